@@ -1,0 +1,490 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+World* g_current = nullptr;
+
+bool runsBefore(const Component* a, const Component* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return false;
+}
+
+void collectComponents(GameObject* go, std::vector<Component*>& out, bool onlyActive) {
+    if (onlyActive && !go->activeInHierarchy()) return;
+    for (auto& c : go->components()) out.push_back(c.get());
+    for (GameObject* child : go->children()) collectComponents(child, out, onlyActive);
+}
+
+} // namespace
+
+World::World() : previous_(g_current) {
+    persistent_.id = kPersistentScene;
+    persistent_.name = "DontDestroyOnLoad";
+    activeScene_ = createScene("Untitled");
+    g_current = this;
+}
+
+World::~World() {
+    // Tear down every scene, the persistent one last.
+    for (int id : loadedScenes()) unloadScene(id);
+    while (!persistent_.roots.empty()) destroyObjectNow(persistent_.roots.back());
+    objects_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+World* World::current() { return g_current; }
+
+// --- objects -------------------------------------------------------------------
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    GameObject* raw = go.get();
+    objects_.emplace(raw->id().index, std::move(go));
+    if (parent) {
+        raw->parent_ = parent;
+        raw->sceneId_ = parent->sceneId_;
+        parent->children_.push_back(raw);
+        raw->updateHierarchyActive();
+    } else {
+        raw->sceneId_ = activeScene_;
+        rootsOf(activeScene_).push_back(raw);
+    }
+    return raw;
+}
+
+void World::destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0.0f) {
+        double now = timeSource_ ? timeSource_() : 0.0;
+        delayedDestroys_.push_back({Handle<Object>(object), now + delaySeconds});
+        return;
+    }
+    if (object->destroying_) return;
+    object->destroying_ = true;
+    destroyQueue_.push_back(Handle<Object>(object));
+}
+
+void World::destroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) destroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) destroyComponentNow(c);
+}
+
+void World::processDestroys(double scaledTime) {
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].time <= scaledTime) {
+            Object* o = delayedDestroys_[i].target.get();
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            if (o) destroy(o);
+        } else {
+            ++i;
+        }
+    }
+    // Destroying can queue more (onDestroy of a component); drain it all.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : queue)
+            if (Object* o = h.get()) destroyImmediate(o);
+    }
+}
+
+void World::destroyObjectNow(GameObject* go) {
+    if (!go || go->world_ != this) return;
+    Handle<GameObject> self(go);
+    go->destroying_ = true;
+    if (go->activeInHierarchy_) {
+        go->activeSelf_ = false;
+        go->updateHierarchyActive();
+        hierarchyDeactivated(go);
+    }
+    std::vector<Component*> all;
+    collectComponents(go, all, false);
+    std::vector<Handle<Component>> handles(all.begin(), all.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (!c) continue;
+        unregisterUpdate(c);
+        bool call = c->awake_ && !c->destroyed_;
+        c->destroyed_ = true;
+        if (call) c->onDestroy();
+    }
+    if (!self) return; // an onDestroy destroyed this tree already
+    if (go->parent_) {
+        auto& sib = go->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), go), sib.end());
+        go->parent_ = nullptr;
+    } else {
+        removeRoot(go);
+    }
+    // Everything below goes, including what onDestroy calls added.
+    std::vector<GameObject*> stack{go};
+    std::vector<GameObject*> order;
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (GameObject* c : g->children_) stack.push_back(c);
+    }
+    for (GameObject* g : order) {
+        for (auto& c : g->components_) {
+            unregisterUpdate(c.get());
+            c->destroyed_ = true;
+            for (auto& hook : deactivationHooks_) hook(*c);
+        }
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        (*it)->children_.clear();
+        objects_.erase((*it)->id().index);
+    }
+}
+
+void World::destroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (!go) return;
+    if (c->enabledCalled_) disableComponent(c);
+    unregisterUpdate(c);
+    for (auto& hook : deactivationHooks_) hook(*c);
+    if (c->awake_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->onDestroy();
+    }
+    c->destroyed_ = true;
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    moveToScene(root, kPersistentScene);
+}
+
+// --- queries ----------------------------------------------------------------------
+
+void World::forEachRoot(const std::function<void(GameObject*)>& fn) const {
+    for (auto& s : scenes_)
+        for (GameObject* r : std::vector<GameObject*>(s->roots)) fn(r);
+    for (GameObject* r : std::vector<GameObject*>(persistent_.roots)) fn(r);
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    GameObject* found = nullptr;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        forEachRoot([&](GameObject* root) {
+            if (found || root->name() != rootName) return;
+            GameObject* g = rest.empty() ? root : root->findChild(rest);
+            if (g && g->activeInHierarchy()) found = g;
+        });
+        return found;
+    }
+    forEachRoot([&](GameObject* root) {
+        if (found) return;
+        root->visit(false, [&](const GameObject& g) {
+            if (g.name() == nameOrPath) found = const_cast<GameObject*>(&g);
+            return found == nullptr;
+        });
+    });
+    return found;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachRoot([&](GameObject* root) {
+        root->visit(false, [&](const GameObject& g) {
+            if (g.compareTag(tag)) out.push_back(const_cast<GameObject*>(&g));
+            return true;
+        });
+    });
+    return out;
+}
+
+// --- scenes ----------------------------------------------------------------------
+
+int World::createScene(std::string name, std::string path) {
+    auto s = std::make_unique<SceneInfo>();
+    s->id = nextSceneId_++;
+    s->name = std::move(name);
+    s->path = std::move(path);
+    int id = s->id;
+    scenes_.push_back(std::move(s));
+    return id;
+}
+
+void World::unloadScene(int sceneId) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->id == sceneId; });
+    if (it == scenes_.end()) return;
+    while (!(*it)->roots.empty()) destroyObjectNow((*it)->roots.back());
+    it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->id == sceneId; });
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (activeScene_ == sceneId) activeScene_ = scenes_.empty() ? createScene("Untitled") : scenes_.front()->id;
+}
+
+void World::setActiveScene(int sceneId) {
+    if (scene(sceneId) && sceneId != kPersistentScene) activeScene_ = sceneId;
+}
+
+const SceneInfo* World::scene(int sceneId) const {
+    if (sceneId == kPersistentScene) return &persistent_;
+    for (auto& s : scenes_)
+        if (s->id == sceneId) return s.get();
+    return nullptr;
+}
+
+const SceneInfo* World::sceneByName(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s->name == name) return s.get();
+    return nullptr;
+}
+
+std::vector<int> World::loadedScenes() const {
+    std::vector<int> ids;
+    for (auto& s : scenes_) ids.push_back(s->id);
+    return ids;
+}
+
+std::vector<GameObject*>& World::rootsOf(int sceneId) {
+    if (sceneId == kPersistentScene) return persistent_.roots;
+    for (auto& s : scenes_)
+        if (s->id == sceneId) return s->roots;
+    return scenes_.front()->roots;
+}
+
+void World::removeRoot(GameObject* go) {
+    auto& roots = rootsOf(go->sceneId_);
+    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+}
+
+void World::moveToScene(GameObject* root, int sceneId) {
+    if (!root || root->parent_ || !scene(sceneId) || root->sceneId_ == sceneId) return;
+    removeRoot(root);
+    root->visit(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).sceneId_ = sceneId;
+        return true;
+    });
+    rootsOf(sceneId).push_back(root);
+}
+
+void World::reparented(GameObject* object, GameObject* oldParent) {
+    if (oldParent) {
+        auto& sib = oldParent->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+    } else {
+        removeRoot(object);
+    }
+    int scene = object->sceneId_;
+    if (object->parent_) {
+        object->parent_->children_.push_back(object);
+        scene = object->parent_->sceneId_;
+    } else {
+        rootsOf(scene).push_back(object);
+    }
+    object->visit(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).sceneId_ = scene;
+        return true;
+    });
+}
+
+// --- lifecycle --------------------------------------------------------------------
+
+void World::setExecutionOrder(std::type_index type, int order) { executionOrder_[type] = order; }
+
+int World::executionOrder(std::type_index type) const {
+    auto it = executionOrder_.find(type);
+    return it == executionOrder_.end() ? 0 : it->second;
+}
+
+World::WakeBatch::WakeBatch(World& world) : world_(world) { ++world_.batchDepth_; }
+
+World::WakeBatch::~WakeBatch() {
+    if (--world_.batchDepth_ > 0) return;
+    std::vector<Component*> batch;
+    for (auto& h : world_.batch_)
+        if (Component* c = h.get()) batch.push_back(c);
+    world_.batch_.clear();
+    world_.wake(std::move(batch));
+}
+
+void World::addDeactivationHook(std::function<void(Component&)> hook) {
+    deactivationHooks_.push_back(std::move(hook));
+}
+
+void World::componentAdded(Component* c, std::type_index type) {
+    c->executionOrder_ = executionOrder(type);
+    c->sequence_ = nextSequence_++;
+    if (batchDepth_ > 0) {
+        batch_.push_back(Handle<Component>(c));
+        return;
+    }
+    wake({c});
+}
+
+void World::wake(std::vector<Component*> batch) {
+    std::stable_sort(batch.begin(), batch.end(), runsBefore);
+    std::vector<Handle<Component>> handles(batch.begin(), batch.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (!c || c->destroyed_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (!c->awake_) {
+            c->awake_ = true;
+            c->awake();
+        }
+        // awake may have disabled, deactivated or destroyed it
+        c = h.get();
+        if (c && !c->destroyed_ && c->gameObject_->activeInHierarchy() && c->enabled() && !c->enabledCalled_)
+            enableComponent(c);
+    }
+}
+
+void World::enableComponent(Component* c) {
+    c->enabledCalled_ = true;
+    registerUpdate(c);
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(Handle<Component>(c));
+    }
+    c->onEnable();
+}
+
+void World::disableComponent(Component* c) {
+    c->enabledCalled_ = false;
+    unregisterUpdate(c);
+    c->onDisable();
+}
+
+void World::hierarchyActivated(GameObject* root) {
+    std::vector<Component*> all;
+    collectComponents(root, all, true);
+    wake(std::move(all));
+}
+
+void World::hierarchyDeactivated(GameObject* root) {
+    std::vector<Component*> all;
+    collectComponents(root, all, false);
+    std::vector<Handle<Component>> handles(all.begin(), all.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (!c || c->gameObject_->activeInHierarchy()) continue;
+        if (c->enabledCalled_) disableComponent(c);
+        for (auto& hook : deactivationHooks_) hook(*c);
+    }
+}
+
+void World::behaviourEnabledChanged(Component* c, bool enabled) {
+    if (c->destroyed_ || !c->awake_ || !c->gameObject_->activeInHierarchy()) return;
+    if (enabled && !c->enabledCalled_) enableComponent(c);
+    else if (!enabled && c->enabledCalled_) disableComponent(c);
+}
+
+void World::registerUpdate(Component* c) {
+    if (c->updateSlot_ >= 0 || c->updatePending_) return;
+    c->updatePending_ = true;
+    pendingUpdates_.push_back(c);
+}
+
+void World::unregisterUpdate(Component* c) {
+    if (c->updateSlot_ >= 0) {
+        updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
+        c->updateSlot_ = -1;
+        updateHoles_ = true;
+    }
+    if (c->updatePending_) {
+        c->updatePending_ = false;
+        pendingUpdates_.erase(std::remove(pendingUpdates_.begin(), pendingUpdates_.end(), c), pendingUpdates_.end());
+    }
+}
+
+void World::mergePendingUpdates() {
+    if (iterating_) return;
+    if (updateHoles_) {
+        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
+        updateHoles_ = false;
+    }
+    if (!pendingUpdates_.empty()) {
+        auto key = [](const Component* a, const Component* b) {
+            if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+            return a->sequence_ < b->sequence_;
+        };
+        std::sort(pendingUpdates_.begin(), pendingUpdates_.end(), key);
+        std::vector<Component*> merged;
+        merged.reserve(updateList_.size() + pendingUpdates_.size());
+        std::merge(updateList_.begin(), updateList_.end(), pendingUpdates_.begin(), pendingUpdates_.end(),
+                   std::back_inserter(merged), key);
+        for (Component* c : pendingUpdates_) c->updatePending_ = false;
+        pendingUpdates_.clear();
+        updateList_ = std::move(merged);
+    }
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+}
+
+void World::runStarts() {
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        std::vector<Component*> due;
+        for (auto& h : queue)
+            if (Component* c = h.get()) {
+                c->startQueued_ = false;
+                due.push_back(c);
+            }
+        std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
+            if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+            return a->sequence_ < b->sequence_;
+        });
+        std::vector<Handle<Component>> handles(due.begin(), due.end());
+        for (auto& h : handles) {
+            Component* c = h.get();
+            if (!c || c->started_ || !c->enabledCalled_) continue;
+            c->started_ = true;
+            c->start();
+        }
+    }
+    mergePendingUpdates();
+}
+
+template <class Fn> void World::forEachUpdatable(Fn&& fn) {
+    mergePendingUpdates();
+    iterating_ = true;
+    // The list only grows through pendingUpdates_, so indices stay valid;
+    // entries of components disabled meanwhile read null.
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_) fn(c);
+    }
+    iterating_ = false;
+}
+
+void World::runUpdate() { forEachUpdatable([](Component* c) { c->update(); }); }
+void World::runLateUpdate() { forEachUpdatable([](Component* c) { c->lateUpdate(); }); }
+void World::runFixedUpdate() { forEachUpdatable([](Component* c) { c->fixedUpdate(); }); }
+
+void World::broadcastApplicationPause(bool paused) {
+    forEachUpdatable([paused](Component* c) { c->onApplicationPause(paused); });
+}
+void World::broadcastApplicationFocus(bool focused) {
+    forEachUpdatable([focused](Component* c) { c->onApplicationFocus(focused); });
+}
+void World::broadcastApplicationQuit() {
+    forEachUpdatable([](Component* c) { c->onApplicationQuit(); });
+}
+
+} // namespace engine

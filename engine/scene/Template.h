@@ -1,0 +1,37 @@
+#pragma once
+// A parsed object tree from a template (or scene) file, ready to be built
+// into the World any number of times.
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Template {
+public:
+    // Parses a file; on failure returns null and sets *error (also logged).
+    static std::shared_ptr<Template> fromFile(const std::filesystem::path& file, std::string* error = nullptr);
+    // `label` names the source in error messages (usually the file path).
+    static std::shared_ptr<Template> fromJson(Json root, std::string label);
+
+    // Builds a copy under parent (null: a root of the active scene) with local
+    // placement, or keeping the template's placement as world placement when
+    // keepWorld. Wakes the new tree as one batch. Bad parts are reported with
+    // the label and the object path and skipped; the rest is built.
+    GameObject* instantiate(World& world, GameObject* parent = nullptr, bool keepWorld = false) const;
+
+    const std::string& label() const { return label_; }
+    const Json& json() const { return root_; }
+
+private:
+    Template(Json root, std::string label) : root_(std::move(root)), label_(std::move(label)) {}
+    Json root_;
+    std::string label_;
+};
+
+} // namespace engine
