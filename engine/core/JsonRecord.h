@@ -1,0 +1,33 @@
+#pragma once
+// Records as JSON text through their registered fields (TypeRegistry::addRecord):
+// written compact in member order; read by overwriting only the members that
+// are present, so missing members keep their current values.
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+template <class T>
+std::string toJson(const T& record) {
+    LoggingFieldContext ctx("JsonRecord");
+    return FieldCodec<T>::write(record, ctx).dump();
+}
+
+// Bad JSON leaves the record untouched; a member of the wrong kind keeps its
+// value. Both are logged and return false.
+template <class T>
+bool fromJsonOverwrite(std::string_view text, T& record) {
+    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        Log::error("JsonRecord", "not valid JSON: " + std::string(text.substr(0, 80)));
+        return false;
+    }
+    LoggingFieldContext ctx("JsonRecord");
+    return FieldCodec<T>::read(json, record, ctx);
+}
+
+} // namespace engine
