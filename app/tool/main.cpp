@@ -1,1 +1,24 @@
-int main() { return 0; }
+// deskbound-tool: small command-line helpers around a data folder and the content.
+#include "app/tool/SettingsCommand.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return usage();
+    std::string command = args.front();
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "settings") return app::runSettingsCommand(rest, std::cout, std::cerr);
+    return usage();
+}

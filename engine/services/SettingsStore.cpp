@@ -1,0 +1,601 @@
+#include "engine/services/SettingsStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+// Durability: the file runs in WAL mode with synchronous=FULL. A commit is one
+// append to the -wal file followed by an fsync, so a process killed at any
+// moment (or a power cut) leaves either the whole transaction or none of it;
+// the next open replays the WAL up to the last committed frame. FULL (rather
+// than NORMAL) also makes a save that has returned true survive a power cut,
+// which matters because the game saves at pause, right before the OS may kill
+// it. Should the file system refuse WAL (no shared memory), SQLite stays in its
+// rollback-journal mode, which with synchronous=FULL is just as atomic.
+//
+// Schema (user_version 1): one table, one row per key, the kind named in text
+// so that the file reads well in the sqlite3 shell. `value` has no declared
+// type, so SQLite keeps each value's storage class as bound (no affinity
+// conversions). A float NaN is stored as NULL, since SQLite binds NaN as NULL.
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "settings";
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE IF NOT EXISTS settings("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " value,"
+    " CHECK ((kind = 'int' AND typeof(value) = 'integer'"
+    "         AND value BETWEEN -2147483648 AND 2147483647)"
+    "     OR (kind = 'float' AND typeof(value) IN ('real', 'null'))"
+    "     OR (kind = 'string' AND typeof(value) = 'text'))"
+    ") WITHOUT ROWID";
+
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    constexpr std::size_t kMax = 300;
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
+std::string dbError(sqlite3* db, int rc) {
+    if (db) return oneLine(sqlite3_errmsg(db));
+    return sqlite3_errstr(rc);
+}
+
+// Runs a constant statement (never built from data) and drops its rows.
+int execConst(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Steps a statement to completion; returns the last step's code.
+int stepAll(sqlite3_stmt* st) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    return rc;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+bool pathExists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// False for a non-empty regular file whose first 16 bytes are not SQLite's
+// magic string. Missing, empty or special files are left to SQLite.
+bool headerLooksLikeSqlite(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return true;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0) return true;
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char header[16] = {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return true; // SQLite will say why it cannot open it
+    const std::size_t got = std::fread(header, 1, sizeof header, f);
+    std::fclose(f);
+    return got == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool sameValue(const SettingsValue& a, const SettingsValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+// RAII for a statement used only while opening.
+struct Stmt {
+    sqlite3_stmt* st = nullptr;
+    ~Stmt() { sqlite3_finalize(st); }
+};
+
+} // namespace
+
+SettingsType settingsTypeOf(const SettingsValue& value) { return static_cast<SettingsType>(value.index()); }
+
+std::string_view settingsTypeName(SettingsType type) {
+    switch (type) {
+    case SettingsType::Int: return "int";
+    case SettingsType::Float: return "float";
+    case SettingsType::String: return "string";
+    }
+    return "?";
+}
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() { closeDb(); }
+
+void SettingsStore::setBusyTimeout(std::chrono::milliseconds timeout) {
+    busyTimeout_ = timeout;
+    if (db_) sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+}
+
+// ---- values in memory ----------------------------------------------------
+
+std::int32_t SettingsStore::getInt(std::string_view key, std::int32_t def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const std::int32_t* v = std::get_if<std::int32_t>(&it->second);
+    return v ? *v : def;
+}
+
+float SettingsStore::getFloat(std::string_view key, float def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view def) const {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    }
+    return std::string(def);
+}
+
+void SettingsStore::setInt(std::string_view key, std::int32_t value) { set(key, SettingsValue(value)); }
+void SettingsStore::setFloat(std::string_view key, float value) { set(key, SettingsValue(value)); }
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    set(key, SettingsValue(std::string(value)));
+}
+
+void SettingsStore::set(std::string_view key, SettingsValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (sameValue(it->second, value)) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    markDirty(key);
+}
+
+bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return; // absent in memory, so absent (or already pending deletion) in the file
+    values_.erase(it);
+    markDirty(key);
+}
+
+void SettingsStore::deleteAll() {
+    values_.clear();
+    dirty_.clear();
+    clearAll_ = true;
+}
+
+void SettingsStore::markDirty(std::string_view key) {
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [k, v] : values_) out.push_back(k);
+    return out;
+}
+
+std::optional<SettingsValue> SettingsStore::entry(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+// ---- opening --------------------------------------------------------------
+
+bool SettingsStore::open(const std::filesystem::path& dataDir) {
+    closeDb();
+    values_.clear();
+    dirty_.clear();
+    clearAll_ = false;
+    path_ = dataDir / kFileName;
+    const std::string file = path_.string();
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+        Log::error(kTag, "cannot use data folder " + dataDir.string() + " (" +
+                             (ec ? ec.message() : std::string("not a directory")) +
+                             "); settings are kept in memory only and saves are not durable");
+        return false;
+    }
+
+    ValueMap loaded;
+    std::string reason;
+    OpenResult result = tryOpen(path_, loaded, reason);
+    if (result == OpenResult::Ok) {
+        values_ = std::move(loaded);
+        return true;
+    }
+    if (result == OpenResult::Unavailable) {
+        values_ = std::move(loaded);
+        Log::error(kTag, "settings store " + file + " cannot be used now (" + reason +
+                             "); settings are kept in memory only and saves are not durable");
+        return false;
+    }
+
+    if (!pathExists(path_)) {
+        Log::error(kTag, "settings store " + file + " cannot be created (" + reason +
+                             "); settings are kept in memory only and saves are not durable");
+        return false;
+    }
+    std::filesystem::path aside;
+    std::string why;
+    if (!moveAside(path_, aside, why)) {
+        Log::error(kTag, "settings store " + file + " is unusable (" + reason + ") and could not be moved aside (" +
+                             why + "); settings are kept in memory only and saves are not durable");
+        return false;
+    }
+    Log::error(kTag, "settings store " + file + " is unusable (" + reason + "); moved it aside to " +
+                         aside.string() + " and starting with an empty store");
+
+    loaded.clear();
+    result = tryOpen(path_, loaded, reason);
+    if (result == OpenResult::Ok) {
+        values_ = std::move(loaded);
+        return true;
+    }
+    Log::error(kTag, "settings store " + file + " could not be created after moving the old one aside (" + reason +
+                         "); settings are kept in memory only and saves are not durable");
+    return false;
+}
+
+SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& file, ValueMap& loaded,
+                                                 std::string& reason) {
+    sqlite3* db = nullptr;
+    // Errors that say nothing about the file's contents do not get it moved aside.
+    auto fail = [&](int rc, std::string text) {
+        reason = std::move(text);
+        loaded.clear();
+        sqlite3_close_v2(db);
+        switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return OpenResult::Unavailable;
+        default:
+            return OpenResult::Corrupt;
+        }
+    };
+    auto corrupt = [&](std::string text) { return fail(SQLITE_CORRUPT, std::move(text)); };
+
+    // A file that does not even start like a database is set aside before SQLite
+    // sees it: SQLite would otherwise treat a -journal or -wal beside it as its
+    // own and discard them, and they belong with the moved-aside file.
+    if (!headerLooksLikeSqlite(file)) return corrupt("file is not a database");
+
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout_.count()));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+    // Integrity first: on a file that is no database at all this is where
+    // SQLite first reads it and says so.
+    {
+        Stmt s;
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s.st, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        std::string problems;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            const char* line = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
+            std::string text = line ? line : "";
+            if (text == "ok") continue;
+            if (!problems.empty()) problems += "; ";
+            problems += text;
+        }
+        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+        if (!problems.empty()) return corrupt("failed integrity check: " + oneLine(problems));
+    }
+
+    // Schema: either a new, empty database or exactly our table.
+    int version = 0;
+    {
+        Stmt s;
+        rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s.st, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        rc = sqlite3_step(s.st);
+        if (rc != SQLITE_ROW) return fail(rc, dbError(db, rc));
+        version = sqlite3_column_int(s.st, 0);
+    }
+    std::vector<std::string> objects;
+    {
+        Stmt s;
+        rc = sqlite3_prepare_v2(db,
+                                "SELECT type || ' ' || name FROM sqlite_schema"
+                                " WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                                -1, &s.st, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
+            objects.emplace_back(text ? text : "");
+        }
+        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+    }
+    const bool fresh = objects.empty() && version == 0;
+    if (!fresh) {
+        if (objects.size() != 1 || objects[0] != "table settings") {
+            std::string list;
+            for (const auto& o : objects) list += (list.empty() ? "" : ", ") + o;
+            return corrupt("wrong schema: expected only table settings, found " +
+                           (list.empty() ? std::string("nothing") : list));
+        }
+        if (version != kSchemaVersion) {
+            return corrupt("wrong schema: version " + std::to_string(version) + ", expected " +
+                           std::to_string(kSchemaVersion));
+        }
+        Stmt s;
+        rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
+                                &s.st, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        std::string columns;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            for (int i = 0; i < 3; ++i) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, i));
+                columns += t ? t : "";
+                columns += i < 2 ? ":" : ",";
+            }
+        }
+        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+        if (columns != "key:TEXT:1,kind:TEXT:0,value::0,") {
+            return corrupt("wrong schema: table settings has columns " + columns);
+        }
+    }
+
+    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (!readOnly) {
+        // Constant pragmas; see the note on durability at the top of this file.
+        {
+            Stmt s;
+            rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s.st, nullptr);
+            if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+            rc = sqlite3_step(s.st);
+            if (rc != SQLITE_ROW) return fail(rc, dbError(db, rc));
+            const char* mode = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
+            if (!mode || std::string_view(mode) != "wal") {
+                Log::warning(kTag, "settings store " + file.string() + " runs in journal mode " +
+                                       std::string(mode ? mode : "?") + " instead of WAL");
+            }
+        }
+        rc = execConst(db, "PRAGMA synchronous=FULL");
+        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        if (fresh) {
+            rc = execConst(db, "BEGIN IMMEDIATE");
+            if (rc == SQLITE_OK) rc = execConst(db, kCreateSchema);
+            if (rc == SQLITE_OK) rc = execConst(db, "PRAGMA user_version=1");
+            if (rc == SQLITE_OK) rc = execConst(db, "COMMIT");
+            if (rc != SQLITE_OK) {
+                std::string text = dbError(db, rc);
+                if (!sqlite3_get_autocommit(db)) execConst(db, "ROLLBACK");
+                return fail(rc, "cannot create the table: " + text);
+            }
+        }
+    }
+
+    if (!fresh) {
+        Stmt s;
+        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &s.st, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 0));
+            std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 0)));
+            const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1));
+            std::string_view kind = kindText ? kindText : "";
+            const int storage = sqlite3_column_type(s.st, 2);
+            if (kind == "int" && storage == SQLITE_INTEGER) {
+                sqlite3_int64 v = sqlite3_column_int64(s.st, 2);
+                if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                    return corrupt("key '" + oneLine(key) + "' holds an int out of range");
+                }
+                loaded[key] = static_cast<std::int32_t>(v);
+            } else if (kind == "float" && storage == SQLITE_FLOAT) {
+                loaded[key] = static_cast<float>(sqlite3_column_double(s.st, 2));
+            } else if (kind == "float" && storage == SQLITE_NULL) {
+                loaded[key] = std::numeric_limits<float>::quiet_NaN();
+            } else if (kind == "string" && storage == SQLITE_TEXT) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 2));
+                loaded[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 2)));
+            } else {
+                return corrupt("key '" + oneLine(key) + "' has a value that does not match its kind '" +
+                               std::string(kind) + "'");
+            }
+        }
+        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+    }
+
+    if (readOnly) {
+        reason = "the file is read-only";
+        sqlite3_close_v2(db);
+        return OpenResult::Unavailable;
+    }
+
+    db_ = db;
+    if (!prepareStatements(reason)) {
+        const std::string text = reason;
+        closeDb();
+        db = nullptr;
+        return fail(SQLITE_ERROR, text);
+    }
+    return OpenResult::Ok;
+}
+
+bool SettingsStore::prepareStatements(std::string& reason) {
+    struct Item {
+        sqlite3_stmt** target;
+        const char* sql;
+    };
+    const Item items[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3)"
+                   " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&delete_, "DELETE FROM settings WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM settings"},
+    };
+    for (const Item& item : items) {
+        int rc = sqlite3_prepare_v3(db_, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.target, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = "cannot prepare statements: " + dbError(db_, rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SettingsStore::moveAside(const std::filesystem::path& file, std::filesystem::path& aside, std::string& reason) {
+    const std::string base = file.string() + ".corrupt-" + utcStamp();
+    std::string target = base;
+    for (int n = 1; pathExists(target) || pathExists(target + "-wal") || pathExists(target + "-journal"); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    // A -wal or -journal left next to a new, empty file would be replayed into
+    // it, so each one goes along or, failing that, away.
+    for (const char* suffix : kCompanions) {
+        const std::filesystem::path from = file.string() + suffix;
+        if (!pathExists(from)) continue;
+        std::filesystem::rename(from, target + suffix, ec);
+        if (!ec) continue;
+        std::error_code ec2;
+        std::filesystem::remove(from, ec2);
+        if (ec2) {
+            reason = "cannot move or remove " + from.string() + ": " + ec2.message();
+            return false;
+        }
+    }
+    aside = target;
+    return true;
+}
+
+void SettingsStore::close() { closeDb(); }
+
+void SettingsStore::closeDb() {
+    for (sqlite3_stmt** st : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+// ---- saving ---------------------------------------------------------------
+
+bool SettingsStore::save() {
+    if (!db_) {
+        Log::error(kTag, "settings store " + (path_.empty() ? std::string("(not opened)") : path_.string()) +
+                             " is kept in memory only; the save is not durable");
+        return false;
+    }
+    if (!hasPendingChanges()) return true;
+    std::string reason;
+    if (writeChanges(reason)) {
+        dirty_.clear();
+        clearAll_ = false;
+        return true;
+    }
+    Log::error(kTag, "settings store " + path_.string() + ": save failed (" + reason + "); " +
+                         std::to_string(dirty_.size() + (clearAll_ ? 1 : 0)) +
+                         " pending changes are kept for the next save");
+    return false;
+}
+
+bool SettingsStore::writeChanges(std::string& reason) {
+    auto step = [&](sqlite3_stmt* st) {
+        int rc = stepAll(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) {
+            reason = dbError(db_, rc);
+            return false;
+        }
+        return true;
+    };
+    auto bindText = [](sqlite3_stmt* st, int index, std::string_view text) {
+        return sqlite3_bind_text64(st, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    };
+    auto bindFailed = [&](int rc, sqlite3_stmt* st) {
+        reason = "cannot bind a value: " + std::string(sqlite3_errstr(rc));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return false;
+    };
+    auto writeAll = [&]() {
+        if (!step(begin_)) return false;
+        if (clearAll_ && !step(deleteAll_)) return false;
+        for (const std::string& key : dirty_) {
+            auto it = values_.find(key);
+            if (it == values_.end()) {
+                if (clearAll_) continue; // already gone with the rest
+                int rc = bindText(delete_, 1, key);
+                if (rc != SQLITE_OK) return bindFailed(rc, delete_);
+                if (!step(delete_)) return false;
+                continue;
+            }
+            const SettingsValue& value = it->second;
+            int rc = bindText(upsert_, 1, key);
+            if (rc == SQLITE_OK) rc = bindText(upsert_, 2, settingsTypeName(settingsTypeOf(value)));
+            if (rc == SQLITE_OK) {
+                if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) {
+                    rc = sqlite3_bind_int64(upsert_, 3, *i);
+                } else if (const float* f = std::get_if<float>(&value)) {
+                    rc = std::isnan(*f) ? sqlite3_bind_null(upsert_, 3)
+                                        : sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+                } else {
+                    rc = bindText(upsert_, 3, std::get<std::string>(value));
+                }
+            }
+            if (rc != SQLITE_OK) return bindFailed(rc, upsert_);
+            if (!step(upsert_)) return false;
+        }
+        return step(commit_);
+    };
+    if (writeAll()) return true;
+    if (!sqlite3_get_autocommit(db_)) {
+        stepAll(rollback_);
+        sqlite3_reset(rollback_);
+    }
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// The engine's key-value preferences: an int (32-bit), a float or a string per
+// key. Values live in memory; save() makes them durable in SQLite
+// (dataDir/settings.sqlite), in one transaction that writes only what changed
+// since the last successful save. A crash at any moment leaves the file holding
+// exactly the last completed save. A store that cannot be opened or is corrupt
+// is moved aside (settings.sqlite.corrupt-<UTC time>) with an error log line, and
+// play goes on with an empty store; if even that fails the store works in
+// memory only and says that saves are not durable.
+//
+// Main thread only: the class is not thread-safe.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+enum class SettingsType { Int, Float, String };
+
+// The variant's index follows SettingsType: 0 int, 1 float, 2 string.
+using SettingsValue = std::variant<std::int32_t, float, std::string>;
+
+SettingsType settingsTypeOf(const SettingsValue& value);
+// "int", "float" or "string".
+std::string_view settingsTypeName(SettingsType type);
+
+class SettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.sqlite";
+
+    // An empty store in memory; open() attaches it to a data folder.
+    SettingsStore();
+    ~SettingsStore(); // closes the file; unsaved changes are dropped
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens or creates dataDir/settings.sqlite (creating dataDir when missing)
+    // and loads its values, replacing whatever this store held. Returns true
+    // when saves will be durable; false when the store runs in memory only
+    // (the reason has been logged). A corrupt store is moved aside first.
+    bool open(const std::filesystem::path& dataDir);
+    // Detaches from the file. Values stay in memory; unsaved changes are not
+    // written.
+    void close();
+
+    // True while attached to a file that saves go to.
+    bool isDurable() const { return db_ != nullptr; }
+    // dataDir/settings.sqlite once open() was called, empty before.
+    const std::filesystem::path& path() const { return path_; }
+
+    // How long a save or an open waits for another process that holds the
+    // file's write lock (the command-line tool and the game may share it).
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+
+    // A read with the wrong type returns the default; nothing is converted.
+    std::int32_t getInt(std::string_view key, std::int32_t def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void set(std::string_view key, SettingsValue value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Every key in byte order, and one key's type and value for listing.
+    std::vector<std::string> keys() const;
+    std::optional<SettingsValue> entry(std::string_view key) const;
+    std::size_t size() const { return values_.size(); }
+
+    // Writes the changes since the last successful save in one transaction.
+    // Returns false (and logs) when they could not be written; the values in
+    // memory and the pending changes are then kept, so a later save retries.
+    bool save();
+    // True when there are changes that no save has written yet.
+    bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+
+private:
+    enum class OpenResult { Ok, Corrupt, Unavailable };
+    using ValueMap = std::map<std::string, SettingsValue, std::less<>>;
+
+    OpenResult tryOpen(const std::filesystem::path& file, ValueMap& loaded, std::string& reason);
+    bool prepareStatements(std::string& reason);
+    bool moveAside(const std::filesystem::path& file, std::filesystem::path& aside, std::string& reason);
+    void closeDb();
+    bool writeChanges(std::string& reason);
+    void markDirty(std::string_view key);
+
+    ValueMap values_;
+    std::set<std::string, std::less<>> dirty_; // changed or deleted since the last save
+    bool clearAll_ = false;                    // deleteAll() since the last save
+
+    std::filesystem::path path_;
+    std::chrono::milliseconds busyTimeout_{2000};
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+} // namespace engine
