@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/util/EnumNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +179,23 @@ struct FieldCodec<std::vector<T>> {
         ctx.path = base;
         v = std::move(out);
         return ok;
+    }
+};
+
+// Enums with an EnumInfo table: written by name; read from a name or number.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<NamedEnum<T>>> {
+    static Json write(T v, FieldContext&) { return enumName(v); }
+    static bool read(const Json& j, T& v, FieldContext& ctx) {
+        std::optional<T> parsed;
+        if (j.is_string()) parsed = parseEnum<T>(j.get<std::string>());
+        else if (j.is_number_integer()) parsed = static_cast<T>(j.get<long long>());
+        if (!parsed) {
+            ctx.error("unknown value " + j.dump());
+            return false;
+        }
+        v = *parsed;
+        return true;
     }
 };
 

@@ -24,4 +24,11 @@ int64_t Time::utcUnixMicros() {
     return c->utcUnixMicros();
 }
 
+DateTime Time::utcNow() {
+    int64_t micros = utcUnixMicros();
+    return DateTime(DateTime::UnixEpochTicks + micros * 10, DateTimeKind::Utc);
+}
+
+DateTime Time::now() { return utcNow().toLocalTime(); }
+
 } // namespace engine

@@ -2,6 +2,8 @@
 // Frame time as the running engine sees it. The engine's frame updates these
 // values; game code reads them through the static accessors.
 
+#include "engine/util/DateTime.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -37,6 +39,9 @@ public:
     static double realtimeSinceStartup();
     // Wall clock, Unix microseconds UTC.
     static int64_t utcUnixMicros();
+    // Wall clock as date values, from the engine's clock.
+    static DateTime utcNow();
+    static DateTime now();
 
     // The running engine's state (a default one before any engine exists).
     static TimeState& state();

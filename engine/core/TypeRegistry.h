@@ -32,6 +32,7 @@ struct FieldInfo {
     std::string name;
     std::function<Json(const void* self, FieldContext&)> write;
     std::function<bool(void* self, const Json&, FieldContext&)> read;
+    bool readOnly = false; // a property: read by name, never set from data
 };
 
 struct MethodInfo {
@@ -193,6 +194,7 @@ public:
                 ctx.error("read-only property");
                 return false;
             }});
+        info_.fields.back().readOnly = true;
         return *this;
     }
 

@@ -150,3 +150,40 @@ TEST_F(TypeFixture, RecordJsonIsCompactInMemberOrderAndOverwritesOnlyPresentMemb
     EXPECT_EQ(q.name, "n");
     EXPECT_TRUE(capture.contains("count"));
 }
+
+namespace {
+enum class Mood { Calm, Angry = 5 };
+struct MoodRecord {
+    Mood mood = Mood::Calm;
+};
+} // namespace
+
+template <>
+struct engine::EnumInfo<Mood> {
+    static constexpr std::array names{std::pair{Mood::Calm, std::string_view("Calm")},
+                                      std::pair{Mood::Angry, std::string_view("Angry")}};
+};
+
+TEST(EnumFieldTest, EnumsTravelByName) {
+    TypeRegistry::instance().addRecord<MoodRecord>("TestMoodRecord").field("mood", &MoodRecord::mood);
+    MoodRecord r;
+    EXPECT_TRUE(fromJsonOverwrite(R"({"mood": "Angry"})", r));
+    EXPECT_EQ(r.mood, Mood::Angry);
+    EXPECT_EQ(toJson(r), R"({"mood":"Angry"})");
+    EXPECT_TRUE(fromJsonOverwrite(R"({"mood": 0})", r));
+    EXPECT_EQ(r.mood, Mood::Calm);
+    LogCapture capture;
+    EXPECT_FALSE(fromJsonOverwrite(R"({"mood": "Sleepy"})", r));
+    EXPECT_EQ(r.mood, Mood::Calm);
+}
+
+TEST(WallClockTest, NowComesFromTheEngineClock) {
+    FakeClock clock(1767225600000000); // 2026-01-01T00:00:00Z
+    FrameLoop loop(&clock, 1);
+    clock.advance(90);
+    DateTime utc = Time::utcNow();
+    EXPECT_EQ(utc.year(), 2026);
+    EXPECT_EQ(utc.minute(), 1);
+    EXPECT_EQ(utc.second(), 30);
+    EXPECT_EQ(utc.kind(), DateTimeKind::Utc);
+}

@@ -1,0 +1,160 @@
+#pragma once
+// Enum names printed and parsed like .NET's Enum.ToString and Enum.TryParse,
+// from one table per enum:
+//
+//   template <> struct engine::EnumInfo<Door> {
+//       static constexpr std::array names{
+//           std::pair{Door::Closed, std::string_view("Closed")},
+//           std::pair{Door::Open, std::string_view("Open")},
+//       };
+//       static constexpr bool isFlags = false; // optional; true prints "A, B"
+//   };
+//
+// Unknown values print as their number. Parsing trims white space, accepts
+// decimal numbers (any value that fits the underlying type) and names, and,
+// as .NET does, a comma-separated list of names or numbers whose values are
+// OR-ed together.
+
+#include <array>
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+template <class E>
+struct EnumInfo;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    { EnumInfo<E>::names.size() } -> std::convertible_to<std::size_t>;
+};
+
+namespace enum_detail {
+
+template <class E>
+using Underlying = std::underlying_type_t<E>;
+
+template <class E>
+constexpr auto raw(E value) { return static_cast<Underlying<E>>(value); }
+
+// .NET orders enum values by their unsigned magnitude.
+template <class E>
+constexpr auto unsignedRaw(E value) { return static_cast<std::make_unsigned_t<Underlying<E>>>(raw(value)); }
+
+template <class E>
+constexpr bool isFlags() {
+    if constexpr (requires { EnumInfo<E>::isFlags; }) return EnumInfo<E>::isFlags;
+    else return false;
+}
+
+constexpr bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+constexpr std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool sameName(std::string_view a, std::string_view b, bool ignoreCase) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ignoreCase ? lower(a[i]) != lower(b[i]) : a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+template <class E>
+std::string numberText(E value) {
+    return std::to_string(raw(value));
+}
+
+template <class E>
+std::optional<Underlying<E>> parsePart(std::string_view part, bool ignoreCase) {
+    part = trim(part);
+    if (part.empty()) return std::nullopt;
+    const char first = part.front();
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+        if (first == '+') {
+            part.remove_prefix(1);
+            if (part.empty() || part.front() < '0' || part.front() > '9') return std::nullopt;
+        }
+        Underlying<E> n{};
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        return n;
+    }
+    for (const auto& [value, name] : EnumInfo<E>::names) {
+        if (sameName(name, part, ignoreCase)) return raw(value);
+    }
+    return std::nullopt;
+}
+
+} // namespace enum_detail
+
+// Every named value (duplicates included), ordered by unsigned value as
+// .NET's Enum.GetValues; equal values keep table order.
+template <NamedEnum E>
+constexpr auto enumValues() {
+    constexpr auto& names = EnumInfo<E>::names;
+    std::array<E, names.size()> values{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t j = i;
+        while (j > 0 && enum_detail::unsignedRaw(values[j - 1]) > enum_detail::unsignedRaw(names[i].first)) {
+            values[j] = values[j - 1];
+            --j;
+        }
+        values[j] = names[i].first;
+    }
+    return values;
+}
+
+// The value's name; for flag enums the names of its bits joined by ", ";
+// the number as text when no name fits.
+template <NamedEnum E>
+std::string enumName(E value) {
+    for (const auto& [v, name] : EnumInfo<E>::names) {
+        if (v == value) return std::string(name);
+    }
+    if constexpr (enum_detail::isFlags<E>()) {
+        using U = std::make_unsigned_t<enum_detail::Underlying<E>>;
+        U rest = enum_detail::unsignedRaw(value);
+        std::string text;
+        constexpr auto values = enumValues<E>();
+        for (std::size_t i = values.size(); i-- > 0 && rest != 0;) {
+            const U bits = enum_detail::unsignedRaw(values[i]);
+            if (bits == 0 || (rest & bits) != bits) continue;
+            rest = static_cast<U>(rest & ~bits);
+            std::string name(enumName(values[i]));
+            text = text.empty() ? name : name + ", " + text;
+        }
+        if (rest == 0 && !text.empty()) return text;
+    }
+    return enum_detail::numberText(value);
+}
+
+template <NamedEnum E>
+std::optional<E> parseEnum(std::string_view text, bool ignoreCase = false) {
+    using U = enum_detail::Underlying<E>;
+    U result{};
+    bool any = false;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const auto part = enum_detail::parsePart<E>(text.substr(0, comma), ignoreCase);
+        if (!part) return std::nullopt;
+        result = any ? static_cast<U>(result | *part) : *part;
+        any = true;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return static_cast<E>(result);
+}
+
+} // namespace engine
