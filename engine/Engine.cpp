@@ -1,0 +1,62 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneTypes.h"
+
+#include <system_error>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current) {
+    registerSceneTypes();
+    loop_ = std::make_unique<FrameLoop>(options_.clock, options_.workerThreads);
+    std::error_code ec;
+    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) Log::error("Engine", "cannot create data folder " + options_.dataDir.string() + ": " + ec.message());
+    if (!options_.cacheDir.empty()) std::filesystem::create_directories(options_.cacheDir, ec);
+
+    settings_ = std::make_unique<SettingsStore>();
+    if (!options_.dataDir.empty()) settings_->open(options_.dataDir);
+
+    catalogue_ = std::make_unique<Catalogue>(options_.contentDir, options_.dataDir, options_.packSource);
+    scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
+    scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {
+        if (const ContentLocation* entry = catalogue_->find(name); entry && entry->type == ContentType::Scene) {
+            std::string error;
+            std::filesystem::path path = catalogue_->resolve(*entry, &error);
+            if (!path.empty()) return path;
+            Log::error("Engine", "scene '" + std::string(name) + "': " + error);
+            return std::nullopt;
+        }
+        std::filesystem::path fallback = options_.contentDir / "scenes" / (std::string(name) + ".json");
+        if (std::filesystem::exists(fallback)) return fallback;
+        return std::nullopt;
+    });
+
+    loop_->paused.add([this](bool paused) {
+        if (paused) settings_->save();
+    });
+    loop_->quitting.add([this] { settings_->save(); });
+    g_current = this;
+}
+
+Engine::~Engine() {
+    quit();
+    scenes_.reset();
+    catalogue_.reset();
+    loop_.reset();
+    settings_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::current() { return g_current; }
+
+bool Engine::initializeContent() { return catalogue_->initialize(); }
+
+void Engine::quit() { loop_->quit(); }
+
+} // namespace engine
