@@ -1,1 +1,44 @@
-int main() { return 0; }
+// deskbound: the game.
+#include "app/common/GameApp.h"
+#include "engine/core/Log.h"
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+app::GameApp* g_app = nullptr;
+
+void onSignal(int) {
+    if (g_app) g_app->stop();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::cerr << "deskbound: " << error << "\n" << app::AppOptions::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::AppOptions::usage();
+        return 0;
+    }
+    if (options->contentDir.empty()) options->contentDir = app::defaultContentDir(argv[0]);
+    if (options->dataDir.empty()) options->dataDir = app::defaultDataDir();
+    if (!options->headless) {
+        engine::Log::info("deskbound", "no window backend in this build; running headless");
+        options->headless = true;
+    }
+
+    app::GameApp game(*options);
+    g_app = &game;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    if (!game.start()) return 1;
+    int code = game.run();
+    g_app = nullptr;
+    return code;
+}

@@ -1,0 +1,82 @@
+#include "app/common/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::string AppOptions::usage() {
+    return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
+           "[--screenshot FILE.png]\n";
+}
+
+std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
+    AppOptions o;
+    auto fail = [&](const std::string& message) -> std::optional<AppOptions> {
+        if (error) *error = message;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a count");
+        } else if (a == "--fps") {
+            if (!value(v) || !parseNumber(v, o.fps) || o.fps < 0) return fail("--fps needs a rate");
+        } else if (a == "--data") {
+            if (!value(v) || v.empty()) return fail("--data needs a folder");
+            o.dataDir = v;
+        } else if (a == "--content") {
+            if (!value(v) || v.empty()) return fail("--content needs a folder");
+            o.contentDir = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            o.screenshot = v;
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    return o;
+}
+
+std::filesystem::path defaultContentDir(const std::filesystem::path& executable) {
+    if (const char* env = std::getenv("DESKBOUND_CONTENT"); env && *env) return env;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::weakly_canonical(executable, ec);
+    // build/bin/deskbound -> <source>/content
+    for (std::filesystem::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        if (std::filesystem::exists(p / "content" / "catalogue.json", ec)) return p / "content";
+    }
+    return "content";
+}
+
+std::filesystem::path defaultDataDir() {
+    if (const char* env = std::getenv("DESKBOUND_DATA"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "deskbound";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "deskbound";
+    return "deskbound-data";
+}
+
+} // namespace app

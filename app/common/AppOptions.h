@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the game executable.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    long long frames = -1;       // stop after this many frames; -1 runs until quit
+    double fps = 0;              // headless pacing; 0 runs as fast as the machine allows
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::filesystem::path screenshot; // written after the last frame
+    bool help = false;
+
+    // Parses argv (without the program name). On error returns nullopt and sets *error.
+    static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string* error);
+    static std::string usage();
+};
+
+// The content folder when none is given: $DESKBOUND_CONTENT, else the
+// content/ folder next to the executable's build tree, else ./content.
+std::filesystem::path defaultContentDir(const std::filesystem::path& executable);
+// $DESKBOUND_DATA, else $XDG_DATA_HOME/deskbound, else ~/.local/share/deskbound.
+std::filesystem::path defaultDataDir();
+
+} // namespace app

@@ -1,0 +1,45 @@
+// The real executables, run as a player or a developer would.
+#include "ProcessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kTool = DESKBOUND_TOOL_EXE;
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+
+} // namespace
+
+TEST(ExecutableTest, HeadlessRunOnFreshDataFolderExitsCleanly) {
+    TempDir data;
+    ProcessResult r = runProcess(kGame, {"--headless", "--frames", "60", "--data", data.path(), "--content", kContent});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("started with scene Start"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data.path()) / "settings.sqlite"));
+}
+
+TEST(ExecutableTest, BadArgumentsAndMissingContentFail) {
+    TempDir data;
+    EXPECT_EQ(runProcess(kGame, {"--frames", "many"}).exitCode, 2);
+    ProcessResult r = runProcess(kGame, {"--headless", "--frames", "1", "--data", data.path(), "--content", data.path()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+}
+
+TEST(ExecutableTest, ToolEditsTheSettingsTheGameKeeps) {
+    TempDir data;
+    ASSERT_EQ(runProcess(kGame, {"--headless", "--frames", "1", "--data", data.path(), "--content", kContent}).exitCode, 0);
+    EXPECT_EQ(runProcess(kTool, {"settings", "set", "CurrentLanguage", "English", "--data", data.path()}).exitCode, 0);
+    EXPECT_EQ(runProcess(kTool, {"settings", "set", "MusicOn", "1", "--type", "int", "--data", data.path()}).exitCode, 0);
+    // The game keeps them across a run.
+    ASSERT_EQ(runProcess(kGame, {"--headless", "--frames", "5", "--data", data.path(), "--content", kContent}).exitCode, 0);
+    ProcessResult get = runProcess(kTool, {"settings", "get", "CurrentLanguage", "--data", data.path()});
+    EXPECT_EQ(get.exitCode, 0);
+    EXPECT_EQ(get.output, "English\n");
+    ProcessResult list = runProcess(kTool, {"settings", "list", "--data", data.path()});
+    EXPECT_NE(list.output.find("MusicOn\tint\t1"), std::string::npos) << list.output;
+    EXPECT_EQ(runProcess(kTool, {"settings", "delete", "MusicOn", "--data", data.path()}).exitCode, 0);
+    EXPECT_EQ(runProcess(kTool, {"settings", "get", "MusicOn", "--data", data.path()}).exitCode, 1);
+}
