@@ -1,4 +1,5 @@
 // deskbound-tool: small command-line helpers around a data folder and the content.
+#include "app/tool/ContentCheckCommand.h"
 #include "app/tool/SettingsCommand.h"
 
 #include <iostream>
@@ -8,7 +9,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n";
+    std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n"
+                 "       deskbound-tool content check --content DIR\n";
     return 2;
 }
 
@@ -20,5 +22,10 @@ int main(int argc, char** argv) {
     std::string command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "settings") return app::runSettingsCommand(rest, std::cout, std::cerr);
+    if (command == "content") {
+        if (rest.size() == 3 && rest[0] == "check" && rest[1] == "--content")
+            return app::runContentCheck(rest[2], std::cout, std::cerr);
+        return usage();
+    }
     return usage();
 }

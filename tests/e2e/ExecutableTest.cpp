@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -42,4 +43,23 @@ TEST(ExecutableTest, ToolEditsTheSettingsTheGameKeeps) {
     EXPECT_NE(list.output.find("MusicOn\tint\t1"), std::string::npos) << list.output;
     EXPECT_EQ(runProcess(kTool, {"settings", "delete", "MusicOn", "--data", data.path()}).exitCode, 0);
     EXPECT_EQ(runProcess(kTool, {"settings", "get", "MusicOn", "--data", data.path()}).exitCode, 1);
+}
+
+TEST(ExecutableTest, ContentCheckPassesOnTheShippedContentAndFailsOnBadContent) {
+    ProcessResult good = runProcess(kTool, {"content", "check", "--content", kContent});
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+
+    TempDir bad;
+    std::filesystem::create_directories(std::filesystem::path(bad.path()) / "scenes");
+    {
+        std::FILE* f = std::fopen((bad.path() + "/catalogue.json").c_str(), "w");
+        std::fputs(R"({"entries": [{"address": "Broken", "file": "scenes/Broken.json", "type": "scene"}]})", f);
+        std::fclose(f);
+        f = std::fopen((bad.path() + "/scenes/Broken.json").c_str(), "w");
+        std::fputs(R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})", f);
+        std::fclose(f);
+    }
+    ProcessResult r = runProcess(kTool, {"content", "check", "--content", bad.path()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("NoSuchType"), std::string::npos) << r.output;
 }
