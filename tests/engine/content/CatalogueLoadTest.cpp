@@ -60,10 +60,20 @@ TEST_F(CatalogueLoad, LocateIntersectsLabelsInCatalogueOrder) {
     }
 }
 
+namespace {
+ContentLocation location(std::string address, std::string file, ContentType type) {
+    ContentLocation l;
+    l.address = std::move(address);
+    l.file = std::move(file);
+    l.type = type;
+    return l;
+}
+} // namespace
+
 TEST_F(CatalogueLoad, TypedLoadsFinishTheFrameAfterTheCallWithTheirStatus) {
-    ContentLocation gone{"Config/Gone", "config/gone.json", ContentType::Json};
-    ContentLocation escape{"Config/Escape", "../catalogue.json", ContentType::Json};
-    ContentLocation absolute{"Config/Absolute", (content / "config/game.json").string(), ContentType::Json};
+    ContentLocation gone = location("Config/Gone", "config/gone.json", ContentType::Json);
+    ContentLocation escape = location("Config/Escape", "../catalogue.json", ContentType::Json);
+    ContentLocation absolute = location("Config/Absolute", (content / "config/game.json").string(), ContentType::Json);
     struct Case {
         const char* name;
         std::function<std::shared_ptr<const AsyncState>()> start;
