@@ -1,0 +1,127 @@
+#include "engine/render/PngIO.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+void setError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+}
+
+// Finishes a read that png_image_begin_read_* started.
+std::optional<Image> finishRead(png_image& png, const std::string& what, std::string* error) {
+    if (PNG_IMAGE_FAILED(png)) {
+        setError(error, what + ": not a readable PNG image (" + png.message + ")");
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+        setError(error, what + ": unsupported PNG size " + std::to_string(png.width) + "x" + std::to_string(png.height));
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.data(), 0, nullptr)) {
+        setError(error, what + ": broken PNG image (" + png.message + ")");
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+png_image freshImage() {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    return png;
+}
+
+} // namespace
+
+std::optional<Image> PngIO::read(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        setError(error, file.string() + ": file not found");
+        return std::nullopt;
+    }
+    png_image png = freshImage();
+    png_image_begin_read_from_file(&png, file.c_str());
+    return finishRead(png, file.string(), error);
+}
+
+std::optional<Image> PngIO::decode(const std::vector<uint8_t>& bytes, std::string* error) {
+    if (bytes.empty()) {
+        setError(error, "PNG data: empty");
+        return std::nullopt;
+    }
+    png_image png = freshImage();
+    png_image_begin_read_from_memory(&png, bytes.data(), bytes.size());
+    return finishRead(png, "PNG data", error);
+}
+
+std::optional<std::vector<uint8_t>> PngIO::encode(const Image& image, std::string* error) {
+    if (image.empty()) {
+        setError(error, "cannot write an empty image as PNG");
+        return std::nullopt;
+    }
+    png_image png = freshImage();
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, image.data(), 0, nullptr)) {
+        setError(error, std::string("PNG encoding failed: ") + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.data(), 0, nullptr)) {
+        setError(error, std::string("PNG encoding failed: ") + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    out.resize(size);
+    return out;
+}
+
+bool PngIO::write(const std::filesystem::path& file, const Image& image, std::string* error) {
+    auto bytes = encode(image, error);
+    if (!bytes) return false;
+    std::filesystem::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::FILE* f = std::fopen(temp.c_str(), "wb");
+        if (!f) {
+            setError(error, temp.string() + ": cannot open for writing: " + std::strerror(errno));
+            return false;
+        }
+        bool ok = std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
+        ok = std::fflush(f) == 0 && ok;
+        ok = ::fsync(::fileno(f)) == 0 && ok;
+        ok = std::fclose(f) == 0 && ok;
+        if (!ok) {
+            setError(error, temp.string() + ": write failed");
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        setError(error, file.string() + ": cannot replace: " + ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace engine {
+
+namespace {
+int checked(int size) {
+    if (size >= 1) return size;
+    Log::error("Render", "render texture size " + std::to_string(size) + " raised to 1");
+    return 1;
+}
+} // namespace
+
+RenderTexture::RenderTexture(int width, int height, FilterMode filter)
+    : texture_(Texture::make(Image(checked(width), checked(height)), filter, "RenderTexture")) {}
+
+void RenderTexture::resize(int width, int height) { texture_->image().reset(checked(width), checked(height)); }
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// An offscreen picture a camera renders into (Camera::targetTexture). Its
+// texture is the same object every frame, so sprites and meshes that use it
+// show the latest rendering. Hold it through std::shared_ptr.
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace engine {
+
+class RenderTexture {
+public:
+    // Sizes below 1 become 1 (with a log line).
+    RenderTexture(int width, int height, FilterMode filter = FilterMode::Bilinear);
+    static std::shared_ptr<RenderTexture> make(int width, int height, FilterMode filter = FilterMode::Bilinear) {
+        return std::make_shared<RenderTexture>(width, height, filter);
+    }
+
+    int width() const { return texture_->width(); }
+    int height() const { return texture_->height(); }
+    // Clears to transparent black.
+    void resize(int width, int height);
+
+    // For sampling (and for the renderer to draw into).
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // A copy of the pixels, rows from the top.
+    Image readPixels() const { return texture_->image(); }
+
+private:
+    std::shared_ptr<Texture> texture_;
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/SdlWindowBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+SdlWindowBackend::~SdlWindowBackend() {
+    detach();
+    close();
+}
+
+bool SdlWindowBackend::open(const std::string& title, int width, int height, bool resizable) {
+    if (window_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::error("Render", std::string("SDL video could not start: ") + SDL_GetError());
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        width = Screen::width();
+        height = Screen::height();
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        Log::error("Render", std::string("window could not open: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    accelerated_ = renderer_ != nullptr;
+    if (!renderer_) {
+        Log::warning("Render", std::string("no accelerated renderer (") + SDL_GetError() + "); using software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::error("Render", std::string("no SDL renderer: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        Screen::setDpi(ddpi);
+    syncScreenSize();
+    return true;
+}
+
+void SdlWindowBackend::close() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    const bool hadWindow = window_ != nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    textureWidth_ = textureHeight_ = 0;
+    if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::syncScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::setSize(w, h);
+}
+
+void SdlWindowBackend::renderFrame(World& world) {
+    if (window_) {
+        SDL_PumpEvents(); // keeps the window's size current; events stay queued
+        syncScreenSize();
+    }
+    software_.renderFrame(world);
+    if (!window_) return;
+
+    const Image& image = software_.frame();
+    if (!texture_ || textureWidth_ != image.width() || textureHeight_ != image.height()) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(),
+                                     image.height());
+        textureWidth_ = image.width();
+        textureHeight_ = image.height();
+        if (!texture_) {
+            Log::error("Render", std::string("frame texture could not be made: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+} // namespace engine

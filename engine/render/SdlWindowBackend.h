@@ -1,0 +1,49 @@
+#pragma once
+// A desktop window through SDL2. Frames are drawn by the SoftwareRenderer
+// and uploaded to a streaming texture each frame. Nothing happens until
+// open(): constructing one needs no display. The window's drawable size
+// becomes the Screen size (checked every frame, so resizes follow). It does
+// not consume events; the input layer reads them.
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlWindowBackend : public RenderBackend {
+public:
+    SdlWindowBackend() = default;
+    ~SdlWindowBackend() override;
+
+    // Opens a window (of the Screen's size when width or height is 0). Tries
+    // an accelerated renderer, then a software one. False and logged when
+    // SDL cannot open either.
+    bool open(const std::string& title, int width = 0, int height = 0, bool resizable = true);
+    void close();
+    bool isOpen() const { return window_ != nullptr; }
+    bool accelerated() const { return accelerated_; }
+
+    // Draws and presents; only draws into the framebuffer while closed.
+    void renderFrame(World& world) override;
+    const Image& frame() const override { return software_.frame(); }
+    SoftwareRenderer& software() { return software_; }
+
+private:
+    void syncScreenSize();
+
+    SoftwareRenderer software_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    bool accelerated_ = false;
+};
+
+} // namespace engine
