@@ -28,10 +28,6 @@ int main(int argc, char** argv) {
     }
     if (options->contentDir.empty()) options->contentDir = app::defaultContentDir(argv[0]);
     if (options->dataDir.empty()) options->dataDir = app::defaultDataDir();
-    if (!options->headless) {
-        engine::Log::info("deskbound", "no window backend in this build; running headless");
-        options->headless = true;
-    }
 
     app::GameApp game(*options);
     g_app = &game;

@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/render/CatalogueSprites.h"
+#include "engine/render/SpriteSource.h"
 
 #include <system_error>
 
@@ -12,7 +14,7 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current) {
-    registerSceneTypes();
+    registerEngineTypes();
     loop_ = std::make_unique<FrameLoop>(options_.clock, options_.workerThreads);
     std::error_code ec;
     if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir, ec);
@@ -23,6 +25,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     if (!options_.dataDir.empty()) settings_->open(options_.dataDir);
 
     catalogue_ = std::make_unique<Catalogue>(options_.contentDir, options_.dataDir, options_.packSource);
+    SpriteSource::set(catalogueSprites(*catalogue_));
+    input_ = std::make_unique<InputSystem>(*loop_);
     scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
     scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {
         if (const ContentLocation* entry = catalogue_->find(name); entry && entry->type == ContentType::Scene) {
@@ -47,6 +51,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 Engine::~Engine() {
     quit();
     scenes_.reset();
+    input_.reset();
+    SpriteSource::set({});
     catalogue_.reset();
     loop_.reset();
     settings_.reset();

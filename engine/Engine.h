@@ -1,7 +1,8 @@
 #pragma once
-// The running engine: the frame loop with its world and schedulers, the
-// settings store, the content catalogue and the scene manager, wired
-// together. One exists at a time in the game; tests may make their own.
+// The running engine: the frame loop with its world and schedulers, input,
+// the settings store, the content catalogue and the scene manager, wired
+// together; renderers find their sprites through the catalogue. Drawing is
+// left to a RenderBackend the application attaches to loop(). One exists at a time in the game; tests may make their own.
 //
 // The settings store is saved when the application pauses and when it
 // quits. Scene names resolve through the catalogue (an entry of type
@@ -9,6 +10,7 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/SettingsStore.h"
 
@@ -44,6 +46,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     Catalogue& content() { return *catalogue_; }
     SceneManager& scenes() { return *scenes_; }
+    InputSystem& input() { return *input_; }
 
     void frame() { loop_->frame(); }
     // Broadcasts quit to the components and saves the settings.
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Catalogue> catalogue_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<InputSystem> input_;
     Engine* previous_ = nullptr;
 };
 

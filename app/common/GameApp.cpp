@@ -1,7 +1,14 @@
 #include "app/common/GameApp.h"
 
+#include "app/common/AppTypes.h"
 #include "engine/core/Log.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <fstream>
@@ -25,13 +32,65 @@ engine::EngineOptions engineOptions(const AppOptions& o, engine::Clock* clock) {
 } // namespace
 
 GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(options)) {
+    registerAllTypes();
     engine_ = std::make_unique<engine::Engine>(engineOptions(options_, clock));
+    if (!options_.headless) openWindow();
+    if (!backend_) {
+        options_.headless = true;
+        engine::Screen::setSize(1920, 1080);
+        backend_ = std::make_unique<engine::SoftwareRenderer>();
+    }
+    // A window shows every frame; headless, a frame is drawn when a
+    // screenshot asks for it.
+    if (window_) backend_->attach(engine_->loop());
     // Game time moves by a fixed step per frame when headless, so a run is
     // the same however fast the machine is.
     if (options_.headless) engine_->loop().setFixedFrameStep(1.0f / 60.0f);
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    windowInput_.reset();
+    if (backend_) backend_->detach();
+    engine_.reset();
+    backend_.reset();
+}
+
+void GameApp::openWindow() {
+    auto window = std::make_unique<engine::SdlWindowBackend>();
+    if (!window->open("Deskbound", 1280, 720)) {
+        engine::Log::warning(kTag, "no window could be opened; running headless");
+        return;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    window_ = window.get();
+    windowInput_ = std::make_unique<engine::SdlInputSource>(engine_->input(), engine::Screen::width(),
+                                                            engine::Screen::height());
+    backend_ = std::move(window);
+}
+
+void GameApp::pumpWindowEvents() {
+    if (!window_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) stop();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) {
+            std::filesystem::path dir = options_.dataDir / "screenshots";
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            screenshot(dir / ("screenshot-" + std::to_string(++screenshotsTaken_) + ".png"));
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            windowInput_->setWindowSize(event.window.data1, event.window.data2);
+        windowInput_->handle(event);
+    }
+}
+
+bool GameApp::screenshot(const std::filesystem::path& file) {
+    if (!backend_->attached()) backend_->renderFrame(engine_->world());
+    if (!backend_->writePng(file)) return false;
+    engine::Log::info(kTag, "screenshot written to " + file.string());
+    return true;
+}
 
 bool GameApp::start() {
     if (!engine_->initializeContent())
@@ -74,6 +133,7 @@ bool GameApp::start() {
 }
 
 void GameApp::frame() {
+    pumpWindowEvents();
     engine_->frame();
     ++framesRun_;
 }
@@ -92,8 +152,10 @@ int GameApp::run() {
             std::this_thread::sleep_until(next);
         }
     }
+    int code = 0;
+    if (!options_.screenshot.empty() && !screenshot(options_.screenshot)) code = 1;
     engine_->quit();
-    return 0;
+    return code;
 }
 
 } // namespace app

@@ -1,42 +1,63 @@
 #pragma once
 // Start-up of the game, shared by the executable and the end-to-end tests:
 // builds the engine on the data and content folders, registers the types,
-// loads the start scene named in content/config/app.json and runs frames.
+// loads the start scene named in content/config/app.json and runs frames,
+// drawn in an SDL2 window or on the headless software target.
 
 #include "app/common/AppOptions.h"
 #include "engine/Engine.h"
+#include "engine/render/RenderBackend.h"
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+namespace engine {
+class SdlInputSource;
+class SdlWindowBackend;
+} // namespace engine
 
 namespace app {
 
 class GameApp {
 public:
-    // `clock`: null for the system clock (tests pass a fake one).
+    // `clock`: null for the system clock (tests pass a fake one). Without
+    // options.headless a window is opened; when that fails the game runs
+    // headless.
     explicit GameApp(AppOptions options, engine::Clock* clock = nullptr);
     ~GameApp();
 
     // Reads the content and loads the start scene. False when the game cannot
     // start at all (the reason is logged).
     bool start();
-    // Runs frames until the frame count is reached or stop() is called.
-    // Returns the process exit code.
+    // Runs frames until the frame count is reached, stop() is called or the
+    // window closes; then writes the screenshot asked for. Returns the exit code.
     int run();
     void frame();
     void stop() { stopRequested_ = true; }
 
     engine::Engine& engine() { return *engine_; }
+    engine::RenderBackend& renderer() { return *backend_; }
+    bool windowed() const { return window_ != nullptr; }
     const AppOptions& options() const { return options_; }
     long long framesRun() const { return framesRun_; }
     const std::string& startScene() const { return startScene_; }
+    // Writes the last frame drawn as a PNG; false and logged on failure.
+    bool screenshot(const std::filesystem::path& file);
 
 private:
+    void openWindow();
+    void pumpWindowEvents();
+
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::RenderBackend> backend_;
+    engine::SdlWindowBackend* window_ = nullptr;
+    std::unique_ptr<engine::SdlInputSource> windowInput_;
     std::string startScene_;
     long long framesRun_ = 0;
+    int screenshotsTaken_ = 0;
     std::atomic<bool> stopRequested_{false};
 };
 

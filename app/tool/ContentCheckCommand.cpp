@@ -1,5 +1,6 @@
 #include "app/tool/ContentCheckCommand.h"
 
+#include "app/common/AppTypes.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
 #include "engine/core/Clock.h"
@@ -72,6 +73,7 @@ std::string join(const std::vector<std::string>& parts) {
 } // namespace
 
 int runContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
+    registerAllTypes();
     engine::FakeClock clock;
     engine::FrameLoop loop(&clock, 1);
     loop.setFixedFrameStep(1 / 60.0f);

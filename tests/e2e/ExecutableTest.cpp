@@ -1,5 +1,6 @@
 // The real executables, run as a player or a developer would.
 #include "ProcessRunner.h"
+#include "engine/render/PngIO.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,19 @@ TEST(ExecutableTest, ContentCheckPassesOnTheShippedContentAndFailsOnBadContent) 
     ProcessResult r = runProcess(kTool, {"content", "check", "--content", bad.path()});
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("NoSuchType"), std::string::npos) << r.output;
+}
+
+TEST(ExecutableTest, HeadlessScreenshotShowsTheStartScene) {
+    TempDir data;
+    std::string shot = data.path() + "/start.png";
+    ProcessResult r = runProcess(kGame, {"--headless", "--frames", "3", "--data", data.path(), "--content", kContent,
+                                         "--screenshot", shot});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto image = engine::PngIO::read(shot);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width(), 1920);
+    EXPECT_EQ(image->height(), 1080);
+    // The placeholder door (world x -5..-3, y -2.5..1.5) over the background.
+    engine::Rgba8 door = image->pixel(520, 700), background = image->pixel(100, 900);
+    EXPECT_FALSE(door.r == background.r && door.g == background.g && door.b == background.b);
 }

@@ -1,0 +1,13 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/SceneTypes.h"
+
+namespace engine {
+
+void registerEngineTypes() {
+    registerSceneTypes();
+    registerRenderTypes();
+}
+
+} // namespace engine
