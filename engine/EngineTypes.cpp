@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void registerEngineTypes() {
     registerSceneTypes();
     registerRenderTypes();
+    registerPhysicsTypes();
 }
 
 } // namespace engine

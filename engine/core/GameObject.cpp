@@ -56,6 +56,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     GameObject* old = parent_;
     parent_ = parent;
     world_->reparented(this, old);
+    transform_.touch(); // the world placement below follows the new parent
     if (keepWorld) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);

@@ -34,6 +34,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* par = parent();
     localPosition_ = par ? par->inverseTransformPoint(world) : world;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -44,6 +45,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     const Transform* par = parent();
     localRotation_ = par ? (par->rotation().inverse() * world).normalized() : world.normalized();
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
