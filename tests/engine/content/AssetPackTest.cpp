@@ -64,7 +64,9 @@ TEST_F(AssetPacks, OnDemandPackDownloadsInStepsAndItsEntriesLoadAfter) {
             step();
             progress.push_back(op.progress());
             bytes.push_back(packs.downloadedBytes(kPack));
-            if (!op.isDone()) EXPECT_EQ(packs.state(kPack), PackState::Downloading);
+            if (!op.isDone()) {
+                EXPECT_EQ(packs.state(kPack), PackState::Downloading);
+            }
         }
         ASSERT_TRUE(op.succeeded()) << op.error();
         EXPECT_GE(progress.size(), 5u); // 452 bytes, 100 per step
