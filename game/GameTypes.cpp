@@ -1,0 +1,172 @@
+#include "game/GameTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/EngineTypes.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/EventLoggingController.h"
+#include "game/economy/EconomyManager.h"
+#include "game/hints/HintHandController.h"
+#include "game/hints/HintManager.h"
+#include "game/level/AddressablesHolder.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelOrder.h"
+#include "game/level/LevelsOrderList.h"
+#include "game/level/SingleLevel.h"
+#include "game/level/audio/SoundManager.h"
+#include "game/level/content/AssetRefObjectData.h"
+#include "game/level/content/SelfDestruct.h"
+#include "game/level/reactions/ReactionController.h"
+#include "game/level/rules/SingleLevelController.h"
+#include "game/level/tasks/TaskCollection.h"
+#include "game/liveops/FirebaseCustomController.h"
+#include "game/liveops/LiveOpsField.h"
+#include "game/liveops/NewSpecialOffersManager.h"
+#include "game/startup/AssetManagementPlayDeliveryController.h"
+#include "game/startup/GameServicesController.h"
+#include "game/story/StoryController.h"
+#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/GameplayScreen.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/MainMenuScreen.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Behaviour;
+using engine::TypeRegistry;
+
+void registerRecords(TypeRegistry& reg) {
+    reg.addRecord<TaskCondition>("TaskCondition")
+        .field("completed", &TaskCondition::completed)
+        .field("conditionEvent", &TaskCondition::conditionEvent)
+        .field("interactableNames", &TaskCondition::interactableNames)
+        .field("reactionID", &TaskCondition::reactionID)
+        .field("amount", &TaskCondition::amount)
+        .field("canBeUnfinished", &TaskCondition::canBeUnfinished)
+        .field("showPointerHint", &TaskCondition::showPointerHint)
+        .field("zoomCameraOnHint", &TaskCondition::zoomCameraOnHint);
+    reg.addRecord<SingleTask>("SingleTask")
+        .field("taskName", &SingleTask::taskName)
+        .field("zoomZone", &SingleTask::zoomZone)
+        .field("reactionID", &SingleTask::reactionID)
+        .field("isCompleted", &SingleTask::isCompleted)
+        .field("conditionLinkIsAnd", &SingleTask::conditionLinkIsAnd)
+        .field("conditions", &SingleTask::conditions);
+    reg.addRecord<AutoFinishTasks>("AutoFinishTasks")
+        .field("autoFinishTask", &AutoFinishTasks::autoFinishTask)
+        .field("stayActive", &AutoFinishTasks::stayActive);
+    reg.addRecord<TaskCollection>("TaskCollection")
+        .field("taskCollectionName", &TaskCollection::taskCollectionName)
+        .field("reactionID", &TaskCollection::reactionID)
+        .field("tasks", &TaskCollection::tasks)
+        .field("isActive", &TaskCollection::isActive)
+        .field("isFinished", &TaskCollection::isFinished)
+        .field("nonFlowConditions", &TaskCollection::nonFlowConditions)
+        .field("taskDependencyIsAnd", &TaskCollection::taskDependencyIsAnd)
+        .field("dependentTasks", &TaskCollection::dependentTasks)
+        .field("autoFinishTasks", &TaskCollection::autoFinishTasks)
+        .field("hintGroup", &TaskCollection::hintGroup)
+        .field("skipHint", &TaskCollection::skipHint);
+    reg.addRecord<SingleLevel>("SingleLevel")
+        .field("levelName", &SingleLevel::levelName)
+        .field("levelIndex", &SingleLevel::levelIndex)
+        .field("levelIndexForEvents", &SingleLevel::levelIndexForEvents)
+        .field("levelWorld", &SingleLevel::levelWorld)
+        .field("levelChapter", &SingleLevel::levelChapter)
+        .field("room", &SingleLevel::room)
+        .field("interactablesNames", &SingleLevel::interactablesNames)
+        .field("zoomZoneNames", &SingleLevel::zoomZoneNames)
+        .field("reactionIds", &SingleLevel::reactionIds)
+        .field("taskCollection", &SingleLevel::taskCollection)
+        .field("levelDescription", &SingleLevel::levelDescription)
+        .field("levelThumbnail", &SingleLevel::levelThumbnail)
+        .field("downloadState", &SingleLevel::downloadState)
+        .field("levelState", &SingleLevel::levelState)
+        .field("previousLevelStarted", &SingleLevel::previousLevelStarted)
+        .field("secondsInLevel", &SingleLevel::secondsInLevel)
+        .field("levelDifficulty", &SingleLevel::levelDifficulty)
+        .field("maxPoints", &SingleLevel::maxPoints)
+        .field("maxPointsTime", &SingleLevel::maxPointsTime)
+        .field("zeroPointsTime", &SingleLevel::zeroPointsTime)
+        .field("zeroPointTimes", &SingleLevel::zeroPointTimes)
+        .field("maxPointAwarded", &SingleLevel::maxPointAwarded);
+    reg.addRecord<LevelsOrderList>("LevelsOrderList")
+        .field("lvlOrderVersion", &LevelsOrderList::lvlOrderVersion)
+        .field("levelNames", &LevelsOrderList::levelNames);
+    reg.addRecord<LiveOpsTimeScore>("LiveOpsTimeScore")
+        .field("maxtime", &LiveOpsTimeScore::maxtime)
+        .field("score", &LiveOpsTimeScore::score);
+    reg.addRecord<LiveOpsField>("LiveOpsField")
+        .field("eventActive", &LiveOpsField::eventActive)
+        .field("scoreForSkippedLevel", &LiveOpsField::scoreForSkippedLevel)
+        .field("scoreForRepeatLevel", &LiveOpsField::scoreForRepeatLevel)
+        .field("scoreMinimum", &LiveOpsField::scoreMinimum)
+        .field("scoresScheme", &LiveOpsField::scoresScheme);
+}
+
+void registerLevelRuntime(TypeRegistry& reg) {
+    reg.addComponent<AddressablesHolder, engine::Component>("AddressablesHolder").field("type", &AddressablesHolder::type);
+    reg.addComponent<LevelManager, Behaviour>("LevelManager")
+        .field("holders", &LevelManager::holders)
+        .field("testLevelHitTheWall", &LevelManager::testLevelHitTheWall)
+        .field("testLevelFailedToLoad", &LevelManager::testLevelFailedToLoad)
+        .method("TimerTickForTimeOnLevel", &LevelManager::TimerTickForTimeOnLevel);
+    reg.addComponent<LevelOrder, Behaviour>("LevelOrder")
+        .field("levelManager", &LevelOrder::levelManager)
+        .field("levelList", &LevelOrder::levelList)
+        .field("unlockAllLevels", &LevelOrder::unlockAllLevels)
+        .property("activeLevelIndex", &LevelOrder::GetActiveLevelIndex)
+        .property("startedLevelIndex", &LevelOrder::GetCurrentLevelIndex)
+        .method("CheckOnlineLevelsIfNotLoadedFromRemote", &LevelOrder::CheckOnlineLevelsIfNotLoadedFromRemote)
+        .method("ResetLevelProgress", &LevelOrder::ResetLevelProgress); // the reset-progress dialog's button
+    reg.addComponent<SoundManager, Behaviour>("SoundManager")
+        .field("uiSoundClips", &SoundManager::uiSoundClips);
+    reg.addComponent<ReactionController, Behaviour>("ReactionController");
+    reg.addComponent<SingleLevelController, Behaviour>("SingleLevelController");
+    reg.addComponent<AssetRefObjectData, Behaviour>("AssetRefObjectData")
+        .field("_sqrARef", &AssetRefObjectData::_sqrARef)
+        .field("_references", &AssetRefObjectData::_references)
+        .field("_completedObj", &AssetRefObjectData::_completedObj);
+    reg.addComponent<SelfDestruct, Behaviour>("SelfDestruct")
+        .field("destroyAfterSeconds", &SelfDestruct::destroyAfterSeconds);
+}
+
+void registerServices(TypeRegistry& reg) {
+    reg.addComponent<UIManager, Behaviour>("UIManager");
+    reg.addComponent<LoadingPanel, Behaviour>("LoadingPanel").method("LateUnblock", &LoadingPanel::LateUnblock);
+    reg.addComponent<GameplayScreen, Behaviour>("GameplayScreen")
+        .field("helpButtonInteractable", &GameplayScreen::helpButtonInteractable)
+        .field("settingsButtonInteractable", &GameplayScreen::settingsButtonInteractable)
+        .field("coinBalanceButtonInteractable", &GameplayScreen::coinBalanceButtonInteractable)
+        .field("exitZoomZoneButtonInteractable", &GameplayScreen::exitZoomZoneButtonInteractable);
+    reg.addComponent<MainMenuScreen, Behaviour>("MainMenuScreen")
+        .field("levelText", &MainMenuScreen::levelText);
+    reg.addComponent<ChooseLevelDialog, Behaviour>("ChooseLevelDialog");
+    reg.addComponent<EconomyManager, Behaviour>("EconomyManager");
+    reg.addComponent<HintManager, Behaviour>("HintManager");
+    reg.addComponent<HintHandController, Behaviour>("HintHandController");
+    reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController");
+    reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
+        .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
+    reg.addComponent<StoryController, Behaviour>("StoryController");
+    reg.addComponent<AdsManager, Behaviour>("AdsManager");
+    reg.addComponent<EventLoggingController, Behaviour>("EventLoggingController");
+    reg.addComponent<GameServicesController, Behaviour>("GameServicesController");
+    reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController");
+}
+
+} // namespace
+
+void registerGameTypes() {
+    engine::registerEngineTypes();
+    TypeRegistry& reg = TypeRegistry::instance();
+    registerRecords(reg);
+    registerLevelRuntime(reg);
+    registerServices(reg);
+}
+
+} // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Counts the levels finished in this run and sends
+// "finished_N_levels_in_one_session" at the 3rd, 5th and 10th.
+
+namespace game {
+
+class EngagementTrackController {
+public:
+    static inline int levelsFinishedInSession = 0;
+
+    static void LevelFinished();
+};
+
+} // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// The analytics entry point: it takes the game's events, level reports and
+// user properties, keeps them in order and writes each to the log. Events
+// and properties count as sent only while analytics logging is on
+// (Constants::firebaseLogEnabled); properties set meanwhile are queued.
+// They stay in memory and in the log.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/util/EnumNames.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class EventLoggingController : public engine::Behaviour {
+public:
+    enum class LevelStatus { Completed = 0, Exited = 1, Restarted = 2, Completed_Skip = 3, Started = 4 };
+
+    // The level report's arguments, in their order.
+    struct LevelReport {
+        std::string levelName;
+        int levelIndex = 0;
+        int coinsbalans = 0, hintsbalans = 0, skipsbalans = 0;
+        float timespent = 0;
+        int hintsused = 0, skipsused = 0, skipMGUsed = 0;
+        bool isFistTimeCompleted = false;
+        float ltv_total = 0, ltv_adrevenue = 0;
+        std::string completed_without_help, completed_using_hints, completed_using_skip,
+            completed_using_any_help, completed_using_hint_and_skip;
+        LevelStatus levelStatus = LevelStatus::Started;
+    };
+
+    struct AnalyticsEvent {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> parameters;
+    };
+
+    static inline engine::Handle<EventLoggingController> instance;
+
+    std::vector<LevelReport> levelReports;
+    std::vector<AnalyticsEvent> sentEvents;
+    std::map<std::string, std::string> userProperties;
+    std::map<std::string, std::string> queuedProperties;
+
+    void awake() override;
+
+    void LogujFirebaseLevelCompleted(const LevelReport& report);
+    // A marker line in the log only.
+    void LogujGameplayLevels(const std::string& levelName, int levelIndex, float timespent,
+                             const std::string& levelStatus, float ltv_total, float ltv_adrevenue);
+    void LogUserBalanceOnLevelCompleted(int coins, int skips, int hints, const std::string& levelStatus);
+    void SetUserProperty(const std::string& name, const std::string& value);
+    void LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters = {});
+};
+
+} // namespace game
+
+template <>
+struct engine::EnumInfo<game::EventLoggingController::LevelStatus> {
+    using S = game::EventLoggingController::LevelStatus;
+    static constexpr std::array names{
+        std::pair{S::Completed, std::string_view("Completed")},
+        std::pair{S::Exited, std::string_view("Exited")},
+        std::pair{S::Restarted, std::string_view("Restarted")},
+        std::pair{S::Completed_Skip, std::string_view("Completed_Skip")},
+        std::pair{S::Started, std::string_view("Started")},
+    };
+};

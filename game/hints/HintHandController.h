@@ -1,0 +1,23 @@
+#pragma once
+// Whether the hint hand may show hints on the current level: blocked from the
+// level's finish until the next level's set-up.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class HintHandController : public engine::Behaviour {
+public:
+    static inline engine::Handle<HintHandController> instance;
+
+    bool levelFinishedBlock = false;
+    bool disableHintCompletely = false;
+
+    void awake() override;
+
+    void Setup();         // a new level: hints allowed again
+    void LevelFinished(); // no hints for the rest of the level
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The hint system's per-level state: the active hint group, the level the
+// hints are for, and the reasons hints are held.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class SingleLevel;
+
+class HintManager : public engine::Behaviour {
+public:
+    enum class HintBlockReason { MouseDown = 0, DialogOpen = 1, Default = 2 };
+
+    static inline engine::Handle<HintManager> instance;
+
+    int activeHintGroup = -1;
+    std::shared_ptr<SingleLevel> currentLevel;
+    std::vector<HintBlockReason> blockReasons;
+
+    void awake() override;
+
+    // A new level: no hint group is active and the level is the rule engine's.
+    void Setup();
+    void StopAndHoldHint(HintBlockReason reason);
+    // MouseDown removes every MouseDown entry, other reasons one entry.
+    void RemoveBlockReason(HintBlockReason reason);
+    bool HintsAllowed() const { return blockReasons.empty(); }
+};
+
+} // namespace game

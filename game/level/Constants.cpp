@@ -1,0 +1,43 @@
+#include "game/level/Constants.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/util/Guid.h"
+#include "engine/util/Random.h"
+#include "game/EngineAccess.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kMyIdKey = "MyID";
+}
+
+std::string Constants::GetMyID() {
+    engine::SettingsStore& store = settingsStore();
+    if (store.hasKey(kMyIdKey)) {
+        std::string id = store.getString(kMyIdKey);
+        if (!id.empty()) return id;
+        engine::Log::warning("Constants", "stored player id is empty or not text; a new one is made");
+    }
+    static engine::Random random = engine::Random::fromTime();
+    std::string id = engine::Guid::newV4(random).toString();
+    store.setString(kMyIdKey, id);
+    store.save();
+    return id;
+}
+
+engine::DateTime Constants::ReturnCurrentDateTime() { return engine::Time::utcNow(); }
+
+void Constants::InitializeLiveOpsTimerEvent() {
+    liveOpsTimerEvent = std::make_shared<CustomEventStructuresLiveOps>();
+    liveOpsTimerInitialized = true;
+}
+
+std::string Constants::dirPathCrossPromo() {
+    engine::Engine* e = engine::Engine::current();
+    std::string data = e ? e->options().dataDir.string() : std::string();
+    return data + "/IconImages/";
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// Level assets as content: each level is a JSON document of SingleLevel
+// fields, and a level list document names them in editor order:
+//   {"levels": ["Levels/Room A1", "Levels/Room A2"]}
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Routine.h"
+#include "game/level/LevelsReordable.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class LevelAssets {
+public:
+    // A level from its JSON fields; unknown or ill-typed fields are logged
+    // with `label` and keep their defaults. Null (logged) without a levelName.
+    static std::shared_ptr<SingleLevel> ReadLevel(const engine::Json& json, const std::string& label);
+
+    // Loads the level list at `address` and every level it names into `out`,
+    // in list order. A level that cannot be read, or whose name an earlier
+    // level has already, is logged and left out. Run it as a routine of the
+    // component that owns `out`.
+    static engine::Routine LoadLevelList(std::string address, LevelsReordable& out);
+};
+
+} // namespace game

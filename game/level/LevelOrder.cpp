@@ -1,0 +1,391 @@
+#include "game/level/LevelOrder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/EngineAccess.h"
+#include "game/analytics/EventLoggingController.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/LevelManager.h"
+#include "game/startup/AddressablesServerController.h"
+#include "game/startup/AssetManagementPlayDeliveryController.h"
+#include "game/story/StoryController.h"
+#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/GameplayScreen.h"
+#include "game/ui/MainMenuScreen.h"
+#include "game/ui/UIManager.h"
+
+#include <algorithm>
+#include <set>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTag = "LevelOrder";
+constexpr const char* kLevelOrderVersionKey = "LevelOrderVersion";
+
+using State = SingleLevel::LevelState;
+
+bool isCompletedOrSkipped(State s) { return s == State::Completed || s == State::Skipped; }
+bool isFinal(State s) { return s == State::FinalFinished || s == State::FinalSkipped; }
+
+} // namespace
+
+LevelOrder::LevelOrder() { instance = this; }
+
+void LevelOrder::awake() { gameObject()->world().dontDestroyOnLoad(gameObject()); }
+
+void LevelOrder::start() {
+    if (!defaultLevels.Empty()) {
+        levelsReady_ = true;
+        SortLevelsByOrder(true, false);
+        return;
+    }
+    startRoutine(LoadLevelsAndSort(), "LoadLevels");
+}
+
+void LevelOrder::onDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+engine::Routine LevelOrder::LoadLevelsAndSort() {
+    if (levelList.empty()) engine::Log::error(kTag, "no level list is set");
+    else co_await LevelAssets::LoadLevelList(levelList.address, defaultLevels);
+    if (defaultLevels.Empty()) engine::Log::error(kTag, "the level list has no levels; nothing can be played");
+    levelsReady_ = true;
+    SortLevelsByOrder(true, false);
+}
+
+// --- building the list -------------------------------------------------------------
+
+void LevelOrder::FetchLevelOrderCompleted(bool forceFetch) {
+    if (!levelsReady_) {
+        engine::Log::info(kTag, "level order arrived before the levels; the first build reads it");
+        return;
+    }
+    SortLevelsByOrder(false, forceFetch);
+}
+
+void LevelOrder::FetchLevelOrderFailed(bool forceFetch) {
+    if (!levelsReady_) return;
+    SortLevelsByOrder(false, forceFetch);
+}
+
+LevelsOrderList LevelOrder::ReadStoredOrder() const {
+    engine::SettingsStore& store = settingsStore();
+    if (store.hasKey(Constants::defaultLevelOrderVersion)) {
+        std::string text = store.getString(Constants::defaultLevelOrderVersion);
+        if (auto stored = LevelsOrderList::Parse(text)) return *stored;
+        engine::Log::error(kTag, "stored level order cannot be read; the editor order is used: " + text.substr(0, 80));
+    }
+    LevelsOrderList editorOrder;
+    for (const Level& level : defaultLevels) editorOrder.levelNames.push_back(level->levelName);
+    return editorOrder;
+}
+
+LevelsOrderList LevelOrder::ReadStoredBlackList() const {
+    engine::SettingsStore& store = settingsStore();
+    if (store.hasKey(Constants::defaultLevelBlackList)) {
+        std::string text = store.getString(Constants::defaultLevelBlackList);
+        if (auto stored = LevelsOrderList::Parse(text)) return *stored;
+        engine::Log::error(kTag, "stored black list cannot be read; no level is left out: " + text.substr(0, 80));
+    }
+    return LevelsOrderList();
+}
+
+void LevelOrder::SortLevelsByOrder(bool loadLevelAfterGenerate, bool forceFetch) {
+    LevelsOrderList order = ReadStoredOrder();
+    LevelsOrderList blackList = ReadStoredBlackList();
+
+    engine::SettingsStore& store = settingsStore();
+    store.setString(kLevelOrderVersionKey, order.lvlOrderVersion);
+    levelOrderName = order.lvlOrderVersion;
+    if (EventLoggingController* log = EventLoggingController::instance.get())
+        log->SetUserProperty("level_order_name", order.lvlOrderVersion);
+
+    tempOrderLevels.clear();
+    std::vector<Level> removed;
+    for (const Level& level : defaultLevels)
+        (blackList.Contains(level->levelName) ? removed : tempOrderLevels).push_back(level);
+    if (tempOrderLevels.empty() && !removed.empty()) {
+        engine::Log::error(kTag, "the black list would leave no level to play; it is ignored");
+        tempOrderLevels = std::move(removed);
+        removed.clear();
+    }
+    for (const Level& level : removed) engine::Log::error(kTag, "black-listed level left out: " + level->levelName);
+
+    std::vector<Level> ordered;
+    std::set<std::string> placed;
+    for (const std::string& name : order.levelNames) {
+        if (placed.count(name)) {
+            engine::Log::warning(kTag, "the level order names " + name + " more than once; it is played once");
+            continue;
+        }
+        auto it = std::find_if(tempOrderLevels.begin(), tempOrderLevels.end(),
+                               [&](const Level& l) { return l->levelName == name; });
+        if (it == tempOrderLevels.end()) continue;
+        ordered.push_back(*it);
+        placed.insert(name);
+    }
+    bool appended = false;
+    for (const Level& level : tempOrderLevels) {
+        if (placed.count(level->levelName)) continue;
+        ordered.push_back(level);
+        placed.insert(level->levelName);
+        appended = true;
+    }
+
+    defaultLevels.Clear();
+    for (Level& level : ordered) defaultLevels.Add(std::move(level));
+    if (appended) store.setString(Constants::defaultLevelOrderVersion, GetDefaultLevelOrder());
+
+    GenerateLevels(loadLevelAfterGenerate, forceFetch);
+}
+
+void LevelOrder::GenerateLevels(bool loadLevelAfterGenerate, bool forceFetch) {
+    finalLevels.clear();
+    for (const Level& level : defaultLevels) {
+        level->LoadLevelState();
+        level->LoadDownloadState();
+        if (unlockAllLevels) level->levelState = State::Completed;
+    }
+
+    bool seenActive = false;
+    for (const Level& level : defaultLevels) {
+        if (level->levelState != State::Active) continue;
+        if (!seenActive) {
+            seenActive = true;
+            continue;
+        }
+        engine::Log::warning(kTag, "a second Active level is locked: " + level->levelName);
+        level->SetLevelState(State::Locked);
+    }
+
+    // The state-sorted sequence numbers the levels for analytics.
+    std::vector<Level> sorted;
+    Level active;
+    for (const Level& level : defaultLevels)
+        if (isCompletedOrSkipped(level->levelState)) sorted.push_back(level);
+    for (const Level& level : defaultLevels) {
+        if (level->levelState != State::Active) continue;
+        sorted.push_back(level);
+        active = level;
+        break;
+    }
+    Level last = defaultLevels.Empty() ? nullptr : defaultLevels.levels().back();
+    for (const Level& level : defaultLevels) {
+        if (!isFinal(level->levelState)) continue;
+        sorted.push_back(level);
+        if (level == last) {
+            active = level;
+            break;
+        }
+        // Levels were added behind it since it was finished.
+        level->SetLevelState(level->levelState == State::FinalFinished ? State::Completed : State::Skipped);
+    }
+    for (const Level& level : defaultLevels)
+        if (level->levelState == State::Locked) sorted.push_back(level);
+
+    EnableLevelsDownloadCheck(loadLevelAfterGenerate, forceFetch);
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->levelIndexForEvents = static_cast<int>(i);
+
+    finalLevels = defaultLevels.levels();
+    foundActive = active != nullptr;
+    if (active) {
+        activeLevelIndex = IndexOf(active.get());
+    } else if (int locked = FirstLockedIndex(); locked >= 0) {
+        activeLevelIndex = locked;
+    } else {
+        activeLevelIndex = std::clamp(activeLevelIndex, 0, std::max(0, static_cast<int>(finalLevels.size()) - 1));
+    }
+
+    stopRoutine("LevelsSorted");
+    startRoutine(LevelsSorted(), "LevelsSorted");
+    settingsStore().save();
+    if (loadLevelAfterGenerate) ContinueLoading();
+}
+
+engine::Routine LevelOrder::LevelsSorted() {
+    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
+        packs->FinalLevelsGeneratedCor();
+    co_return;
+}
+
+std::string LevelOrder::GetDefaultLevelOrder() const {
+    LevelsOrderList list;
+    for (const Level& level : defaultLevels) list.levelNames.push_back(level->levelName);
+    return list.GetJson();
+}
+
+std::string LevelOrder::GetEmptyBlackList() const { return LevelsOrderList().GetJson(); }
+
+std::string LevelOrder::GetLevelOrderVersion() const {
+    return settingsStore().getString(kLevelOrderVersionKey, LevelsOrderList::kDefaultVersion);
+}
+
+void LevelOrder::ContinueLoading() {
+    if (!foundActive) {
+        foundActive = true;
+        if (int locked = FirstLockedIndex(); locked >= 0) {
+            activeLevelIndex = locked;
+            finalLevels[static_cast<size_t>(locked)]->SetLevelActive();
+            settingsStore().save();
+        }
+    }
+    loadFromScene = false;
+    SpawnActiveLevel();
+}
+
+void LevelOrder::SpawnActiveLevel() {
+    LevelManager* manager = Manager();
+    if (!manager) {
+        engine::Log::error(kTag, "no level manager to load the active level");
+        return;
+    }
+    if (finalLevels.empty()) {
+        engine::Log::error(kTag, "no level to load");
+        return;
+    }
+    if (activeLevelIndex < 0 || activeLevelIndex >= static_cast<int>(finalLevels.size())) {
+        engine::Log::error(kTag, "active level index " + std::to_string(activeLevelIndex) + " is outside the list");
+        activeLevelIndex = std::clamp(activeLevelIndex, 0, static_cast<int>(finalLevels.size()) - 1);
+    }
+    if (manager->singleLevel) manager->DestroyCurrent();
+    manager->singleLevel = finalLevels[static_cast<size_t>(activeLevelIndex)];
+    manager->LoadLevel(LevelManager::TypeOfLoading::FromScene);
+    levelText = "Level " + std::to_string(activeLevelIndex + 1);
+}
+
+void LevelOrder::EnableLevelsDownloadCheck(bool checkOnlineLevels, bool forceFetch) {
+    if (checkOnlineLevels && !forceFetch && !settingsStore().hasKey(Constants::levelOrderFetchedVersion)) {
+        invoke("CheckOnlineLevelsIfNotLoadedFromRemote", 5.0f);
+        return;
+    }
+    CheckOnlineLevelsIfNotLoadedFromRemote();
+}
+
+void LevelOrder::CheckOnlineLevelsIfNotLoadedFromRemote() {
+    stopRoutine("CheckAllLevelsDownloadState");
+    startRoutine(CheckAllLevelsDownloadState(), "CheckAllLevelsDownloadState");
+}
+
+engine::Routine LevelOrder::CheckAllLevelsDownloadState() {
+    while (AddressablesServerController::waitUntilCatalogIsLoaded()) co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+}
+
+// --- queries ------------------------------------------------------------------------------
+
+LevelManager* LevelOrder::Manager() const {
+    if (LevelManager* m = levelManager.get()) return m;
+    return LevelManager::instance.get();
+}
+
+int LevelOrder::IndexOf(const SingleLevel* level) const {
+    for (size_t i = 0; i < finalLevels.size(); ++i)
+        if (finalLevels[i].get() == level) return static_cast<int>(i);
+    return -1;
+}
+
+int LevelOrder::FirstLockedIndex() const {
+    for (size_t i = 0; i < finalLevels.size(); ++i)
+        if (finalLevels[i]->levelState == State::Locked) return static_cast<int>(i);
+    return -1;
+}
+
+int LevelOrder::GetCurrentLevelIndexNew(const SingleLevel* level) const {
+    if (!level) return -1;
+    for (const Level& l : finalLevels)
+        if (l->levelName == level->levelName) return l->levelIndexForEvents;
+    return -1;
+}
+
+SingleLevel::LevelState LevelOrder::GetLevelState(int index) const {
+    if (index < 0 || index >= static_cast<int>(finalLevels.size())) return State::Locked;
+    return finalLevels[static_cast<size_t>(index)]->levelState;
+}
+
+std::string LevelOrder::GetLevelname(int index) const {
+    if (index < 0 || index >= static_cast<int>(finalLevels.size())) return {};
+    return finalLevels[static_cast<size_t>(index)]->levelName;
+}
+
+LevelOrder::Level LevelOrder::GetNextDefaultSingleLevel(const SingleLevel* level) const {
+    int i = defaultLevels.IndexOf(level);
+    if (i < 0) return nullptr;
+    return defaultLevels.Get((i + 1) % defaultLevels.Length());
+}
+
+LevelOrder::Level LevelOrder::GetPreviousDefaultSingleLevel(const SingleLevel* level) const {
+    int i = defaultLevels.IndexOf(level);
+    if (i < 0) return nullptr;
+    return defaultLevels.Get((i + defaultLevels.Length() - 1) % defaultLevels.Length());
+}
+
+bool LevelOrder::AreAllLevelsCompleted() const {
+    if (defaultLevels.Empty()) return false;
+    return std::all_of(defaultLevels.begin(), defaultLevels.end(),
+                       [](const Level& l) { return l->levelState == State::Completed; });
+}
+
+bool LevelOrder::AreAllLevelsDone() const {
+    if (finalLevels.empty()) return false;
+    return std::none_of(finalLevels.begin(), finalLevels.end(), [](const Level& l) {
+        return l->levelState == State::Locked || l->levelState == State::Active;
+    });
+}
+
+int LevelOrder::CountCompletedLevels() const {
+    return static_cast<int>(std::count_if(finalLevels.begin(), finalLevels.end(),
+                                          [](const Level& l) { return isCompletedOrSkipped(l->levelState); }));
+}
+
+int LevelOrder::ReturnLevelIndex(Constants::Rooms room) const { return GetCurrentLevelIndexForEvidence(room) + 1; }
+
+int LevelOrder::GetCurrentLevelIndexForEvidence(Constants::Rooms room) const {
+    for (size_t i = 0; i < finalLevels.size(); ++i)
+        if (finalLevels[i]->room == room) return static_cast<int>(i);
+    return -1;
+}
+
+int LevelOrder::GetIndexOfActiveLevel() const {
+    for (size_t i = 0; i < finalLevels.size(); ++i) {
+        State s = finalLevels[i]->levelState;
+        if (s == State::Active || isFinal(s)) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+// --- progress -------------------------------------------------------------------------------
+
+void LevelOrder::ResetLevelProgress() {
+    if (StoryController* story = StoryController::instance.get()) story->ResetStoryProgress();
+    if (finalLevels.empty()) {
+        engine::Log::error(kTag, "no levels to reset");
+        return;
+    }
+    for (size_t i = 0; i < finalLevels.size(); ++i) {
+        finalLevels[i]->ClearLevelsState();
+        finalLevels[i]->SetLevelState(i == 0 ? State::Active : State::Locked);
+    }
+    if (GameplayScreen* hud = GameplayScreen::instance.get()) hud->EnableTutorialBtn();
+    GenerateLevels(true, false);
+    if (MainMenuScreen* menu = MainMenuScreen::instance.get()) menu->RefreshLevelNameLoad();
+    if (ChooseLevelDialog* list = ChooseLevelDialog::instance.get()) list->UserResetLevels();
+}
+
+void LevelOrder::LockAllLevelsAfterFirst() {
+    for (size_t i = 0; i < finalLevels.size(); ++i)
+        finalLevels[i]->levelState = i == 0 ? State::Active : State::Locked;
+}
+
+void LevelOrder::UnLockAllLevels() {
+    ChooseLevelDialog::levelsDidChange = true;
+    engine::Log::info(kTag, "<color=white>UNLOCK ALL LEVELS</color>");
+    for (int i = 0; i + 1 < defaultLevels.Length(); ++i) defaultLevels.Get(i)->levelState = State::Completed;
+}
+
+void LevelOrder::SteamResetProgressHelperFunction() { UIManager::Close(DialogIDs::MainSettings); }
+
+} // namespace game

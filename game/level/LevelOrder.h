@@ -1,0 +1,120 @@
+#pragma once
+// The one level list of the game. At start it loads the level assets named by
+// `levelList` (editor order), applies the stored order and black list
+// ("DefaultLevelOrder", "DefaultLevelBlackList", LevelsOrderList JSON), loads
+// every level's stored state, keeps exactly one level Active, chooses the
+// active level and has it loaded behind the menu. It answers questions about
+// levels and their states and resets progress.
+//
+// Every index here is a position in finalLevels, the list in play order.
+// activeLevelIndex is the frontier level (the one stored Active, or the last
+// level once it is finished); startedLevelIndex is the level started last.
+// Stored and remote orders only choose among the levels of the editor list:
+// unknown names are skipped, repeated names count once, and an order or a
+// black list that cannot be read is ignored (logged). A black list that
+// would remove every level is ignored too. Main thread only.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/ContentRef.h"
+#include "game/level/LevelsOrderList.h"
+#include "game/level/LevelsReordable.h"
+#include "game/level/SingleLevel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class LevelManager;
+
+class LevelOrder : public engine::Behaviour {
+public:
+    using Level = std::shared_ptr<SingleLevel>;
+
+    static inline engine::Handle<LevelOrder> instance;
+    static inline bool allLevelsFinished = false;
+
+    LevelOrder();
+
+    // --- editor data -----------------------------------------------------------
+    engine::Handle<LevelManager> levelManager; // null: LevelManager::instance
+    engine::ContentRef levelList;               // the level list document
+    bool unlockAllLevels = false;               // test switch: every level Completed in memory
+
+    // --- state -----------------------------------------------------------------------
+    LevelsReordable defaultLevels;  // editor order, then the ordered, black-listed list
+    std::vector<Level> finalLevels; // the list every index refers to
+    std::vector<Level> tempOrderLevels;
+    std::string levelOrderName;
+    bool foundActive = false;
+    int activeLevelIndex = 0;
+    int startedLevelIndex = 0;
+    bool loadFromScene = true;
+    bool isActiveLevelPlaying = true;
+    bool loadFinalAgain = false;
+    bool checkedAddressablesLevels = false;
+    std::string levelText; // the menu label: "Level " + number
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // Uses these levels instead of loading `levelList` (before start).
+    void SetDefaultLevels(LevelsReordable levels) { defaultLevels = std::move(levels); }
+    // The level assets are in and the list has been built once.
+    bool LevelsReady() const { return levelsReady_; }
+
+    // --- building the list -----------------------------------------------------------
+    void FetchLevelOrderCompleted(bool forceFetch);
+    void FetchLevelOrderFailed(bool forceFetch);
+    void SortLevelsByOrder(bool loadLevelAfterGenerate, bool forceFetch);
+    void GenerateLevels(bool loadLevelAfterGenerate, bool forceFetch);
+    std::string GetDefaultLevelOrder() const;
+    std::string GetEmptyBlackList() const;
+    std::string GetLevelOrderVersion() const;
+    void ContinueLoading();
+    void SpawnActiveLevel();
+    void EnableLevelsDownloadCheck(bool checkOnlineLevels, bool forceFetch);
+    void CheckOnlineLevelsIfNotLoadedFromRemote(); // delayed call by name
+
+    // --- queries ---------------------------------------------------------------------
+    int GetActiveLevelIndex() const { return activeLevelIndex; }
+    void SetActiveLevelIndex(int index) { activeLevelIndex = index; }
+    int GetCurrentLevelIndex() const { return startedLevelIndex; }
+    int GetCurrentLevelIndexNew(const SingleLevel* level) const; // levelIndexForEvents, or -1
+    SingleLevel::LevelState GetLevelState(int index) const;     // Locked outside the list
+    std::string GetLevelname(int index) const;                   // empty outside the list
+    Level GetNextDefaultSingleLevel(const SingleLevel* level) const;     // wraps; null when absent
+    Level GetPreviousDefaultSingleLevel(const SingleLevel* level) const; // wraps; null when absent
+    bool AreAllLevelsCompleted() const;
+    bool AreAllLevelsDone() const;
+    int CountCompletedLevels() const;
+    int ReturnLevelIndex(Constants::Rooms room) const;                // 1-based, 0 when none
+    int GetCurrentLevelIndexForEvidence(Constants::Rooms room) const; // 0-based, -1 when none
+    int GetIndexOfActiveLevel() const;
+    bool IsActiveLevelPlaying() const { return isActiveLevelPlaying; }
+    void LevelLoaded() { checkedAddressablesLevels = true; }
+
+    // --- progress ----------------------------------------------------------------------
+    void ResetLevelProgress();
+    void LockAllLevelsAfterFirst();
+    void UnLockAllLevels();
+    void SteamResetProgressHelperFunction();
+
+private:
+    engine::Routine LoadLevelsAndSort();
+    engine::Routine CheckAllLevelsDownloadState();
+    engine::Routine LevelsSorted();
+    LevelManager* Manager() const;
+    int IndexOf(const SingleLevel* level) const;
+    int FirstLockedIndex() const;
+    // The stored order, or the editor order when none can be read.
+    LevelsOrderList ReadStoredOrder() const;
+    LevelsOrderList ReadStoredBlackList() const;
+
+    bool levelsReady_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The story's progress flags that the level runtime touches: how the last
+// level ended, whether story dialogs are on, and the reset of the story's
+// stored progress.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "game/level/SingleLevel.h"
+
+namespace game {
+
+class StoryController : public engine::Behaviour {
+public:
+    static inline engine::Handle<StoryController> instance;
+
+    bool lastLevelWasSkipped = false;
+    SingleLevel::LevelDifficulty lastLevelDifficulty = SingleLevel::LevelDifficulty::Easy;
+    bool storyDialogsEnabled = true;
+    int lastStoryShownOnLevel = 0;
+
+    void awake() override;
+    void start() override; // "storyDialogsDisabled" stored: dialogs off
+
+    // Deletes the story's progress keys and turns story dialogs on again.
+    void ResetStoryProgress();
+};
+
+} // namespace game

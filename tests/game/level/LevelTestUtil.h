@@ -1,0 +1,167 @@
+#pragma once
+// Helpers shared by the level runtime tests: a running engine on a temp data
+// folder and the fake clock, an optional scratch content folder, level
+// assets made in code, and the game's statics put back between tests.
+
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/GameTypes.h"
+#include "game/analytics/EngagementTrackController.h"
+#include "game/analytics/UserEarningsController.h"
+#include "game/level/Constants.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelOrder.h"
+#include "game/level/SingleLevel.h"
+#include "game/level/rules/SingleLevelController.h"
+#include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/liveops/FirebaseCustomController.h"
+#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/GameplayScreen.h"
+#include "game/ui/LevelDoneDialog.h"
+#include "game/ui/LoadingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace level_test {
+
+namespace fs = std::filesystem;
+using game::SingleLevel;
+using State = game::SingleLevel::LevelState;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "deskbound-level-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (!mkdtemp(buf.data())) std::abort();
+        path_ = buf.data();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::trunc) << text;
+}
+
+// A level of world RoomA (or another) named "Room <room>".
+inline std::shared_ptr<SingleLevel> makeLevel(const std::string& room) {
+    auto level = std::make_shared<SingleLevel>();
+    level->levelName = "Room " + room;
+    level->levelWorld = static_cast<SingleLevel::Worlds>(room[0] - 'A');
+    level->room = *engine::parseEnum<game::Constants::Rooms>(room);
+    return level;
+}
+
+inline game::LevelsReordable makeLevels(const std::vector<std::string>& rooms) {
+    game::LevelsReordable levels;
+    for (const std::string& room : rooms) levels.Add(makeLevel(room));
+    return levels;
+}
+
+inline std::vector<std::string> namesOf(const std::vector<std::shared_ptr<SingleLevel>>& levels) {
+    std::vector<std::string> names;
+    for (const auto& level : levels) names.push_back(level->levelName);
+    return names;
+}
+
+// The statics of the game back at their start values.
+inline void resetGameStatics() {
+    game::Constants::forceLoadLevel = false;
+    game::Constants::firebaseLogEnabled = false;
+    game::LoadingPanel::loadingShown = true;
+    game::LoadingPanel::loadingWasShown = false;
+    game::LoadingPanel::loadingFromCloudSave = false;
+    game::LevelOrder::allLevelsFinished = false;
+    game::LevelManager::isCurrentlyLoadingLevel = false;
+    game::LevelManager::levelStarted.clear();
+    game::LevelManager::levelFinished.clear();
+    game::LevelDoneDialog::levelDoneState = game::LevelDoneDialog::LevelDoneState::FirstTime;
+    game::LevelDoneDialog::currentPoints = 0;
+    game::BattlepassLevelDoneDialog::levelDoneState = game::LevelDoneDialog::LevelDoneState::FirstTime;
+    game::ChooseLevelDialog::levelsDidChange = false;
+    game::GameplayScreen::tutorialEnabled = false;
+    game::EngagementTrackController::levelsFinishedInSession = 0;
+    game::UserEarningsController::totalEarningsUsd = 0;
+    game::UserEarningsController::adEarningsUsd = 0;
+    game::SingleLevelController::staticLevel = nullptr;
+    game::FirebaseCustomController::crashlyticsLogEnabled = false;
+}
+
+// A running engine on a fresh data folder. Write content with writeContent
+// and call startEngine (tests without content may start it at once).
+class LevelFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { game::registerGameTypes(); }
+
+    void SetUp() override { resetGameStatics(); }
+    void TearDown() override {
+        engine.reset();
+        resetGameStatics();
+    }
+
+    fs::path dataDir() const { return tmp.path() / "data"; }
+    // The scratch content folder, or shippedContent when set.
+    fs::path contentDir() const { return shippedContent.empty() ? tmp.path() / "content" : shippedContent; }
+    void writeContent(const std::string& relative, const std::string& text) { writeFile(contentDir() / relative, text); }
+
+    void startEngine() {
+        engine::EngineOptions options;
+        options.dataDir = dataDir();
+        options.contentDir = contentDir();
+        options.clock = &clock;
+        options.workerThreads = 1;
+        engine = std::make_unique<engine::Engine>(options);
+        engine->loop().setFixedFrameStep(1 / 60.0f);
+        if (fs::exists(contentDir() / "catalogue.json")) {
+            ASSERT_TRUE(engine->initializeContent());
+        }
+    }
+    // The same data folder in a new engine, as after a restart.
+    void restartEngine() {
+        engine->quit();
+        engine.reset();
+        startEngine();
+    }
+
+    engine::World& world() { return engine->world(); }
+    engine::SettingsStore& store() { return engine->settings(); }
+
+    template <class T>
+    T* add(const std::string& name, engine::GameObject* parent = nullptr) {
+        return world().createObject(name, parent)->addComponent<T>();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->frame();
+    }
+    void seconds(double s) { frames(static_cast<int>(std::ceil(s * 60 - 1e-6))); }
+
+    TempDir tmp;
+    fs::path shippedContent;
+    engine::FakeClock clock;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+} // namespace level_test

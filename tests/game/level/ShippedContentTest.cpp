@@ -1,0 +1,72 @@
+// The game's own content: the level list of every room and a package for
+// every holder of every room, so that each room loads to its end.
+#include "LevelTestUtil.h"
+
+#include "engine/scene/Template.h"
+#include "game/level/LevelAssets.h"
+
+using namespace level_test;
+
+class ShippedContentTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
+        startEngine();
+    }
+};
+
+TEST_F(ShippedContentTest, TheLevelListNamesEveryRoomInPlayOrder) {
+    auto* order = add<game::LevelOrder>("LevelOrder");
+    order->levelList = {"Levels/LevelList"};
+    auto* manager = add<game::LevelManager>("LevelManager");
+    order->levelManager = manager;
+    for (int i = 0; i < 30 && !order->LevelsReady(); ++i) frames(1);
+    ASSERT_TRUE(order->LevelsReady());
+    ASSERT_EQ(order->finalLevels.size(), 90u);
+
+    const std::string letters = "ABCDEFGHIJKLMNOPQR";
+    for (size_t i = 0; i < 90; ++i) {
+        const SingleLevel& level = *order->finalLevels[i];
+        char letter = letters[i / 5];
+        std::string room = std::string(1, letter) + std::to_string(i % 5 + 1);
+        EXPECT_EQ(level.levelName, "Room " + room);
+        EXPECT_EQ(level.WorldName(), std::string("Room") + letter);
+        EXPECT_EQ(static_cast<int>(level.room), static_cast<int>(i) + 1);
+        EXPECT_EQ(static_cast<int>(level.levelChapter), static_cast<int>(i / 30)) << level.levelName;
+        EXPECT_EQ(level.levelState, i == 0 ? State::Active : State::Locked);
+        EXPECT_EQ(level.downloadState, SingleLevel::DownloadState::InBuild);
+    }
+    EXPECT_EQ(manager->singleLevel, order->finalLevels[0]);
+}
+
+TEST_F(ShippedContentTest, EveryRoomLoadsAllItsHolders) {
+    auto* order = add<game::LevelOrder>("LevelOrder");
+    order->levelList = {"Levels/LevelList"};
+    auto* manager = add<game::LevelManager>("LevelManager");
+    order->levelManager = manager;
+    for (int kind = 0; kind < 7; ++kind) {
+        auto* holder = add<game::AddressablesHolder>("Holder");
+        holder->type = static_cast<game::AddressablesHolder::AddressableType>(kind);
+        manager->holders.push_back(holder);
+    }
+    int started = 0;
+    game::LevelManager::levelStarted.add([&] { ++started; });
+    manager->UISoundsLoaded();
+    for (int i = 0; i < 30 && !order->LevelsReady(); ++i) frames(1);
+    ASSERT_EQ(order->finalLevels.size(), 90u);
+
+    engine::LogCapture log;
+    for (const auto& level : order->finalLevels) {
+        manager->DestroyCurrent();
+        manager->singleLevel = level;
+        manager->LoadLevel(game::LevelManager::TypeOfLoading::ChooseLevel);
+        manager->SoundsForLevelLoaded();
+        int before = started;
+        for (int f = 0; f < 120 && started == before; ++f) frames(1);
+        ASSERT_EQ(started, before + 1) << level->levelName;
+        for (const auto& holder : manager->holders)
+            EXPECT_EQ(holder->gameObject()->childCount(), 1u) << level->levelName << " " << engine::enumName(holder->type);
+    }
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
+}

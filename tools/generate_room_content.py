@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes the level assets and the placeholder room packages of every room,
+and registers them in content/catalogue.json.
+
+Rooms run A1..A5, B1..B5, ... R1..R5 in play order. Each level asset names
+its world (the room letter), its chapter (A-F one, G-L two, M-R three) and
+its room. Each room gets one placeholder template per content holder kind
+(labels: kind, level name); each world one Environment template (labels:
+"Environment", world name). Entries of the catalogue outside "Levels/" and
+"Rooms/" are kept as they are. Run from the repository root; running it
+again rewrites the same files.
+"""
+
+import json
+import pathlib
+
+LETTERS = "ABCDEFGHIJKLMNOPQR"
+LEVEL_KINDS = ["InteractableAssets", "ZoomZoneAssets", "AssetBarAssets", "ActionListeners",
+               "CraftingAssets", "LevelUniqueEnvironment"]
+CHAPTERS = {**{l: "ChapterOne" for l in "ABCDEF"}, **{l: "ChapterTwo" for l in "GHIJKL"},
+            **{l: "ChapterThree" for l in "MNOPQR"}}
+GENERATED_PREFIXES = ("Levels/", "Rooms/")
+
+
+def write_json(path, value):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(value, indent=2) + "\n")
+
+
+def main():
+    content = pathlib.Path("content")
+    catalogue_path = content / "catalogue.json"
+    catalogue = json.loads(catalogue_path.read_text())
+    entries = [e for e in catalogue.get("entries", []) if not e["address"].startswith(GENERATED_PREFIXES)]
+
+    level_addresses = []
+    for letter in LETTERS:
+        world = "Room" + letter
+        env_file = f"rooms/environment/{world}.json"
+        write_json(content / env_file, {"name": f"{world} Environment"})
+        entries.append({"address": f"Rooms/{world}/Environment", "file": env_file, "type": "template",
+                        "labels": ["Environment", world]})
+        for number in range(1, 6):
+            room = f"{letter}{number}"
+            name = f"Room {room}"
+            level_file = f"levels/Room{room}.json"
+            write_json(content / level_file, {
+                "levelName": name,
+                "levelWorld": world,
+                "levelChapter": CHAPTERS[letter],
+                "room": room,
+                "levelDifficulty": "Easy",
+                "downloadState": "InBuild",
+                "levelState": "Locked",
+                "taskCollection": [],
+            })
+            address = f"Levels/{name}"
+            level_addresses.append(address)
+            entries.append({"address": address, "file": level_file, "type": "json", "labels": ["SingleLevel"]})
+            for kind in LEVEL_KINDS:
+                package_file = f"rooms/{room.lower()}/{kind}.json"
+                write_json(content / package_file, {"name": f"{name} {kind}"})
+                entries.append({"address": f"Rooms/{room}/{kind}", "file": package_file, "type": "template",
+                                "labels": [kind, name]})
+
+    write_json(content / "levels/LevelList.json", {"levels": level_addresses})
+    entries.append({"address": "Levels/LevelList", "file": "levels/LevelList.json", "type": "json",
+                    "labels": ["LevelList"]})
+
+    catalogue["entries"] = entries
+    write_json(catalogue_path, catalogue)
+
+
+if __name__ == "__main__":
+    main()
