@@ -20,7 +20,7 @@ TEST(ExecutableTest, HeadlessRunOnFreshDataFolderExitsCleanly) {
     ProcessResult r = runProcess(kGame, {"--headless", "--frames", "60", "--data", data.path(), "--content", kContent});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("started with scene Start"), std::string::npos) << r.output;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data.path()) / "settings.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.sqlite"));
 }
 
 TEST(ExecutableTest, BadArgumentsAndMissingContentFail) {
@@ -53,10 +53,10 @@ TEST(ExecutableTest, ContentCheckPassesOnTheShippedContentAndFailsOnBadContent) 
     TempDir bad;
     std::filesystem::create_directories(std::filesystem::path(bad.path()) / "scenes");
     {
-        std::FILE* f = std::fopen((bad.path() + "/catalogue.json").c_str(), "w");
+        std::FILE* f = std::fopen((bad / "catalogue.json").c_str(), "w");
         std::fputs(R"({"entries": [{"address": "Broken", "file": "scenes/Broken.json", "type": "scene"}]})", f);
         std::fclose(f);
-        f = std::fopen((bad.path() + "/scenes/Broken.json").c_str(), "w");
+        f = std::fopen((bad / "scenes/Broken.json").c_str(), "w");
         std::fputs(R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})", f);
         std::fclose(f);
     }
@@ -67,7 +67,7 @@ TEST(ExecutableTest, ContentCheckPassesOnTheShippedContentAndFailsOnBadContent) 
 
 TEST(ExecutableTest, HeadlessScreenshotShowsTheStartScene) {
     TempDir data;
-    std::string shot = data.path() + "/start.png";
+    std::string shot = (data / "start.png").string();
     ProcessResult r = runProcess(kGame, {"--headless", "--frames", "3", "--data", data.path(), "--content", kContent,
                                          "--screenshot", shot});
     ASSERT_EQ(r.exitCode, 0) << r.output;

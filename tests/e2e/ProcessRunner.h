@@ -1,6 +1,8 @@
 #pragma once
 // Runs an executable with arguments and collects its exit code and output.
 
+#include "support/TempDir.h"
+
 #include <string>
 #include <vector>
 
@@ -11,13 +13,5 @@ struct ProcessResult {
 
 ProcessResult runProcess(const std::string& exe, const std::vector<std::string>& args);
 
-// A fresh, empty folder removed when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// Scratch folders for the runs.
+using test_support::TempDir;

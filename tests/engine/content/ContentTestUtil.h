@@ -2,6 +2,7 @@
 // Helpers shared by the content tests: a scratch copy of the fixture content,
 // a data folder, and a frame loop on the fake clock.
 
+#include "support/TempDir.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
@@ -22,28 +23,7 @@ namespace fs = std::filesystem;
 
 inline fs::path fixtureDir() { return fs::path(DESKBOUND_SOURCE_DIR) / "tests/engine/content/fixtures"; }
 
-// A fresh folder under the temp directory, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "deskbound-content-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) std::abort();
-        path_ = buf.data();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using test_support::TempDir;
 
 inline void writeFile(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());

@@ -3,6 +3,7 @@
 // folder and the fake clock, an optional scratch content folder, level
 // assets made in code, and the game's statics put back between tests.
 
+#include "support/TempDir.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -39,26 +40,7 @@ namespace fs = std::filesystem;
 using game::SingleLevel;
 using State = game::SingleLevel::LevelState;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "deskbound-level-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) std::abort();
-        path_ = buf.data();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test_support::TempDir;
 
 inline void writeFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
