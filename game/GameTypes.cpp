@@ -18,9 +18,23 @@
 #include "game/level/content/AssetRefObjectData.h"
 #include "game/level/content/SelfDestruct.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/level/reactions/ReactionObject.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/level/tasks/TaskCollection.h"
 #include "game/liveops/FirebaseCustomController.h"
+#include "game/localization/ItemsLocalizationController.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/SingleAssetNameLocalizationHolder.h"
+#include "game/room/ClickEventObject.h"
+#include "game/room/DontMoveDroppable.h"
+#include "game/room/DraggableOnDropObject.h"
+#include "game/room/DroppableObject.h"
+#include "game/room/InteractableCollection.h"
+#include "game/room/InteractableObjectEvents.h"
+#include "game/room/InteractionController.h"
+#include "game/room/SelectableObject.h"
+#include "game/room/inventory/DraggableInventoryObject.h"
+#include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/liveops/LiveOpsField.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
@@ -94,6 +108,39 @@ void registerRecords(TypeRegistry& reg) {
         .field("zeroPointsTime", &SingleLevel::zeroPointsTime)
         .field("zeroPointTimes", &SingleLevel::zeroPointTimes)
         .field("maxPointAwarded", &SingleLevel::maxPointAwarded);
+    reg.addRecord<ReactionEvent>("ReactionEvent")
+        .field("isLevelDependant", &ReactionEvent::isLevelDependant)
+        .field("levelName", &ReactionEvent::levelName)
+        .field("completionType", &ReactionEvent::completionType)
+        .field("reactionType", &ReactionEvent::reactionType)
+        .field("reactionId", &ReactionEvent::reactionId)
+        .field("folded", &ReactionEvent::folded)
+        .field("parameterType", &ReactionEvent::parameterType)
+        .field("parameterName", &ReactionEvent::parameterName)
+        .field("parameterValue", &ReactionEvent::parameterValue)
+        .field("delay", &ReactionEvent::delay)
+        .field("blockClickFor", &ReactionEvent::blockClickFor)
+        .field("closeAllZoomZones", &ReactionEvent::closeAllZoomZones)
+        .field("disableZoomZone", &ReactionEvent::disableZoomZone)
+        .field("soundItem", &ReactionEvent::soundItem)
+        .field("soundVolume", &ReactionEvent::soundVolume)
+        .field("loopSound", &ReactionEvent::loopSound)
+        .field("comicIndex", &ReactionEvent::comicIndex)
+        .field("toogleSelf", &ReactionEvent::toogleSelf)
+        .field("objectToToggle", &ReactionEvent::objectToToggle)
+        .field("scriptName", &ReactionEvent::scriptName)
+        .field("functionName", &ReactionEvent::functionName)
+        .field("spineAnimationOnThisObject", &ReactionEvent::spineAnimationOnThisObject)
+        .field("animationName", &ReactionEvent::animationName)
+        .field("skinName", &ReactionEvent::skinName)
+        .field("loop", &ReactionEvent::loop)
+        .field("playRandomAnimations", &ReactionEvent::playRandomAnimations)
+        .field("randomAnimationNames", &ReactionEvent::randomAnimationNames)
+        .field("timeScale", &ReactionEvent::timeScale)
+        .field("diaryIndex", &ReactionEvent::diaryIndex)
+        .field("cameraPosition", &ReactionEvent::cameraPosition)
+        .field("zoomInCamera", &ReactionEvent::zoomInCamera)
+        .field("vibrationType", &ReactionEvent::vibrationType);
     reg.addRecord<LevelsOrderList>("LevelsOrderList")
         .field("lvlOrderVersion", &LevelsOrderList::lvlOrderVersion)
         .field("levelNames", &LevelsOrderList::levelNames);
@@ -125,14 +172,72 @@ void registerLevelRuntime(TypeRegistry& reg) {
         .method("ResetLevelProgress", &LevelOrder::ResetLevelProgress); // the reset-progress dialog's button
     reg.addComponent<SoundManager, Behaviour>("SoundManager")
         .field("uiSoundClips", &SoundManager::uiSoundClips);
-    reg.addComponent<ReactionController, Behaviour>("ReactionController");
-    reg.addComponent<SingleLevelController, Behaviour>("SingleLevelController");
+    reg.addComponent<ReactionController, Behaviour>("ReactionController")
+        .field("defaultReactionsHolder", &ReactionController::defaultReactionsHolder)
+        .method("ScheduleHint", &ReactionController::ScheduleHint)
+        .method("ResetHintTimer", &ReactionController::ResetHintTimer)
+        .method("StartBlockHintHandFor", &ReactionController::StartBlockHintHandFor);
+    reg.addComponent<ReactionObject, Behaviour>("ReactionObject")
+        .field("reactionEvents", &ReactionObject::reactionEvents)
+        .method("ForceInvokeReaction", &ReactionObject::ForceInvokeReaction)
+        .method("FinishTaskWithName", &ReactionObject::FinishTaskWithName)
+        .method("SetAllReactionsLevelDependent", &ReactionObject::SetAllReactionsLevelDependent)
+        .method("DisableAllReactionsIfTutorialComplete", &ReactionObject::DisableAllReactionsIfTutorialComplete);
+    reg.addComponent<SingleLevelController, Behaviour>("SingleLevelController")
+        .field("itemNameObject", &SingleLevelController::itemNameObject)
+        .field("disabledPositionOffset", &SingleLevelController::disabledPositionOffset)
+        .field("puffEffect", &SingleLevelController::puffEffect)
+        .method("DisableItemName", &SingleLevelController::DisableItemName)
+        .method("AutoDeselectInvoked", &SingleLevelController::AutoDeselectInvoked)
+        .method("FinishTaskWithName", &SingleLevelController::FinishTaskWithName)
+        .method("UnFinishTaskWithName", &SingleLevelController::UnFinishTaskWithName);
     reg.addComponent<AssetRefObjectData, Behaviour>("AssetRefObjectData")
         .field("_sqrARef", &AssetRefObjectData::_sqrARef)
         .field("_references", &AssetRefObjectData::_references)
         .field("_completedObj", &AssetRefObjectData::_completedObj);
     reg.addComponent<SelfDestruct, Behaviour>("SelfDestruct")
         .field("destroyAfterSeconds", &SelfDestruct::destroyAfterSeconds);
+}
+
+void registerRoom(TypeRegistry& reg) {
+    reg.addComponent<InteractableObjectEvents, Behaviour>("InteractableObjectEvents");
+    reg.addComponent<InteractableObject, Behaviour>("InteractableObject")
+        .field("isActive", &InteractableObject::isActive)
+        .method("SetActive", &InteractableObject::SetActive)
+        .method("ToggleActive", &InteractableObject::ToggleActive);
+    reg.addComponent<ClickableObject, InteractableObject>("ClickableObject");
+    reg.addComponent<ClickEventObject, ClickableObject>("ClickEventObject").method("ForceClick", &ClickEventObject::ForceClick);
+    reg.addComponent<SelectableObject, ClickableObject>("SelectableObject").field("selected", &SelectableObject::selected);
+    reg.addComponent<DraggableObject, InteractableObject>("DraggableObject");
+    reg.addComponent<DroppableObject, DraggableObject>("DroppableObject")
+        .field("deselectAllOnDrop", &DroppableObject::deselectAllOnDrop);
+    reg.addComponent<DraggableOnDropObject, InteractableObject>("DraggableOnDropObject")
+        .field("disableOnDrop", &DraggableOnDropObject::disableOnDrop)
+        .field("deselectAllOnDrop", &DraggableOnDropObject::deselectAllOnDrop);
+    reg.addComponent<DontMoveDroppable, engine::Component>("DontMoveDroppable");
+    reg.addComponent<InteractableCollection, Behaviour>("InteractableCollection")
+        .field("interactableName", &InteractableCollection::interactableName)
+        .field("sceneID", &InteractableCollection::sceneID)
+        .field("infoZZ", &InteractableCollection::infoZZ)
+        .method("ChangeInteractableNameTo", &InteractableCollection::ChangeInteractableNameTo);
+    reg.addComponent<InteractionController, Behaviour>("InteractionController")
+        .field("interactionCamera", &InteractionController::interactionCamera)
+        .field("staticCamera", &InteractionController::staticCamera)
+        .method("CameraShaked", &InteractionController::CameraShaked)
+        .method("SetupInteractableCollections", &InteractionController::SetupInteractableCollections);
+    reg.addComponent<InventoryObjectCollection, Behaviour>("InventoryObjectCollection")
+        .field("interactableName", &InventoryObjectCollection::interactableName);
+    reg.addComponent<DraggableInventoryObject, Behaviour>("DraggableInventoryObject")
+        .field("fromAssetBarScale", &DraggableInventoryObject::fromAssetBarScale);
+    reg.addRecord<ItemLocalization>("ItemLocalization")
+        .field("localizationKey", &ItemLocalization::localizationKey)
+        .field("localizationID", &ItemLocalization::localizationID);
+    reg.addComponent<ItemsLocalizationController, Behaviour>("ItemsLocalizationController")
+        .field("items", &ItemsLocalizationController::items);
+    reg.addRecord<LocalizedText>("LocalizedText").field("number", &LocalizedText::number).field("text", &LocalizedText::text);
+    reg.addComponent<LanguageManager, Behaviour>("LanguageManager").field("texts", &LanguageManager::texts);
+    reg.addComponent<SingleAssetNameLocalizationHolder, Behaviour>("SingleAssetNameLocalizationHolder")
+        .field("text", &SingleAssetNameLocalizationHolder::text);
 }
 
 void registerServices(TypeRegistry& reg) {
@@ -166,6 +271,7 @@ void registerGameTypes() {
     TypeRegistry& reg = TypeRegistry::instance();
     registerRecords(reg);
     registerLevelRuntime(reg);
+    registerRoom(reg);
     registerServices(reg);
 }
 

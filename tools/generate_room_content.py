@@ -9,6 +9,9 @@ its room. Each room gets one placeholder template per content holder kind
 "Environment", world name). Entries of the catalogue outside "Levels/" and
 "Rooms/" are kept as they are. Run from the repository root; running it
 again rewrites the same files.
+
+Rooms in AUTHORED_ROOMS have real content written by hand: their level
+asset and packages are registered but never overwritten.
 """
 
 import json
@@ -20,6 +23,7 @@ LEVEL_KINDS = ["InteractableAssets", "ZoomZoneAssets", "AssetBarAssets", "Action
 CHAPTERS = {**{l: "ChapterOne" for l in "ABCDEF"}, **{l: "ChapterTwo" for l in "GHIJKL"},
             **{l: "ChapterThree" for l in "MNOPQR"}}
 GENERATED_PREFIXES = ("Levels/", "Rooms/")
+AUTHORED_ROOMS = {"A1"}
 
 
 def write_json(path, value):
@@ -44,22 +48,25 @@ def main():
             room = f"{letter}{number}"
             name = f"Room {room}"
             level_file = f"levels/Room{room}.json"
-            write_json(content / level_file, {
-                "levelName": name,
-                "levelWorld": world,
-                "levelChapter": CHAPTERS[letter],
-                "room": room,
-                "levelDifficulty": "Easy",
-                "downloadState": "InBuild",
-                "levelState": "Locked",
-                "taskCollection": [],
-            })
+            authored = room in AUTHORED_ROOMS
+            if not authored:
+                write_json(content / level_file, {
+                    "levelName": name,
+                    "levelWorld": world,
+                    "levelChapter": CHAPTERS[letter],
+                    "room": room,
+                    "levelDifficulty": "Easy",
+                    "downloadState": "InBuild",
+                    "levelState": "Locked",
+                    "taskCollection": [],
+                })
             address = f"Levels/{name}"
             level_addresses.append(address)
             entries.append({"address": address, "file": level_file, "type": "json", "labels": ["SingleLevel"]})
             for kind in LEVEL_KINDS:
                 package_file = f"rooms/{room.lower()}/{kind}.json"
-                write_json(content / package_file, {"name": f"{name} {kind}"})
+                if not authored or not (content / package_file).exists():
+                    write_json(content / package_file, {"name": f"{name} {kind}"})
                 entries.append({"address": f"Rooms/{room}/{kind}", "file": package_file, "type": "template",
                                 "labels": [kind, name]})
 

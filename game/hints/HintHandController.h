@@ -18,6 +18,10 @@ public:
 
     void Setup();         // a new level: hints allowed again
     void LevelFinished(); // no hints for the rest of the level
+    void ResetHintModeToEffect() { ++hintModeResets; }
+    void AllowHint() { disableHintCompletely = false; }
+
+    int hintModeResets = 0;
 };
 
 } // namespace game

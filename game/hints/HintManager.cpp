@@ -25,4 +25,9 @@ void HintManager::RemoveBlockReason(HintBlockReason reason) {
     if (it != blockReasons.end()) blockReasons.erase(it);
 }
 
+void HintManager::TasksChanged(bool tutorial) {
+    ++tasksChangedCount;
+    if (tutorial) ++tutorialHintRequests;
+}
+
 } // namespace game

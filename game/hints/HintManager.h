@@ -30,6 +30,12 @@ public:
     // MouseDown removes every MouseDown entry, other reasons one entry.
     void RemoveBlockReason(HintBlockReason reason);
     bool HintsAllowed() const { return blockReasons.empty(); }
+    // The level's open steps changed; with `tutorial` the next automatic
+    // hint is due now. Counts the requests until the hint flow exists.
+    void TasksChanged(bool tutorial);
+
+    int tasksChangedCount = 0;
+    int tutorialHintRequests = 0;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "game/room/InteractionController.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/GameplayScreen.h"
@@ -63,6 +64,7 @@ void LevelManager::LoadLevel(TypeOfLoading type) {
     fullyLoaded_ = false;
     currentTypeOfLoading = type;
     isCurrentlyLoadingLevel = true;
+    if (InteractionController* interaction = InteractionController::instance.get()) interaction->Setup();
     SetHudButtons(false, false);
     if (SoundManager* sounds = SoundManager::instance.get()) {
         sounds->LoadSoundsForLevel(singleLevel->levelName);
@@ -164,6 +166,7 @@ void LevelManager::LoadingFinished() {
         didShowNoInternet = false;
         UIManager::Close(DialogIDs::NoInternetLevelDialog);
     }
+    if (ReactionController* reactions = ReactionController::instance.get()) reactions->FindInInteractables();
     levelInfoText = singleLevel->levelName;
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->level = singleLevel;
     SingleLevelController::staticLevel = singleLevel;
@@ -171,6 +174,9 @@ void LevelManager::LoadingFinished() {
     singleLevel->RestoreAuthoredTaskValues();
     if (HintManager* hints = HintManager::instance.get()) hints->Setup();
     if (HintHandController* hand = HintHandController::instance.get()) hand->Setup();
+    if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->Setup();
+    if (InteractionController* interaction = InteractionController::instance.get())
+        interaction->SetupInteractableCollections();
     singleLevel->SetAllNotCompleted();
     contentLoaded = true;
     if (soundsLoaded && uiSoundsLoaded) LevelActuallyFullyLoaded();

@@ -7,6 +7,8 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
+#include "game/hints/HintHandController.h"
+#include "game/level/reactions/ReactionController.h"
 #include "game/startup/AddressablesServerController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/story/StoryController.h"
@@ -37,6 +39,7 @@ LevelOrder::LevelOrder() { instance = this; }
 void LevelOrder::awake() { gameObject()->world().dontDestroyOnLoad(gameObject()); }
 
 void LevelOrder::start() {
+    ListenToReactions();
     if (!defaultLevels.Empty()) {
         levelsReady_ = true;
         SortLevelsByOrder(true, false);
@@ -46,7 +49,33 @@ void LevelOrder::start() {
 }
 
 void LevelOrder::onDestroy() {
+    if (ReactionController* bus = ReactionController::instance.get()) bus->hint.removeAll(this);
     if (instance.get() == this) instance = nullptr;
+}
+
+void LevelOrder::ListenToReactions() {
+    ReactionController* bus = ReactionController::instance.get();
+    if (listensToReactions_ || !bus) return;
+    listensToReactions_ = true;
+    bus->hint.add(this, &LevelOrder::LevelFinishedReaction);
+}
+
+// The level-done dialog and the advance to the next level follow the finish
+// with the level flow; here the finish reaches the level's stored state.
+void LevelOrder::LevelFinishedReaction(std::string reactionId, CompletionType type) {
+    if (type != CompletionType::Normal || reactionId != "Finish level") return;
+    if (startedLevelIndex < 0 || startedLevelIndex >= static_cast<int>(finalLevels.size())) {
+        engine::Log::error(kTag, "\"Finish level\" without a level being played");
+        return;
+    }
+    const Level& level = finalLevels[startedLevelIndex];
+    if (level->HasPlayEnded()) {
+        engine::Log::warning(kTag, level->levelName + " has already ended; \"Finish level\" is ignored");
+        return;
+    }
+    if (HintHandController* hand = HintHandController::instance.get()) hand->LevelFinished();
+    LevelManager::levelFinished.raise();
+    level->LevelCompleted();
 }
 
 engine::Routine LevelOrder::LoadLevelsAndSort() {

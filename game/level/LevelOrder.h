@@ -20,6 +20,7 @@
 #include "game/level/LevelsOrderList.h"
 #include "game/level/LevelsReordable.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/reactions/CompletionType.h"
 
 #include <memory>
 #include <string>
@@ -95,7 +96,14 @@ public:
     int GetCurrentLevelIndexForEvidence(Constants::Rooms room) const; // 0-based, -1 when none
     int GetIndexOfActiveLevel() const;
     bool IsActiveLevelPlaying() const { return isActiveLevelPlaying; }
-    void LevelLoaded() { checkedAddressablesLevels = true; }
+    void LevelLoaded() {
+        checkedAddressablesLevels = true;
+        ListenToReactions();
+    }
+
+    // The finishing reactions heard on the reaction bus (Normal only):
+    // "Finish level" completes the level being played.
+    void LevelFinishedReaction(std::string reactionId, CompletionType type);
 
     // --- progress ----------------------------------------------------------------------
     void ResetLevelProgress();
@@ -108,6 +116,7 @@ private:
     engine::Routine CheckAllLevelsDownloadState();
     engine::Routine LevelsSorted();
     LevelManager* Manager() const;
+    void ListenToReactions(); // once, when the reaction bus exists
     int IndexOf(const SingleLevel* level) const;
     int FirstLockedIndex() const;
     // The stored order, or the editor order when none can be read.
@@ -115,6 +124,7 @@ private:
     LevelsOrderList ReadStoredBlackList() const;
 
     bool levelsReady_ = false;
+    bool listensToReactions_ = false;
 };
 
 } // namespace game

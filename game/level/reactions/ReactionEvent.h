@@ -1,0 +1,121 @@
+#pragma once
+// One reaction entry of a ReactionObject: the id, completion type and
+// (optionally) level it answers to, the response kind, its delay and the
+// settings the response kinds read.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/util/EnumNames.h"
+#include "game/level/reactions/CompletionType.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+enum class ReactionType {
+    Toggle = 0, Animation = 1, Event = 2, CustomAnimation = 3, PlaySound = 4, SendMessage = 5,
+    BlockClick = 6, CustomAction = 7, SpineAnimation = 8, CloseZoomZone = 9, StopSound = 10,
+    BlockCloseZoomZone = 11, Comic = 12, MoveCamera = 13, Vibrate = 14, FinishLevel = 15,
+    ShowDiary = 16, PlayHint = 17, BlockHintHand = 18,
+};
+
+enum class AnimParameterType { Trigger = 0, Bool = 1, Integer = 2, Float = 3, String = 4 };
+enum class CameraPositions { Left = 0, Right = 1, Top = 2, Bottom = 3, TopLeft = 4, BottomLeft = 5, TopRight = 6, BottomRight = 7 };
+enum class VibrationType { Pop = 0, Peek = 1, Nope = 2, Classic = 3 };
+
+struct ReactionEvent {
+    bool isLevelDependant = false;
+    std::string levelName;
+    CompletionType completionType = CompletionType::Normal;
+    ReactionType reactionType = ReactionType::Toggle;
+    std::string reactionId;
+    bool folded = false;
+    AnimParameterType parameterType = AnimParameterType::Trigger;
+    std::string parameterName;
+    std::string parameterValue;
+    float delay = 0;
+    float blockClickFor = 1;
+    bool closeAllZoomZones = false;
+    bool disableZoomZone = false;
+    std::string soundItem;
+    float soundVolume = 1;
+    bool loopSound = false;
+    int comicIndex = 0;
+    bool toogleSelf = true;
+    engine::Handle<engine::GameObject> objectToToggle;
+    std::string scriptName;
+    std::string functionName;
+    bool spineAnimationOnThisObject = true;
+    std::string animationName;
+    std::string skinName;
+    bool loop = false;
+    bool playRandomAnimations = false;
+    std::vector<std::string> randomAnimationNames;
+    float timeScale = 1;
+    int diaryIndex = -1;
+    CameraPositions cameraPosition = CameraPositions::Left;
+    bool zoomInCamera = false;
+    VibrationType vibrationType = VibrationType::Pop;
+};
+
+} // namespace game
+
+template <>
+struct engine::EnumInfo<game::ReactionType> {
+    using R = game::ReactionType;
+    static constexpr std::array names{
+        std::pair{R::Toggle, std::string_view("Toggle")},
+        std::pair{R::Animation, std::string_view("Animation")},
+        std::pair{R::Event, std::string_view("Event")},
+        std::pair{R::CustomAnimation, std::string_view("CustomAnimation")},
+        std::pair{R::PlaySound, std::string_view("PlaySound")},
+        std::pair{R::SendMessage, std::string_view("SendMessage")},
+        std::pair{R::BlockClick, std::string_view("BlockClick")},
+        std::pair{R::CustomAction, std::string_view("CustomAction")},
+        std::pair{R::SpineAnimation, std::string_view("SpineAnimation")},
+        std::pair{R::CloseZoomZone, std::string_view("CloseZoomZone")},
+        std::pair{R::StopSound, std::string_view("StopSound")},
+        std::pair{R::BlockCloseZoomZone, std::string_view("BlockCloseZoomZone")},
+        std::pair{R::Comic, std::string_view("Comic")},
+        std::pair{R::MoveCamera, std::string_view("MoveCamera")},
+        std::pair{R::Vibrate, std::string_view("Vibrate")},
+        std::pair{R::FinishLevel, std::string_view("FinishLevel")},
+        std::pair{R::ShowDiary, std::string_view("ShowDiary")},
+        std::pair{R::PlayHint, std::string_view("PlayHint")},
+        std::pair{R::BlockHintHand, std::string_view("BlockHintHand")},
+    };
+};
+
+template <>
+struct engine::EnumInfo<game::AnimParameterType> {
+    using A = game::AnimParameterType;
+    static constexpr std::array names{
+        std::pair{A::Trigger, std::string_view("Trigger")}, std::pair{A::Bool, std::string_view("Bool")},
+        std::pair{A::Integer, std::string_view("Integer")}, std::pair{A::Float, std::string_view("Float")},
+        std::pair{A::String, std::string_view("String")},
+    };
+};
+
+template <>
+struct engine::EnumInfo<game::CameraPositions> {
+    using C = game::CameraPositions;
+    static constexpr std::array names{
+        std::pair{C::Left, std::string_view("Left")},           std::pair{C::Right, std::string_view("Right")},
+        std::pair{C::Top, std::string_view("Top")},             std::pair{C::Bottom, std::string_view("Bottom")},
+        std::pair{C::TopLeft, std::string_view("TopLeft")},     std::pair{C::BottomLeft, std::string_view("BottomLeft")},
+        std::pair{C::TopRight, std::string_view("TopRight")},   std::pair{C::BottomRight, std::string_view("BottomRight")},
+    };
+};
+
+template <>
+struct engine::EnumInfo<game::VibrationType> {
+    using V = game::VibrationType;
+    static constexpr std::array names{
+        std::pair{V::Pop, std::string_view("Pop")}, std::pair{V::Peek, std::string_view("Peek")},
+        std::pair{V::Nope, std::string_view("Nope")}, std::pair{V::Classic, std::string_view("Classic")},
+    };
+};

@@ -1,0 +1,57 @@
+#include "game/room/ClickableObject.h"
+
+#include "engine/core/Time.h"
+#include "game/room/InteractableObjectEvents.h"
+
+namespace game {
+
+void ClickableObject::MouseDown(engine::Vec3 mousePosition) {
+    InteractableObject::MouseDown(mousePosition);
+    positionOfMouseDown_ = mousePosition;
+    timeOfMouseDown_ = engine::Time::realtimeSinceStartup();
+    clickIsValid_ = true;
+}
+
+void ClickableObject::MouseDrag(engine::Vec3 mousePosition) {
+    InteractableObject::MouseDrag(mousePosition);
+    if (clickIsValid_) {
+        const float dx = mousePosition.x - positionOfMouseDown_.x;
+        const float dy = mousePosition.y - positionOfMouseDown_.y;
+        const double held = engine::Time::realtimeSinceStartup() - timeOfMouseDown_;
+        if (dx * dx + dy * dy > minMagnitude || held > minSecounds) {
+            clickIsValid_ = false;
+            Pan();
+        }
+        return;
+    }
+    Pan();
+}
+
+void ClickableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
+    InteractableObject::MouseUp(mousePosition, isClick);
+    panStarted_ = false;
+    if (isClick) InteractableClicked(mousePosition);
+}
+
+void ClickableObject::InteractableClicked(engine::Vec3) { RaiseClicked(); }
+
+void ClickableObject::RaiseClicked() {
+    if (CheckDropClickConflict()) return;
+    if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
+        events->interactableClicked.raise(this);
+}
+
+// The pan itself is the input hub's move with the pointer; the room camera
+// joins here when it exists.
+void ClickableObject::ActLikePan() {}
+
+void ClickableObject::Pan() {
+    ActLikePan();
+    panStarted_ = true;
+}
+
+// Drop spots are the only objects that take a click as a drop; none exist in
+// a room yet, so a click is always a click.
+bool ClickableObject::CheckDropClickConflict() { return false; }
+
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// Names a room object for task conditions, hints and reactions, and lists
+// the object's interactable components in component order (filled by
+// GetInteractables; the input hub dispatches in that order).
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/util/EnumNames.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class InteractableObject;
+
+class InteractableCollection : public engine::Behaviour {
+public:
+    enum class SceneID { None = 0, Scene_1 = 1, Scene_2 = 2, Both = 3 };
+
+    std::string interactableName;
+    SceneID sceneID = SceneID::None;
+    bool infoZZ = false;
+    std::vector<engine::Handle<InteractableObject>> interactables;
+
+    void GetInteractables();
+    void ChangeInteractableNameTo(std::string newInteractableName) { interactableName = std::move(newInteractableName); }
+    // The active interactables, in order (the ones the input hub may reach).
+    std::vector<InteractableObject*> ActiveInteractables() const;
+};
+
+} // namespace game
+
+template <>
+struct engine::EnumInfo<game::InteractableCollection::SceneID> {
+    using S = game::InteractableCollection::SceneID;
+    static constexpr std::array names{
+        std::pair{S::None, std::string_view("None")},
+        std::pair{S::Scene_1, std::string_view("Scene_1")},
+        std::pair{S::Scene_2, std::string_view("Scene_2")},
+        std::pair{S::Both, std::string_view("Both")},
+    };
+};

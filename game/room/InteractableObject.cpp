@@ -1,0 +1,44 @@
+#include "game/room/InteractableObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "game/room/InteractableCollection.h"
+
+namespace game {
+
+void InteractableObject::MouseDown(engine::Vec3) {}
+// Edge scrolling while dragging belongs to the room camera; it joins here
+// when the camera exists.
+void InteractableObject::MouseDrag(engine::Vec3) {}
+void InteractableObject::MouseUp(engine::Vec3, bool) {}
+void InteractableObject::OnEnterTriggerInteractable(InteractableCollection*) {}
+void InteractableObject::OnStayTriggerInteractable(InteractableCollection*) {}
+void InteractableObject::OnExitTriggerInteractable(InteractableCollection*) {}
+
+std::string InteractableObject::GetInteractableName() const {
+    if (const auto* collection = gameObject()->getComponent<InteractableCollection>())
+        return collection->interactableName;
+    engine::Log::error("InteractableObject", gameObject()->name() + " has no InteractableCollection");
+    return {};
+}
+
+void InteractableObject::onTriggerEnter2D(engine::Collider2D* other) {
+    if (!other) return;
+    if (auto* collection = other->gameObject()->getComponent<InteractableCollection>())
+        OnEnterTriggerInteractable(collection);
+}
+
+void InteractableObject::onTriggerStay2D(engine::Collider2D* other) {
+    if (!other || !other->gameObject()->getComponent<InteractableObject>()) return;
+    if (auto* collection = other->gameObject()->getComponent<InteractableCollection>())
+        OnStayTriggerInteractable(collection);
+}
+
+void InteractableObject::onTriggerExit2D(engine::Collider2D* other) {
+    if (!other || !other->gameObject()->getComponent<InteractableObject>()) return;
+    if (auto* collection = other->gameObject()->getComponent<InteractableCollection>())
+        OnExitTriggerInteractable(collection);
+}
+
+} // namespace game

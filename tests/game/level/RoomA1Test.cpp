@@ -1,0 +1,107 @@
+// Room A1 as shipped: the start scene loads it behind the menu through the
+// level list and the loader, and the events of a full solution finish it.
+#include "LevelTestUtil.h"
+
+#include "game/level/reactions/ReactionController.h"
+#include "game/level/reactions/ReactionLog.h"
+#include "game/room/InteractableObject.h"
+#include "game/room/InteractableObjectEvents.h"
+#include "game/room/InteractionController.h"
+#include "game/room/inventory/InventoryObjectCollection.h"
+
+using namespace level_test;
+
+namespace {
+
+class RoomA1Test : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        game::ReactionLog::Clear();
+        shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
+        startEngine();
+        ASSERT_TRUE(engine->scenes().loadScene("Start"));
+        game::LevelManager::levelStarted.add([this] { ++started; });
+        for (int i = 0; i < 600 && started == 0; ++i) frames(1);
+        ASSERT_EQ(started, 1);
+        bus = game::ReactionController::instance.get();
+        events = game::InteractableObjectEvents::instance.get();
+        ASSERT_TRUE(bus && events && game::InteractionController::instance);
+        bus->hint.add([this](std::string id, game::CompletionType type) {
+            reactions.push_back(id + "/" + engine::enumName(type));
+        });
+    }
+    void TearDown() override {
+        game::ReactionLog::Clear();
+        LevelFixture::TearDown();
+    }
+
+    game::InteractableObject* object(const std::string& name) {
+        game::InteractableCollection* c = game::InteractionController::instance->FindCollection(name);
+        EXPECT_TRUE(c) << name;
+        return c ? c->gameObject()->getComponent<game::InteractableObject>() : nullptr;
+    }
+    game::InventoryObjectCollection* item(const std::string& name) {
+        for (auto* i : world().findObjectsOfType<game::InventoryObjectCollection>(true))
+            if (i->interactableName == name) return i;
+        ADD_FAILURE() << "no inventory item " << name;
+        return nullptr;
+    }
+    // A press and a release that the input hub calls a click.
+    void tap(const std::string& name) {
+        game::InteractableObject* o = object(name);
+        o->MouseDown({100, 100, 0});
+        o->MouseUp({100, 100, 0}, true);
+    }
+    int count(const std::string& reaction) const {
+        return static_cast<int>(std::count(reactions.begin(), reactions.end(), reaction));
+    }
+
+    engine::LogCapture log; // from before the engine starts
+    int started = 0;
+    game::ReactionController* bus = nullptr;
+    game::InteractableObjectEvents* events = nullptr;
+    std::vector<std::string> reactions;
+};
+
+TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
+    auto* order = game::LevelOrder::instance.get();
+    ASSERT_TRUE(order);
+    const std::shared_ptr<SingleLevel> level = order->finalLevels[order->startedLevelIndex];
+    ASSERT_EQ(level->levelName, "Room A1");
+
+    tap("Door"); // the door waits for the drawer and the painting
+    tap("Drawer");
+    events->interactableCollected.raise(object("Key"));
+    for (int i = 0; i < 3; ++i) tap("Painting");
+    tap("Lamp");
+    tap("Lamp"); // switched off again: undone
+    events->interactableCollected.raise(object("Note"));
+    events->inventorySelectShowName.raise(item("Note"));
+    events->inventorySelect.raise(item("Note"));
+    EXPECT_TRUE(order->finalLevels[0]->levelState != State::Completed);
+    events->interactableDroppedOn.raise(object("Key"), object("Door"));
+    tap("Door");
+
+    EXPECT_EQ(reactions, (std::vector<std::string>{
+                             "DrawerOpened/Normal", "KeyTaken/Normal", "DrawerDone/Normal", "PaintingMoved/Normal",
+                             "LampOn/Normal", "LampOn/Undone", "NoteTaken/Normal", "NoteRead/Normal",
+                             "PaintingDone/Normal", "DoorUnlocked/Normal", "DoorOpened/Normal", "RoomSolved/Normal"}));
+    EXPECT_FALSE(object("Key")->gameObject()->activeSelf()) << "the used key is hidden";
+
+    seconds(1.5);
+    EXPECT_EQ(count("Finish level/Normal"), 1);
+    EXPECT_EQ(level->levelState, State::Completed);
+    EXPECT_EQ(store().getString(level->LevelStateKey()), "Completed");
+
+    // Reactions heard after the finish change nothing more.
+    bus->InvokeReaction("RoomSolved", game::CompletionType::Normal);
+    seconds(1.5);
+    EXPECT_EQ(count("Finish level/Normal"), 2);
+    EXPECT_EQ(store().getString(level->LevelStateKey()), "Completed");
+    EXPECT_FLOAT_EQ(game::SingleLevelController::instance->progress, 1.0f);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
+    EXPECT_FALSE(log.contains("which no room object carries"));
+}
+
+} // namespace
