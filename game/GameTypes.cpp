@@ -17,6 +17,11 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/content/AssetRefObjectData.h"
 #include "game/level/content/SelfDestruct.h"
+#include "game/level/minigame/MiniGameFinisher.h"
+#include "game/level/minigame/MiniGameInputController.h"
+#include "game/level/minigame/MinigameController.h"
+#include "game/level/minigame/MinigameObject.h"
+#include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/reactions/ReactionObject.h"
 #include "game/level/rules/SingleLevelController.h"
@@ -33,6 +38,9 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
 #include "game/room/SelectableObject.h"
+#include "game/room/input/InputManager.h"
+#include "game/room/input/NewInputController.h"
+#include "game/room/input/VirtualMouseUI.h"
 #include "game/room/inventory/DraggableInventoryObject.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/liveops/LiveOpsField.h"
@@ -169,7 +177,19 @@ void registerLevelRuntime(TypeRegistry& reg) {
         .property("activeLevelIndex", &LevelOrder::GetActiveLevelIndex)
         .property("startedLevelIndex", &LevelOrder::GetCurrentLevelIndex)
         .method("CheckOnlineLevelsIfNotLoadedFromRemote", &LevelOrder::CheckOnlineLevelsIfNotLoadedFromRemote)
-        .method("ResetLevelProgress", &LevelOrder::ResetLevelProgress); // the reset-progress dialog's button
+        .method("ResetLevelProgress", &LevelOrder::ResetLevelProgress) // the reset-progress dialog's button
+        .method("ActiveLevelStarted", &LevelOrder::ActiveLevelStarted)
+        .method("WaitAndSpawnActive", &LevelOrder::WaitAndSpawnActive)
+        .method("WaitAndLoadNewLevel", &LevelOrder::WaitAndLoadNewLevel)
+        .method("WaitAndLoadWhenExit", &LevelOrder::WaitAndLoadWhenExit)
+        .method("LevelCompletedDialogClosed", &LevelOrder::LevelCompletedDialogClosed)
+        .method("LoadFinalLevelAgain", &LevelOrder::LoadFinalLevelAgain)
+        .method("ForceRestartLevel", &LevelOrder::ForceRestartLevel)
+        .method("RestartLevel", &LevelOrder::RestartLevel)
+        .method("ExitNotFinishedLevel", &LevelOrder::ExitNotFinishedLevel)
+        .method("LoadLevelAfterLoadProgress", &LevelOrder::LoadLevelAfterLoadProgress)
+        .method("NextLevel", &LevelOrder::NextLevel)
+        .method("PreviousLevel", &LevelOrder::PreviousLevel);
     reg.addComponent<SoundManager, Behaviour>("SoundManager")
         .field("uiSoundClips", &SoundManager::uiSoundClips);
     reg.addComponent<ReactionController, Behaviour>("ReactionController")
@@ -199,6 +219,40 @@ void registerLevelRuntime(TypeRegistry& reg) {
         .field("destroyAfterSeconds", &SelfDestruct::destroyAfterSeconds);
 }
 
+void registerMinigames(TypeRegistry& reg) {
+    reg.addRecord<MinigameObject::KeypadSlot>("MinigameObject.KeypadSlot")
+        .field("position", &MinigameObject::KeypadSlot::position)
+        .field("done", &MinigameObject::KeypadSlot::done);
+    reg.addComponent<MinigameObject, InteractableObject>("MinigameObject")
+        .field("keypadHint", &MinigameObject::keypadHint)
+        .field("isInScene", &MinigameObject::isInScene)
+        .field("canShowMinigameHint", &MinigameObject::canShowMinigameHint)
+        .field("registerOnEnable", &MinigameObject::registerOnEnable)
+        .field("keypadSlots", &MinigameObject::keypadSlots)
+        .method("EnableMiniGame", &MinigameObject::EnableMiniGame)
+        .method("SetKeypadHint", &MinigameObject::SetKeypadHint)
+        .method("SetCanShowMinigameHint", &MinigameObject::SetCanShowMinigameHint)
+        .method("ShowHint", &MinigameObject::ShowHint)
+        .method("RepeatKeypadHint", &MinigameObject::RepeatKeypadHint);
+    reg.addComponent<MinigameController, Behaviour>("MinigameController")
+        .field("lastMGObject", &MinigameController::lastMGObject)
+        .method("Finish", static_cast<void (MinigameController::*)()>(&MinigameController::Finish))
+        .method("Skip", &MinigameController::Skip)
+        .method("ResetProgressTracking", &MinigameController::ResetProgressTracking);
+    reg.addComponent<MiniGameInputController, Behaviour>("MiniGameInputController")
+        .field("isAnimationActive", &MiniGameInputController::isAnimationActive)
+        .field("blockingBugs", &MiniGameInputController::blockingBugs)
+        .method("PressKeypad", &MiniGameInputController::PressKeypad)
+        .method("ReleaseKeypad", &MiniGameInputController::ReleaseKeypad)
+        .method("LateReleaseKeypad", &MiniGameInputController::LateReleaseKeypad);
+    reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
+        .field("order", &Room_A1_ButtonOrder::order);
+    reg.addComponent<MiniGameFinisher, Behaviour>("MiniGameFinisher")
+        .field("minigameName", &MiniGameFinisher::minigameName)
+        .field("minigame", &MiniGameFinisher::minigame)
+        .method("Finish", &MiniGameFinisher::Finish);
+}
+
 void registerRoom(TypeRegistry& reg) {
     reg.addComponent<InteractableObjectEvents, Behaviour>("InteractableObjectEvents");
     reg.addComponent<InteractableObject, Behaviour>("InteractableObject")
@@ -225,6 +279,25 @@ void registerRoom(TypeRegistry& reg) {
         .field("staticCamera", &InteractionController::staticCamera)
         .method("CameraShaked", &InteractionController::CameraShaked)
         .method("SetupInteractableCollections", &InteractionController::SetupInteractableCollections);
+    reg.addComponent<InputManager, Behaviour>("InputManager")
+        .field("staticCamera", &InputManager::staticCamera)
+        .field("UI_blocker", &InputManager::UI_blocker)
+        .field("levelZ", &InputManager::levelZ)
+        .field("clickAllowedTime", &InputManager::clickAllowedTime)
+        .field("clickDelta", &InputManager::clickDelta)
+        .method("EnableInputs", &InputManager::EnableInputs)
+        .method("DisableInputs", &InputManager::DisableInputs)
+        .method("ForceRelease", &InputManager::ForceRelease)
+        .method("DisableInputsForDuration", &InputManager::DisableInputsForDuration)
+        .method("ForceDisableInputsForDuration", &InputManager::ForceDisableInputsForDuration);
+    reg.addComponent<NewInputController, Behaviour>("NewInputController")
+        .field("virtualMouseGraphics", &NewInputController::virtualMouseGraphics)
+        .field("virtualMouseSpeed", &NewInputController::virtualMouseSpeed)
+        .field("previousNextSpacing", &NewInputController::previousNextSpacing)
+        .field("nextPreviousHoldTime", &NewInputController::nextPreviousHoldTime);
+    reg.addComponent<VirtualMouseUI, Behaviour>("VirtualMouseUI")
+        .field("panCameraSpeed", &VirtualMouseUI::panCameraSpeed)
+        .field("margin", &VirtualMouseUI::margin);
     reg.addComponent<InventoryObjectCollection, Behaviour>("InventoryObjectCollection")
         .field("interactableName", &InventoryObjectCollection::interactableName);
     reg.addComponent<DraggableInventoryObject, Behaviour>("DraggableInventoryObject")
@@ -272,6 +345,7 @@ void registerGameTypes() {
     registerRecords(reg);
     registerLevelRuntime(reg);
     registerRoom(reg);
+    registerMinigames(reg);
     registerServices(reg);
 }
 

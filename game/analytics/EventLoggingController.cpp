@@ -56,4 +56,15 @@ void EventLoggingController::LogEvent(const std::string& name,
     sentEvents.push_back({name, std::move(parameters)});
 }
 
+void EventLoggingController::MinigameProgress(const std::string& status, const std::string& minigameName) {
+    LevelOrder* order = LevelOrder::instance.get();
+    LevelManager* manager = LevelManager::instance.get();
+    if (manager && manager->singleLevel && manager->singleLevel->levelName.size() > 5)
+        lastMinigameLevelName_ = manager->singleLevel->levelName.substr(5);
+    LogEvent("gp_minigame_progress", {{"minigame_name", minigameName},
+                                      {"status", status},
+                                      {"level_index", std::to_string(order ? order->GetCurrentLevelIndex() + 1 : 0)},
+                                      {"level_name", lastMinigameLevelName_}});
+}
+
 } // namespace game

@@ -57,6 +57,12 @@ public:
     void LogUserBalanceOnLevelCompleted(int coins, int skips, int hints, const std::string& levelStatus);
     void SetUserProperty(const std::string& name, const std::string& value);
     void LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters = {});
+    // "gp_minigame_progress" with the mini-game's name, the status and the
+    // started level (index + 1, 0 without a level list; its short name).
+    void MinigameProgress(const std::string& status, const std::string& minigameName);
+
+private:
+    std::string lastMinigameLevelName_;
 };
 
 } // namespace game

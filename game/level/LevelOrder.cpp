@@ -7,6 +7,10 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
+#include "game/room/input/InputManager.h"
+#include "game/startup/GameServicesController.h"
+#include "game/ui/LevelDoneDialog.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/hints/HintHandController.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/startup/AddressablesServerController.h"
@@ -26,6 +30,9 @@ namespace {
 
 constexpr const char* kTag = "LevelOrder";
 constexpr const char* kLevelOrderVersionKey = "LevelOrderVersion";
+constexpr const char* kDiaryButtonKey = "isDiaryButtonActive";
+constexpr const char* kGameCompletedKey = "gameCompleted";
+constexpr const char* kTutorialRoom = "Room A1";
 
 using State = SingleLevel::LevelState;
 
@@ -60,22 +67,303 @@ void LevelOrder::ListenToReactions() {
     bus->hint.add(this, &LevelOrder::LevelFinishedReaction);
 }
 
-// The level-done dialog and the advance to the next level follow the finish
-// with the level flow; here the finish reaches the level's stored state.
 void LevelOrder::LevelFinishedReaction(std::string reactionId, CompletionType type) {
-    if (type != CompletionType::Normal || reactionId != "Finish level") return;
+    if (type != CompletionType::Normal) return;
+    const bool finish = reactionId == "Finish level", skip = reactionId == "Level Skipped";
+    const bool aquarium = reactionId == "AquariumDone", aquariumScene = reactionId == "AquariumDoneScene";
+    if (!finish && !skip && !aquarium && !aquariumScene) return;
     if (startedLevelIndex < 0 || startedLevelIndex >= static_cast<int>(finalLevels.size())) {
-        engine::Log::error(kTag, "\"Finish level\" without a level being played");
+        engine::Log::error(kTag, "\"" + reactionId + "\" without a level being played");
         return;
     }
-    const Level& level = finalLevels[startedLevelIndex];
-    if (level->HasPlayEnded()) {
-        engine::Log::warning(kTag, level->levelName + " has already ended; \"Finish level\" is ignored");
+    const Level& level = finalLevels[static_cast<size_t>(startedLevelIndex)];
+    if (levelEnded_ || level->HasPlayEnded()) {
+        engine::Log::warning(kTag, level->levelName + " has already ended; \"" + reactionId + "\" is ignored");
         return;
     }
+    if (aquarium || aquariumScene) {
+        LevelDoneDialog::isFirstAnimation = aquarium;
+        levelEnded_ = true;
+        startRoutine(WaitAndFinishLevel(aquarium ? 2.5f : 2.9f), "WaitAndFinishLevel");
+        return;
+    }
+    EndLevel(skip);
+}
+
+engine::Routine LevelOrder::WaitAndFinishLevel(float delay) {
+    if (InputManager* input = InputManager::instance.get()) input->ForceDisableInputsForDuration(delay);
+    co_await engine::WaitSeconds{delay};
+    levelEnded_ = false; // the pending finish is this one
+    if (ReactionController* bus = ReactionController::instance.get())
+        bus->hint.raise("Finish level", CompletionType::Normal);
+    else LevelFinishedReaction("Finish level", CompletionType::Normal);
+}
+
+void LevelOrder::EndLevel(bool skipped) {
+    levelEnded_ = true;
+    const Level& level = finalLevels[static_cast<size_t>(startedLevelIndex)];
+    LevelDoneDialog::levelIndex = startedLevelIndex;
+    ReleasePointer();
     if (HintHandController* hand = HintHandController::instance.get()) hand->LevelFinished();
-    LevelManager::levelFinished.raise();
-    level->LevelCompleted();
+    if (skipped) {
+        startRoutine(WaitAndShowLevelDoneDialog(0.3f), "WaitAndShowLevelDoneDialog");
+        level->LevelSkipped();
+    } else {
+        LevelManager::levelFinished.raise();
+        level->LevelCompleted();
+        startRoutine(WaitAndShowLevelDoneDialog(0.1f), "WaitAndShowLevelDoneDialog");
+    }
+    Advance(skipped);
+    settingsStore().save();
+}
+
+void LevelOrder::Advance(bool skipped) {
+    const int count = static_cast<int>(finalLevels.size());
+    if (isActiveLevelPlaying) {
+        if (activeLevelIndex < 0 || activeLevelIndex >= count) return;
+        Level& active = finalLevels[static_cast<size_t>(activeLevelIndex)];
+        if (IsLastIndex(activeLevelIndex)) {
+            allLevelsFinished = true;
+            if (skipped) active->SetLevelFinalSkipped();
+            else active->SetLevelFinalFinished();
+        } else {
+            ++activeLevelIndex;
+            finalLevels[static_cast<size_t>(activeLevelIndex)]->SetLevelActive();
+        }
+    } else if (!IsLastIndex(startedLevelIndex) && startedLevelIndex + 1 < count) {
+        finalLevels[static_cast<size_t>(startedLevelIndex + 1)]->SetLevelActiveIfNotPassed();
+    }
+}
+
+void LevelOrder::ReleasePointer() {
+    if (InputManager* input = InputManager::instance.get()) input->ForceRelease();
+}
+
+engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
+    if (InputManager* input = InputManager::instance.get()) input->DisableInputsForDuration(wait);
+    co_await engine::WaitSeconds{wait};
+    UIManager::Close(DialogIDs::GamePlayMenu);
+    GameplayScreen::tutorialEnabled = true;
+    Constants::tutorialActive = false;
+    if (HintHandController* hand = HintHandController::instance.get()) hand->AllowHint();
+    LevelManager* manager = Manager();
+    const bool tutorialRoom = manager && manager->singleLevel && manager->singleLevel->levelName == kTutorialRoom;
+    engine::SettingsStore& store = settingsStore();
+    if (store.getInt(kDiaryButtonKey, 0) == 1 || !tutorialRoom) {
+        UIManager::Show(DialogIDs::LevelDone);
+    } else {
+        store.setInt(kDiaryButtonKey, 1);
+        store.save();
+        UIManager::Show(DialogIDs::TutorialCompleteDialog);
+        if (GameServicesController* services = GameServicesController::instance.get()) services->TutorialCompleted();
+    }
+}
+
+void LevelOrder::LevelCompletedDialogClosed() {
+    LevelDoneDialog::showTutorialFinished = false;
+    UIManager::Close(DialogIDs::LevelDone);
+    UIManager::Close(DialogIDs::TutorialCompleteDialog);
+    UIManager::Close(DialogIDs::LevelDoneBattlePass);
+    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
+        packs->LevelFinishedReaction();
+    if (IsLastIndex(startedLevelIndex)) {
+        settingsStore().setInt(kGameCompletedKey, 1);
+        settingsStore().save();
+        UIManager::Show(DialogIDs::AllLevelsCompletedDialog);
+        return;
+    }
+    startedLevelIndex = activeLevelIndex;
+    if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
+    invoke("WaitAndLoadNewLevel", 1.0f);
+}
+
+void LevelOrder::WaitAndLoadNewLevel() {
+    LevelManager* manager = Manager();
+    if (!manager || activeLevelIndex < 0 || activeLevelIndex >= static_cast<int>(finalLevels.size())) {
+        engine::Log::error(kTag, "no level manager or active level to load the next level");
+        return;
+    }
+    if (manager->singleLevel) manager->DestroyCurrent();
+    manager->singleLevel = finalLevels[static_cast<size_t>(activeLevelIndex)];
+    manager->singleLevel->levelIndex = activeLevelIndex;
+    manager->LoadLevel(LevelManager::TypeOfLoading::LevelFinished);
+    LevelRunStarted();
+    if (!isActiveLevelPlaying) {
+        UIManager::Show(DialogIDs::MainMenu);
+    } else if (loadFinalAgain) {
+        loadFinalAgain = false;
+        UIManager::Show(DialogIDs::MainMenu);
+    } else {
+        ActiveLevelStarted();
+        UIManager::Show(DialogIDs::GamePlayMenu);
+    }
+    levelText = "Level " + std::to_string(activeLevelIndex + 1);
+}
+
+void LevelOrder::ActiveLevelStarted() {
+    AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
+    const bool wall = packs && packs->DidHitTheWall();
+    const bool update = Constants::needToUpdate && settingsStore().getInt(kDiaryButtonKey, 0) == 1;
+    if (wall || update) {
+        if (packs) packs->LevelsLoadedWallHit("ActiveLevelStarted");
+        else UIManager::Show(DialogIDs::LevelFailedToLoadNewDialog);
+        return;
+    }
+    if (finalLevels.empty()) {
+        engine::Log::error(kTag, "no level to play");
+        return;
+    }
+    activeLevelIndex = std::clamp(activeLevelIndex, 0, static_cast<int>(finalLevels.size()) - 1);
+    LevelManager* manager = Manager();
+    const Level& active = finalLevels[static_cast<size_t>(activeLevelIndex)];
+    if (manager && manager->singleLevel) {
+        const bool other = manager->singleLevel != active;
+        if (other || Constants::forceLoadLevel) {
+            Constants::forceLoadLevel = false;
+            if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
+            invoke("WaitAndSpawnActive", 1.0f);
+        }
+    }
+    isActiveLevelPlaying = true;
+    startedLevelIndex = activeLevelIndex;
+    LevelRunStarted();
+    active->LevelStarted();
+}
+
+void LevelOrder::WaitAndSpawnActive() {
+    isActiveLevelPlaying = true;
+    startedLevelIndex = activeLevelIndex;
+    SpawnActiveLevel();
+    LevelRunStarted();
+}
+
+void LevelOrder::SpawnLevelByIndex(int index, bool forceLoad) {
+    if (index < 0 || index >= static_cast<int>(finalLevels.size())) {
+        engine::Log::error(kTag, "no level at index " + std::to_string(index));
+        return;
+    }
+    startedLevelIndex = index;
+    isActiveLevelPlaying = index == activeLevelIndex;
+    if (index != activeLevelIndex || forceLoad) {
+        if (!Manager()) {
+            engine::Log::error(kTag, "no level manager to start level " + std::to_string(index));
+            return;
+        }
+        if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
+        startRoutine(SpawnByIndexAfterDelay(index), "SpawnByIndex");
+        return;
+    }
+    UIManager::Close(DialogIDs::MainMenu);
+    UIManager::Show(DialogIDs::GamePlayMenu);
+}
+
+engine::Routine LevelOrder::SpawnByIndexAfterDelay(int index) {
+    co_await engine::WaitSeconds{1.0f};
+    LevelManager* manager = Manager();
+    if (!manager) co_return;
+    UIManager::Close(DialogIDs::MainMenu);
+    UIManager::Show(DialogIDs::GamePlayMenu);
+    if (manager->singleLevel) manager->DestroyCurrent();
+    manager->singleLevel = finalLevels[static_cast<size_t>(index)];
+    manager->singleLevel->levelIndex = index;
+    manager->LoadLevel(LevelManager::TypeOfLoading::ChooseLevel);
+    levelText = "Level " + std::to_string(index + 1);
+    LevelRunStarted();
+    finalLevels[static_cast<size_t>(index)]->LevelStarted();
+}
+
+void LevelOrder::LoadFinalLevelAgain() {
+    if (finalLevels.empty()) return;
+    loadFinalAgain = true;
+    isActiveLevelPlaying = true;
+    activeLevelIndex = static_cast<int>(finalLevels.size()) - 1;
+    if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
+    invoke("WaitAndLoadNewLevel", 1.0f);
+}
+
+void LevelOrder::ForceRestartLevel() {
+    ReleasePointer();
+    SpawnLevelByIndex(startedLevelIndex, true);
+}
+
+void LevelOrder::RestartLevel() {
+    Constants::level_restarted = true;
+    ReleasePointer();
+    if (startedLevelIndex >= 0 && startedLevelIndex < static_cast<int>(finalLevels.size()))
+        finalLevels[static_cast<size_t>(startedLevelIndex)]->LevelRestarted();
+    SpawnLevelByIndex(startedLevelIndex, true);
+}
+
+void LevelOrder::ExitNotFinishedLevel() {
+    if (InputManager* input = InputManager::instance.get(); input && input->isHoldingSomething()) return;
+    ReleasePointer();
+    if (LevelManager* manager = Manager(); manager && manager->singleLevel) manager->singleLevel->LevelExited();
+    if (!isActiveLevelPlaying) {
+        invoke("WaitAndLoadWhenExit", 1.0f);
+        return;
+    }
+    UIManager::Close(DialogIDs::GamePlayMenu);
+    UIManager::Show(DialogIDs::MainMenu);
+}
+
+void LevelOrder::WaitAndLoadWhenExit() {
+    UIManager::Close(DialogIDs::GamePlayMenu);
+    UIManager::Show(DialogIDs::MainMenu);
+    isActiveLevelPlaying = true;
+    startedLevelIndex = activeLevelIndex;
+    LevelManager* manager = Manager();
+    if (!manager || finalLevels.empty()) return;
+    if (manager->singleLevel) manager->DestroyCurrent();
+    manager->singleLevel = finalLevels[static_cast<size_t>(activeLevelIndex)];
+    manager->LoadLevel(LevelManager::TypeOfLoading::Entry);
+    levelText = "Level " + std::to_string(activeLevelIndex + 1);
+    LevelRunStarted();
+}
+
+void LevelOrder::LoadLevelAfterLoadProgress() {
+    if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
+    invoke("WaitAndSpawnActive", 1.0f);
+}
+
+void LevelOrder::NextLevel() {
+    if (finalLevels.empty()) return;
+    int index = startedLevelIndex + 1;
+    if (index >= static_cast<int>(finalLevels.size())) index = 0;
+    SpawnLevelByIndex(index, true);
+}
+
+void LevelOrder::PreviousLevel() {
+    if (finalLevels.empty()) return;
+    int index = startedLevelIndex - 1;
+    if (index < 0) index = static_cast<int>(finalLevels.size()) - 1;
+    SpawnLevelByIndex(index, true);
+}
+
+bool LevelOrder::IsNextLevelsDownlaoded(int n) const {
+    const int count = static_cast<int>(finalLevels.size());
+    if (FirstLockedIndex() < 0) return true;
+    int available = 1; // the active level
+    for (const Level& level : finalLevels)
+        if (level->levelState == State::Locked && level->IsAvailable()) ++available;
+    int frontier = 0;
+    for (int i = 0; i < count; ++i) {
+        State st = finalLevels[static_cast<size_t>(i)]->levelState;
+        if (st == State::Active || isFinal(st)) {
+            frontier = i;
+            break;
+        }
+    }
+    return available >= std::min(n, count - frontier);
+}
+
+bool LevelOrder::IsWallHit() const {
+    int locked = 0, available = 0;
+    for (const Level& level : finalLevels) {
+        if (level->levelState != State::Locked) continue;
+        ++locked;
+        if (level->IsAvailable()) ++available;
+    }
+    return locked > 0 && available <= 1 && available < locked;
 }
 
 engine::Routine LevelOrder::LoadLevelsAndSort() {

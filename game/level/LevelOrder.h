@@ -102,8 +102,35 @@ public:
     }
 
     // The finishing reactions heard on the reaction bus (Normal only):
-    // "Finish level" completes the level being played.
+    // "Finish level" completes the level being played, "Level Skipped" skips
+    // it, "AquariumDone"/"AquariumDoneScene" finish it after 2.5 s/2.9 s.
+    // Once a level has ended (or its delayed finish is pending), further
+    // finishing reactions are ignored until a level is started again.
     void LevelFinishedReaction(std::string reactionId, CompletionType type);
+
+    // --- level flow (main thread; the 1 s waits are delayed calls by name) ---------
+    // Play of the active level; refused (main menu and the download-wall
+    // dialog) when the wall is hit or an app update is required.
+    void ActiveLevelStarted();
+    void WaitAndSpawnActive();
+    void SpawnLevelByIndex(int index, bool forceLoad);
+    // The level-done dialog (or what stands in its place) closed: the next
+    // level after 1 s, or the all-levels-completed dialog after the last one.
+    void LevelCompletedDialogClosed();
+    void WaitAndLoadNewLevel();
+    void LoadFinalLevelAgain();
+    void ForceRestartLevel();
+    void RestartLevel();
+    void ExitNotFinishedLevel(); // home
+    void WaitAndLoadWhenExit();
+    void LoadLevelAfterLoadProgress();
+    void NextLevel();
+    void PreviousLevel();
+    bool IsLevelEnded() const { return levelEnded_; }
+
+    // --- download wall -----------------------------------------------------------------
+    bool IsNextLevelsDownlaoded(int n) const;
+    bool IsWallHit() const;
 
     // --- progress ----------------------------------------------------------------------
     void ResetLevelProgress();
@@ -113,6 +140,14 @@ public:
 
 private:
     engine::Routine LoadLevelsAndSort();
+    engine::Routine WaitAndFinishLevel(float delay);
+    engine::Routine WaitAndShowLevelDoneDialog(float wait);
+    engine::Routine SpawnByIndexAfterDelay(int index);
+    void EndLevel(bool skipped);
+    void Advance(bool skipped);
+    bool IsLastIndex(int index) const { return index + 1 == static_cast<int>(finalLevels.size()); }
+    void ReleasePointer();
+    void LevelRunStarted() { levelEnded_ = false; }
     engine::Routine CheckAllLevelsDownloadState();
     engine::Routine LevelsSorted();
     LevelManager* Manager() const;
@@ -125,6 +160,7 @@ private:
 
     bool levelsReady_ = false;
     bool listensToReactions_ = false;
+    bool levelEnded_ = false; // finished, skipped or a delayed finish pending
 };
 
 } // namespace game

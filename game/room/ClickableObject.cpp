@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/room/input/InputManager.h"
 
 namespace game {
 
@@ -41,9 +42,10 @@ void ClickableObject::RaiseClicked() {
         events->interactableClicked.raise(this);
 }
 
-// The pan itself is the input hub's move with the pointer; the room camera
-// joins here when it exists.
-void ClickableObject::ActLikePan() {}
+// The pan itself is the input hub's move with the pointer.
+void ClickableObject::ActLikePan() {
+    if (InputManager* hub = InputManager::instance.get()) hub->MoveWithInput();
+}
 
 void ClickableObject::Pan() {
     ActLikePan();

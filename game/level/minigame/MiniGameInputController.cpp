@@ -1,0 +1,71 @@
+#include "game/level/minigame/MiniGameInputController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/level/minigame/MinigameObject.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+constexpr const char* kTag = "MiniGameInputController";
+constexpr const char* kKeypadPart = "keypadNumber";
+
+void logMissingHubOnce() {
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    engine::Log::warning(kTag, "no input hub is registered; mini-game controllers get no input");
+}
+} // namespace
+
+void MiniGameInputController::onEnable() { OnControllerEnabled(); }
+void MiniGameInputController::onDisable() { OnControllerDisabled(); }
+
+void MiniGameInputController::OnControllerEnabled() {
+    isAnimationActive = false;
+    if (registerHook) registerHook(this);
+    else logMissingHubOnce();
+}
+
+void MiniGameInputController::OnControllerDisabled() {
+    isAnimationActive = false;
+    if (unregisterHook) unregisterHook(this);
+}
+
+void MiniGameInputController::Pressed(engine::Vec2, engine::RaycastHit2D) {}
+void MiniGameInputController::Holding(engine::Vec2) {}
+void MiniGameInputController::Released(engine::Vec2, bool, engine::RaycastHit2D) {}
+
+void MiniGameInputController::MiniGameSkipped() {
+    isAnimationActive = false;
+    engine::Log::info(kTag, "mini-game skipped: " + actualMiniGameID);
+}
+
+void MiniGameInputController::BlockAnimation(std::string_view name) {
+    if (std::find(blockingBugs.begin(), blockingBugs.end(), name) == blockingBugs.end())
+        blockingBugs.emplace_back(name);
+    isAnimationActive = true;
+}
+
+void MiniGameInputController::UnblockAnimation(std::string_view name) {
+    auto it = std::find(blockingBugs.begin(), blockingBugs.end(), name);
+    if (it != blockingBugs.end()) blockingBugs.erase(it);
+    if (blockingBugs.empty()) isAnimationActive = false;
+}
+
+void MiniGameInputController::PressKeypad() { BlockAnimation(kKeypadPart); }
+
+void MiniGameInputController::ReleaseKeypad(float delay) {
+    cancelInvoke("LateReleaseKeypad");
+    invoke("LateReleaseKeypad", delay);
+}
+
+void MiniGameInputController::LateReleaseKeypad() { UnblockAnimation(kKeypadPart); }
+
+MinigameObject* MiniGameInputController::OwningMinigame() const {
+    return gameObject() ? gameObject()->getComponentInParent<MinigameObject>(true) : nullptr;
+}
+
+} // namespace game
