@@ -459,32 +459,31 @@ float SingleLevelController::CountProgress() {
     return progress;
 }
 
+namespace {
+
+// Marks every task and condition of a collection done or open. False when
+// the level has no collection of that name.
+bool setCollectionFinished(const std::shared_ptr<SingleLevel>& level, const std::string& name, bool finished) {
+    if (!level) return false;
+    TaskCollection* c = TaskCollection::Find(level->taskCollection, name);
+    if (!c) return false;
+    for (SingleTask& t : c->tasks) {
+        t.isCompleted = finished;
+        for (TaskCondition& condition : t.conditions) condition.completed = finished;
+    }
+    c->isActive = !finished;
+    c->isFinished = finished;
+    return true;
+}
+
+} // namespace
+
 void SingleLevelController::FinishTaskWithName(std::string name) {
-    if (level)
-        if (TaskCollection* c = TaskCollection::Find(level->taskCollection, name)) {
-            for (SingleTask& t : c->tasks) {
-                t.isCompleted = true;
-                for (TaskCondition& condition : t.conditions) condition.completed = true;
-            }
-            c->isActive = false;
-            c->isFinished = true;
-            return;
-        }
-    RefreshTaskCollection();
+    if (!setCollectionFinished(level, name, true)) RefreshTaskCollection();
 }
 
 void SingleLevelController::UnFinishTaskWithName(std::string name) {
-    if (level)
-        if (TaskCollection* c = TaskCollection::Find(level->taskCollection, name)) {
-            for (SingleTask& t : c->tasks) {
-                t.isCompleted = false;
-                for (TaskCondition& condition : t.conditions) condition.completed = false;
-            }
-            c->isActive = true;
-            c->isFinished = false;
-            return;
-        }
-    RefreshTaskCollection();
+    if (!setCollectionFinished(level, name, false)) RefreshTaskCollection();
 }
 
 // --- room duties ----------------------------------------------------------------------------
