@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -27,13 +28,14 @@ void Image::reset(int width, int height, Rgba8 colour) {
 }
 
 void Image::fill(Rgba8 c) {
-    uint8_t* p = bytes_.data();
-    const size_t n = bytes_.size() / 4;
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
-        p[3] = c.a;
+    if (bytes_.empty()) return;
+    const uint8_t pixel[4] = {c.r, c.g, c.b, c.a};
+    std::memcpy(bytes_.data(), pixel, 4);
+    // Doubles the filled part until it covers everything.
+    for (size_t done = 4; done < bytes_.size();) {
+        const size_t n = std::min(done, bytes_.size() - done);
+        std::memcpy(bytes_.data() + done, bytes_.data(), n);
+        done += n;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/SpanShader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -7,28 +9,6 @@
 namespace engine {
 
 namespace {
-
-// Rounds x / 255 for x in [0, 255 * 255].
-inline int div255(int x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-inline void blendPixel(uint8_t* d, int r, int g, int b, int a) {
-    if (a >= 255) {
-        d[0] = static_cast<uint8_t>(r);
-        d[1] = static_cast<uint8_t>(g);
-        d[2] = static_cast<uint8_t>(b);
-        d[3] = 255;
-        return;
-    }
-    if (a <= 0) return;
-    const int ia = 255 - a;
-    d[0] = static_cast<uint8_t>(div255(r * a + d[0] * ia));
-    d[1] = static_cast<uint8_t>(div255(g * a + d[1] * ia));
-    d[2] = static_cast<uint8_t>(div255(b * a + d[2] * ia));
-    d[3] = static_cast<uint8_t>(a + div255(d[3] * ia));
-}
 
 struct Edge {
     double a, b, c; // e(x, y) = a*x + b*y + c, >= 0 inside
@@ -41,12 +21,18 @@ struct Plane {
 };
 
 // A triangle prepared for scan conversion; planes map pixel centres to
-// texel coordinates (column, row from the top).
+// texel coordinates (column, row from the top). Edges are sorted by what
+// they do to a row: a vertical edge bounds every row at the same x, a
+// horizontal one keeps or drops whole rows, a slanted one bounds each row
+// at its own x.
 struct Setup {
     Edge edges[3];
     Plane tx, ty;
     int rowBegin = 0, rowEnd = 0;
     bool valid = false;
+    double lo = 0, hi = 0; // bounds on pixel centres from the clip and the vertical edges
+    int slanted[3] = {}, flat[3] = {};
+    int slantedCount = 0, flatCount = 0;
 };
 
 Edge edgeOf(const RasterVertex& p, const RasterVertex& q) {
@@ -84,28 +70,54 @@ Setup prepare(const PixelRect& clip, RasterVertex v0, RasterVertex v1, RasterVer
     s.rowBegin = static_cast<int>(std::clamp<double>(std::floor(minY), clip.y0, clip.y1));
     s.rowEnd = static_cast<int>(std::clamp<double>(std::ceil(maxY), clip.y0, clip.y1));
     s.valid = s.rowBegin < s.rowEnd;
+
+    s.lo = clip.x0 + 0.5;
+    s.hi = clip.x1 + 0.5;
+    for (int i = 0; i < 3; ++i) {
+        const Edge& e = s.edges[i];
+        if (!(e.a > 0) && !(e.a < 0)) {
+            s.flat[s.flatCount++] = i;
+        } else if (e.b == 0) {
+            // b * py + c is c for every row (up to the sign of a zero).
+            const double t = -e.c / e.a;
+            if (e.a > 0 && t > s.lo) s.lo = t;
+            if (e.a < 0 && t < s.hi) s.hi = t;
+        } else {
+            s.slanted[s.slantedCount++] = i;
+        }
+    }
     return s;
+}
+
+// std::clamp(std::ceil(t), lo, hi) for t not NaN and 0 <= lo <= hi.
+inline int ceilClamped(double t, int lo, int hi) {
+    if (!(t > lo)) return lo;
+    if (t >= hi) return hi;
+    const int c = static_cast<int>(t); // t > 0: truncation is floor
+    return c < t ? c + 1 : c;
 }
 
 // The columns [begin, end) of row `y` whose centres are inside.
 bool span(const Setup& s, const PixelRect& clip, int y, int& begin, int& end) {
     const double py = y + 0.5;
-    double lo = clip.x0 + 0.5, hi = clip.x1 + 0.5; // as pixel centres
-    for (const Edge& e : s.edges) {
+    for (int i = 0; i < s.flatCount; ++i) {
+        const Edge& e = s.edges[s.flat[i]];
         const double k = e.b * py + e.c;
+        if (k < 0 || (k == 0 && !(e.b > 0))) return false;
+    }
+    double lo = s.lo, hi = s.hi; // as pixel centres
+    for (int i = 0; i < s.slantedCount; ++i) {
+        const Edge& e = s.edges[s.slanted[i]];
+        const double t = -(e.b * py + e.c) / e.a;
         if (e.a > 0) {
-            double t = -k / e.a;
             if (t > lo) lo = t;
-        } else if (e.a < 0) {
-            double t = -k / e.a;
-            if (t < hi) hi = t;
-        } else if (k < 0 || (k == 0 && !(e.b > 0))) {
-            return false;
+        } else if (t < hi) {
+            hi = t;
         }
     }
     // Centre x + 0.5 >= lo is inside on the left, < hi on the right.
-    begin = static_cast<int>(std::clamp<double>(std::ceil(lo - 0.5), clip.x0, clip.x1));
-    end = static_cast<int>(std::clamp<double>(std::ceil(hi - 0.5), clip.x0, clip.x1));
+    begin = ceilClamped(lo - 0.5, clip.x0, clip.x1);
+    end = ceilClamped(hi - 0.5, clip.x0, clip.x1);
     return begin < end;
 }
 
@@ -118,8 +130,6 @@ inline const uint8_t* texel(const Image& img, int x, int y) {
     return img.data() + (static_cast<size_t>(y) * img.width() + x) * 4;
 }
 
-enum class Sampling { Solid, Nearest, Bilinear };
-
 // Texture coordinates step along a row in 16.16 fixed point.
 constexpr double kFixedOne = 65536.0;
 
@@ -127,88 +137,72 @@ inline int64_t toFixed(double t) {
     return static_cast<int64_t>(std::clamp(t, -1.0e6, 1.0e6) * kFixedOne);
 }
 
-inline int clampInt(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
-
-template <bool Tinted>
-inline void shade(uint8_t* d, const uint8_t* t, int tr, int tg, int tb, int ta) {
-    if constexpr (Tinted) {
-        blendPixel(d, div255(t[0] * tr), div255(t[1] * tg), div255(t[2] * tb), div255(t[3] * ta));
-    } else if (t[3] == 255) {
-        std::memcpy(d, t, 4);
+// Shades the pixels [x0, x1) of a row that pass the stencil test, in runs.
+template <StencilTest T>
+void shadeRow(const SpanShader& shader, uint8_t* row, const uint8_t* stencil, int x0, int x1, int64_t u, int64_t v,
+              int64_t du, int64_t dv) {
+    if constexpr (T == StencilTest::None) {
+        shader.shade(row + static_cast<size_t>(x0) * 4, x1 - x0, u, v);
     } else {
-        blendPixel(d, t[0], t[1], t[2], t[3]);
+        auto passes = [&](int x) { return T == StencilTest::Inside ? stencil[x] != 0 : stencil[x] == 0; };
+        int x = x0;
+        while (x < x1) {
+            while (x < x1 && !passes(x)) ++x;
+            const int first = x;
+            while (x < x1 && passes(x)) ++x;
+            if (x > first) {
+                const int64_t k = first - x0;
+                shader.shade(row + static_cast<size_t>(first) * 4, x - first, u + k * du, v + k * dv);
+            }
+        }
     }
 }
 
-template <Sampling S, StencilTest T, bool Tinted>
+template <StencilTest T>
 void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture, Rgba8 tint) {
     Image& img = *target.image;
-    const int width = img.width();
-    const Image* tex = texture ? &texture->image() : nullptr;
-    const uint8_t* texels = tex ? tex->data() : nullptr;
-    const int tw = tex ? tex->width() : 1, th = tex ? tex->height() : 1;
-    const uint8_t* stencil = target.stencil ? target.stencil->data() : nullptr;
-    const int tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
-    const int64_t du = toFixed(s.tx.dx), dv = toFixed(s.ty.dx);
-    // Bilinear samples are centred on texels.
-    const double centre = S == Sampling::Bilinear ? 0.5 : 0.0;
-
-    for (int y = s.rowBegin; y < s.rowEnd; ++y) {
-        int x0, x1;
-        if (!span(s, target.clip, y, x0, x1)) continue;
-        uint8_t* d = img.data() + (static_cast<size_t>(y) * width + x0) * 4;
-        const uint8_t* st = stencil ? stencil + static_cast<size_t>(y) * width + x0 : nullptr;
-        int64_t u = 0, v = 0;
-        if constexpr (S != Sampling::Solid) {
-            u = toFixed(s.tx.at(x0 + 0.5, y + 0.5) - centre);
-            v = toFixed(s.ty.at(x0 + 0.5, y + 0.5) - centre);
-        }
-        for (int x = x0; x < x1; ++x, d += 4, u += du, v += dv) {
-            if constexpr (T == StencilTest::Inside) {
-                if (!*st++) continue;
-            } else if constexpr (T == StencilTest::Outside) {
-                if (*st++) continue;
-            }
-            if constexpr (S == Sampling::Solid) {
-                blendPixel(d, tr, tg, tb, ta);
-            } else if constexpr (S == Sampling::Nearest) {
-                const int cx = clampInt(static_cast<int>(u >> 16), tw - 1);
-                const int cy = clampInt(static_cast<int>(v >> 16), th - 1);
-                shade<Tinted>(d, texels + (static_cast<size_t>(cy) * tw + cx) * 4, tr, tg, tb, ta);
-            } else {
-                const int ix = static_cast<int>(u >> 16), iy = static_cast<int>(v >> 16);
-                const int wx = static_cast<int>((u >> 8) & 255), wy = static_cast<int>((v >> 8) & 255);
-                const int xa = clampInt(ix, tw - 1), xb = clampInt(ix + 1, tw - 1);
-                const int ya = clampInt(iy, th - 1), yb = clampInt(iy + 1, th - 1);
-                const uint8_t* t00 = texels + (static_cast<size_t>(ya) * tw + xa) * 4;
-                const uint8_t* t10 = texels + (static_cast<size_t>(ya) * tw + xb) * 4;
-                const uint8_t* t01 = texels + (static_cast<size_t>(yb) * tw + xa) * 4;
-                const uint8_t* t11 = texels + (static_cast<size_t>(yb) * tw + xb) * 4;
-                uint8_t c[4];
-                for (int k = 0; k < 4; ++k) {
-                    const int top = t00[k] * (256 - wx) + t10[k] * wx;
-                    const int bottom = t01[k] * (256 - wx) + t11[k] * wx;
-                    c[k] = static_cast<uint8_t>((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
-                }
-                shade<Tinted>(d, c, tr, tg, tb, ta);
-            }
-        }
+    const size_t width = static_cast<size_t>(img.width());
+    const bool bilinear = texture && texture->filter() == FilterMode::Bilinear;
+    SpanDraw draw;
+    draw.texture = texture ? &texture->image() : nullptr;
+    draw.bilinear = bilinear;
+    draw.tint = tint;
+    if (texture) {
+        draw.du = toFixed(s.tx.dx);
+        draw.dv = toFixed(s.ty.dx);
     }
-}
+    const SpanShader shader(draw);
+    // Bilinear samples are centred on texels.
+    const double centre = bilinear ? 0.5 : 0.0;
 
-template <Sampling S, StencilTest T>
-void fillTinted(const RasterTarget& target, const Setup& s, const Texture* texture, Rgba8 tint) {
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (S != Sampling::Solid && white) fillRows<S, T, false>(target, s, texture, tint);
-    else fillRows<S, T, true>(target, s, texture, tint);
-}
-
-template <Sampling S>
-void fillWithTest(const RasterTarget& target, const Setup& s, const Texture* texture, Rgba8 tint, StencilTest test) {
-    switch (test) {
-    case StencilTest::None: fillTinted<S, StencilTest::None>(target, s, texture, tint); break;
-    case StencilTest::Inside: fillTinted<S, StencilTest::Inside>(target, s, texture, tint); break;
-    case StencilTest::Outside: fillTinted<S, StencilTest::Outside>(target, s, texture, tint); break;
+    // Rows go in batches: their spans first, which keeps the divisions
+    // apart from the shading and lets them overlap.
+    struct Row {
+        int y, x0, x1;
+        int64_t u, v;
+    };
+    constexpr int kBatch = 32;
+    Row rows[kBatch];
+    for (int y0 = s.rowBegin; y0 < s.rowEnd; y0 += kBatch) {
+        const int yEnd = std::min(y0 + kBatch, s.rowEnd);
+        int count = 0;
+        for (int y = y0; y < yEnd; ++y) {
+            Row& r = rows[count];
+            if (!span(s, target.clip, y, r.x0, r.x1)) continue;
+            r.y = y;
+            r.u = r.v = 0;
+            if (texture) {
+                r.u = toFixed(s.tx.at(r.x0 + 0.5, y + 0.5) - centre);
+                r.v = toFixed(s.ty.at(r.x0 + 0.5, y + 0.5) - centre);
+            }
+            ++count;
+        }
+        for (int i = 0; i < count; ++i) {
+            const Row& r = rows[i];
+            uint8_t* row = img.data() + static_cast<size_t>(r.y) * width * 4;
+            const uint8_t* st = target.stencil ? target.stencil->data() + static_cast<size_t>(r.y) * width : nullptr;
+            shadeRow<T>(shader, row, st, r.x0, r.x1, r.u, r.v, draw.du, draw.dv);
+        }
     }
 }
 
@@ -230,9 +224,11 @@ void Rasterizer::fillTriangle(const RasterTarget& target, const RasterVertex& a,
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
     Setup s = prepare(target.clip, a, b, c, tw, th);
     if (!s.valid) return;
-    if (!texture) fillWithTest<Sampling::Solid>(target, s, nullptr, tint, test);
-    else if (texture->filter() == FilterMode::Point) fillWithTest<Sampling::Nearest>(target, s, texture, tint, test);
-    else fillWithTest<Sampling::Bilinear>(target, s, texture, tint, test);
+    switch (test) {
+    case StencilTest::None: fillRows<StencilTest::None>(target, s, texture, tint); break;
+    case StencilTest::Inside: fillRows<StencilTest::Inside>(target, s, texture, tint); break;
+    case StencilTest::Outside: fillRows<StencilTest::Outside>(target, s, texture, tint); break;
+    }
 }
 
 void Rasterizer::markStencil(const RasterTarget& target, const RasterVertex& a, const RasterVertex& b,
@@ -262,15 +258,13 @@ void Rasterizer::markStencil(const RasterTarget& target, const RasterVertex& a, 
 void Rasterizer::clear(const RasterTarget& target, Rgba8 colour) {
     if (!usable(target)) return;
     Image& img = *target.image;
-    for (int y = target.clip.y0; y < target.clip.y1; ++y) {
-        uint8_t* d = img.data() + (static_cast<size_t>(y) * img.width() + target.clip.x0) * 4;
-        for (int x = target.clip.x0; x < target.clip.x1; ++x, d += 4) {
-            d[0] = colour.r;
-            d[1] = colour.g;
-            d[2] = colour.b;
-            d[3] = colour.a;
-        }
-    }
+    const size_t stride = static_cast<size_t>(img.width()) * 4;
+    const size_t rowBytes = static_cast<size_t>(target.clip.x1 - target.clip.x0) * 4;
+    uint8_t* first = img.data() + static_cast<size_t>(target.clip.y0) * stride + static_cast<size_t>(target.clip.x0) * 4;
+    const uint8_t bytes[4] = {colour.r, colour.g, colour.b, colour.a};
+    for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, bytes, 4);
+    for (int y = target.clip.y0 + 1; y < target.clip.y1; ++y)
+        std::memcpy(first + static_cast<size_t>(y - target.clip.y0) * stride, first, rowBytes);
 }
 
 } // namespace engine

@@ -23,6 +23,7 @@ struct RasterVertex {
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const PixelRect&) const = default;
 };
 
 enum class StencilTest { None, Inside, Outside }; // Inside: stencil set; Outside: clear

@@ -14,6 +14,18 @@
 
 namespace engine {
 
+namespace {
+
+// The target pixels under a camera's viewport, rows from the top.
+PixelRect viewportPixels(const Camera& cam, int W, int H) {
+    const Rect pr = cam.pixelRect();
+    PixelRect clip{static_cast<int>(std::lround(pr.x)), H - static_cast<int>(std::lround(pr.yMax())),
+                   static_cast<int>(std::lround(pr.xMax())), H - static_cast<int>(std::lround(pr.y))};
+    return {std::clamp(clip.x0, 0, W), std::clamp(clip.y0, 0, H), std::clamp(clip.x1, 0, W), std::clamp(clip.y1, 0, H)};
+}
+
+} // namespace
+
 void SoftwareRenderer::gather(World& world, DrawList& list) {
     uint64_t sequence = list.items.size();
     world.forEachRoot([&](GameObject* root) {
@@ -42,7 +54,6 @@ void SoftwareRenderer::gather(World& world, DrawList& list) {
 }
 
 void SoftwareRenderer::renderFrame(World& world) {
-    framebuffer_.reset(Screen::width(), Screen::height(), Rgba8{0, 0, 0, 255});
     stats_ = {};
     list_.clear();
     gather(world, list_);
@@ -53,6 +64,14 @@ void SoftwareRenderer::renderFrame(World& world) {
         if (aTex != bTex) return aTex;
         return a->depth < b->depth;
     });
+
+    // Black where no camera draws, unless the first screen camera clears everything.
+    const int W = Screen::width(), H = Screen::height();
+    auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    const bool clearedWhole = firstOnScreen != cameras.end() && (*firstOnScreen)->clearFlags == CameraClearFlags::SolidColor &&
+                              viewportPixels(**firstOnScreen, W, H) == PixelRect{0, 0, W, H};
+    if (!clearedWhole || framebuffer_.width() != W || framebuffer_.height() != H)
+        framebuffer_.reset(W, H, Rgba8{0, 0, 0, 255});
     for (Camera* cam : cameras) {
         Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
         renderCamera(*cam, list_, target);
@@ -81,9 +100,7 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
     if (W <= 0 || H <= 0) return;
     ++stats_.cameras;
     const Rect pr = cam.pixelRect();
-    PixelRect clip{static_cast<int>(std::lround(pr.x)), H - static_cast<int>(std::lround(pr.yMax())),
-                   static_cast<int>(std::lround(pr.xMax())), H - static_cast<int>(std::lround(pr.y))};
-    clip = {std::clamp(clip.x0, 0, W), std::clamp(clip.y0, 0, H), std::clamp(clip.x1, 0, W), std::clamp(clip.y1, 0, H)};
+    const PixelRect clip = viewportPixels(cam, W, H);
     if (clip.empty()) return;
     stencil_.resize(static_cast<size_t>(W) * H);
     RasterTarget rt{&target, &stencil_, clip};
