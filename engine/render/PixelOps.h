@@ -147,13 +147,15 @@ inline Pixels4 blend4(Pixels4 d, Quad s, Lanes8 a) {
     return pack({even, odd});
 }
 
-// Bilinear filtering of four pixels. `top` and `bottom` hold, for two
-// pixels each, the texel pair of the upper and lower texture row
-// ((t00, t10) and (t01, t11)); wy the vertical weights of those two pixels
-// over their four lanes; wx the horizontal weights of all four pixels per
-// pixel; weights in [0, 256). Per channel
-// ((t00 * (256 - wx) + t10 * wx) * (256 - wy) + (t01 * (256 - wx) + t11 * wx) * wy + 32768) >> 16,
-// worked out column first (the same sum).
+// Bilinear filtering of four pixels, columns first (the same sums as rows
+// first): per channel
+// ((t00 * (256 - wx) + t10 * wx) * (256 - wy) + (t01 * (256 - wx) + t11 * wx) * wy + 32768) >> 16
+// with texels t00, t10 (upper row, left and right), t01, t11 (lower row) and
+// weights in [0, 256). columns() takes two pixels' texel pairs of the upper
+// and of the lower row, (t00, t10, t00', t10') and (t01, t11, t01', t11'),
+// with each pixel's wy over its four lanes, and weighs each column
+// vertically; bilinear4() takes that for pixels 0, 1 and for 2, 3, with each
+// pixel's wx over its two lanes.
 inline Quad columns(Pixels4 top, Pixels4 bottom, Lanes8 wy) {
     const Quad t = unpack(top), b = unpack(bottom);
     const Lanes8 iy = 256 - wy;

@@ -165,6 +165,7 @@ void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture
     const bool bilinear = texture && texture->filter() == FilterMode::Bilinear;
     SpanDraw draw;
     draw.texture = texture ? &texture->image() : nullptr;
+    draw.target = &img;
     draw.bilinear = bilinear;
     draw.tint = tint;
     if (texture) {

@@ -268,6 +268,23 @@ void textured(const State& s, uint8_t* d, int n, int64_t u, int64_t v) {
         run<T, true>(sampler, tint, st, d + static_cast<size_t>(last) * 4, n - last, u + last * st.du, v + last * st.dv);
 }
 
+// One pixel after the other, each sampled after the one before it is
+// written: for a texture drawn onto itself.
+template <class Sampler, Tint T>
+void texturedInOrder(const State& s, uint8_t* d, int n, int64_t u, int64_t v) {
+    const Sampler sampler(s, v);
+    const Tinting tint{s.tint, s.tintAlpha, s.tintQuad};
+    for (int i = 0; i < n; ++i, d += 4, u += s.du, v += s.dv) {
+        if constexpr (Sampler::kFiltered) {
+            const Taps t = sampler.template taps<true>(u, v);
+            const uint32_t x = static_cast<uint32_t>(u);
+            shade1<T>(d, filter4<true>(sampler.lastX, t, t, t, t, Pixels4{x, x, x, x})[0], tint);
+        } else {
+            shade1<T>(d, sampler.template at<true>(u, v), tint);
+        }
+    }
+}
+
 void solidOpaque(const State& s, uint8_t* d, int n, int64_t, int64_t) {
     const uint32_t c = s.tint;
     for (int i = 0; i < n; ++i, d += 4) store(d, c);
@@ -279,11 +296,11 @@ void solidBlend(const State& s, uint8_t* d, int n, int64_t, int64_t) {
 }
 
 template <class Sampler>
-auto byTint(Tint t) {
+auto byTint(Tint t, bool inOrder) {
     switch (t) {
-    case Tint::None: return &textured<Sampler, Tint::None>;
-    case Tint::Alpha: return &textured<Sampler, Tint::Alpha>;
-    default: return &textured<Sampler, Tint::Full>;
+    case Tint::None: return inOrder ? &texturedInOrder<Sampler, Tint::None> : &textured<Sampler, Tint::None>;
+    case Tint::Alpha: return inOrder ? &texturedInOrder<Sampler, Tint::Alpha> : &textured<Sampler, Tint::Alpha>;
+    default: return inOrder ? &texturedInOrder<Sampler, Tint::Full> : &textured<Sampler, Tint::Full>;
     }
 }
 
@@ -315,8 +332,9 @@ SpanShader::SpanShader(const SpanDraw& draw) {
         if (size <= kPrefetchBytes)
             for (size_t i = 0; i < size; i += 64) __builtin_prefetch(state_.texels + i);
     }
-    if (draw.bilinear) loop_ = row ? byTint<BilinearRow>(tint) : byTint<Bilinear>(tint);
-    else loop_ = row ? byTint<NearestRow>(tint) : byTint<Nearest>(tint);
+    const bool inOrder = draw.texture == draw.target;
+    if (draw.bilinear) loop_ = row ? byTint<BilinearRow>(tint, inOrder) : byTint<Bilinear>(tint, inOrder);
+    else loop_ = row ? byTint<NearestRow>(tint, inOrder) : byTint<Nearest>(tint, inOrder);
 }
 
 } // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // Shades runs of pixels along one row for one draw. The texture is sampled
 // at texel coordinates (column, row from the top) in 16.16 fixed point that
-// start where the run starts and step by (du, dv) per pixel: the nearest
-// texel, or bilinear between the texels around the coordinate, clamped at
-// the edges. The sample is multiplied by the tint and blended source-over
-// (straight alpha) onto the row; without a texture the tint alone is
-// blended. Which loop does this is chosen once, at construction.
+// start where the run starts and step by (du, dv) per pixel: the texel the
+// coordinate falls in, or bilinear between that texel and its right and
+// lower neighbours by the coordinate's fractions (callers centre bilinear
+// samples by shifting half a texel), clamped at the edges. The sample is
+// multiplied by the tint and blended source-over (straight alpha) onto the
+// row; without a texture the tint alone is blended. The loop for the draw
+// is chosen once, at construction. A texture drawn onto its own image is
+// read one pixel after the other, each after the writes before it.
 
 #include "engine/render/Image.h"
 #include "engine/render/PixelOps.h"
@@ -16,6 +19,7 @@ namespace engine {
 
 struct SpanDraw {
     const Image* texture = nullptr; // null or empty: the tint alone
+    const Image* target = nullptr;  // the image drawn into
     bool bilinear = false;
     Rgba8 tint{255, 255, 255, 255};
     int64_t du = 0, dv = 0; // texel step per pixel, 16.16
@@ -25,8 +29,8 @@ class SpanShader {
 public:
     explicit SpanShader(const SpanDraw& draw);
 
-    // Shades `count` pixels of a row from `row` on (four bytes each), the
-    // first at texel coordinates (u, v).
+    // Shades `count` pixels (four bytes each) from `row` on, the first at
+    // texel coordinates (u, v).
     void shade(uint8_t* row, int count, int64_t u, int64_t v) const { loop_(state_, row, count, u, v); }
 
     // What the loops read, worked out once per draw.

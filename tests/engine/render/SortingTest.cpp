@@ -135,3 +135,23 @@ TEST_F(RenderFixture, ClearFlagsAndUncoveredAreas) {
     draw();
     EXPECT_EQ(pixel(10, 10), kBlack) << "nothing cleared the fresh frame";
 }
+
+TEST_F(RenderFixture, ViewportShrinkingLeavesNothingOfTheLastFrame) {
+    Camera* cam = addCamera("Cam", {1, 1, 1, 1});
+    draw();
+    EXPECT_EQ(pixel(10, 50), kWhite);
+    EXPECT_EQ(pixel(90, 50), kWhite);
+
+    // Nothing of the last frame stays where the camera no longer clears.
+    cam->rect = {0.5f, 0, 0.5f, 1};
+    draw();
+    EXPECT_EQ(pixel(10, 50), kBlack);
+    EXPECT_EQ(pixel(90, 50), kWhite);
+
+    cam->rect = {0, 0, 1, 1};
+    draw();
+    cam->clearFlags = CameraClearFlags::Nothing;
+    draw();
+    EXPECT_EQ(pixel(10, 50), kBlack);
+    EXPECT_EQ(pixel(90, 50), kBlack);
+}
