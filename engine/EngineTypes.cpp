@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void registerEngineTypes() {
     registerSceneTypes();
     registerRenderTypes();
     registerPhysicsTypes();
+    registerUiTypes();
 }
 
 } // namespace engine

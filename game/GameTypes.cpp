@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/EngineTypes.h"
+#include "engine/ui/UiText.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/economy/EconomyManager.h"
@@ -33,7 +34,11 @@
 #include "game/room/ClickEventObject.h"
 #include "game/room/DontMoveDroppable.h"
 #include "game/room/DraggableOnDropObject.h"
+#include "game/room/DropSpotClickableObject.h"
+#include "game/room/DropSpotObject.h"
+#include "game/room/DropSpotPriority.h"
 #include "game/room/DroppableObject.h"
+#include "game/room/DroppableOnEnterObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
@@ -41,14 +46,24 @@
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
 #include "game/room/input/VirtualMouseUI.h"
+#include "game/room/CollectableObject.h"
+#include "game/room/assetbar/AssetBar.h"
+#include "game/room/assetbar/AutoFinishButtonScript.h"
+#include "game/room/inventory/ClickableInventoryObject.h"
 #include "game/room/inventory/DraggableInventoryObject.h"
+#include "game/room/inventory/InventoryController.h"
+#include "game/room/inventory/InventoryObject.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/room/inventory/SelectableInventoryObject.h"
+#include "game/ui/ImageFade.h"
 #include "game/liveops/LiveOpsField.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/GameServicesController.h"
 #include "game/story/StoryController.h"
 #include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/ButtonAction.h"
+#include "game/ui/DialogInstance.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/MainMenuScreen.h"
@@ -146,6 +161,7 @@ void registerRecords(TypeRegistry& reg) {
         .field("randomAnimationNames", &ReactionEvent::randomAnimationNames)
         .field("timeScale", &ReactionEvent::timeScale)
         .field("diaryIndex", &ReactionEvent::diaryIndex)
+        .field("multiEvent", &ReactionEvent::multiEvent)
         .field("cameraPosition", &ReactionEvent::cameraPosition)
         .field("zoomInCamera", &ReactionEvent::zoomInCamera)
         .field("vibrationType", &ReactionEvent::vibrationType);
@@ -262,12 +278,38 @@ void registerRoom(TypeRegistry& reg) {
     reg.addComponent<ClickableObject, InteractableObject>("ClickableObject");
     reg.addComponent<ClickEventObject, ClickableObject>("ClickEventObject").method("ForceClick", &ClickEventObject::ForceClick);
     reg.addComponent<SelectableObject, ClickableObject>("SelectableObject").field("selected", &SelectableObject::selected);
-    reg.addComponent<DraggableObject, InteractableObject>("DraggableObject");
+    reg.addRecord<DroppableTriggerEvents>("DroppableTriggerEvents")
+        .field("interactableName", &DroppableTriggerEvents::interactableName)
+        .field("onEnterReactionID", &DroppableTriggerEvents::onEnterReactionID)
+        .field("onExitReactionID", &DroppableTriggerEvents::onExitReactionID)
+        .field("onTriggerEnter", &DroppableTriggerEvents::onTriggerEnter)
+        .field("onTriggerExit", &DroppableTriggerEvents::onTriggerExit);
+    reg.addRecord<DropSpotTriggerEvents>("DropSpotTriggerEvents")
+        .field("interactableName", &DropSpotTriggerEvents::interactableName)
+        .field("onTriggerEnter", &DropSpotTriggerEvents::onTriggerEnter)
+        .field("onTriggerExit", &DropSpotTriggerEvents::onTriggerExit);
+    reg.addComponent<DraggableObject, InteractableObject>("DraggableObject")
+        .method("ReturnToStartPosition", &DraggableObject::ReturnToStartPosition);
     reg.addComponent<DroppableObject, DraggableObject>("DroppableObject")
-        .field("deselectAllOnDrop", &DroppableObject::deselectAllOnDrop);
+        .field("amount", &DroppableObject::amount)
+        .field("deselectAllOnDrop", &DroppableObject::deselectAllOnDrop)
+        .field("useEnterExitEvents", &DroppableObject::useEnterExitEvents)
+        .field("triggerEvents", &DroppableObject::triggerEvents);
+    reg.addComponent<DroppableOnEnterObject, DraggableObject>("DroppableOnEnterObject");
     reg.addComponent<DraggableOnDropObject, InteractableObject>("DraggableOnDropObject")
+        .field("triggerEvents", &DraggableOnDropObject::triggerEvents)
         .field("disableOnDrop", &DraggableOnDropObject::disableOnDrop)
-        .field("deselectAllOnDrop", &DraggableOnDropObject::deselectAllOnDrop);
+        .field("invokeOnEnter", &DraggableOnDropObject::invokeOnEnter)
+        .field("useEnterExitEvents", &DraggableOnDropObject::useEnterExitEvents)
+        .field("deselectAllOnDrop", &DraggableOnDropObject::deselectAllOnDrop)
+        .field("returnToOrigin", &DraggableOnDropObject::returnToOrigin);
+    reg.addComponent<DropSpotObject, ClickableObject>("DropSpotObject")
+        .field("useEnterExitEvents", &DropSpotObject::useEnterExitEvents)
+        .field("triggerEvents", &DropSpotObject::triggerEvents)
+        .field("playClickAndPuff", &DropSpotObject::playClickAndPuff)
+        .method("SetClickAndPuff", &DropSpotObject::SetClickAndPuff);
+    reg.addComponent<DropSpotClickableObject, ClickableObject>("DropSpotClickableObject");
+    reg.addComponent<DropSpotPriority, engine::Component>("DropSpotPriority").field("priority", &DropSpotPriority::priority);
     reg.addComponent<DontMoveDroppable, engine::Component>("DontMoveDroppable");
     reg.addComponent<InteractableCollection, Behaviour>("InteractableCollection")
         .field("interactableName", &InteractableCollection::interactableName)
@@ -298,10 +340,79 @@ void registerRoom(TypeRegistry& reg) {
     reg.addComponent<VirtualMouseUI, Behaviour>("VirtualMouseUI")
         .field("panCameraSpeed", &VirtualMouseUI::panCameraSpeed)
         .field("margin", &VirtualMouseUI::margin);
+    reg.addComponent<CollectableObject, ClickableObject>("CollectableObject")
+        .field("toAssetBarScale", &CollectableObject::toAssetBarScale)
+        .field("overrideCollectSound", &CollectableObject::overrideCollectSound)
+        .field("overrideSound", &CollectableObject::overrideSound)
+        .field("soundType", &CollectableObject::soundType)
+        .method("AutoCollect", &CollectableObject::AutoCollect)
+        .method("MoveToAssetbar", &CollectableObject::MoveToAssetbar)
+        .method("ShowInAssetbar", &CollectableObject::ShowInAssetbar)
+        .method("CustomCollect", &CollectableObject::CustomCollect);
     reg.addComponent<InventoryObjectCollection, Behaviour>("InventoryObjectCollection")
-        .field("interactableName", &InventoryObjectCollection::interactableName);
-    reg.addComponent<DraggableInventoryObject, Behaviour>("DraggableInventoryObject")
+        .field("interactableName", &InventoryObjectCollection::interactableName)
+        .field("completeIndex", &InventoryObjectCollection::completeIndex)
+        .field("hasCounter", &InventoryObjectCollection::hasCounter)
+        .field("customCraft", &InventoryObjectCollection::customCraft)
+        .field("infoAsset", &InventoryObjectCollection::infoAsset)
+        .field("isPaperClue", &InventoryObjectCollection::isPaperClue)
+        .field("amountText", &InventoryObjectCollection::amountText)
+        .field("mainCraftingObjectIndicator", &InventoryObjectCollection::mainCraftingObjectIndicator)
+        .method("ChangeObjIndicatorToInfoAsset", &InventoryObjectCollection::ChangeObjIndicatorToInfoAsset)
+        .method("RemoveFromAssetbar", &InventoryObjectCollection::RemoveFromAssetbar)
+        .method("SetIsPaperClue", &InventoryObjectCollection::SetIsPaperClue)
+        .method("SetText", &InventoryObjectCollection::SetText);
+    reg.addComponent<InventoryObject, Behaviour>("InventoryObject").field("isAcitve", &InventoryObject::isAcitve);
+    reg.addComponent<ClickableInventoryObject, InventoryObject>("ClickableInventoryObject");
+    reg.addComponent<SelectableInventoryObject, InventoryObject>("SelectableInventoryObject")
+        .field("closeOtherZoomZones", &SelectableInventoryObject::closeOtherZoomZones)
+        .field("moveWhenClickDrop", &SelectableInventoryObject::moveWhenClickDrop)
+        .method("ShowNameOnCollect", &SelectableInventoryObject::ShowNameOnCollect)
+        .method("SetSelectActive", &SelectableInventoryObject::SetSelectActive);
+    reg.addComponent<DraggableInventoryObject, InventoryObject>("DraggableInventoryObject")
         .field("fromAssetBarScale", &DraggableInventoryObject::fromAssetBarScale);
+    reg.addComponent<InventoryController, Behaviour>("InventoryController")
+        .field("inventoryScrollRect", &InventoryController::inventoryScrollRect)
+        .method("AddToInventory", &InventoryController::AddToInventory)
+        .method("StartMovingObject", &InventoryController::StartMovingObject)
+        .method("DropObject", &InventoryController::DropObject)
+        .method("InventoryObjectDeselected", &InventoryController::InventoryObjectDeselected);
+    reg.addComponent<AssetBar, Behaviour>("AssetBar")
+        .field("assetDivider", &AssetBar::assetDivider)
+        .field("ContentObj", &AssetBar::ContentObj)
+        .field("assetbarSlotBackground", &AssetBar::assetbarSlotBackground)
+        .field("select", &AssetBar::select)
+        .field("fadePanel", &AssetBar::fadePanel)
+        .field("closeZoomZone", &AssetBar::closeZoomZone)
+        .field("assetbarBtnUp", &AssetBar::assetbarBtnUp)
+        .field("assetbarBtnDown", &AssetBar::assetbarBtnDown)
+        .field("oldXPos", &AssetBar::oldXPos)
+        .field("bannerXPos", &AssetBar::bannerXPos)
+        .field("landscapeX", &AssetBar::landscapeX)
+        .field("numberOfAssetsSeen", &AssetBar::numberOfAssetsSeen)
+        .field("scrollRect", &AssetBar::scrollRect)
+        .field("scrollBar", &AssetBar::scrollBar)
+        .field("topPosition", &AssetBar::topPosition)
+        .field("bottomPosition", &AssetBar::bottomPosition)
+        .field("craftingColor", &AssetBar::craftingColor)
+        .field("infoColor", &AssetBar::infoColor)
+        .field("autoCompleteButton", &AssetBar::autoCompleteButton)
+        .method("ShowAssetBar", &AssetBar::ShowAssetBar)
+        .method("HideAssetBar", &AssetBar::HideAssetBar)
+        .method("ArrowUp", &AssetBar::ArrowUp)
+        .method("ArrowDown", &AssetBar::ArrowDown)
+        .method("AssetbarMovedDisableName", &AssetBar::AssetbarMovedDisableName)
+        .method("FadeBlackPanel", &AssetBar::FadeBlackPanel)
+        .method("SetAutoFinishButtonState", &AssetBar::SetAutoFinishButtonState)
+        .method("SelectAssetFromKeyboard", &AssetBar::SelectAssetFromKeyboard)
+        .method("AutoFinishButtonClicked", &AssetBar::AutoFinishButtonClicked);
+    reg.addComponent<AutoFinishButtonScript, Behaviour>("AutoFinishButtonScript");
+    reg.addComponent<ImageFade, Behaviour>("ImageFade")
+        .field("secondsToFade", &ImageFade::secondsToFade)
+        .field("maxAlpha", &ImageFade::maxAlpha)
+        .method("FadeIn", &ImageFade::FadeIn)
+        .method("FadeOut", &ImageFade::FadeOut)
+        .method("SetImageAlpha", &ImageFade::SetImageAlpha);
     reg.addRecord<ItemLocalization>("ItemLocalization")
         .field("localizationKey", &ItemLocalization::localizationKey)
         .field("localizationID", &ItemLocalization::localizationID);
@@ -314,15 +425,42 @@ void registerRoom(TypeRegistry& reg) {
 }
 
 void registerServices(TypeRegistry& reg) {
-    reg.addComponent<UIManager, Behaviour>("UIManager");
-    reg.addComponent<LoadingPanel, Behaviour>("LoadingPanel").method("LateUnblock", &LoadingPanel::LateUnblock);
+    reg.addComponent<UIManager, Behaviour>("UIManager")
+        .field("gameplayBlocker", &UIManager::gameplayBlocker)
+        .field("bookBlocker", &UIManager::bookBlocker)
+        .method("ShowMainDialog", &UIManager::ShowMainDialog);
+    reg.addComponent<DialogInstance, Behaviour>("DialogInstance")
+        .field("dialogInstanceId", &DialogInstance::dialogInstanceId)
+        .field("controlEscapeButton", &DialogInstance::controlEscapeButton)
+        .field("controlEscapeOnlyIfAlone", &DialogInstance::controlEscapeOnlyIfAlone)
+        .field("openDialogsOnClose", &DialogInstance::openDialogsOnClose)
+        .field("playAnimation", &DialogInstance::playAnimation)
+        .field("blockGameplay", &DialogInstance::blockGameplay)
+        .field("blockBook", &DialogInstance::blockBook)
+        .field("playOpenSound", &DialogInstance::playOpenSound)
+        .field("playCloseSound", &DialogInstance::playCloseSound)
+        .field("toggleObjects", &DialogInstance::toggleObjects)
+        .field("dialogDisabled", &DialogInstance::dialogDisabled);
+    reg.addComponent<ButtonAction, Behaviour>("ButtonAction")
+        .field("openDialogs", &ButtonAction::openDialogs)
+        .field("closeDialogs", &ButtonAction::closeDialogs)
+        .field("opensShop", &ButtonAction::opensShop)
+        .field("shopOpenedFrom", &ButtonAction::shopOpenedFrom)
+        .field("vibrate", &ButtonAction::vibrate)
+        .field("selectOnHover", &ButtonAction::selectOnHover)
+        .field("deselectOnExit", &ButtonAction::deselectOnExit);
+    reg.addComponent<LoadingPanel, Behaviour>("LoadingPanel")
+        .field("panel", &LoadingPanel::panel)
+        .field("uiLoader", &LoadingPanel::uiLoader)
+        .method("LateUnblock", &LoadingPanel::LateUnblock);
     reg.addComponent<GameplayScreen, Behaviour>("GameplayScreen")
         .field("helpButtonInteractable", &GameplayScreen::helpButtonInteractable)
         .field("settingsButtonInteractable", &GameplayScreen::settingsButtonInteractable)
         .field("coinBalanceButtonInteractable", &GameplayScreen::coinBalanceButtonInteractable)
         .field("exitZoomZoneButtonInteractable", &GameplayScreen::exitZoomZoneButtonInteractable);
     reg.addComponent<MainMenuScreen, Behaviour>("MainMenuScreen")
-        .field("levelText", &MainMenuScreen::levelText);
+        .field("levelText", &MainMenuScreen::levelText)
+        .field("levelLabel", &MainMenuScreen::levelLabel);
     reg.addComponent<ChooseLevelDialog, Behaviour>("ChooseLevelDialog");
     reg.addComponent<EconomyManager, Behaviour>("EconomyManager");
     reg.addComponent<HintManager, Behaviour>("HintManager");

@@ -11,7 +11,8 @@ its room. Each room gets one placeholder template per content holder kind
 again rewrites the same files.
 
 Rooms in AUTHORED_ROOMS have real content written by hand: their level
-asset and packages are registered but never overwritten.
+asset and packages are registered but never overwritten. Their bar items
+(AUTHORED_BAR_ITEMS) are registered one template per item.
 """
 
 import json
@@ -24,6 +25,9 @@ CHAPTERS = {**{l: "ChapterOne" for l in "ABCDEF"}, **{l: "ChapterTwo" for l in "
             **{l: "ChapterThree" for l in "MNOPQR"}}
 GENERATED_PREFIXES = ("Levels/", "Rooms/")
 AUTHORED_ROOMS = {"A1"}
+# Authored rooms whose bar items are one template each (labels: kind, level
+# name), so that every item is instantiated straight under the bar's content.
+AUTHORED_BAR_ITEMS = {"A1": ["Key", "Note"]}
 
 
 def write_json(path, value):
@@ -64,6 +68,12 @@ def main():
             level_addresses.append(address)
             entries.append({"address": address, "file": level_file, "type": "json", "labels": ["SingleLevel"]})
             for kind in LEVEL_KINDS:
+                if kind == "AssetBarAssets" and room in AUTHORED_BAR_ITEMS:
+                    for item in AUTHORED_BAR_ITEMS[room]:
+                        entries.append({"address": f"Rooms/{room}/{kind}/{item}",
+                                        "file": f"rooms/{room.lower()}/{kind}/{item}.json", "type": "template",
+                                        "labels": [kind, name]})
+                    continue
                 package_file = f"rooms/{room.lower()}/{kind}.json"
                 if not authored or not (content / package_file).exists():
                     write_json(content / package_file, {"name": f"{name} {kind}"})

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/ui/CanvasPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,9 @@ void SoftwareRenderer::renderFrame(World& world) {
     for (Camera* cam : cameras) {
         Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
         renderCamera(*cam, list_, target);
+        if (!cam->targetTexture) CanvasPainter::drawCameraCanvases(world, *cam, target);
     }
+    CanvasPainter::drawOverlays(world, framebuffer_);
 }
 
 void SoftwareRenderer::rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks, const RasterTarget& target) {

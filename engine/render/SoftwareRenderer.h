@@ -5,6 +5,8 @@
 // first, then by depth): clear, renderers the camera sees sorted by sorting
 // layer, order in layer, distance (farther first) and hierarchy order, with
 // masks applied through a stencil buffer. Areas no camera covers are black.
+// Camera canvases draw after their camera, overlay canvases after all
+// cameras (CanvasPainter).
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"

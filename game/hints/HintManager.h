@@ -34,8 +34,13 @@ public:
     // hint is due now. Counts the requests until the hint flow exists.
     void TasksChanged(bool tutorial);
 
+    // The hint button was pressed. Counts the presses until the hint flow
+    // exists.
+    void HintButtonClicked() { ++hintButtonClicks; }
+
     int tasksChangedCount = 0;
     int tutorialHintRequests = 0;
+    int hintButtonClicks = 0;
 };
 
 } // namespace game

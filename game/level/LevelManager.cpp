@@ -14,6 +14,7 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/room/InteractionController.h"
+#include "game/room/assetbar/AssetBar.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/GameplayScreen.h"
@@ -197,6 +198,7 @@ void LevelManager::LevelActuallyFullyLoaded() {
     fullyLoaded_ = true;
     if (ReactionController* reactions = ReactionController::instance.get())
         reactions->InvokeReaction("Level Loaded", CompletionType::Normal);
+    if (AssetBar* bar = AssetBar::instance.get()) bar->Setup();
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->Setup();
     singleLevel->SetLevelStartTime();
     cancelInvoke(kTimerMethod);
@@ -220,6 +222,7 @@ void LevelManager::SetHudButtons(bool accept, bool withExitZoomZone) {
 }
 
 void LevelManager::DestroyCurrent() {
+    if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(false, false);
     engine::Catalogue* content = catalogue();
     for (const engine::Handle<AddressablesHolder>& holder : holders) {
         if (!holder) continue;

@@ -1,6 +1,9 @@
 #include "game/room/ClickableObject.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/level/rules/SingleLevelController.h"
+#include "game/room/DropSpotObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/input/InputManager.h"
 
@@ -52,8 +55,22 @@ void ClickableObject::Pan() {
     panStarted_ = true;
 }
 
-// Drop spots are the only objects that take a click as a drop; none exist in
-// a room yet, so a click is always a click.
-bool ClickableObject::CheckDropClickConflict() { return false; }
+// A click on a drop spot belongs to the drop when the last tap on the spot
+// was a good drop, or when the selected item's drop on it is good.
+bool ClickableObject::CheckDropClickConflict() {
+    auto* spot = gameObject()->getComponent<DropSpotObject>();
+    if (!spot) return false;
+    if (spot->DropspotAndClickableConflict()) {
+        spot->SetDropspotAndClickableConflict(false);
+        return true;
+    }
+    SingleLevelController* rules = SingleLevelController::instance.get();
+    InteractableObject* item = DropSpotObject::SelectedItemInRoom();
+    if (item && rules && rules->IsDropGood(item, spot)) {
+        spot->SetDropspotAndClickableConflict(false);
+        return true;
+    }
+    return false;
+}
 
 } // namespace game

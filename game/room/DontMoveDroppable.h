@@ -1,5 +1,6 @@
 #pragma once
-// Marker: a dropped object that is hidden in place instead of being moved away.
+// Marker: after a drop the rule engine hides this object where it is instead
+// of first moving it away by its disabled-position offset.
 
 #include "engine/core/Component.h"
 

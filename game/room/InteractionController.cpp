@@ -7,9 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "game/room/ClickEventObject.h"
+#include "game/room/CollectableObject.h"
 #include "game/room/DraggableObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/room/input/InputManager.h"
 #include "game/room/inventory/DraggableInventoryObject.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 
@@ -72,7 +74,7 @@ void InteractionController::StartDraggingFromInventory(InventoryObjectCollection
     object->transform().setLocalScale({scale, scale, scale});
 
     for (InteractableObject* i : object->getComponents<InteractableObject>())
-        if (dynamic_cast<ClickEventObject*>(i)) i->isActive = false;
+        if (dynamic_cast<ClickEventObject*>(i) || dynamic_cast<CollectableObject*>(i)) i->isActive = false;
 
     if (object->childCount() >= 1) object->child(0)->setActive(false);
     if (object->childCount() >= 2) {
@@ -93,6 +95,8 @@ void InteractionController::StartDraggingFromInventory(InventoryObjectCollection
     activeInteractableCollection_ = collection;
     object->setActive(true);
     if (auto* collider = object->getComponent<engine::Collider2D>()) collider->setEnabled(true);
+    // The running press began on the bar: its holds and release go to the dragged object.
+    if (InputManager* hub = InputManager::instance.get()) hub->SetActiveInteractableCollection(collection);
 }
 
 } // namespace game

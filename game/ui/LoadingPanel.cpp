@@ -1,5 +1,7 @@
 #include "game/ui/LoadingPanel.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void LoadingPanel::awake() { instance = this; }
@@ -9,6 +11,7 @@ void LoadingPanel::ShowLoading() {
     inputBlocked = true;
     loadingShown = true;
     loadingWasShown = true;
+    if (engine::GameObject* p = panel.get()) p->setActive(true);
 }
 
 void LoadingPanel::HideLoading() {
@@ -16,6 +19,12 @@ void LoadingPanel::HideLoading() {
     loadingShown = false;
     loadingWasShown = true;
     invoke("LateUnblock", 1.16f);
+    if (engine::GameObject* p = panel.get()) p->setActive(false);
+}
+
+bool LoadingPanel::uiLoaderActive() const {
+    engine::GameObject* l = uiLoader.get();
+    return l && l->activeInHierarchy();
 }
 
 void LoadingPanel::LateUnblock() { inputBlocked = false; }

@@ -6,6 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class LoadingPanel : public engine::Behaviour {
@@ -15,6 +19,8 @@ public:
     static inline bool loadingWasShown = false;
     static inline bool loadingFromCloudSave = false;
 
+    engine::Handle<engine::GameObject> panel;    // shown while loading
+    engine::Handle<engine::GameObject> uiLoader; // the busy indicator
     bool inputBlocked = false; // the menu blockers; lifted 1.16 s after a hide
 
     void awake() override;
@@ -22,6 +28,7 @@ public:
     void ShowLoading();
     void HideLoading();
     void LateUnblock(); // delayed call by name after a hide
+    bool uiLoaderActive() const;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/MainMenuScreen.h"
 
+#include "engine/ui/UiText.h"
 #include "game/level/LevelOrder.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void MainMenuScreen::RefreshLevelName() {
     for (size_t at = text.find("###"); at != std::string::npos; at = text.find("###", at + number.size()))
         text.replace(at, 3, number);
     selectedLevelText = text;
+    if (engine::UiText* label = levelLabel.get()) label->text = selectedLevelText;
 }
 
 void MainMenuScreen::RefreshLevelNameLoad() { RefreshLevelName(); }

@@ -1,11 +1,15 @@
 #pragma once
 // The main menu's level label: its text with every "###" replaced by the
-// active level's 1-based place in the level order.
+// active level's 1-based place in the level order, shown on `levelLabel`.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
 #include <string>
+
+namespace engine {
+class UiText;
+}
 
 namespace game {
 
@@ -15,6 +19,7 @@ public:
 
     std::string levelText = "Level ###"; // the label's text before replacement
     std::string selectedLevelText;       // what the label shows
+    engine::Handle<engine::UiText> levelLabel;
 
     void awake() override;
     void start() override;

@@ -3,6 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/Engine.h"
+#include "game/level/Constants.h"
+#include "game/level/LevelOrder.h"
+#include "game/ui/LoadingPanel.h"
 
 #include <algorithm>
 
@@ -17,6 +21,63 @@ void UIManager::awake() {
     registered_ = true;
     showDialog.add(this, &UIManager::DialogShown);
     closeDialog.add(this, &UIManager::DialogClosed);
+
+    // Only the returning path exists: the intro is not built.
+    if (engine::Engine* e = engine::Engine::current()) {
+        engine::SettingsStore& store = e->settings();
+        store.setString("introShown", "introShown");
+        if (!store.hasKey("BattlePassChecked")) {
+            store.setString("OldUserBeforeBattlePass", "aaa");
+            Constants::newBattlePassUser = false;
+        }
+        if (store.hasKey("OldUserBeforeBattlePass")) Constants::newBattlePassUser = false;
+        if (store.hasKey("battlePassBought")) Constants::battlePassBought = true;
+    }
+    invoke("ShowMainDialog", 0.02f);
+}
+
+void UIManager::ShowMainDialog() {
+    LevelOrder* order = LevelOrder::instance.get();
+    if (!order) return; // no level flow in this scene
+    if (!order->LevelsReady()) {
+        invoke("ShowMainDialog", 0.0f);
+        return;
+    }
+    order->ActiveLevelStarted();
+    LoadingPanel::loadingWasShown = true;
+    engine::Engine* e = engine::Engine::current();
+    const bool finishedFirstRoom = e && e->settings().hasKey("isDiaryButtonActive");
+    Show(finishedFirstRoom || order->startedLevelIndex != 0 ? DialogIDs::MainMenu : DialogIDs::GamePlayMenu);
+}
+
+void UIManager::BlockGameplay(DialogIDs id) {
+    if (std::find(blockGameplayDialogs.begin(), blockGameplayDialogs.end(), id) == blockGameplayDialogs.end())
+        blockGameplayDialogs.push_back(id);
+    if (engine::GameObject* b = gameplayBlocker.get()) b->setActive(true);
+}
+
+void UIManager::UnblockGameplay(DialogIDs id) {
+    if (auto it = std::find(blockGameplayDialogs.begin(), blockGameplayDialogs.end(), id); it != blockGameplayDialogs.end())
+        blockGameplayDialogs.erase(it);
+    if (blockGameplayDialogs.empty())
+        if (engine::GameObject* b = gameplayBlocker.get()) b->setActive(false);
+}
+
+void UIManager::UnblockGameplay() {
+    if (engine::GameObject* b = gameplayBlocker.get()) b->setActive(false);
+}
+
+void UIManager::BlockBook(DialogIDs id) {
+    if (std::find(blockBookDialogs.begin(), blockBookDialogs.end(), id) == blockBookDialogs.end())
+        blockBookDialogs.push_back(id);
+    if (engine::GameObject* b = bookBlocker.get()) b->setActive(true);
+}
+
+void UIManager::UnblockBook(DialogIDs id) {
+    if (auto it = std::find(blockBookDialogs.begin(), blockBookDialogs.end(), id); it != blockBookDialogs.end())
+        blockBookDialogs.erase(it);
+    if (blockBookDialogs.empty())
+        if (engine::GameObject* b = bookBlocker.get()) b->setActive(false);
 }
 
 void UIManager::onDestroy() {

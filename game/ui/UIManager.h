@@ -4,7 +4,10 @@
 // duplicates) from which the rest of the game asks what is on screen. Its own
 // listeners are added when it wakes, so the list is current when any later
 // listener reacts. A second manager destroys its object when it wakes.
-// Banners, gameplay blockers and the shop return point are not handled here.
+// It also opens the first screen of a run: 0.02 s after waking, the active
+// level starts and the HUD opens for a player who has not finished the first
+// room, the main menu for everyone else.
+// Banners and the shop return point are not handled here.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -26,6 +29,11 @@ public:
     std::vector<DialogIDs> openedDialogs;
     DialogIDs lastOpenedDialog = DialogIDs::None;
     DialogIDs lastClosedDialog = DialogIDs::None;
+    // Dialogs that block the room while shown, and the object that does it.
+    std::vector<DialogIDs> blockGameplayDialogs;
+    std::vector<DialogIDs> blockBookDialogs;
+    engine::Handle<engine::GameObject> gameplayBlocker;
+    engine::Handle<engine::GameObject> bookBlocker;
 
     void awake() override;
     void onDestroy() override;
@@ -45,6 +53,16 @@ public:
     // Only the HUD is open: the player is plainly in the room.
     bool IsGameplayOnlyActive() const { return IsThisDialogOnlyActive(DialogIDs::GamePlayMenu); }
     bool IsMainMenuOnlyActive() const { return IsThisDialogOnlyActive(DialogIDs::MainMenu); }
+
+    void BlockGameplay(DialogIDs id);
+    void UnblockGameplay(DialogIDs id);
+    void UnblockGameplay(); // the blocker off at once; the list stays
+    void BlockBook(DialogIDs id);
+    void UnblockBook(DialogIDs id);
+
+    // Delayed call by name: starts the active level and opens the first
+    // screen. Waits (a frame at a time) until the level list is ready.
+    void ShowMainDialog();
 
     // IsGameplayOnlyActive of the running manager; false without one.
     static bool GameplayOnlyActive();

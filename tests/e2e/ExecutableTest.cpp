@@ -68,14 +68,15 @@ TEST(ExecutableTest, ContentCheckPassesOnTheShippedContentAndFailsOnBadContent) 
 TEST(ExecutableTest, HeadlessScreenshotShowsTheStartScene) {
     TempDir data;
     std::string shot = (data / "start.png").string();
-    ProcessResult r = runProcess(kGame, {"--headless", "--frames", "3", "--data", data.path(), "--content", kContent,
+    // Two seconds: Room A1 has loaded behind the lifted loading panel.
+    ProcessResult r = runProcess(kGame, {"--headless", "--frames", "120", "--data", data.path(), "--content", kContent,
                                          "--screenshot", shot});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     auto image = engine::PngIO::read(shot);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width(), 1920);
     EXPECT_EQ(image->height(), 1080);
-    // The placeholder door (world x -5..-3, y -2.5..1.5) over the background.
+    // Room A1's placeholder door (world x -5..-3, y -2.5..1.5) over the background.
     engine::Rgba8 door = image->pixel(520, 700), background = image->pixel(100, 900);
     EXPECT_FALSE(door.r == background.r && door.g == background.g && door.b == background.b);
 }

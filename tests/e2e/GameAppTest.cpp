@@ -15,7 +15,7 @@ TEST(GameAppTest, StartSceneLoadsAndRunsOnTheFakeClock) {
     app::GameApp game(options, &clock);
     ASSERT_TRUE(game.start());
     EXPECT_EQ(game.startScene(), "Start");
-    EXPECT_NE(game.engine().world().find("Room/Door"), nullptr);
+    EXPECT_NE(game.engine().world().find("UI/DialogCanvas/MainMenu"), nullptr);
     EXPECT_EQ(game.run(), 0);
     EXPECT_EQ(game.framesRun(), 30);
     EXPECT_NEAR(engine::Time::time(), 0.5, 1e-4); // 30 frames of 1/60 s

@@ -8,6 +8,7 @@
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/room/input/InputManager.h"
 
 #include <algorithm>
 
@@ -81,6 +82,10 @@ void MinigameController::Skip() {
     if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
         events->skipMinigame.raise(minigame);
 
+    if (InputManager* hub = InputManager::instance.get()) {
+        hub->MiniGameSkipped(minigame->GetInteractableName());
+        return;
+    }
     // Handles: a controller that finishes deactivates the others' object.
     std::vector<engine::Handle<MiniGameInputController>> controllers;
     for (MiniGameInputController* c : minigame->gameObject()->getComponentsInChildren<MiniGameInputController>())

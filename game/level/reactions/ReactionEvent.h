@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/PersistentCall.h"
 #include "engine/util/EnumNames.h"
 #include "game/level/reactions/CompletionType.h"
 
@@ -57,6 +58,7 @@ struct ReactionEvent {
     std::vector<std::string> randomAnimationNames;
     float timeScale = 1;
     int diaryIndex = -1;
+    engine::PersistentCallList multiEvent; // Event: run in order
     CameraPositions cameraPosition = CameraPositions::Left;
     bool zoomInCamera = false;
     VibrationType vibrationType = VibrationType::Pop;

@@ -1,13 +1,21 @@
 #pragma once
 // Answers reactions: for each raised id, every entry whose id, completion
-// type and (when level-dependent) level match starts its response after its
-// own delay. Responses run on the reaction bus's object, so an inactive or
-// deactivated reaction object still answers. Responses are written to the
-// ReactionLog; FinishLevel raises "Finish level" on the bus.
+// type and (when level-dependent) level match starts its response, a routine
+// on the reaction bus's object that waits the entry's delay (scaled time) and
+// then acts once. An inactive or deactivated reaction object still answers;
+// destroying the bus object stops the pending responses. Every response is
+// written to the ReactionLog with its outcome.
+//
+// Kinds that act: Toggle, Event, SendMessage, BlockClick, Comic (the tutorial
+// dialog), Vibrate, FinishLevel, PlayHint, BlockHintHand, and the input block
+// that CloseZoomZone sets at dispatch. The others are only written to the log
+// until the systems they drive exist; missing targets are logged at dispatch
+// (Animation, SpineAnimation) or after the delay (CustomAnimation).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "game/level/reactions/ReactionEvent.h"
+#include "game/level/reactions/ReactionLog.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +51,13 @@ public:
 
 private:
     bool Matches(const ReactionEvent& entry, const std::string& id, CompletionType type) const;
-    static engine::Routine Respond(engine::Handle<ReactionObject> owner, std::string objectName, ReactionEvent entry);
+    // The parts of a response that happen at dispatch; false when its target
+    // is missing and it is only to be written to the log.
+    bool PrepareResponse(const ReactionEvent& entry);
+    static engine::Routine Respond(engine::Handle<ReactionObject> owner, std::string objectName, ReactionEvent entry,
+                                   bool prepared);
+    static ReactionOutcome Act(ReactionObject* owner, const std::string& objectName, const ReactionEvent& entry,
+                               std::string& detail);
 };
 
 } // namespace game

@@ -16,6 +16,8 @@
 #include "game/room/InteractableObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
+#include "game/room/assetbar/AssetBar.h"
+#include "game/room/input/InputManager.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 
 #include <algorithm>
@@ -145,7 +147,13 @@ void SingleLevelController::InteractableClicked(InteractableObject* object) {
 }
 
 void SingleLevelController::InteractableCollected(InteractableObject* object) {
-    if (object && CheckAndExecuteCondition(ConditionEvent::Collected, NameOf(object))) ResetCameraPosition();
+    if (object && CheckAndExecuteCondition(ConditionEvent::Collected, NameOf(object))) {
+        if (!autoCollect) {
+            if (AssetBar* bar = AssetBar::instance.get()) bar->MoveToAssetbar(object);
+            else engine::Log::warning(kTag, "no inventory bar for the collected " + NameOf(object));
+        }
+        ResetCameraPosition();
+    }
     autoCollect = false;
     RefreshTaskCollection();
 }
@@ -214,8 +222,10 @@ void SingleLevelController::ZoomZoneOpened(InteractableObject* object) {
 void SingleLevelController::InventoryDragStarted(InventoryObjectCollection* item) {
     InventoryObjectCollection* selected = selectedInventoryItem.get();
     if (selected && selected != item) Deselect(selected);
-    if (InteractionController* interaction = InteractionController::instance.get())
-        interaction->StartDraggingFromInventory(item);
+    if (InteractionController* interaction = InteractionController::instance.get()) {
+        const InputManager* hub = InputManager::instance.get();
+        interaction->StartDraggingFromInventory(item, hub ? hub->GetMousePosition() : engine::Vec3{});
+    }
 }
 
 // Deselected, then Clicked, on the item; the selection is cleared.

@@ -7,8 +7,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/hints/HintManager.h"
 #include "game/level/minigame/MiniGameInputController.h"
+#include "game/level/minigame/MinigameObject.h"
 #include "game/room/DraggableObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObject.h"
@@ -91,9 +93,13 @@ bool InputManager::IsMiniGameAnimationInProgress() const {
     return false;
 }
 
+// Only the controllers of the skipped mini-game hear it: those below a
+// MinigameObject whose interactable name is the id.
 void InputManager::MiniGameSkipped(const std::string& miniGameId) {
-    (void)miniGameId;
-    forEachController([](MiniGameInputController& c) { c.MiniGameSkipped(); });
+    forEachController([&](MiniGameInputController& c) {
+        MinigameObject* owner = c.gameObject()->getComponentInParent<MinigameObject>();
+        if (owner && owner->GetInteractableName() == miniGameId) c.MiniGameSkipped();
+    });
 }
 
 // Pointer.
@@ -111,8 +117,9 @@ engine::RaycastHit2D InputManager::hitTest(Vec3 screen) const {
 }
 
 bool InputManager::IsPointerOverUI() {
-    // No UI toolkit ray casts yet: only the seam can report the UI.
-    return forcePointerOverUI;
+    if (forcePointerOverUI) return true;
+    engine::EventSystem* events = engine::EventSystem::current();
+    return events && events->isPointerOverGameObject();
 }
 
 InteractableCollection* InputManager::collectionUnder(Vec3 screen) const {

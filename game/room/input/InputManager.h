@@ -42,6 +42,7 @@ public:
     // Stands for the room camera's zoom switch until the camera controller exists.
     static inline bool zoomEnabled = true;
     // Test seam: reports the pointer over the UI whatever the UI says.
+    // Otherwise the UI event system's ray cast decides.
     static inline bool forcePointerOverUI = false;
 
     engine::Handle<engine::Camera> staticCamera;

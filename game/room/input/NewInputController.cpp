@@ -6,7 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/room/input/InputManager.h"
+#include "game/room/inventory/InventoryObject.h"
+#include "game/room/inventory/InventoryObjectCollection.h"
 
 namespace game {
 
@@ -124,6 +127,12 @@ void NewInputController::OnInteract(const InputAction&, InputActionPhase phase) 
         bool isGamepad = input && input->pointer().kind == engine::PointerKind::VirtualMouse &&
                          input->lastUsedDevice() == engine::InputDeviceKind::Gamepad;
         if (h) h->Pressed(at(GetPointerPosition()), isGamepad);
+        if (InventoryObjectCollection* item = IsPointerOverAssetBarObject()) {
+            activeAssetBarObject_ = item;
+            timeOfInteractStart_ = engine::Time::time();
+            for (InventoryObject* o : item->gameObject()->getComponents<InventoryObject>())
+                if (o->isAcitve) o->OnPointerDownNewInput();
+        }
         isInteracting_ = true;
     } else if (phase == InputActionPhase::Canceled) {
         endInteract();
@@ -135,6 +144,29 @@ void NewInputController::endInteract() {
     if (!isInteracting_) return;
     isInteracting_ = false;
     if (InputManager* h = hub()) h->Relesed(at(GetPointerPosition()));
+    InventoryObjectCollection* item = activeAssetBarObject_.get();
+    activeAssetBarObject_ = nullptr;
+    if (!item) return;
+    const bool click = engine::Time::time() - timeOfInteractStart_ < 0.2f;
+    engine::Handle<engine::GameObject> itemObject(item->gameObject());
+    for (InventoryObject* o : item->gameObject()->getComponents<InventoryObject>()) {
+        engine::Handle<InventoryObject> alive(o);
+        if (o->isAcitve) o->OnPointerUpNewInput();
+        if (click && alive && o->isAcitve) o->OnPointerClickNewInput();
+        if (!itemObject) return; // destroyed by its own handler
+    }
+}
+
+InventoryObjectCollection* NewInputController::IsPointerOverAssetBarObject() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return nullptr;
+    for (const engine::UiRaycastResult& r : events->raycastAll(GetPointerPosition())) {
+        engine::GameObject* o = r.gameObject.get();
+        if (!o) continue;
+        InventoryObjectCollection* entry = o->getComponent<InventoryObjectCollection>();
+        if (entry && o->parent() && o->parent()->name() == "Content") return entry;
+    }
+    return nullptr;
 }
 
 void NewInputController::OnMoveUI(const InputAction&, InputActionPhase phase) {
@@ -262,6 +294,7 @@ void NewInputController::update() {
 void NewInputController::forceEndInteract() {
     if (!isInteracting_) return;
     isInteracting_ = false;
+    activeAssetBarObject_ = nullptr;
     if (InputManager* h = hub()) h->ForceRelease();
 }
 

@@ -7,6 +7,10 @@
 // held a hold; the second finger runs a pinch; the right stick zooms;
 // Escape is the back button; the bumpers repeat while held. Nothing reaches
 // the hub while `inputEnabled` is off, except the start of a stick zoom.
+// A press over an inventory bar item (the front UI element with an entry
+// whose parent is named "Content") also goes to the item's active
+// behaviours: down at the press, up at the release, and a click right
+// after the up when the release comes within 0.2 s of game time.
 // A second front end destroys its own object when it wakes.
 
 #include "engine/core/Behaviour.h"
@@ -23,6 +27,7 @@ class InputSystem;
 namespace game {
 
 class InputManager;
+class InventoryObjectCollection;
 
 class NewInputController : public engine::Behaviour {
 public:
@@ -48,6 +53,8 @@ public:
     static engine::Vec2 GetPointerPosition();
     bool isLastGamepadUsed() const { return lastDeviceUsed_ == engine::InputDeviceKind::Gamepad; }
     void SetVirtualMouseGraphic(bool shown);
+    // The bar item under the pointer, or null.
+    static InventoryObjectCollection* IsPointerOverAssetBarObject();
     bool IsInteracting() const { return isInteracting_; }
 
 private:
@@ -83,6 +90,8 @@ private:
     bool leftTriggerPressed_ = false;
     bool rightTriggerPressed_ = false;
     float nextTimeForNextPreviousHold_ = 0.08f;
+    engine::Handle<InventoryObjectCollection> activeAssetBarObject_;
+    float timeOfInteractStart_ = 0;
     engine::Vec2 touchOnePos_;
     engine::Vec2 touchTwoPos_;
 };

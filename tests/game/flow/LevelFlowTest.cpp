@@ -28,6 +28,11 @@ protected:
         order->levelManager = manager;
         order->SetDefaultLevels(makeLevels(rooms));
         frames(1);
+        // The first screen opens 0.02 s after the UI wakes; each test then
+        // sets the screens it starts from.
+        seconds(0.05);
+        ui->DialogClosed(DialogIDs::MainMenu);
+        ui->DialogClosed(DialogIDs::GamePlayMenu);
     }
     // A fresh install again: new engine, empty data folder.
     void freshInstall() {

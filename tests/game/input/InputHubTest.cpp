@@ -5,7 +5,12 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "game/level/minigame/MiniGameInputController.h"
+#include "game/level/minigame/MinigameObject.h"
 #include "game/room/ClickEventObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
@@ -248,14 +253,46 @@ TEST_F(InputHubTest, ControllersThatDisableThemselvesDuringDispatch) {
     EXPECT_EQ(hub->miniGameInputControllers.size(), 2u);
 }
 
-TEST_F(InputHubTest, ASkipReachesEveryEnabledController) {
-    auto* a = controller("A");
-    controller("B");
-    a->isAnimationActive = true;
+TEST_F(InputHubTest, ASkipReachesOnlyTheControllersOfTheSkippedMiniGame) {
+    // Two mini-games open at once, each a root named by its collection.
+    auto miniGame = [this](const std::string& name) {
+        auto* root = world().createObject(name);
+        root->addComponent<game::InteractableCollection>()->interactableName = name;
+        root->addComponent<game::MinigameObject>();
+        auto* c = world().createObject(name + " controller", root)->addComponent<RecordingController>();
+        c->log = &log;
+        return c;
+    };
+    auto* lock = miniGame("Lock");
+    miniGame("Safe");
+    lock->isAnimationActive = true;
     EXPECT_TRUE(hub->IsMiniGameAnimationInProgress());
     hub->MiniGameSkipped("Lock");
-    EXPECT_EQ(take(), (Log{"A skipped", "B skipped"}));
+    EXPECT_EQ(take(), (Log{"Lock controller skipped"}));
     EXPECT_FALSE(hub->IsMiniGameAnimationInProgress());
+    hub->MiniGameSkipped("Nothing");
+    EXPECT_EQ(take(), Log{});
+}
+
+TEST_F(InputHubTest, APressOnAUiImageIsNotTheRooms) {
+    controller("Lock");
+    add<engine::EventSystem>("EventSystem");
+    auto* canvas = world().createObject("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>();
+    auto* cover = world().createObject("Cover", canvas);
+    auto* rect = cover->addComponent<engine::RectTransform>();
+    rect->sizeDelta = {100, 100}; // centred on the screen, over the box (144 px wide)
+    cover->addComponent<engine::UiImage>();
+    step();
+
+    tap(Centre);
+    EXPECT_EQ(take(), (Log{"Lock pressed hit", "Lock click"}));
+    tap({Centre.x + 60, Centre.y}); // beside the image, still on the box
+    EXPECT_EQ(take(), (Log{"Lock pressed hit", "Box down", "Lock click", "Box click"}));
+    cover->getComponent<engine::UiImage>()->raycastTarget = false;
+    tap(Centre);
+    EXPECT_EQ(take(), (Log{"Lock pressed hit", "Box down", "Lock click", "Box click"}));
 }
 
 TEST_F(InputHubTest, AForcedReleaseIsNoClickAndTheLaterLiftSendsNothing) {

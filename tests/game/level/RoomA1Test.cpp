@@ -86,8 +86,10 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
 
     tap("Door"); // the door waits for the drawer and the painting
     tap("Drawer");
+    seconds(1); // the key shows in the open drawer
     events->interactableCollected.raise(object("Key"));
     for (int i = 0; i < 3; ++i) tap("Painting");
+    seconds(1); // the note falls out from behind the painting
     tap("Lamp");
     tap("Lamp"); // switched off again: undone
     events->interactableCollected.raise(object("Note"));

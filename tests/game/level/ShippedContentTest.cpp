@@ -65,8 +65,13 @@ TEST_F(ShippedContentTest, EveryRoomLoadsAllItsHolders) {
         int before = started;
         for (int f = 0; f < 120 && started == before; ++f) frames(1);
         ASSERT_EQ(started, before + 1) << level->levelName;
-        for (const auto& holder : manager->holders)
-            EXPECT_EQ(holder->gameObject()->childCount(), 1u) << level->levelName << " " << engine::enumName(holder->type);
+        for (const auto& holder : manager->holders) {
+            // Room A1's bar items are one package each.
+            const bool perItem = level->levelName == "Room A1" &&
+                                 holder->type == game::AddressablesHolder::AddressableType::AssetBarAssets;
+            EXPECT_EQ(holder->gameObject()->childCount(), perItem ? 2u : 1u)
+                << level->levelName << " " << engine::enumName(holder->type);
+        }
     }
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
 }

@@ -1,0 +1,32 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+    float factor = 1;
+    if (const auto* scaler = gameObject()->getComponent<CanvasScaler>()) {
+        factor = scaler->computeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    } else {
+        // A nested canvas takes its parent canvas's factor.
+        for (const GameObject* go = gameObject()->parent(); go; go = go->parent())
+            if (const auto* parent = go->getComponent<Canvas>(); parent && parent->enabled()) return parent->scaleFactor();
+    }
+    return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
+}
+
+Rect Canvas::pixelRect() const { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+Camera* Canvas::camera() const {
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* cam = worldCamera.get(); cam && cam->isActiveAndEnabled()) return cam;
+    return Camera::main();
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The root of a UI tree. Overlay canvases draw over every camera; camera
+// canvases draw with their camera (after the camera's own objects) and map
+// their rect onto the plane planeDistance in front of it. Canvases draw and
+// take pointer hits in sortingOrder (higher is in front); inside a canvas
+// later siblings are in front of earlier ones. A CanvasScaler on the same
+// object sets the scale factor; without one it is 1.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Rect.h"
+#include "engine/util/EnumNames.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+class Camera;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+template <> struct EnumInfo<CanvasRenderMode> {
+    static constexpr std::array names{
+        std::pair{CanvasRenderMode::ScreenSpaceOverlay, std::string_view("ScreenSpaceOverlay")},
+        std::pair{CanvasRenderMode::ScreenSpaceCamera, std::string_view("ScreenSpaceCamera")},
+    };
+};
+
+class Canvas : public Behaviour {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Handle<Camera> worldCamera; // camera canvases; none: the main camera
+    float planeDistance = 10;
+    int sortingOrder = 0;
+
+    float scaleFactor() const;
+    // The screen rect the canvas covers (the whole screen), in pixels.
+    Rect pixelRect() const;
+    Camera* camera() const; // worldCamera, or the main camera; null for overlays
+};
+
+} // namespace engine

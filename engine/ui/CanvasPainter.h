@@ -1,0 +1,25 @@
+#pragma once
+// Draws canvases into a frame in screen pixels: overlay canvases (and
+// camera canvases without a camera) over everything, camera canvases after
+// their camera's objects; each set in sortingOrder, each canvas's graphics
+// in hierarchy order. Images draw their sprite (resolved like a sprite
+// renderer's) or a rectangle in their colour; texts draw in the bitmap font.
+// Layout groups run first.
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Graphic;
+class Image;
+class World;
+
+class CanvasPainter {
+public:
+    static void drawOverlays(World& world, Image& target);
+    static void drawCameraCanvases(World& world, const Camera& camera, Image& target);
+    static void drawCanvas(const Canvas& canvas, Image& target);
+    static void drawGraphic(const Graphic& graphic, Image& target);
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/UiText.h"
+
+#include "engine/render/BitmapFont.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+std::shared_ptr<const Texture> UiText::glyphTexture() const {
+    if (text.empty()) return nullptr;
+    if (glyphs_ && glyphsText_ == text && glyphsAlignment_ == alignment) return glyphs_;
+
+    std::vector<std::string_view> lines;
+    std::string_view rest = text;
+    for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+        lines.push_back(rest.substr(0, nl));
+    lines.push_back(rest);
+
+    int width = 1;
+    for (std::string_view line : lines) width = std::max(width, BitmapFont::textWidth(line, 1));
+    const int height = static_cast<int>(lines.size() - 1) * BitmapFont::kLineHeight + BitmapFont::kGlyphHeight;
+    Image image(width, height);
+    const int column = static_cast<int>(alignment) % 3; // left, centre, right
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int w = BitmapFont::textWidth(lines[i], 1);
+        const int x = column == 0 ? 0 : column == 1 ? (width - w) / 2 : width - w;
+        BitmapFont::draw(image, x, static_cast<int>(i) * BitmapFont::kLineHeight, lines[i], 1, Rgba8{255, 255, 255, 255});
+    }
+    glyphs_ = Texture::make(std::move(image), FilterMode::Point, "text");
+    glyphsText_ = text;
+    glyphsAlignment_ = alignment;
+    return glyphs_;
+}
+
+} // namespace engine

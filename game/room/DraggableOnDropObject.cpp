@@ -1,0 +1,80 @@
+#include "game/room/DraggableOnDropObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/level/rules/SingleLevelController.h"
+#include "game/room/DropSpotObject.h"
+#include "game/room/InteractableCollection.h"
+#include "game/room/InteractableObjectEvents.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+bool isDropGood(InteractableObject* dropped, InteractableCollection* target) {
+    SingleLevelController* rules = SingleLevelController::instance.get();
+    return rules && target && rules->IsDropGood(dropped, DropSpotObject::TargetInteractable(target));
+}
+
+void raiseDropped(InteractableObject* dropped, InteractableCollection* target) {
+    if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
+        events->interactableDroppedOn.raise(dropped, DropSpotObject::DropReceiver(target));
+}
+
+} // namespace
+
+void DraggableOnDropObject::MouseDown(engine::Vec3 mousePosition) {
+    InteractableObject::MouseDown(mousePosition);
+    if (returnToOrigin) startPosition_ = transform().position();
+}
+
+void DraggableOnDropObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
+    InteractableObject::MouseUp(mousePosition, isClick);
+    const auto targets = std::exchange(colliders, {});
+    if (!invokeOnEnter) {
+        for (const auto& handle : targets) {
+            InteractableCollection* target = handle.get();
+            if (isDropGood(this, target)) {
+                raiseDropped(this, target);
+                return;
+            }
+        }
+    }
+    if (returnToOrigin) transform().setPosition(startPosition_);
+}
+
+// While a close-up is open only objects tagged "colliderTag" count as
+// targets; close-ups are not part of the room yet, so every target counts.
+void DraggableOnDropObject::OnEnterTriggerInteractable(InteractableCollection* trigger) {
+    if (!trigger) return;
+    if (invokeOnEnter) {
+        if (isDropGood(this, trigger)) raiseDropped(this, trigger);
+    } else {
+        colliders.emplace_back(trigger);
+    }
+    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
+        spot->CheckTrigger(GetInteractableName(), true);
+        CheckTrigger(trigger->interactableName, true);
+    }
+}
+
+void DraggableOnDropObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
+    if (!trigger) return;
+    auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& h) { return h.get() == trigger; });
+    if (it != colliders.end()) colliders.erase(it);
+    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
+        spot->CheckTrigger(GetInteractableName(), false);
+        CheckTrigger(trigger->interactableName, false);
+    }
+}
+
+void DraggableOnDropObject::CheckTrigger(const std::string& interactableName, bool enter) {
+    if (!useEnterExitEvents) return;
+    for (const DroppableTriggerEvents& entry : triggerEvents)
+        if (entry.interactableName == interactableName) entry.InvokeEvent(enter);
+}
+
+} // namespace game

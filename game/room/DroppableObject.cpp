@@ -1,0 +1,79 @@
+#include "game/room/DroppableObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/level/rules/SingleLevelController.h"
+#include "game/room/DropSpotObject.h"
+#include "game/room/DropSpotPriority.h"
+#include "game/room/InteractableCollection.h"
+#include "game/room/InteractableObjectEvents.h"
+#include "game/room/assetbar/AssetBar.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+
+namespace {
+constexpr const char* kTag = "DroppableObject";
+}
+
+// Failure sound and refusal vibration on a refused release join here when
+// sound playback and haptics exist.
+void DroppableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
+    InteractableObject::MouseUp(mousePosition, isClick);
+    const auto targets = std::exchange(colliders, {});
+    SingleLevelController* rules = SingleLevelController::instance.get();
+    for (const auto& handle : targets) {
+        InteractableCollection* target = handle.get();
+        if (!target || !rules) continue;
+        if (rules->IsDropGood(this, DropSpotObject::TargetInteractable(target))) {
+            if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
+                events->interactableDroppedOn.raise(this, DropSpotObject::DropReceiver(target));
+            gameObject()->setActive(false);
+            return;
+        }
+        // A refused target that opens a closed close-up would take the drop
+        // inside it; close-ups are not part of the room yet.
+    }
+    if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
+    gameObject()->setActive(false);
+}
+
+// While a close-up is open only objects tagged "colliderTag" count as
+// targets; close-ups are not part of the room yet, so every target counts.
+void DroppableObject::OnEnterTriggerInteractable(InteractableCollection* trigger) {
+    if (!trigger) return;
+    size_t at = colliders.size();
+    if (const auto* priority = trigger->gameObject()->getComponent<DropSpotPriority>()) {
+        int place = priority->priority;
+        if (place < 0) {
+            engine::Log::warning(kTag, trigger->interactableName + ": negative drop priority, tested first");
+            place = 0;
+        }
+        at = std::min(at, static_cast<size_t>(place));
+    }
+    colliders.insert(colliders.begin() + static_cast<std::ptrdiff_t>(at), engine::Handle<InteractableCollection>(trigger));
+    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
+        spot->CheckTrigger(GetInteractableName(), true);
+        CheckTrigger(trigger->interactableName, true);
+    }
+}
+
+void DroppableObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
+    if (!trigger) return;
+    auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& h) { return h.get() == trigger; });
+    if (it != colliders.end()) colliders.erase(it);
+    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
+        spot->CheckTrigger(GetInteractableName(), false);
+        CheckTrigger(trigger->interactableName, false);
+    }
+}
+
+void DroppableObject::CheckTrigger(const std::string& interactableName, bool enter) {
+    if (!useEnterExitEvents) return;
+    for (const DroppableTriggerEvents& entry : triggerEvents)
+        if (entry.interactableName == interactableName) entry.InvokeReaction(enter);
+}
+
+} // namespace game

@@ -1,0 +1,1 @@
+#include "game/room/inventory/ClickableInventoryObject.h"

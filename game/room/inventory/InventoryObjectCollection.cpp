@@ -1,0 +1,155 @@
+#include "game/room/inventory/InventoryObjectCollection.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/room/InteractableObjectEvents.h"
+#include "game/room/assetbar/AssetBar.h"
+#include "game/room/inventory/DraggableInventoryObject.h"
+#include "game/room/inventory/InventoryObject.h"
+#include "game/room/inventory/SelectableInventoryObject.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace game {
+
+namespace {
+constexpr const char* kSetText = "SetText";
+constexpr std::array<std::string_view, 3> kPaperClueWords{"PaperClue", "PapirClue", "Paper-Clue-InfoAsset"};
+} // namespace
+
+// The hint hand's inventory list joins here when the hint hand keeps one.
+void InventoryObjectCollection::onEnable() { SetCompleteIndex(0); }
+
+void InventoryObjectCollection::start() {
+    for (std::string_view word : kPaperClueWords)
+        if (interactableName.find(word) != std::string::npos) isPaperClue = true;
+    // The input front end finds bar items by a UI ray cast, so every item
+    // needs a graphic; a piece is found through its parent.
+    engine::GameObject* parent = gameObject()->parent();
+    const bool piece = parent && parent->getComponent<InventoryObjectCollection>();
+    if (!gameObject()->getComponent<engine::UiImage>() && !piece) {
+        auto* image = gameObject()->addComponent<engine::UiImage>();
+        image->color = {1, 1, 1, 0};
+    }
+}
+
+void InventoryObjectCollection::SetCompleteIndex(int amount) {
+    if (completeIndex <= 0) {
+        SetAssetComplete();
+        return;
+    }
+    completeIndex += amount;
+    // Crafting the item inside its open crafting zone, or at once with
+    // customCraft, joins here with the zoom-zone controller.
+    if (completeIndex <= 0) SetAssetComplete();
+    // Without a zoom-zone controller the level has no zoom zone of this name.
+    isCountable();
+}
+
+// The item's animator states ("AssetAppear", "AddAmount") have no animator
+// to play on; the images keep the look the appear animation ends with.
+void InventoryObjectCollection::AddAmount(int index, bool isParent) {
+    if (InventoryObjectCollection* parent = assetParent_.get()) {
+        gameObject()->setActive(true);
+        parent->AddAmount(1, true);
+        isCountable();
+        return;
+    }
+    if (isParent && gameObject()->getComponent<SelectableInventoryObject>())
+        if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
+            events->inventorySelectShowName.raise(this);
+    if (!appeared_) {
+        gameObject()->setActive(true);
+        appeared_ = true;
+        maxAmount_ = completeIndex;
+        if (AssetBar* bar = AssetBar::instance.get()) bar->AddSlotBackground(this);
+        SetMainCraftObjectDelay();
+    }
+    SetCompleteIndex(-index);
+}
+
+void InventoryObjectCollection::SetAssetComplete() {
+    complete_ = true;
+    if (assetParent_) return;
+    for (const engine::Handle<InventoryObject>& behaviour : inventoryObjects)
+        if (InventoryObject* b = behaviour.get()) b->isAcitve = true;
+}
+
+void InventoryObjectCollection::CheckParent() {
+    inventoryObjects.clear();
+    for (InventoryObject* b : gameObject()->getComponents<InventoryObject>()) inventoryObjects.emplace_back(b);
+    engine::GameObject* parent = gameObject()->parent();
+    InventoryObjectCollection* parentEntry = parent ? parent->getComponent<InventoryObjectCollection>() : nullptr;
+    if (!parentEntry) return;
+    assetParent_ = parentEntry;
+    for (InventoryObject* b : gameObject()->getComponents<InventoryObject>())
+        if (dynamic_cast<SelectableInventoryObject*>(b) || dynamic_cast<DraggableInventoryObject*>(b)) {
+            b->isAcitve = false;
+            b->setEnabled(false);
+        }
+}
+
+void InventoryObjectCollection::isCountable() {
+    InventoryObjectCollection* parent = assetParent_.get();
+    if (parent && parent->hasCounter) parent->InvokeSetTextWithDelay();
+}
+
+void InventoryObjectCollection::InvokeSetTextWithDelay() {
+    stopRoutine(kSetText);
+    if (!gameObject()->activeInHierarchy()) {
+        SetText();
+        return;
+    }
+    startRoutine(SetTextLater(), kSetText);
+}
+
+engine::Routine InventoryObjectCollection::SetTextLater() {
+    co_await engine::WaitSeconds{0.2f};
+    SetText();
+}
+
+void InventoryObjectCollection::SetText() {
+    engine::UiText* text = amountText.get();
+    if (!text) return;
+    if (maxAmount_ < completeIndex) {
+        text->gameObject()->setActive(false);
+        return;
+    }
+    const int collected = maxAmount_ - std::max(completeIndex, 0);
+    text->text = std::to_string(collected) + "/" + std::to_string(maxAmount_);
+    text->gameObject()->setActive(true);
+}
+
+// A crafting item (the zoom-zone controller knows a crafting zone of this
+// name) also shows the indicator while incomplete, once that controller exists.
+void InventoryObjectCollection::SetMainCraftObjectDelay() {
+    engine::GameObject* indicator = mainCraftingObjectIndicator.get();
+    if (!indicator) return;
+    if (!infoAsset) {
+        indicator->setActive(false);
+        return;
+    }
+    indicator->setActive(true);
+    ChangeObjIndicatorToInfoAsset();
+}
+
+void InventoryObjectCollection::ChangeObjIndicatorToInfoAsset() {
+    engine::GameObject* indicator = mainCraftingObjectIndicator.get();
+    AssetBar* bar = AssetBar::instance.get();
+    if (!indicator || !bar) return;
+    if (auto* image = indicator->getComponent<engine::Graphic>()) image->color = bar->infoColor;
+}
+
+void InventoryObjectCollection::RemoveFromAssetbar() {
+    AssetBar* bar = AssetBar::instance.get();
+    if (!bar) return;
+    bar->Deselect(true, true);
+    bar->RemoveAsset(gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// Fades the UI graphic on its object. FadeIn ramps the alpha up to
+// maxAlpha / 255 and FadeOut down to 0, each at the rate that crosses the
+// whole range in secondsToFade, starting from the present alpha; a new fade
+// stops the running one. On an inactive object the alpha is set at once.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Graphic;
+}
+
+namespace game {
+
+class ImageFade : public engine::Behaviour {
+public:
+    float secondsToFade = 0.2f;
+    float maxAlpha = 255; // 0..255
+
+    void FadeIn();
+    void FadeOut();
+    void SetImageAlpha(float value); // 0..1, at once; stops a running fade
+    float CurrentAlpha() const;
+    bool IsFading() const { return static_cast<bool>(fade_); }
+
+private:
+    void FadeTo(float target);
+    engine::Routine Fade(float target);
+    engine::Graphic* Image() const;
+
+    engine::RoutineHandle fade_;
+};
+
+} // namespace game

@@ -1,0 +1,202 @@
+// The game as a player meets it: started by the executable's start-up code on
+// a fresh data folder, headless on the fake clock, and played only by
+// injected touches at screen positions, from the first screen through
+// Room A1 to the next room; a second start goes through the play button.
+#include "ProcessRunner.h"
+#include "app/common/GameApp.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelOrder.h"
+#include "game/level/SingleLevel.h"
+#include "game/room/InteractableCollection.h"
+#include "game/room/InteractionController.h"
+#include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Vec2;
+
+class PlayThroughTest : public ::testing::Test {
+protected:
+    void startGame() {
+        game_.reset();
+        app::AppOptions options;
+        options.headless = true;
+        options.frames = 0;
+        options.dataDir = data_.path();
+        options.contentDir = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+        game_ = std::make_unique<app::GameApp>(options, &clock_);
+        ASSERT_TRUE(game_->start());
+    }
+    void TearDown() override { game_.reset(); }
+
+    engine::World& world() { return game_->engine().world(); }
+    engine::InputSystem& input() { return game_->engine().input(); }
+    game::UIManager& ui() { return *game::UIManager::instance.get(); }
+    game::LevelOrder& order() { return *game::LevelOrder::instance.get(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) game_->frame();
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    // Runs frames until the condition holds; false after `limit` seconds.
+    bool waitFor(const std::function<bool()>& condition, double limit = 10) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (condition()) return true;
+            game_->frame();
+        }
+        return condition();
+    }
+
+    // A finger down and up a frame later: a click wherever it lands.
+    void tap(Vec2 at) {
+        input().injectTouch(0, engine::TouchPhase::Began, at);
+        frames(1);
+        input().injectTouch(0, engine::TouchPhase::Ended, at);
+        frames(2);
+    }
+    // A finger pressed at `from`, moved to `to` over `steps` frames, released.
+    void drag(Vec2 from, Vec2 to, int steps) {
+        input().injectTouch(0, engine::TouchPhase::Began, from);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(steps);
+            input().injectTouch(0, engine::TouchPhase::Moved, from + (to - from) * t);
+            frames(1);
+        }
+        frames(3); // trigger contacts settle on the fixed steps
+        input().injectTouch(0, engine::TouchPhase::Ended, to);
+        frames(2);
+    }
+
+    // Screen point of a room object, found by its interactable name.
+    Vec2 roomObject(const std::string& name) {
+        game::InteractionController* interaction = game::InteractionController::instance.get();
+        game::InteractableCollection* c = interaction ? interaction->FindCollection(name) : nullptr;
+        EXPECT_TRUE(c && c->gameObject()->activeInHierarchy()) << name << " is not in the room";
+        if (!c) return {};
+        return worldToScreen(c->transform().position());
+    }
+    Vec2 worldToScreen(engine::Vec3 world) {
+        engine::Vec3 p = engine::Camera::main()->worldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // Screen centre of a UI object at a path from the scene's roots.
+    Vec2 uiObject(const std::string& path) {
+        engine::GameObject* o = world().find(path);
+        EXPECT_TRUE(o && o->activeInHierarchy()) << path << " is not shown";
+        engine::RectTransform* r = o ? o->getComponent<engine::RectTransform>() : nullptr;
+        return r ? r->screenRect().center() : Vec2{};
+    }
+    // Screen centre of the inventory bar item with this name.
+    Vec2 barItem(const std::string& name) {
+        for (game::InventoryObjectCollection* item : world().findObjectsOfType<game::InventoryObjectCollection>())
+            if (item->interactableName == name && item->gameObject()->activeInHierarchy())
+                return item->gameObject()->getComponent<engine::RectTransform>()->screenRect().center();
+        ADD_FAILURE() << "no bar item " << name << " is shown";
+        return {};
+    }
+    bool barShows(const std::string& name) {
+        for (game::InventoryObjectCollection* item : world().findObjectsOfType<game::InventoryObjectCollection>())
+            if (item->interactableName == name && item->gameObject()->activeInHierarchy()) return true;
+        return false;
+    }
+    std::string stored(const std::string& key) { return game_->engine().settings().getString(key, "<none>"); }
+    std::string playing() {
+        const auto& levels = order().finalLevels;
+        int i = order().startedLevelIndex;
+        return i >= 0 && i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)]->levelName : "";
+    }
+    bool roomLoaded(const std::string& level) {
+        return game::LevelOrder::instance && playing() == level && game::InteractionController::instance &&
+               game::InteractionController::instance->FindCollection(level == "Room A1" ? "Drawer" : "") != nullptr;
+    }
+
+    test_support::TempDir data_;
+    engine::FakeClock clock_;
+    std::unique_ptr<app::GameApp> game_;
+};
+
+TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThroughPlay) {
+    engine::LogCapture log;
+    startGame();
+
+    // A new player goes straight into the first room.
+    ASSERT_TRUE(waitFor([&] { return game::UIManager::instance && ui().IsGameplayOnlyActive(); }))
+        << "the HUD did not open";
+    ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
+    seconds(1.5); // the loading panel lifts
+
+    tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
+    tap(roomObject("Drawer"));
+    seconds(1); // the key shows in the open drawer
+    tap(roomObject("Key"));
+    ASSERT_TRUE(waitFor([&] { return barShows("Key"); }, 4)) << "the key did not reach the bar";
+    seconds(1.5); // the flight ends
+
+    for (int i = 0; i < 3; ++i) {
+        tap(roomObject("Painting"));
+        seconds(0.3);
+    }
+    seconds(1); // the note falls out from behind the painting
+    tap(roomObject("Lamp"));
+    tap(roomObject("Note"));
+    ASSERT_TRUE(waitFor([&] { return barShows("Note"); }, 4)) << "the note did not reach the bar";
+    seconds(1.5);
+    tap(barItem("Note")); // read it
+
+    // The key is pulled left out of the bar and dropped on the door.
+    drag(barItem("Key"), roomObject("Door"), 30);
+    seconds(0.5);
+    EXPECT_FALSE(barShows("Key")) << "the used key stays in the bar";
+
+    for (const char* button : {"Red", "Green", "Blue"}) {
+        engine::GameObject* b = world().find("LevelContent/InteractableAssets/Room A1 InteractableAssets(Clone)/Panel/" +
+                                             std::string(button));
+        ASSERT_TRUE(b) << button;
+        tap(worldToScreen(b->transform().position()));
+    }
+    tap(roomObject("Door"));
+
+    // The first finish of the tutorial room shows the tutorial-complete dialog.
+    ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::TutorialCompleteDialog); }, 5))
+        << "the room did not finish";
+    EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
+    EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
+    seconds(0.5);
+    tap(uiObject("UI/DialogCanvas/TutorialDoneDialog/Frame/Panel/Box/ContinueButton"));
+
+    ASSERT_TRUE(waitFor([&] { return playing() == "Room A2" && ui().IsGameplayOnlyActive(); }, 5))
+        << "the next room did not start";
+    ASSERT_TRUE(waitFor([&] { return !game::LevelManager::instance || !game::LevelManager::instance->isCurrentlyLoadingLevel; }, 5));
+    EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
+    EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_NE(e.level, engine::LogLevel::Error) << e.tag << ": " << e.message;
+
+    // A returning player sees the main menu and plays on with the play button.
+    startGame();
+    ASSERT_TRUE(waitFor([&] { return game::UIManager::instance && ui().IsMainMenuOnlyActive(); }))
+        << "the main menu did not open";
+    seconds(1.5);
+    EXPECT_EQ(playing(), "Room A2");
+    tap(uiObject("UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton"));
+    EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
+    EXPECT_EQ(playing(), "Room A2");
+    EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
+}
+
+} // namespace
