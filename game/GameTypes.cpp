@@ -45,6 +45,9 @@
 #include "game/room/SelectableObject.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
+#include "game/room/input/Controller.h"
+#include "game/room/input/MobileController.h"
+#include "game/room/input/PcController.h"
 #include "game/room/input/VirtualMouseUI.h"
 #include "game/room/CollectableObject.h"
 #include "game/room/assetbar/AssetBar.h"
@@ -340,6 +343,12 @@ void registerRoom(TypeRegistry& reg) {
     reg.addComponent<VirtualMouseUI, Behaviour>("VirtualMouseUI")
         .field("panCameraSpeed", &VirtualMouseUI::panCameraSpeed)
         .field("margin", &VirtualMouseUI::margin);
+    reg.addComponent<Controller, Behaviour>("Controller")
+        .method("PanMove", &Controller::PanMove)
+        .method("ForceRelease", &Controller::ForceRelease);
+    reg.addComponent<MobileController, Controller>("MobileController");
+    reg.addComponent<PcController, Controller>("PcController")
+        .field("wheelAxisPerNotch", &PcController::wheelAxisPerNotch);
     reg.addComponent<CollectableObject, ClickableObject>("CollectableObject")
         .field("toAssetBarScale", &CollectableObject::toAssetBarScale)
         .field("overrideCollectSound", &CollectableObject::overrideCollectSound)

@@ -367,6 +367,10 @@ bool Catalogue::releaseInstance(const Handle<GameObject>& instance) {
     return true;
 }
 
+bool Catalogue::isInstance(const Handle<GameObject>& object) const {
+    return instances_.count(objectKey(object.id())) != 0;
+}
+
 int Catalogue::referenceCount(std::string_view address) const {
     int total = 0;
     for (AssetKind kind : kAllKinds) total += cache_.references({kind, std::string(address)});

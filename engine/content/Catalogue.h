@@ -107,6 +107,8 @@ public:
     // Destroys an instance made by instantiate() (at the end of the frame) and
     // drops its template's reference. False when it is not such an instance.
     bool releaseInstance(const Handle<GameObject>& instance);
+    // Whether the object is the root of an instance the catalogue made.
+    bool isInstance(const Handle<GameObject>& object) const;
 
     // References held on an address, over every kind of load.
     int referenceCount(std::string_view address) const;

@@ -41,6 +41,8 @@ public:
     static FrameLoop* current();
 
     World& world() { return *world_; }
+    // False while the world is torn down, when onDisable and onDestroy run.
+    bool hasWorld() const { return world_ != nullptr; }
     MainThreadQueue& mainThread() { return mainThread_; }
     WorkerPool& workers() { return *workers_; }
     RoutineScheduler& routines() { return *routines_; }

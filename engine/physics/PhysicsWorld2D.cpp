@@ -78,7 +78,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 PhysicsWorld2D& PhysicsWorld2D::of(World& world) {
     auto& entry = registry().byWorld[&world];
     FrameLoop* loop = FrameLoop::current();
-    bool loopWorld = loop && &loop->world() == &world;
+    bool loopWorld = loop && loop->hasWorld() && &loop->world() == &world;
     std::shared_ptr<PhysicsWorld2D> p = entry.weak.lock();
     if (p && !p->hooked_ && p->colliders_.empty()) {
         // Never used, or left by an earlier world at the same address.

@@ -227,8 +227,9 @@ void LevelManager::DestroyCurrent() {
     for (const engine::Handle<AddressablesHolder>& holder : holders) {
         if (!holder) continue;
         std::vector<engine::GameObject*> children = holder->gameObject()->children();
+        // Collected room objects were moved under the first holder: plain children.
         for (engine::GameObject* child : children) {
-            if (content && content->releaseInstance(child)) continue;
+            if (content && content->isInstance(child) && content->releaseInstance(child)) continue;
             child->world().destroy(child);
         }
     }

@@ -48,11 +48,8 @@ void AssetBar::onDestroy() {
 }
 
 void AssetBar::Subscribe() {
-    if (UIManager* ui = UIManager::instance.get()) {
-        ui->showDialog.add(this, &AssetBar::DialogShown);
-        ui->closeDialog.add(this, &AssetBar::DialogClosed);
-        if (ui->IsGameplayActive()) ShowAssetBar();
-    }
+    // The HUD's dialog shows and hides the bar; it may have opened already.
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->IsGameplayActive()) ShowAssetBar();
     InteractableObjectEvents* events = InteractableObjectEvents::instance.get();
     if (!events) {
         engine::Log::error(kTag, "no InteractableObjectEvents in the scene; the bar hears no selections or drops");
@@ -64,20 +61,7 @@ void AssetBar::Subscribe() {
     subscribed_ = true;
 }
 
-// The bar shows and hides with the gameplay screen.
-void AssetBar::DialogShown(DialogIDs id) {
-    if (id == DialogIDs::GamePlayMenu) ShowAssetBar();
-}
-
-void AssetBar::DialogClosed(DialogIDs id) {
-    if (id == DialogIDs::GamePlayMenu) HideAssetBar();
-}
-
 void AssetBar::Unsubscribe() {
-    if (UIManager* ui = UIManager::instance.get()) {
-        ui->showDialog.removeAll(this);
-        ui->closeDialog.removeAll(this);
-    }
     if (!subscribed_) return;
     subscribed_ = false;
     if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get()) {

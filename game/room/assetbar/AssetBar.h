@@ -17,7 +17,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
-#include "game/ui/DialogIDs.h"
 
 #include <string>
 #include <vector>
@@ -133,8 +132,6 @@ private:
     bool IsAboveView(const engine::GameObject* obj) const;
     void Subscribe();
     void Unsubscribe();
-    void DialogShown(DialogIDs id);
-    void DialogClosed(DialogIDs id);
     void MoveCloseButtonTo(const engine::GameObject* place, bool xOnly);
 
     engine::Routine FadeBar(bool show);

@@ -12,6 +12,7 @@
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/DraggableObject.h"
+#include "game/room/assetbar/AssetBar.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObject.h"
 #include "game/room/input/NewInputController.h"
@@ -130,7 +131,9 @@ InteractableCollection* InputManager::collectionUnder(Vec3 screen) const {
 }
 
 void InputManager::Pressed(Vec3 position, bool isGamepad) {
-    (void)isGamepad; // the inventory bar takes gamepad presses once it exists
+    // A gamepad press opens the item selected in the bar when it can.
+    if (isGamepad)
+        if (AssetBar* bar = AssetBar::instance.get(); bar && bar->canClickOnAsset()) return;
     isPressed_ = true;
     forcedReleased_ = false;
     pressedPosition = position;
@@ -337,11 +340,19 @@ void InputManager::SystemBackButton() {
 }
 
 void InputManager::InventoryUpButton(bool holding) {
-    if (!UIManager::GameplayOnlyActive()) rightBumper.raise(holding);
+    if (!UIManager::GameplayOnlyActive()) {
+        rightBumper.raise(holding);
+        return;
+    }
+    if (AssetBar* bar = AssetBar::instance.get()) bar->SelectAssetFromKeyboard(true);
 }
 
 void InputManager::InventoryDownButton(bool holding) {
-    if (!UIManager::GameplayOnlyActive()) leftBumper.raise(holding);
+    if (!UIManager::GameplayOnlyActive()) {
+        leftBumper.raise(holding);
+        return;
+    }
+    if (AssetBar* bar = AssetBar::instance.get()) bar->SelectAssetFromKeyboard(false);
 }
 
 void InputManager::LeftTrigger() {

@@ -1,7 +1,6 @@
 #include "game/room/inventory/DraggableInventoryObject.h"
 
 #include "engine/render/Camera.h"
-#include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
@@ -22,7 +21,6 @@ engine::Vec3 DraggableInventoryObject::PointerWorldPosition() {
 
 void DraggableInventoryObject::Press() {
     mouseStartPosition_ = PointerWorldPosition();
-    engine::Log::info("DBG", "press at " + std::to_string(mouseStartPosition_.x));
     selected_ = true;
     if (engine::EventSystem* ui = engine::EventSystem::current()) ui->setSelectedGameObject(nullptr);
     InputManager::zoomEnabled = false;
@@ -39,7 +37,6 @@ void DraggableInventoryObject::Release() {
 void DraggableInventoryObject::update() {
     if (!selected_ || isDragging_) return;
     const engine::Vec3 now = PointerWorldPosition();
-    engine::Log::info("DBG", "now " + std::to_string(now.x) + " complete " + std::to_string(Entry()->isComplete()));
     if (mouseStartPosition_.x - now.x <= InventoryController::dragThreshold) return;
     InventoryObjectCollection* entry = Entry();
     if (!entry || !entry->isComplete()) return;

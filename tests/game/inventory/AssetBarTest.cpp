@@ -4,6 +4,9 @@
 
 #include "game/room/DroppableObject.h"
 #include "game/room/assetbar/AutoFinishButtonScript.h"
+#include "game/room/input/InputManager.h"
+#include "game/ui/DialogInstance.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
 using namespace inventory_test;
@@ -234,7 +237,13 @@ TEST_F(AssetBarTest, TheBarAndTheAutoFinishButtonFadeIn) {
 
 class BarWithDialogsTest : public AssetBarTest {
 protected:
-    void beforeBar() override { ui = add<game::UIManager>("UI"); }
+    // The HUD's dialog shows and hides the bar with it.
+    void beforeBar() override {
+        ui = add<game::UIManager>("UI");
+        auto* hud = add<game::DialogInstance>("HUD");
+        hud->dialogInstanceId = game::DialogIDs::GamePlayMenu;
+        hud->blockGameplay = false;
+    }
     game::UIManager* ui = nullptr;
 };
 
@@ -250,6 +259,32 @@ TEST_F(BarWithDialogsTest, TheBarShowsAndHidesWithTheGameplayScreen) {
     game::UIManager::Close(game::DialogIDs::GamePlayMenu);
     seconds(0.5);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BarWithDialogsTest, TheNextAndPreviousButtonsStepTheBarOnlyOnThePlainGameplayScreen) {
+    game::LoadingPanel::loadingShown = false;
+    auto* hub = add<game::InputManager>("Input");
+    int bumpers = 0;
+    hub->rightBumper.add([&](bool) { ++bumpers; });
+    hub->leftBumper.add([&](bool) { ++bumpers; });
+    auto items = shownItems(2);
+
+    game::UIManager::Show(game::DialogIDs::MainMenu);
+    hub->InventoryUpButton(false);
+    EXPECT_FALSE(bar->selected) << "over a menu the buttons are the dialog's";
+    EXPECT_EQ(bumpers, 1);
+
+    game::UIManager::Close(game::DialogIDs::MainMenu);
+    game::UIManager::Show(game::DialogIDs::GamePlayMenu);
+    hub->InventoryUpButton(false);
+    EXPECT_EQ(bar->selected.get(), items[0]->gameObject());
+    hub->InventoryDownButton(false);
+    EXPECT_EQ(bar->selected.get(), items[1]->gameObject());
+    EXPECT_EQ(bumpers, 1);
 }
 
 } // namespace
