@@ -140,7 +140,7 @@ void InputManager::Pressed(Vec3 position, bool isGamepad) {
     pressedWorldPosition = toWorld(position);
     pressedTime_ = engine::Time::realtimeSinceStartup();
     pressedObject_ = hitTest(position);
-    panStartedPos_ = {};
+    hasPanSample_ = false;
     if (HintManager* hints = HintManager::instance.get()) hints->StopAndHoldHint(HintManager::HintBlockReason::MouseDown);
 
     Vec2 screen{position.x, position.y};
@@ -255,7 +255,8 @@ void InputManager::MoveWithInput() {
     engine::Camera* cam = staticCamera ? staticCamera.get() : mainCam.get();
     if (!cam) return;
     Vec3 point = cam->screenToWorldPoint(GetMousePosition());
-    if (panStartedPos_.x * panStartedPos_.x + panStartedPos_.y * panStartedPos_.y + panStartedPos_.z * panStartedPos_.z < 1e-10f) {
+    if (!hasPanSample_) {
+        hasPanSample_ = true;
         panStartedPos_ = point;
         return;
     }

@@ -106,8 +106,8 @@ public:
     InteractableCollection* ActiveInteractableCollection() const { return activeInteractableCollection_.get(); }
 
     // Pan.
-    void PanStarted() { panStartedPos_ = {}; }
-    void PanEnded() { panStartedPos_ = {}; }
+    void PanStarted() { hasPanSample_ = false; }
+    void PanEnded() { hasPanSample_ = false; }
     void MoveWithInput();
     void MoveCameraBy(engine::Vec3 delta) { cameraMoveRequested.raise(delta); }
 
@@ -153,6 +153,7 @@ private:
     double pressedTime_ = 0;
     engine::RaycastHit2D pressedObject_;
     engine::Vec3 panStartedPos_;
+    bool hasPanSample_ = false; // a sample at the world origin is a sample too
     engine::Handle<InteractableCollection> activeInteractableCollection_;
     float distance_ = 0;
     float newDistance_ = 0;
