@@ -197,6 +197,15 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
     EXPECT_EQ(playing(), "Room A2");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
+
+    // Home leaves the room loaded behind the menu; Play goes back in.
+    seconds(0.5);
+    tap(uiObject("UI/GameCanvas/GamePlayMenu/Frame/Panel/HomeButton"));
+    EXPECT_TRUE(waitFor([&] { return ui().IsMainMenuOnlyActive(); }, 2)) << "home did not open the menu";
+    seconds(0.5);
+    tap(uiObject("UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton"));
+    EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2));
+    EXPECT_EQ(playing(), "Room A2");
 }
 
 } // namespace
