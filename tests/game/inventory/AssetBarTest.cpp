@@ -40,7 +40,7 @@ TEST_F(AssetBarTest, SelectingPutsTheFrameOnTheItemAndSelectingAgainParksIt) {
     EXPECT_EQ(rules->selectedInventoryItem.get(), items[0]) << "the rules see the same selection";
     EXPECT_EQ(frame()->gameObject()->parent(), items[0]->gameObject());
     seconds(0.25);
-    EXPECT_FLOAT_EQ(frame()->CurrentAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(frame()->CurrentAlpha(), frame()->maxAlpha / 255.0f) << "faded in";
 
     tapItem(items[1]);
     EXPECT_EQ(bar->selected.get(), items[1]->gameObject());
