@@ -55,20 +55,14 @@ void DraggableOnDropObject::OnEnterTriggerInteractable(InteractableCollection* t
     } else {
         colliders.emplace_back(trigger);
     }
-    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
-        spot->CheckTrigger(GetInteractableName(), true);
-        CheckTrigger(trigger->interactableName, true);
-    }
+    if (DropSpotObject::Contact(trigger, GetInteractableName(), true)) CheckTrigger(trigger->interactableName, true);
 }
 
 void DraggableOnDropObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
     if (!trigger) return;
     auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& h) { return h.get() == trigger; });
-    if (it != colliders.end()) colliders.erase(it);
-    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
-        spot->CheckTrigger(GetInteractableName(), false);
-        CheckTrigger(trigger->interactableName, false);
-    }
+    if (it != colliders.end()) colliders.erase(it); // one contact of possibly several
+    if (DropSpotObject::Contact(trigger, GetInteractableName(), false)) CheckTrigger(trigger->interactableName, false);
 }
 
 void DraggableOnDropObject::CheckTrigger(const std::string& interactableName, bool enter) {

@@ -67,6 +67,12 @@ void DropSpotObject::CheckTrigger(const std::string& interactableName, bool ente
         if (entry.interactableName == interactableName) entry.Invoke(enter);
 }
 
+DropSpotObject* DropSpotObject::Contact(InteractableCollection* target, const std::string& draggedName, bool enter) {
+    auto* spot = target ? target->gameObject()->getComponent<DropSpotObject>() : nullptr;
+    if (spot) spot->CheckTrigger(draggedName, enter);
+    return spot;
+}
+
 InteractableObject* DropSpotObject::SelectedItemInRoom() {
     AssetBar* bar = AssetBar::instance.get();
     if (!bar) return nullptr;

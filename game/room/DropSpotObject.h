@@ -30,6 +30,9 @@ public:
     void InteractableClicked(engine::Vec3 mousePos) override;
 
     void CheckTrigger(const std::string& interactableName, bool enter);
+    // A dragged object named `draggedName` entered or left `target`: when the
+    // target is a drop spot, its trigger events run and it is returned.
+    static DropSpotObject* Contact(InteractableCollection* target, const std::string& draggedName, bool enter);
     void SetClickAndPuff(bool value) { playClickAndPuff = value; }
 
     // The last tap on this spot with a selected item was a good drop.

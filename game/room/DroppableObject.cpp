@@ -54,20 +54,14 @@ void DroppableObject::OnEnterTriggerInteractable(InteractableCollection* trigger
         at = std::min(at, static_cast<size_t>(place));
     }
     colliders.insert(colliders.begin() + static_cast<std::ptrdiff_t>(at), engine::Handle<InteractableCollection>(trigger));
-    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
-        spot->CheckTrigger(GetInteractableName(), true);
-        CheckTrigger(trigger->interactableName, true);
-    }
+    if (DropSpotObject::Contact(trigger, GetInteractableName(), true)) CheckTrigger(trigger->interactableName, true);
 }
 
 void DroppableObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
     if (!trigger) return;
     auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& h) { return h.get() == trigger; });
-    if (it != colliders.end()) colliders.erase(it);
-    if (auto* spot = trigger->gameObject()->getComponent<DropSpotObject>()) {
-        spot->CheckTrigger(GetInteractableName(), false);
-        CheckTrigger(trigger->interactableName, false);
-    }
+    if (it != colliders.end()) colliders.erase(it); // one contact of possibly several
+    if (DropSpotObject::Contact(trigger, GetInteractableName(), false)) CheckTrigger(trigger->interactableName, false);
 }
 
 void DroppableObject::CheckTrigger(const std::string& interactableName, bool enter) {
