@@ -1,7 +1,7 @@
 // What each reaction response does once its delay has passed: toggles, call
 // lists, messages, input and hint-hand blocks, the tutorial dialog, the hint
 // button, and the kinds that are only written to the log for now.
-#include "../rules/RulesTestUtil.h"
+#include "ReactionTestUtil.h"
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
@@ -15,6 +15,7 @@
 #include "game/ui/VibrationController.h"
 
 using namespace rules_test;
+using namespace reactions_test;
 using game::ReactionEvent;
 using game::ReactionObject;
 using game::ReactionOutcome;
@@ -69,40 +70,24 @@ const std::vector<game::ReactionLogEntry>& logged() { return game::ReactionLog::
 
 } // namespace
 
-class ReactionResponseTest : public RulesFixture {
+class ReactionResponseTest : public ReactionFixture {
 protected:
     static void SetUpTestSuite() {
-        RulesFixture::SetUpTestSuite();
+        ReactionFixture::SetUpTestSuite();
         registerProbes();
     }
     void SetUp() override {
-        RulesFixture::SetUp();
+        ReactionFixture::SetUp();
         calls.clear();
-        game::Constants::storyEnabled = false;
-        holder = add<game::AddressablesHolder>("InteractableAssets");
-        add<game::LevelManager>("LevelManager")->holders.push_back(holder);
-        hints = add<game::HintManager>("Hints");
-        load(levelWith(""));
     }
     void TearDown() override {
         engine::Time::setTimeScale(1);
         game::VibrationController::player = nullptr;
         game::VibrationController::vibrationOn = true;
         game::NewInputController::inputEnabled = true;
-        game::Constants::storyEnabled = true;
-        game::Constants::tutorialActive = false;
-        RulesFixture::TearDown();
-    }
-    ReactionObject* reactionObject(const std::string& name, std::vector<ReactionEvent> entries) {
-        auto* o = add<ReactionObject>(name, holder->gameObject());
-        o->reactionEvents = std::move(entries);
-        bus->FindInInteractables();
-        return o;
+        ReactionFixture::TearDown();
     }
     void raise(const std::string& id = "Go") { bus->InvokeReaction(id, CompletionType::Normal); }
-
-    game::AddressablesHolder* holder = nullptr;
-    game::HintManager* hints = nullptr;
 };
 
 TEST_F(ReactionResponseTest, ToggleFlipsItsObjectOrLogsAMissingTarget) {

@@ -1,7 +1,7 @@
 // The reaction bus and reaction entries: dispatch by id, completion type and
 // level, delays on the bus's own object, registration, the finishing entry
 // and the first-room tutorial hint timing.
-#include "../rules/RulesTestUtil.h"
+#include "ReactionTestUtil.h"
 
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
@@ -9,6 +9,7 @@
 #include "game/story/StoryController.h"
 
 using namespace rules_test;
+using namespace reactions_test;
 using game::ReactionEvent;
 using game::ReactionObject;
 using game::ReactionType;
@@ -33,29 +34,8 @@ std::vector<std::string> logged() {
 
 } // namespace
 
-class ReactionTest : public RulesFixture {
+class ReactionTest : public ReactionFixture {
 protected:
-    void SetUp() override {
-        RulesFixture::SetUp();
-        game::Constants::storyEnabled = false;
-        manager = add<game::LevelManager>("LevelManager");
-        holder = add<game::AddressablesHolder>("InteractableAssets");
-        manager->holders.push_back(holder);
-        hints = add<game::HintManager>("Hints");
-        load(levelWith(""));
-    }
-    void TearDown() override {
-        game::Constants::storyEnabled = true;
-        game::Constants::tutorialActive = false;
-        RulesFixture::TearDown();
-    }
-    // A reaction object in the level content, registered as at set-up.
-    ReactionObject* reactionObject(const std::string& name, std::vector<ReactionEvent> entries) {
-        auto* o = add<ReactionObject>(name, holder->gameObject());
-        o->reactionEvents = std::move(entries);
-        bus->FindInInteractables();
-        return o;
-    }
     void inRoom(const std::string& name) { level->levelName = name; }
     // Frames of 1/60 s with the real-time clock moving along.
     void play(double s) {
@@ -64,10 +44,6 @@ protected:
             frames(1);
         }
     }
-
-    game::LevelManager* manager = nullptr;
-    game::AddressablesHolder* holder = nullptr;
-    game::HintManager* hints = nullptr;
 };
 
 TEST_F(ReactionTest, EntriesAnswerByIdCompletionTypeAndLevel) {
