@@ -192,10 +192,15 @@ GameObject* World::find(std::string_view nameOrPath) const {
         });
         return found;
     }
+    return findByName(nameOrPath);
+}
+
+GameObject* World::findByName(std::string_view name) const {
+    GameObject* found = nullptr;
     forEachRoot([&](GameObject* root) {
         if (found) return;
         root->visit(false, [&](const GameObject& g) {
-            if (g.name() == nameOrPath) found = const_cast<GameObject*>(&g);
+            if (g.name() == name) found = const_cast<GameObject*>(&g);
             return found == nullptr;
         });
     });

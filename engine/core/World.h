@@ -54,6 +54,8 @@ public:
     // First active object with this name, or with this path from a root
     // ("Canvas/Panel/Button").
     GameObject* find(std::string_view nameOrPath) const;
+    // The first active object with exactly this name ("/" is part of it).
+    GameObject* findByName(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {

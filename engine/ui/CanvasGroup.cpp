@@ -1,6 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -38,6 +41,21 @@ bool CanvasGroup::effectiveBlocksRaycasts(const GameObject& object) {
     bool on = true;
     forEachGroup(object, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
     return on;
+}
+
+Routine CanvasGroup::fade(Handle<CanvasGroup> group, float from, float to, float seconds) {
+    float elapsed = 0;
+    for (;;) {
+        CanvasGroup* g = group.get();
+        if (!g) co_return;
+        if (!(elapsed < seconds)) {
+            g->alpha = to;
+            co_return;
+        }
+        g->alpha = from + (to - from) * std::clamp(elapsed / seconds, 0.0f, 1.0f);
+        co_await NextFrame{};
+        elapsed += Time::deltaTime();
+    }
 }
 
 } // namespace engine

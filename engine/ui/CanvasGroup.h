@@ -4,6 +4,8 @@
 // to the canvas, unless ignoreParentGroups stops the walk.
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -20,6 +22,11 @@ public:
     static float effectiveAlpha(const GameObject& object);
     static bool effectiveInteractable(const GameObject& object);
     static bool effectiveBlocksRaycasts(const GameObject& object);
+
+    // A routine moving the group's alpha linearly from `from` to `to` over
+    // `seconds` of scaled time, ending exactly on `to`; it stops when the
+    // group is gone. Start it on the behaviour that owns the fade.
+    static Routine fade(Handle<CanvasGroup> group, float from, float to, float seconds);
 };
 
 } // namespace engine

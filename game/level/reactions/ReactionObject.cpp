@@ -41,21 +41,6 @@ bool hasComponentOfType(const engine::GameObject& object, std::string_view typeN
     return false;
 }
 
-// The first active object with this exact name in the loaded scenes.
-engine::GameObject* firstActiveNamed(const std::string& name) {
-    engine::World* world = engine::World::current();
-    if (!world || name.empty()) return nullptr;
-    engine::GameObject* found = nullptr;
-    world->forEachRoot([&](engine::GameObject* root) {
-        if (found) return;
-        root->visit(false, [&](const engine::GameObject& object) {
-            if (object.name() == name) found = const_cast<engine::GameObject*>(&object);
-            return found == nullptr;
-        });
-    });
-    return found;
-}
-
 } // namespace
 
 void ReactionObject::InitializeListeners() {
@@ -155,7 +140,8 @@ ReactionOutcome ReactionObject::Act(ReactionObject* owner, const std::string& ob
         detail = "no CustomAnimationObject";
         return ReactionOutcome::Skipped;
     case ReactionType::SendMessage: {
-        engine::GameObject* target = firstActiveNamed(entry.scriptName);
+        engine::World* world = engine::World::current();
+        engine::GameObject* target = world && !entry.scriptName.empty() ? world->findByName(entry.scriptName) : nullptr;
         if (!target) {
             detail = "no active object named " + entry.scriptName;
             return ReactionOutcome::Skipped;

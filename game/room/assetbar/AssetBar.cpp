@@ -86,19 +86,8 @@ void AssetBar::HideAssetBar() {
 }
 
 engine::Routine AssetBar::FadeBar(bool show) {
-    float elapsed = 0;
-    for (;;) {
-        auto* group = gameObject()->getComponent<engine::CanvasGroup>();
-        if (!group) co_return;
-        if (elapsed >= kBarFadeSeconds) {
-            group->alpha = show ? 1.0f : 0.0f;
-            co_return;
-        }
-        const float k = elapsed / kBarFadeSeconds;
-        group->alpha = show ? k : 1.0f - k;
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
+    return engine::CanvasGroup::fade(gameObject()->getComponent<engine::CanvasGroup>(), show ? 0.0f : 1.0f,
+                                     show ? 1.0f : 0.0f, kBarFadeSeconds);
 }
 
 void AssetBar::Setup() {

@@ -1,10 +1,7 @@
 #include "game/room/assetbar/AutoFinishButtonScript.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -21,19 +18,6 @@ void AutoFinishButtonScript::onEnable() {
     tempCor_ = startRoutine(FadeIn(), "FadeIn");
 }
 
-engine::Routine AutoFinishButtonScript::FadeIn() {
-    float elapsed = 0;
-    for (;;) {
-        engine::CanvasGroup* group = myCG_.get();
-        if (!group) co_return;
-        if (elapsed > kFadeSeconds) {
-            group->alpha = 1;
-            co_return;
-        }
-        group->alpha = std::clamp(elapsed / kFadeSeconds, 0.0f, 1.0f);
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
-}
+engine::Routine AutoFinishButtonScript::FadeIn() { return engine::CanvasGroup::fade(myCG_, 0, 1, kFadeSeconds); }
 
 } // namespace game

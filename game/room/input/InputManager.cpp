@@ -287,11 +287,14 @@ void InputManager::OnTouchTwo(Vec2 one, Vec2 two) {
     ZoomBy(0);
 }
 
+bool InputManager::IsPinchBlockedAt(Vec2 screen) const {
+    if (!mainCam) return false;
+    Vec3 w = toWorld({screen.x, screen.y, 0});
+    return static_cast<bool>(engine::Physics2D::raycast({w.x, w.y}, {0, 0}, engine::Physics2D::Infinity, PinchBlockMask));
+}
+
 void InputManager::OnTouchTwoZoom(Vec2 one, Vec2 two) {
-    if (mainCam) {
-        Vec3 w = toWorld({one.x, one.y, 0});
-        if (engine::Physics2D::raycast({w.x, w.y}, {0, 0}, engine::Physics2D::Infinity, PinchBlockMask)) return;
-    }
+    if (IsPinchBlockedAt(one)) return;
     newDistance_ = (one - two).length();
     if (skipFirstStep_) {
         distance_ = newDistance_;

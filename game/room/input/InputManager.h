@@ -116,6 +116,8 @@ public:
     void ZoomBy(float value);
     void ZoomEnded();
     bool IsZoomEnabled() const { return zoomEnabled; }
+    // A finger on a collider of the pinch-blocking layer (9) starts no pinch step.
+    bool IsPinchBlockedAt(engine::Vec2 screen) const;
     void OnTouchTwo(engine::Vec2 one, engine::Vec2 two);
     void OnTouchTwoZoom(engine::Vec2 one, engine::Vec2 two);
     void OnTouchTwoRelease();

@@ -1,8 +1,6 @@
 #include "game/room/input/MobileController.h"
 
 #include "engine/input/InputSystem.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 #include "game/room/input/InputManager.h"
 
 namespace game {
@@ -63,10 +61,7 @@ void MobileController::oneFinger(const engine::InputSystem& input, InputManager*
 void MobileController::pinch(const engine::InputSystem& input, InputManager* hub) {
     touch_1 = input.touch(0);
     touch_2 = input.touch(1);
-    if (engine::Camera* cam = InputManager::mainCam.get()) {
-        const engine::Vec3 w = cam->screenToWorldPoint(at(touch_1.position));
-        if (engine::Physics2D::raycast({w.x, w.y}, {0, 0}, engine::Physics2D::Infinity, PinchBlockMask)) return;
-    }
+    if (hub->IsPinchBlockedAt(touch_1.position)) return;
     const float current = (touch_1.position - touch_2.position).length();
     if (!isZooming_) {
         isZooming_ = true;

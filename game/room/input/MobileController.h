@@ -26,7 +26,6 @@ protected:
     void standDown() override;
 
 private:
-    static constexpr uint32_t PinchBlockMask = 1u << 9;
 
     void oneFinger(const engine::InputSystem& input, InputManager* hub);
     void pinch(const engine::InputSystem& input, InputManager* hub);

@@ -130,8 +130,9 @@ void NewInputController::OnInteract(const InputAction&, InputActionPhase phase) 
         if (InventoryObjectCollection* item = IsPointerOverAssetBarObject()) {
             activeAssetBarObject_ = item;
             timeOfInteractStart_ = engine::Time::time();
-            for (InventoryObject* o : item->gameObject()->getComponents<InventoryObject>())
-                if (o->isAcitve) o->OnPointerDownNewInput();
+            const std::vector<engine::Handle<InventoryObject>> behaviours = item->inventoryObjects;
+            for (const auto& o : behaviours)
+                if (o) o->OnPointerDownNewInput();
         }
         isInteracting_ = true;
     } else if (phase == InputActionPhase::Canceled) {
@@ -148,12 +149,11 @@ void NewInputController::endInteract() {
     activeAssetBarObject_ = nullptr;
     if (!item) return;
     const bool click = engine::Time::time() - timeOfInteractStart_ < 0.2f;
-    engine::Handle<engine::GameObject> itemObject(item->gameObject());
-    for (InventoryObject* o : item->gameObject()->getComponents<InventoryObject>()) {
-        engine::Handle<InventoryObject> alive(o);
-        if (o->isAcitve) o->OnPointerUpNewInput();
-        if (click && alive && o->isAcitve) o->OnPointerClickNewInput();
-        if (!itemObject) return; // destroyed by its own handler
+    // Handles: a behaviour's own handler may destroy the item.
+    const std::vector<engine::Handle<InventoryObject>> behaviours = item->inventoryObjects;
+    for (const auto& o : behaviours) {
+        if (o) o->OnPointerUpNewInput();
+        if (click && o) o->OnPointerClickNewInput();
     }
 }
 

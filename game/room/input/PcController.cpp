@@ -1,13 +1,9 @@
 #include "game/room/input/PcController.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Screen.h"
 #include "game/room/input/InputManager.h"
-#include "game/ui/UIManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -44,27 +40,26 @@ void PcController::poll(const engine::InputSystem& input, InputManager* hub) {
     if (mouse.right().upThisFrame()) clearPanSample();
 }
 
+// The wheel drives the hub's smoothed zoom, as the right stick does: the
+// hub checks where and when a zoom may start.
 void PcController::wheel(const engine::InputSystem& input, InputManager* hub) {
-    const engine::Mouse& mouse = input.mouse();
-    const float notches = mouse.scroll().y;
-    if (notches == 0) {
+    const float axis = input.mouse().scroll().y * wheelAxisPerNotch;
+    if (axis == 0) {
         if (zooming_) endZoom(hub);
         return;
     }
-    if (!hub || !hub->IsZoomEnabled() || hub->isHoldingSomething() || !UIManager::GameplayOnlyActive()) return;
-    const engine::Vec3 position = at(mouse.position());
-    if (!(position.x < 0.88f * static_cast<float>(engine::Screen::width()))) return;
-    if (!InputManager::isZooming) hub->StartZooming(position);
-    zooming_ = true;
-    const float t = std::clamp(engine::Time::unscaledDeltaTime() * 50.0f, 0.0f, 1.0f);
-    previousZoomValue_ += (notches * wheelAxisPerNotch * 130.0f - previousZoomValue_) * t;
-    hub->ZoomBy(previousZoomValue_);
+    if (!hub) return;
+    if (zooming_) {
+        hub->OnZoom({0, axis});
+        return;
+    }
+    hub->ZoomStarted({0, axis});
+    zooming_ = InputManager::isZooming;
 }
 
 void PcController::endZoom(InputManager* hub) {
     zooming_ = false;
-    previousZoomValue_ = 0;
-    if (hub && InputManager::isZooming) hub->ZoomEnded();
+    if (hub) hub->ZoomEnd();
 }
 
 void PcController::press(engine::Vec3 position, InputManager* hub) {

@@ -34,7 +34,6 @@ private:
 
     bool mousePressed_ = false;
     bool zooming_ = false;
-    float previousZoomValue_ = 0;
 };
 
 } // namespace game
