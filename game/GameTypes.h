@@ -1,11 +1,11 @@
 #pragma once
-// Registers the game's component and record types (and, first, the engine's)
-// with the fields data may set and the methods data and delayed calls may
-// call by name. Call at start-up, before loading data; calling again is
-// harmless.
+// Registers every type data may name: the engine's, then each game
+// subsystem's (one registration file per subsystem folder). Call at
+// start-up, before loading data; calling again is harmless. Returns false,
+// with an error line for each, when a type's base was never registered.
 
 namespace game {
 
-void registerGameTypes();
+bool registerGameTypes();
 
 } // namespace game

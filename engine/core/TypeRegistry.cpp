@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -118,12 +119,26 @@ TypeInfo& TypeRegistry::add(std::string name, std::type_index type, std::type_in
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;
-    auto b = byType_.find(base);
-    info->base = b == byType_.end() ? nullptr : b->second;
+    info->baseType = base;
+    info->base = find(base);
     TypeInfo& ref = *info;
+    // Types registered before their base get it now.
+    for (auto& [other, otherInfo] : byType_)
+        if (!otherInfo->base && otherInfo->baseType == type) otherInfo->base = &ref;
     byType_[type] = &ref;
     byName_.emplace(std::move(name), std::move(info));
     return ref;
+}
+
+std::vector<std::string> TypeRegistry::unresolvedBases() const {
+    static const std::type_index roots[] = {typeid(void), typeid(Object), typeid(Component), typeid(Behaviour)};
+    std::vector<std::string> out;
+    for (const auto& [name, info] : byName_) {
+        if (info->base || std::find(std::begin(roots), std::end(roots), info->baseType) != std::end(roots)) continue;
+        out.push_back(name + " (base " + info->baseType.name() + " is not registered)");
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

@@ -60,6 +60,7 @@ struct MethodRef {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    std::type_index baseType = typeid(void); // as registered; `base` once that type is registered too
     const TypeInfo* base = nullptr;
     bool isComponent = false;
     std::function<std::unique_ptr<Component>()> create; // empty for records and abstract types
@@ -83,8 +84,9 @@ class TypeRegistry {
 public:
     static TypeRegistry& instance();
 
-    // Registers a component type; Base is its registered base (or Component).
-    // Abstract types are registered without a factory.
+    // Registers a component type; Base is its registered base (or Object,
+    // Component or Behaviour). Abstract types are registered without a factory.
+    // Order does not matter: a base registered later is linked when it comes.
     template <class T, class Base> TypeBuilder<T> addComponent(std::string name) {
         static_assert(std::is_base_of_v<Base, T>);
         TypeInfo& t = add(std::move(name), typeid(T), typeid(Base));
@@ -108,6 +110,11 @@ public:
     // registered base.
     const TypeInfo* typeOf(const Object& object) const;
     std::unique_ptr<Component> create(std::string_view name) const;
+
+    // One line per type whose base is neither registered nor an engine root
+    // (Object, Component, Behaviour); such a type would silently lose the
+    // base's fields and methods. Empty when registration is whole.
+    std::vector<std::string> unresolvedBases() const;
 
     // Calls a registered method on target; logs and returns false when the
     // method is unknown to the target's type or the argument does not fit.

@@ -187,3 +187,59 @@ TEST(WallClockTest, NowComesFromTheEngineClock) {
     EXPECT_EQ(utc.second(), 30);
     EXPECT_EQ(utc.kind(), DateTimeKind::Utc);
 }
+
+namespace {
+struct Shelf : Behaviour {
+    int planks = 2;
+    bool tidy = false;
+    void tidyUp() { tidy = true; }
+};
+struct CornerShelf : Shelf {
+    float angle = 90;
+};
+struct Cupboard : Shelf {};
+struct Orphan : Shelf {};
+struct OrphanChild : Orphan {};
+
+bool reportsMissingBase(const std::string& type) {
+    for (const std::string& line : TypeRegistry::instance().unresolvedBases())
+        if (line.rfind(type + " (base ", 0) == 0) return true;
+    return false;
+}
+} // namespace
+
+TEST(TypeOrderTest, ADerivedTypeRegisteredBeforeItsBaseGetsTheBasesFieldsAndMethods) {
+    auto& reg = TypeRegistry::instance();
+    reg.addComponent<CornerShelf, Shelf>("TestCornerShelf").field("angle", &CornerShelf::angle);
+    EXPECT_TRUE(reportsMissingBase("TestCornerShelf"));
+    reg.addComponent<Shelf, Behaviour>("TestShelf").field("planks", &Shelf::planks).method("TidyUp", &Shelf::tidyUp);
+    EXPECT_FALSE(reportsMissingBase("TestCornerShelf"));
+
+    const TypeInfo* corner = reg.find("TestCornerShelf");
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->base, reg.find("TestShelf"));
+    std::vector<std::string> names;
+    for (FieldRef f : corner->allFields()) names.push_back(f.field->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"planks", "angle"}));
+
+    FakeClock clock;
+    FrameLoop loop{&clock, 1};
+    auto* shelf = loop.world().createObject("shelf")->addComponent<CornerShelf>();
+    EXPECT_TRUE(reg.invoke(*shelf, "TidyUp"));
+    EXPECT_TRUE(shelf->tidy);
+    EXPECT_EQ(reg.readField(*shelf, "planks"), Json(2));
+}
+
+TEST(TypeOrderTest, ABaseThatIsNeverRegisteredIsReportedByName) {
+    auto& reg = TypeRegistry::instance();
+    reg.addComponent<Cupboard, Shelf>("TestCupboard");
+    reg.addComponent<Shelf, Behaviour>("TestShelf").field("planks", &Shelf::planks).method("TidyUp", &Shelf::tidyUp);
+    EXPECT_FALSE(reportsMissingBase("TestCupboard"));
+    EXPECT_FALSE(reportsMissingBase("TestShelf")) << "engine roots need no registration";
+
+    reg.addComponent<OrphanChild, Orphan>("TestOrphanChild");
+    EXPECT_TRUE(reportsMissingBase("TestOrphanChild"));
+    reg.addComponent<Orphan, Shelf>("TestOrphan");
+    EXPECT_FALSE(reportsMissingBase("TestOrphanChild"));
+    EXPECT_EQ(reg.find("TestOrphanChild")->findMethod("TidyUp").owner, reg.find("TestShelf"));
+}

@@ -1,0 +1,29 @@
+#include "game/liveops/LiveOpsTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/liveops/FirebaseCustomController.h"
+#include "game/liveops/LiveOpsField.h"
+#include "game/liveops/NewSpecialOffersManager.h"
+
+namespace game {
+
+void registerLiveOpsTypes() {
+    using engine::Behaviour;
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addRecord<LiveOpsTimeScore>("LiveOpsTimeScore")
+        .field("maxtime", &LiveOpsTimeScore::maxtime)
+        .field("score", &LiveOpsTimeScore::score);
+    reg.addRecord<LiveOpsField>("LiveOpsField")
+        .field("eventActive", &LiveOpsField::eventActive)
+        .field("scoreForSkippedLevel", &LiveOpsField::scoreForSkippedLevel)
+        .field("scoreForRepeatLevel", &LiveOpsField::scoreForRepeatLevel)
+        .field("scoreMinimum", &LiveOpsField::scoreMinimum)
+        .field("scoresScheme", &LiveOpsField::scoresScheme);
+    reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController");
+    reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
+        .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
+}
+
+} // namespace game

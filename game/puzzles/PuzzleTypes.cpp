@@ -1,0 +1,15 @@
+#include "game/puzzles/PuzzleTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+
+namespace game {
+
+void registerPuzzleTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
+        .field("order", &Room_A1_ButtonOrder::order);
+}
+
+} // namespace game

@@ -1,0 +1,191 @@
+#include "game/room/RoomTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/room/ClickEventObject.h"
+#include "game/ui/ImageFade.h"
+#include "game/room/ClickableObject.h"
+#include "game/room/CollectableObject.h"
+#include "game/room/DontMoveDroppable.h"
+#include "game/room/DraggableObject.h"
+#include "game/room/DraggableOnDropObject.h"
+#include "game/room/DropSpotClickableObject.h"
+#include "game/room/DropSpotObject.h"
+#include "game/room/DropSpotPriority.h"
+#include "game/room/DropSpotTriggerEvents.h"
+#include "game/room/DroppableObject.h"
+#include "game/room/DroppableOnEnterObject.h"
+#include "game/room/DroppableTriggerEvents.h"
+#include "game/room/InteractableCollection.h"
+#include "game/room/InteractableObject.h"
+#include "game/room/InteractableObjectEvents.h"
+#include "game/room/InteractionController.h"
+#include "game/room/SelectableObject.h"
+#include "game/room/assetbar/AssetBar.h"
+#include "game/room/assetbar/AutoFinishButtonScript.h"
+#include "game/room/input/Controller.h"
+#include "game/room/input/InputManager.h"
+#include "game/room/input/MobileController.h"
+#include "game/room/input/NewInputController.h"
+#include "game/room/input/PcController.h"
+#include "game/room/input/VirtualMouseUI.h"
+#include "game/room/inventory/ClickableInventoryObject.h"
+#include "game/room/inventory/DraggableInventoryObject.h"
+#include "game/room/inventory/InventoryController.h"
+#include "game/room/inventory/InventoryObject.h"
+#include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/room/inventory/SelectableInventoryObject.h"
+
+namespace game {
+
+void registerRoomTypes() {
+    using engine::Behaviour;
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<InteractableObjectEvents, Behaviour>("InteractableObjectEvents");
+    reg.addComponent<InteractableObject, Behaviour>("InteractableObject")
+        .field("isActive", &InteractableObject::isActive)
+        .method("SetActive", &InteractableObject::SetActive)
+        .method("ToggleActive", &InteractableObject::ToggleActive);
+    reg.addComponent<ClickableObject, InteractableObject>("ClickableObject");
+    reg.addComponent<ClickEventObject, ClickableObject>("ClickEventObject").method("ForceClick", &ClickEventObject::ForceClick);
+    reg.addComponent<SelectableObject, ClickableObject>("SelectableObject").field("selected", &SelectableObject::selected);
+    reg.addRecord<DroppableTriggerEvents>("DroppableTriggerEvents")
+        .field("interactableName", &DroppableTriggerEvents::interactableName)
+        .field("onEnterReactionID", &DroppableTriggerEvents::onEnterReactionID)
+        .field("onExitReactionID", &DroppableTriggerEvents::onExitReactionID)
+        .field("onTriggerEnter", &DroppableTriggerEvents::onTriggerEnter)
+        .field("onTriggerExit", &DroppableTriggerEvents::onTriggerExit);
+    reg.addRecord<DropSpotTriggerEvents>("DropSpotTriggerEvents")
+        .field("interactableName", &DropSpotTriggerEvents::interactableName)
+        .field("onTriggerEnter", &DropSpotTriggerEvents::onTriggerEnter)
+        .field("onTriggerExit", &DropSpotTriggerEvents::onTriggerExit);
+    reg.addComponent<DraggableObject, InteractableObject>("DraggableObject")
+        .method("ReturnToStartPosition", &DraggableObject::ReturnToStartPosition);
+    reg.addComponent<DroppableObject, DraggableObject>("DroppableObject")
+        .field("amount", &DroppableObject::amount)
+        .field("deselectAllOnDrop", &DroppableObject::deselectAllOnDrop)
+        .field("useEnterExitEvents", &DroppableObject::useEnterExitEvents)
+        .field("triggerEvents", &DroppableObject::triggerEvents);
+    reg.addComponent<DroppableOnEnterObject, DraggableObject>("DroppableOnEnterObject");
+    reg.addComponent<DraggableOnDropObject, InteractableObject>("DraggableOnDropObject")
+        .field("triggerEvents", &DraggableOnDropObject::triggerEvents)
+        .field("disableOnDrop", &DraggableOnDropObject::disableOnDrop)
+        .field("invokeOnEnter", &DraggableOnDropObject::invokeOnEnter)
+        .field("useEnterExitEvents", &DraggableOnDropObject::useEnterExitEvents)
+        .field("deselectAllOnDrop", &DraggableOnDropObject::deselectAllOnDrop)
+        .field("returnToOrigin", &DraggableOnDropObject::returnToOrigin);
+    reg.addComponent<DropSpotObject, ClickableObject>("DropSpotObject")
+        .field("useEnterExitEvents", &DropSpotObject::useEnterExitEvents)
+        .field("triggerEvents", &DropSpotObject::triggerEvents)
+        .field("playClickAndPuff", &DropSpotObject::playClickAndPuff)
+        .method("SetClickAndPuff", &DropSpotObject::SetClickAndPuff);
+    reg.addComponent<DropSpotClickableObject, ClickableObject>("DropSpotClickableObject");
+    reg.addComponent<DropSpotPriority, engine::Component>("DropSpotPriority").field("priority", &DropSpotPriority::priority);
+    reg.addComponent<DontMoveDroppable, engine::Component>("DontMoveDroppable");
+    reg.addComponent<InteractableCollection, Behaviour>("InteractableCollection")
+        .field("interactableName", &InteractableCollection::interactableName)
+        .field("sceneID", &InteractableCollection::sceneID)
+        .field("infoZZ", &InteractableCollection::infoZZ)
+        .method("ChangeInteractableNameTo", &InteractableCollection::ChangeInteractableNameTo);
+    reg.addComponent<InteractionController, Behaviour>("InteractionController")
+        .field("interactionCamera", &InteractionController::interactionCamera)
+        .field("staticCamera", &InteractionController::staticCamera)
+        .method("CameraShaked", &InteractionController::CameraShaked)
+        .method("SetupInteractableCollections", &InteractionController::SetupInteractableCollections);
+    reg.addComponent<InputManager, Behaviour>("InputManager")
+        .field("staticCamera", &InputManager::staticCamera)
+        .field("UI_blocker", &InputManager::UI_blocker)
+        .field("levelZ", &InputManager::levelZ)
+        .field("clickAllowedTime", &InputManager::clickAllowedTime)
+        .field("clickDelta", &InputManager::clickDelta)
+        .method("EnableInputs", &InputManager::EnableInputs)
+        .method("DisableInputs", &InputManager::DisableInputs)
+        .method("ForceRelease", &InputManager::ForceRelease)
+        .method("DisableInputsForDuration", &InputManager::DisableInputsForDuration)
+        .method("ForceDisableInputsForDuration", &InputManager::ForceDisableInputsForDuration);
+    reg.addComponent<NewInputController, Behaviour>("NewInputController")
+        .field("virtualMouseGraphics", &NewInputController::virtualMouseGraphics)
+        .field("virtualMouseSpeed", &NewInputController::virtualMouseSpeed)
+        .field("previousNextSpacing", &NewInputController::previousNextSpacing)
+        .field("nextPreviousHoldTime", &NewInputController::nextPreviousHoldTime);
+    reg.addComponent<VirtualMouseUI, Behaviour>("VirtualMouseUI")
+        .field("panCameraSpeed", &VirtualMouseUI::panCameraSpeed)
+        .field("margin", &VirtualMouseUI::margin);
+    reg.addComponent<Controller, Behaviour>("Controller")
+        .method("PanMove", &Controller::PanMove)
+        .method("ForceRelease", &Controller::ForceRelease);
+    reg.addComponent<MobileController, Controller>("MobileController");
+    reg.addComponent<PcController, Controller>("PcController")
+        .field("wheelAxisPerNotch", &PcController::wheelAxisPerNotch);
+    reg.addComponent<CollectableObject, ClickableObject>("CollectableObject")
+        .field("toAssetBarScale", &CollectableObject::toAssetBarScale)
+        .field("overrideCollectSound", &CollectableObject::overrideCollectSound)
+        .field("overrideSound", &CollectableObject::overrideSound)
+        .field("soundType", &CollectableObject::soundType)
+        .method("AutoCollect", &CollectableObject::AutoCollect)
+        .method("MoveToAssetbar", &CollectableObject::MoveToAssetbar)
+        .method("ShowInAssetbar", &CollectableObject::ShowInAssetbar)
+        .method("CustomCollect", &CollectableObject::CustomCollect);
+    reg.addComponent<InventoryObjectCollection, Behaviour>("InventoryObjectCollection")
+        .field("interactableName", &InventoryObjectCollection::interactableName)
+        .field("completeIndex", &InventoryObjectCollection::completeIndex)
+        .field("hasCounter", &InventoryObjectCollection::hasCounter)
+        .field("customCraft", &InventoryObjectCollection::customCraft)
+        .field("infoAsset", &InventoryObjectCollection::infoAsset)
+        .field("isPaperClue", &InventoryObjectCollection::isPaperClue)
+        .field("amountText", &InventoryObjectCollection::amountText)
+        .field("mainCraftingObjectIndicator", &InventoryObjectCollection::mainCraftingObjectIndicator)
+        .method("ChangeObjIndicatorToInfoAsset", &InventoryObjectCollection::ChangeObjIndicatorToInfoAsset)
+        .method("RemoveFromAssetbar", &InventoryObjectCollection::RemoveFromAssetbar)
+        .method("SetIsPaperClue", &InventoryObjectCollection::SetIsPaperClue)
+        .method("SetText", &InventoryObjectCollection::SetText);
+    reg.addComponent<InventoryObject, Behaviour>("InventoryObject").field("isAcitve", &InventoryObject::isAcitve);
+    reg.addComponent<ClickableInventoryObject, InventoryObject>("ClickableInventoryObject");
+    reg.addComponent<SelectableInventoryObject, InventoryObject>("SelectableInventoryObject")
+        .field("closeOtherZoomZones", &SelectableInventoryObject::closeOtherZoomZones)
+        .field("moveWhenClickDrop", &SelectableInventoryObject::moveWhenClickDrop)
+        .method("ShowNameOnCollect", &SelectableInventoryObject::ShowNameOnCollect)
+        .method("SetSelectActive", &SelectableInventoryObject::SetSelectActive);
+    reg.addComponent<DraggableInventoryObject, InventoryObject>("DraggableInventoryObject")
+        .field("fromAssetBarScale", &DraggableInventoryObject::fromAssetBarScale);
+    reg.addComponent<InventoryController, Behaviour>("InventoryController")
+        .field("inventoryScrollRect", &InventoryController::inventoryScrollRect)
+        .method("AddToInventory", &InventoryController::AddToInventory)
+        .method("StartMovingObject", &InventoryController::StartMovingObject)
+        .method("DropObject", &InventoryController::DropObject)
+        .method("InventoryObjectDeselected", &InventoryController::InventoryObjectDeselected);
+    reg.addComponent<AssetBar, Behaviour>("AssetBar")
+        .field("assetDivider", &AssetBar::assetDivider)
+        .field("ContentObj", &AssetBar::ContentObj)
+        .field("assetbarSlotBackground", &AssetBar::assetbarSlotBackground)
+        .field("select", &AssetBar::select)
+        .field("fadePanel", &AssetBar::fadePanel)
+        .field("closeZoomZone", &AssetBar::closeZoomZone)
+        .field("assetbarBtnUp", &AssetBar::assetbarBtnUp)
+        .field("assetbarBtnDown", &AssetBar::assetbarBtnDown)
+        .field("oldXPos", &AssetBar::oldXPos)
+        .field("bannerXPos", &AssetBar::bannerXPos)
+        .field("landscapeX", &AssetBar::landscapeX)
+        .field("numberOfAssetsSeen", &AssetBar::numberOfAssetsSeen)
+        .field("scrollRect", &AssetBar::scrollRect)
+        .field("scrollBar", &AssetBar::scrollBar)
+        .field("topPosition", &AssetBar::topPosition)
+        .field("bottomPosition", &AssetBar::bottomPosition)
+        .field("craftingColor", &AssetBar::craftingColor)
+        .field("infoColor", &AssetBar::infoColor)
+        .field("autoCompleteButton", &AssetBar::autoCompleteButton)
+        .method("ShowAssetBar", &AssetBar::ShowAssetBar)
+        .method("HideAssetBar", &AssetBar::HideAssetBar)
+        .method("ArrowUp", &AssetBar::ArrowUp)
+        .method("ArrowDown", &AssetBar::ArrowDown)
+        .method("AssetbarMovedDisableName", &AssetBar::AssetbarMovedDisableName)
+        .method("FadeBlackPanel", &AssetBar::FadeBlackPanel)
+        .method("SetAutoFinishButtonState", &AssetBar::SetAutoFinishButtonState)
+        .method("SelectAssetFromKeyboard", &AssetBar::SelectAssetFromKeyboard)
+        .method("AutoFinishButtonClicked", &AssetBar::AutoFinishButtonClicked);
+    reg.addComponent<AutoFinishButtonScript, Behaviour>("AutoFinishButtonScript");
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "game/story/StoryTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/story/StoryController.h"
+
+namespace game {
+
+void registerStoryTypes() {
+    using engine::Behaviour;
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<StoryController, Behaviour>("StoryController");
+}
+
+} // namespace game
