@@ -2,18 +2,20 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/CoreStatics.h"
+
+#include <memory>
 
 namespace game {
 
 engine::SettingsStore& settingsStore() {
     if (engine::Engine* e = engine::Engine::current()) return e->settings();
-    static engine::SettingsStore fallback;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
+    if (!coreStatics.fallbackStore) coreStatics.fallbackStore = std::make_shared<engine::SettingsStore>();
+    if (!coreStatics.fallbackWarned) {
+        coreStatics.fallbackWarned = true;
         engine::Log::error("Game", "no running engine: settings are kept in memory only");
     }
-    return fallback;
+    return *coreStatics.fallbackStore;
 }
 
 engine::Catalogue* catalogue() {

@@ -97,6 +97,16 @@ public:
     }
     bool empty() const { return listenerCount() == 0; }
 
+    // Equal when both call the same listeners (so two events without any are equal).
+    bool operator==(const Event& other) const {
+        std::vector<const Entry*> mine, theirs;
+        for (auto& e : *entries_)
+            if (!e->removed && (!e->bound || e->owner)) mine.push_back(e.get());
+        for (auto& e : *other.entries_)
+            if (!e->removed && (!e->bound || e->owner)) theirs.push_back(e.get());
+        return mine == theirs;
+    }
+
 private:
     struct Entry {
         uint64_t id;

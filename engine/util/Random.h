@@ -50,6 +50,9 @@ public:
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return UINT64_MAX; }
 
+    // Equal when both will produce the same sequence.
+    bool operator==(const Random&) const = default;
+
 private:
     uint64_t state_[4];
 };

@@ -3,6 +3,8 @@
 // were started and whether the game-screen banner is wanted. It shows no
 // advert, so no banner is ever on screen.
 
+#include "game/ads/AdsStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -10,7 +12,7 @@ namespace game {
 
 class AdsManager : public engine::Behaviour {
 public:
-    static inline engine::Handle<AdsManager> instance;
+    static inline engine::Handle<AdsManager>& instance = adsStatics.adsManager;
 
     bool adsInitialized = false;
     bool gameScreenBannerWanted = false;

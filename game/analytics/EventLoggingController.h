@@ -5,6 +5,8 @@
 // (Constants::firebaseLogEnabled); properties set meanwhile are queued.
 // They stay in memory and in the log.
 
+#include "game/analytics/AnalyticsStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/util/EnumNames.h"
@@ -41,7 +43,7 @@ public:
         std::vector<std::pair<std::string, std::string>> parameters;
     };
 
-    static inline engine::Handle<EventLoggingController> instance;
+    static inline engine::Handle<EventLoggingController>& instance = analyticsStatics.eventLoggingController;
 
     std::vector<LevelReport> levelReports;
     std::vector<AnalyticsEvent> sentEvents;

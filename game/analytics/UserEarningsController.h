@@ -2,12 +2,14 @@
 // The player's lifetime earnings in US dollars, total and from ads, as they
 // are attached to level reports; both stay 0 until something adds to them.
 
+#include "game/analytics/AnalyticsStatics.h"
+
 namespace game {
 
 class UserEarningsController {
 public:
-    static inline float totalEarningsUsd = 0;
-    static inline float adEarningsUsd = 0;
+    static inline float& totalEarningsUsd = analyticsStatics.totalEarningsUsd;
+    static inline float& adEarningsUsd = analyticsStatics.adEarningsUsd;
 
     static float getUserTotalEarningsInUsDollarsForLevelComplete(int levelIndex);
     static float getUserAdsEarningsInUsDollarsForLevelComplete(int levelIndex);

@@ -3,6 +3,8 @@
 // reads them, and the per-level use counters that the level reports read.
 // Balances live in memory for the run; nothing spends or grants them.
 
+#include "game/economy/EconomyStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -12,7 +14,7 @@ class EconomyManager : public engine::Behaviour {
 public:
     enum class ItemType { Coins = 0, Hints = 1, Skips = 2, Energy = 3, EnergyHoursFree = 4, SpecialOffer = 5 };
 
-    static inline engine::Handle<EconomyManager> instance;
+    static inline engine::Handle<EconomyManager>& instance = economyStatics.economyManager;
 
     int coins = 0;
     int hints = 0;

@@ -2,6 +2,8 @@
 // Whether the hint hand may show hints on the current level: blocked from the
 // level's finish until the next level's set-up.
 
+#include "game/hints/HintStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -9,7 +11,7 @@ namespace game {
 
 class HintHandController : public engine::Behaviour {
 public:
-    static inline engine::Handle<HintHandController> instance;
+    static inline engine::Handle<HintHandController>& instance = hintStatics.hintHandController;
 
     bool levelFinishedBlock = false;
     bool disableHintCompletely = false;

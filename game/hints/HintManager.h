@@ -2,6 +2,8 @@
 // The hint system's per-level state: the active hint group, the level the
 // hints are for, and the reasons hints are held.
 
+#include "game/hints/HintStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -16,7 +18,7 @@ class HintManager : public engine::Behaviour {
 public:
     enum class HintBlockReason { MouseDown = 0, DialogOpen = 1, Default = 2 };
 
-    static inline engine::Handle<HintManager> instance;
+    static inline engine::Handle<HintManager>& instance = hintStatics.hintManager;
 
     int activeHintGroup = -1;
     std::shared_ptr<SingleLevel> currentLevel;

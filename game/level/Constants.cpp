@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/util/Guid.h"
-#include "engine/util/Random.h"
 #include "game/EngineAccess.h"
 
 namespace game {
@@ -20,8 +19,8 @@ std::string Constants::GetMyID() {
         if (!id.empty()) return id;
         engine::Log::warning("Constants", "stored player id is empty or not text; a new one is made");
     }
-    static engine::Random random = engine::Random::fromTime();
-    std::string id = engine::Guid::newV4(random).toString();
+    if (!levelStatics.random) levelStatics.random = engine::Random::fromTime();
+    std::string id = engine::Guid::newV4(*levelStatics.random).toString();
     store.setString(kMyIdKey, id);
     store.save();
     return id;

@@ -1,25 +1,44 @@
 #pragma once
-// Process-wide values every subsystem reads: settings and remote keys of the
-// level order, remote switches, the first-room tutorial state, pending
-// purchase totals, live-event state, story, battle-pass and ad settings, and
-// the two zoom-zone events. Plain statics, main thread only; nothing here is
-// saved except the player id under "MyID".
+// Process-wide values every subsystem reads, under one name: settings and
+// remote keys of the level order, remote switches, the first-room tutorial
+// state, pending purchase totals, live-event state, story, battle-pass and
+// ad settings, and the two zoom-zone events. Each subsystem owns its own
+// (game/<subsystem>/<Subsystem>Statics.h); Constants derives from their name
+// tables, so `Constants::isTestAds` is the ads subsystem's value. Main thread
+// only; nothing here is saved except the player id under "MyID".
 
-#include "engine/core/Event.h"
 #include "engine/util/DateTime.h"
 #include "engine/util/EnumNames.h"
-#include "game/ui/DialogIDs.h"
+#include "game/ads/AdsStatics.h"
+#include "game/analytics/AnalyticsStatics.h"
+#include "game/economy/EconomyStatics.h"
+#include "game/hints/HintStatics.h"
+#include "game/level/LevelStatics.h"
+#include "game/liveops/LiveOpsStatics.h"
+#include "game/localization/LocalizationStatics.h"
+#include "game/room/RoomStatics.h"
+#include "game/startup/StartupStatics.h"
+#include "game/story/StoryStatics.h"
+#include "game/ui/UiStatics.h"
 
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace game {
 
-class Constants {
+class Constants : public LevelConstants,
+                  public RoomConstants,
+                  public UiConstants,
+                  public LocalizationConstants,
+                  public EconomyConstants,
+                  public HintConstants,
+                  public LiveOpsConstants,
+                  public StoryConstants,
+                  public AdsConstants,
+                  public AnalyticsConstants,
+                  public StartupConstants {
 public:
     enum class Rooms {
         None = 0,
@@ -115,146 +134,8 @@ public:
         R5 = 90,
     };
 
-    enum class PlatformType { GooglePlay = 0, IOS = 1, Huawei = 2, Steam = 3, Pro = 4 };
-    enum class LevelOrderType { None = 0, US_Order = 1, Default_Order = 2 };
-    enum class LiveOpsWorkdayEventState { CanStart = 0, InProgress = 1, ShouldPickUpReward = 2, Finished = 3, Undetermined = 4 };
     enum class AssetGroup { None = 0, FILES_DOCUMENTS = 1, RECORDING_PHOTOS = 2, BELONGINGS_ASSETS = 3 };
 
-    // Seconds left, running, finished.
-    using CustomEventStructuresLiveOps = engine::Event<int, bool, bool>;
-
-    // --- level order and level flow -------------------------------------------
-    static inline std::string defaultLevelOrderVersion = "DefaultLevelOrder";
-    static inline std::string defaultLevelBlackList = "DefaultLevelBlackList";
-    static inline std::string levelOrderFetchedVersion = "LevelOrderFetched";
-    static inline std::string LevelsOrderRemoteKey = "level_order_v3";
-    static inline std::string LevelsBlackListRemoteKey = "LevelsBlackListRemoteKey";
-    static inline LevelOrderType levelOrderType = LevelOrderType::Default_Order;
-    static inline bool forceLoadLevel = false;
-    static inline bool level_restarted = false;
-    static inline bool needToUpdate = false;
-    static inline bool gameUpdateAvailable = false;
-    static inline bool tutorialActive = false;
-    static inline bool onBoardingActive = false;
-    static inline bool easyModeOn = false;
-    static inline bool loadingActive = false;
-    static inline std::string ftu_version_order = "v20260319.1.0";
-
-    // --- rooms and interaction ------------------------------------------------
-    static inline bool enableItemsLocalization = true;
-    static inline bool selectItemWhenPickedUp = false;
-    static inline bool showHintDragIcon = true;
-    static inline bool newKeypadPasscode = false;
-    static inline bool highlightsEnabled = true;
-    static inline float aspectForIPads = 0.6f;
-    static inline bool selectButtonsEnabled = false;
-    static inline bool isLowEndDevice = false;
-    static inline engine::Event<> zzOpenEvent;   // a zoom zone opened
-    static inline engine::Event<> zzClosedEvent; // the last zoom zone closed
-
-    // --- purchases and economy ------------------------------------------------
-    static inline int pendingPurchaseTotalCoins = 0;
-    static inline int pendingPurchaseTotalHints = 0;
-    static inline int pendingPurchaseTotalSkips = 0;
-    static inline bool pendingPurchaseRemovesAds = false;
-    static inline bool pendingPurchaseFromNewSpecialOffer = false;
-    static inline int oneHintPrice = 100;
-    static inline bool useRuStorePurchases = false;
-    static inline bool canInitInapps = false;
-    static inline float double_reward_multiplier = 1.0f;
-    static inline int freeCoinsNotifLimit = 200;
-
-    // --- ads --------------------------------------------------------------------
-    static inline bool isTestAds = false;
-    static inline bool testHuaweiAds = false;
-    static inline bool testDeviceForAds = false;
-    static inline float adsLoadingWaitTime = 5.0f;
-    static inline bool cacheVideoAds = true;
-    static inline int ads_interstitial_starting_level = 2;
-    static inline int rewardedToInterstitialDelay = 60;
-    static inline bool isInterstitialTemporarilyDisabled = false;
-    static inline float adsAppOpenBreakTime = 120.0f;
-    static inline bool isDefaultLocation = true;
-    static inline bool isUserInTier1Country = false;
-    static inline bool show_backup_dialog_only_on_level_done = false;
-
-    // --- interface, rating and platform ---------------------------------------
-    static inline int rateStars = 0;
-    static inline int levelForRateDialog = 6;
-    static inline bool playHelpDialogCloseSound = true;
-    static inline bool noComic = true;
-    static inline bool nativeFullscreenShown = false;
-    static inline bool saveDialogActive = false;
-    static inline int tempActiveSlot = -1;
-    static inline PlatformType platformType = PlatformType::GooglePlay;
-    static inline bool revoke_consent_settings_required = false;
-    static inline std::string updateAchivementFlag = "UpdateAchivementFlag";
-    static inline bool firebaseLogEnabled = false;
-
-    // --- notifications ----------------------------------------------------------
-    static inline bool testLocalNotifications = false;
-    static inline bool notificationsEnabled = true;
-    static inline int engagementFirstNotifTimeInDays = 3;
-    static inline int engagementSecondNotifTimeInDays = 6;
-    static inline int engagementThirdNotifTimeInDays = 9;
-    static inline int engagementFourthNotifTimeInDays = 12;
-    static inline bool userIsChurn = false;
-
-    // --- story ------------------------------------------------------------------
-    static inline bool storyEnabled = true;
-    static inline bool storyEnabledOnRemote = true;
-    static inline bool storyDialogsEnabled = true;
-    static inline bool newStoryActive = true;
-    static inline bool newStoryUser = true;
-    static inline bool storyDisabledByUser = false;
-    static inline bool evidenceDialogFromHeader = false;
-    static inline bool evidenceDialogFromGameplay = false;
-    static inline bool storyfromevidence = false;
-    static inline bool onCloseStoryShowEvidenceInfo = false;
-    static inline bool hint_effect_enabled = false;
-
-    // --- battle pass ------------------------------------------------------------
-    static inline bool battlePassEnabled = true;
-    static inline bool newBattlePassUser = true;
-    static inline bool rewardableBattlePassEnabled = false;
-    static inline bool freeRewardBattlePassEnabled = false;
-    static inline bool battlePassBought = false;
-    static inline DialogIDs purchaseBattlePassOpenedFrom = DialogIDs::MainMenu;
-    static inline bool spinTheWheelFromBattlePass = false;
-    static inline int battlePassActiveFieldID = -1;
-
-    // --- live event and live-ops messages -------------------------------------
-    static inline bool liveOpsEnabled = true;
-    static inline int LiveOpsKeyVariable = 1;
-    static inline int LiveOpsScore = 0;
-    static inline bool shouldStartLiveOps = false;
-    static inline engine::DateTime LiveOpsEventEndTime;
-    static inline engine::DateTime LiveOpsEventStartTime;
-    static inline engine::DateTime LiveOpsEventFinalStartTime;
-    static inline int64_t serverOffsetTimespan = 0;
-    static inline float timeWhenGameStarted = 0.0f;
-    static inline LiveOpsWorkdayEventState liveOpsWorkdayEventState = LiveOpsWorkdayEventState::Undetermined;
-    static inline std::shared_ptr<CustomEventStructuresLiveOps> liveOpsTimerEvent;
-    static inline bool liveOpsTimerInitialized = false;
-    static inline int playerLiveOpsLeaderboardPosition = -1;
-    static inline bool foundPlayerinLiveOpsLeaderboard = false;
-    static inline bool showLiveOpsFinishedDialog = false;
-    static inline std::string myPlayerName = "Player";
-    static inline std::string myAvatarUrl = "avatar://default";
-    static inline int LiveOpsOffsetTime = 2;
-    static inline bool cheatingDetected = false;
-    static inline bool kinoa_enabled = true;
-    static inline DialogIDs kinoaFromDialogId = DialogIDs::None;
-    static inline std::string kinoaButtonLocation;
-    static inline std::string kinoaTemplateKey;
-    static inline std::string kinoaMainCtaButtonType;
-    static inline bool newSpecialOfferOpenedFromLevelComplete = false;
-    static inline int rollingOfferCurrentID = -1;
-    static inline std::string starterPackJsonKey = "starter_pack_json_key";
-    static inline std::string special_offer_json_key = "special_offer_json_key";
-    static inline std::string tempPackJsonKey = "special_offer_temp_json_key";
-
-    // --- operations -------------------------------------------------------------
     // The per-install player id: the text under "MyID", or a new random GUID
     // ("D" form, lower case) stored there when the key is missing or empty.
     static std::string GetMyID();

@@ -14,6 +14,8 @@
 // A new LoadLevel supersedes a load still running; what the old one still
 // creates is released. Main thread only.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -37,11 +39,11 @@ public:
     // Why the level was loaded; loading is the same for all four.
     enum class TypeOfLoading { Entry = 0, FromScene = 1, LevelFinished = 2, ChooseLevel = 3 };
 
-    static inline engine::Handle<LevelManager> instance;
+    static inline engine::Handle<LevelManager>& instance = levelStatics.levelManager;
     // Exist from program start, so any component may subscribe at any time.
-    static inline engine::Event<> levelStarted;  // a level has fully loaded
-    static inline engine::Event<> levelFinished; // raised by the level flow at a finish
-    static inline bool isCurrentlyLoadingLevel = false;
+    static inline engine::Event<>& levelStarted = levelStatics.levelStarted;  // a level has fully loaded
+    static inline engine::Event<>& levelFinished = levelStatics.levelFinished; // raised by the level flow at a finish
+    static inline bool& isCurrentlyLoadingLevel = levelStatics.isCurrentlyLoadingLevel;
 
     LevelManager();
 

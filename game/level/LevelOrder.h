@@ -14,6 +14,8 @@
 // black list that cannot be read is ignored (logged). A black list that
 // would remove every level is ignored too. Main thread only.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/ContentRef.h"
@@ -34,8 +36,8 @@ class LevelOrder : public engine::Behaviour {
 public:
     using Level = std::shared_ptr<SingleLevel>;
 
-    static inline engine::Handle<LevelOrder> instance;
-    static inline bool allLevelsFinished = false;
+    static inline engine::Handle<LevelOrder>& instance = levelStatics.levelOrder;
+    static inline bool& allLevelsFinished = levelStatics.allLevelsFinished;
 
     LevelOrder();
 

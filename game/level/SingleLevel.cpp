@@ -58,8 +58,8 @@ int balance(EconomyManager::ItemType type) {
 const char* capitalised(bool value) { return value ? "True" : "False"; }
 
 engine::Random& sharedRandom() {
-    static engine::Random random = engine::Random::fromTime();
-    return random;
+    if (!levelStatics.random) levelStatics.random = engine::Random::fromTime();
+    return *levelStatics.random;
 }
 
 } // namespace

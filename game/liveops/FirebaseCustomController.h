@@ -5,6 +5,8 @@
 // complete level-order records; anything else is logged and the stored
 // values stay. It is handed fetched values; it fetches nothing itself.
 
+#include "game/liveops/LiveOpsStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -14,8 +16,8 @@ namespace game {
 
 class FirebaseCustomController : public engine::Behaviour {
 public:
-    static inline engine::Handle<FirebaseCustomController> instance;
-    static inline bool crashlyticsLogEnabled = false; // crash-report log lines
+    static inline engine::Handle<FirebaseCustomController>& instance = liveOpsStatics.firebaseCustomController;
+    static inline bool& crashlyticsLogEnabled = liveOpsStatics.crashlyticsLogEnabled; // crash-report log lines
 
     void awake() override;
 

@@ -2,6 +2,8 @@
 // The items' localisation table: interactable-item keys ("<level name>_<object
 // name>") to text numbers, stored as text.
 
+#include "game/localization/LocalizationStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -18,7 +20,7 @@ struct ItemLocalization {
 
 class ItemsLocalizationController : public engine::Behaviour {
 public:
-    static inline engine::Handle<ItemsLocalizationController> instance;
+    static inline engine::Handle<ItemsLocalizationController>& instance = localizationStatics.itemsLocalizationController;
 
     std::vector<ItemLocalization> items;
 

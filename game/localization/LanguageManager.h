@@ -1,6 +1,8 @@
 #pragma once
 // The current language's texts by number.
 
+#include "game/localization/LocalizationStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -16,7 +18,7 @@ struct LocalizedText {
 
 class LanguageManager : public engine::Behaviour {
 public:
-    static inline engine::Handle<LanguageManager> instance;
+    static inline engine::Handle<LanguageManager>& instance = localizationStatics.languageManager;
 
     std::vector<LocalizedText> texts; // the current language's table
 

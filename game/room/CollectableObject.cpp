@@ -15,7 +15,6 @@
 #include "game/ui/VibrationController.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -78,14 +77,6 @@ std::optional<std::string> CollectableObject::CollectSoundName(bool inPlace, int
     return std::nullopt;
 }
 
-// The sound manager keeps clips but plays none yet; the choice is made so
-// that playback only has to be joined here.
-void CollectableObject::PlayCollectSound(bool inPlace) {
-    static std::minstd_rand random{std::random_device{}()};
-    const std::optional<std::string> clip = CollectSoundName(inPlace, static_cast<int>(random() % 3));
-    (void)clip;
-}
-
 void CollectableObject::MoveUnderContentHolder() {
     LevelManager* loader = LevelManager::instance.get();
     if (loader && !loader->holders.empty() && loader->holders.front())
@@ -133,7 +124,6 @@ void CollectableObject::MoveToAssetbar() {
         return;
     }
     VibrationController::PopVibration();
-    PlayCollectSound(false);
     originalScale_ = transform().localScale();
     MoveUnderContentHolder();
     RaiseSorting();
@@ -154,7 +144,6 @@ void CollectableObject::CollectInPlace(bool vibrate, bool moveUnderHolder) {
         return;
     }
     if (vibrate) VibrationController::PopVibration();
-    PlayCollectSound(true);
     if (moveUnderHolder) MoveUnderContentHolder();
     ShowEntry();
     RaiseSorting();

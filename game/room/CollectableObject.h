@@ -60,7 +60,6 @@ public:
 
 private:
     void Init();
-    void PlayCollectSound(bool inPlace);
     void MoveUnderContentHolder();
     void RaiseSorting();
     void ShowFlightArt();

@@ -4,6 +4,8 @@
 // listens to all of them. Listeners run at once, in subscription order; the
 // arguments are borrowed for the call only.
 
+#include "game/room/RoomStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -32,7 +34,7 @@ public:
     using SkipMinigame = engine::Event<InteractableObject*>;
     using ZoomZoneOpened = engine::Event<InteractableObject*>;
 
-    static inline engine::Handle<InteractableObjectEvents> instance;
+    static inline engine::Handle<InteractableObjectEvents>& instance = roomStatics.interactableObjectEvents;
 
     InteractableClicked interactableClicked;
     InteractableCollected interactableCollected;

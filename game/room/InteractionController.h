@@ -4,6 +4,8 @@
 // turns an inventory entry into a dragged room object. The level content
 // must lie below this object.
 
+#include "game/room/RoomStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
@@ -18,7 +20,7 @@ class InventoryObjectCollection;
 
 class InteractionController : public engine::Behaviour {
 public:
-    static inline engine::Handle<InteractionController> instance;
+    static inline engine::Handle<InteractionController>& instance = roomStatics.interactionController;
 
     engine::Handle<engine::Camera> interactionCamera;
     engine::Handle<engine::Camera> staticCamera;

@@ -5,6 +5,8 @@
 // hit once the tutorial room is done ("isDiaryButtonActive") and the next two
 // levels are not all available. No level's download state changes through it.
 
+#include "game/startup/StartupStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -14,7 +16,7 @@ namespace game {
 
 class AssetManagementPlayDeliveryController : public engine::Behaviour {
 public:
-    static inline engine::Handle<AssetManagementPlayDeliveryController> instance;
+    static inline engine::Handle<AssetManagementPlayDeliveryController>& instance = startupStatics.assetManagementPlayDeliveryController;
 
     bool checkingInternetOnRepeat = false;
     int downloadStateChecks = 0;

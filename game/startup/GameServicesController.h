@@ -3,6 +3,8 @@
 // last published to the leaderboard, the levels completed, and the unlocked
 // all-levels and tutorial achievements, kept in memory for the run.
 
+#include "game/startup/StartupStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -10,7 +12,7 @@ namespace game {
 
 class GameServicesController : public engine::Behaviour {
 public:
-    static inline engine::Handle<GameServicesController> instance;
+    static inline engine::Handle<GameServicesController>& instance = startupStatics.gameServicesController;
 
     int leaderboardScore = 0;
     int levelsCompleted = 0;

@@ -3,6 +3,8 @@
 // level ended, whether story dialogs are on, and the reset of the story's
 // stored progress.
 
+#include "game/story/StoryStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/level/SingleLevel.h"
@@ -11,7 +13,7 @@ namespace game {
 
 class StoryController : public engine::Behaviour {
 public:
-    static inline engine::Handle<StoryController> instance;
+    static inline engine::Handle<StoryController>& instance = storyStatics.storyController;
 
     bool lastLevelWasSkipped = false;
     SingleLevel::LevelDifficulty lastLevelDifficulty = SingleLevel::LevelDifficulty::Easy;

@@ -4,6 +4,8 @@
 // (levelsDidChange) or progress was reset. It holds the entries; it draws
 // nothing.
 
+#include "game/ui/UiStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/level/SingleLevel.h"
@@ -20,8 +22,8 @@ public:
         SingleLevel::LevelState state = SingleLevel::LevelState::Locked;
     };
 
-    static inline engine::Handle<ChooseLevelDialog> instance;
-    static inline bool levelsDidChange = false;
+    static inline engine::Handle<ChooseLevelDialog>& instance = uiStatics.chooseLevelDialog;
+    static inline bool& levelsDidChange = uiStatics.levelsDidChange;
 
     std::vector<LevelButton> levelButtons;
     bool levelsGenerated = false;

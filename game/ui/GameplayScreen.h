@@ -6,6 +6,8 @@
 // `isKeypadNext`/`skipOnEnable`, honoured when the HUD is next enabled.
 // The HUD's own screens and buttons are not drawn here.
 
+#include "game/ui/UiStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -13,10 +15,10 @@ namespace game {
 
 class GameplayScreen : public engine::Behaviour {
 public:
-    static inline engine::Handle<GameplayScreen> instance;
-    static inline bool tutorialEnabled = false;
-    static inline bool isKeypadNext = false;
-    static inline bool skipOnEnable = false;
+    static inline engine::Handle<GameplayScreen>& instance = uiStatics.gameplayScreen;
+    static inline bool& tutorialEnabled = uiStatics.tutorialEnabled;
+    static inline bool& isKeypadNext = uiStatics.isKeypadNext;
+    static inline bool& skipOnEnable = uiStatics.skipOnEnable;
 
     bool helpButtonInteractable = true;
     bool settingsButtonInteractable = true;

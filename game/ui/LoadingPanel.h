@@ -3,6 +3,8 @@
 // start of a run until the first hide), and the menu blockers, lifted 1.16 s
 // after a hide.
 
+#include "game/ui/UiStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -14,10 +16,10 @@ namespace game {
 
 class LoadingPanel : public engine::Behaviour {
 public:
-    static inline engine::Handle<LoadingPanel> instance;
-    static inline bool loadingShown = true;
-    static inline bool loadingWasShown = false;
-    static inline bool loadingFromCloudSave = false;
+    static inline engine::Handle<LoadingPanel>& instance = uiStatics.loadingPanel;
+    static inline bool& loadingShown = uiStatics.loadingShown;
+    static inline bool& loadingWasShown = uiStatics.loadingWasShown;
+    static inline bool& loadingFromCloudSave = uiStatics.loadingFromCloudSave;
 
     engine::Handle<engine::GameObject> panel;    // shown while loading
     engine::Handle<engine::GameObject> uiLoader; // the busy indicator

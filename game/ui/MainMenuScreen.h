@@ -2,6 +2,8 @@
 // The main menu's level label: its text with every "###" replaced by the
 // active level's 1-based place in the level order, shown on `levelLabel`.
 
+#include "game/ui/UiStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -15,7 +17,7 @@ namespace game {
 
 class MainMenuScreen : public engine::Behaviour {
 public:
-    static inline engine::Handle<MainMenuScreen> instance;
+    static inline engine::Handle<MainMenuScreen>& instance = uiStatics.mainMenuScreen;
 
     std::string levelText = "Level ###"; // the label's text before replacement
     std::string selectedLevelText;       // what the label shows

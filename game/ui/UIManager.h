@@ -9,6 +9,8 @@
 // room, the main menu for everyone else.
 // Banners and the shop return point are not handled here.
 
+#include "game/ui/UiStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -22,7 +24,7 @@ class UIManager : public engine::Behaviour {
 public:
     using DialogEvent = engine::Event<DialogIDs>;
 
-    static inline engine::Handle<UIManager> instance;
+    static inline engine::Handle<UIManager>& instance = uiStatics.uIManager;
 
     DialogEvent showDialog;
     DialogEvent closeDialog;

@@ -2,6 +2,8 @@
 // The short haptic patterns. Each plays only while vibrationOn is set; the
 // platform's haptics hook in through `player` (none: nothing is felt).
 
+#include "game/ui/UiStatics.h"
+
 #include <functional>
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace game {
 
 class VibrationController {
 public:
-    static inline bool vibrationOn = true;
+    static inline bool& vibrationOn = uiStatics.vibrationOn;
     // Called with "Pop", "Peek", "Nope" or "Classic".
     static inline std::function<void(std::string_view)> player;
 

@@ -11,6 +11,8 @@
 // The first manager becomes `instance` and survives scene loads; a later one
 // destroys its object when it wakes.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/content/AudioClip.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
@@ -35,7 +37,7 @@ public:
         engine::AsyncOperation<engine::AudioClip> load; // released with the entry
     };
 
-    static inline engine::Handle<SoundManager> instance;
+    static inline engine::Handle<SoundManager>& instance = levelStatics.soundManager;
 
     std::vector<engine::ContentRef> uiSoundClips; // the interface clips
     std::map<std::string, PooledClip> mySoundPool;

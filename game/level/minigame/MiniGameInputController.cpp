@@ -13,9 +13,8 @@ constexpr const char* kTag = "MiniGameInputController";
 constexpr const char* kKeypadPart = "keypadNumber";
 
 void logMissingHubOnce() {
-    static bool logged = false;
-    if (logged) return;
-    logged = true;
+    if (levelStatics.miniGameWithoutHubLogged) return;
+    levelStatics.miniGameWithoutHubLogged = true;
     engine::Log::warning(kTag, "no input hub is registered; mini-game controllers get no input");
 }
 } // namespace
@@ -25,13 +24,13 @@ void MiniGameInputController::onDisable() { OnControllerDisabled(); }
 
 void MiniGameInputController::OnControllerEnabled() {
     isAnimationActive = false;
-    if (registerHook) registerHook(this);
+    if (!registerHook.empty()) registerHook.raise(this);
     else logMissingHubOnce();
 }
 
 void MiniGameInputController::OnControllerDisabled() {
     isAnimationActive = false;
-    if (unregisterHook) unregisterHook(this);
+    unregisterHook.raise(this);
 }
 
 void MiniGameInputController::Pressed(engine::Vec2, engine::RaycastHit2D) {}

@@ -6,6 +6,8 @@
 // a zoom zone's close button are refused while `isAnimationActive` is set.
 // Overrides of OnControllerEnabled/OnControllerDisabled call the base first.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"
@@ -24,9 +26,10 @@ class MiniGameInputController : public engine::Behaviour {
 public:
     // Set by the input hub: called with a controller when it is enabled or
     // disabled. Left empty (no hub in the scene), a controller just logs once.
-    using RegistrationHook = std::function<void(MiniGameInputController*)>;
-    static inline RegistrationHook registerHook;
-    static inline RegistrationHook unregisterHook;
+    // Raised as a controller is enabled and disabled; the input hub listens.
+    using RegistrationHook = engine::Event<MiniGameInputController*>;
+    static inline RegistrationHook& registerHook = levelStatics.registerHook;
+    static inline RegistrationHook& unregisterHook = levelStatics.unregisterHook;
 
     bool isAnimationActive = false;
     std::vector<std::string> blockingBugs;

@@ -10,6 +10,8 @@
 // and raises nothing. A skip reaches only the controllers of the current
 // mini-game, never other enabled ones.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -24,7 +26,7 @@ class MiniGameInputController;
 
 class MinigameController : public engine::Behaviour {
 public:
-    static inline engine::Handle<MinigameController> instance;
+    static inline engine::Handle<MinigameController>& instance = levelStatics.minigameController;
 
     engine::Handle<MinigameObject> currentMinigame;
     std::string lastMGObject; // the mini-game whose text hint was last paid for

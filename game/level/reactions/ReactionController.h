@@ -9,6 +9,8 @@
 // call) after the longest playing time of the level's reaction objects for
 // that id, at least 1 s, never earlier than a hint already scheduled.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +28,7 @@ class ReactionController : public engine::Behaviour {
 public:
     using ReactionEvent = engine::Event<std::string, CompletionType>;
 
-    static inline engine::Handle<ReactionController> instance;
+    static inline engine::Handle<ReactionController>& instance = levelStatics.reactionController;
 
     ReactionEvent hint;
     engine::Handle<engine::GameObject> defaultReactionsHolder;

@@ -4,8 +4,8 @@
 // written when the response's delay ends, before it acts, so responses it
 // sets off come after it. Tests and debugging read it. Main thread only.
 
-#include "game/level/reactions/CompletionType.h"
-#include "game/level/reactions/ReactionEvent.h"
+#include "game/level/LevelStatics.h"
+#include "game/level/reactions/ReactionLogEntry.h"
 
 #include <cstddef>
 #include <string>
@@ -13,32 +13,13 @@
 
 namespace game {
 
-enum class ReactionOutcome {
-    Acted,    // the response did its work
-    Recorded, // the system this kind drives does not exist yet: only written here
-    Skipped,  // its target or service was missing
-};
-
-struct ReactionLogEntry {
-    double time = 0;
-    std::string objectName; // the answering reaction object's scene object
-    std::string reactionId;
-    CompletionType completionType = CompletionType::Normal;
-    ReactionType reactionType = ReactionType::Toggle;
-    ReactionOutcome outcome = ReactionOutcome::Acted;
-    std::string detail; // what was missing or left out, when anything was
-};
-
 class ReactionLog {
 public:
     static size_t Add(ReactionLogEntry entry) {
         entries().push_back(std::move(entry));
         return entries().size() - 1;
     }
-    static std::vector<ReactionLogEntry>& entries() {
-        static std::vector<ReactionLogEntry> log;
-        return log;
-    }
+    static std::vector<ReactionLogEntry>& entries() { return levelStatics.reactionLog; }
     static void Clear() { entries().clear(); }
 };
 

@@ -11,6 +11,8 @@
 // The loader sets `level` and `staticLevel` and calls Setup when a level's
 // content is in. Main thread only.
 
+#include "game/level/LevelStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -30,10 +32,10 @@ class InventoryObjectCollection;
 
 class SingleLevelController : public engine::Behaviour {
 public:
-    static inline engine::Handle<SingleLevelController> instance;
-    static inline std::shared_ptr<SingleLevel> staticLevel;
-    static inline bool autoCollect = false;
-    static inline bool isCurrentConditionNonFlow = false;
+    static inline engine::Handle<SingleLevelController>& instance = levelStatics.singleLevelController;
+    static inline std::shared_ptr<SingleLevel>& staticLevel = levelStatics.staticLevel;
+    static inline bool& autoCollect = levelStatics.autoCollect;
+    static inline bool& isCurrentConditionNonFlow = levelStatics.isCurrentConditionNonFlow;
 
     std::shared_ptr<SingleLevel> level;
     engine::Handle<engine::GameObject> itemNameObject;

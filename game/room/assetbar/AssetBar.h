@@ -8,6 +8,8 @@
 // behind open zoom zones. Its content's children are the bar items (shown
 // ones first) and the dividers.
 
+#include "game/room/RoomStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,7 +31,7 @@ class InteractableObject;
 
 class AssetBar : public engine::Behaviour {
 public:
-    static inline engine::Handle<AssetBar> instance;
+    static inline engine::Handle<AssetBar>& instance = roomStatics.assetBar;
 
     // --- editor data -----------------------------------------------------------
     engine::Handle<engine::GameObject> assetDivider; // template; copies carry "divider_c_"

@@ -35,12 +35,8 @@ void InputManager::awake() {
     }
     instance = this;
     miniGameInputControllers.clear();
-    MiniGameInputController::registerHook = [](MiniGameInputController* c) {
-        if (InputManager* hub = instance.get()) hub->RegisterMiniGameController(c);
-    };
-    MiniGameInputController::unregisterHook = [](MiniGameInputController* c) {
-        if (InputManager* hub = instance.get()) hub->UnregisterMiniGameController(c);
-    };
+    MiniGameInputController::registerHook.add(this, &InputManager::RegisterMiniGameController);
+    MiniGameInputController::unregisterHook.add(this, &InputManager::UnregisterMiniGameController);
     // Controllers enabled before the hub woke.
     for (MiniGameInputController* c : gameObject()->world().findObjectsOfType<MiniGameInputController>())
         if (c->enabled()) RegisterMiniGameController(c);
@@ -55,8 +51,8 @@ void InputManager::onDestroy() {
     if (instance.get() == this) {
         instance = nullptr;
         isZooming = false;
-        MiniGameInputController::registerHook = nullptr;
-        MiniGameInputController::unregisterHook = nullptr;
+        MiniGameInputController::registerHook.remove(this, &InputManager::RegisterMiniGameController);
+        MiniGameInputController::unregisterHook.remove(this, &InputManager::UnregisterMiniGameController);
     }
 }
 

@@ -14,6 +14,8 @@
 // timed and forced blocks, turns pan samples and zoom gestures into camera
 // requests (events), and raises the back button and gamepad button events.
 
+#include "game/room/RoomStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -36,14 +38,14 @@ public:
     using BoolEvent = engine::Event<bool>;
     using VectorTwoEvent = engine::Event<engine::Vec2>;
 
-    static inline engine::Handle<InputManager> instance;
-    static inline engine::Handle<engine::Camera> mainCam;
-    static inline bool isZooming = false;
+    static inline engine::Handle<InputManager>& instance = roomStatics.inputManager;
+    static inline engine::Handle<engine::Camera>& mainCam = roomStatics.mainCam;
+    static inline bool& isZooming = roomStatics.isZooming;
     // Stands for the room camera's zoom switch until the camera controller exists.
-    static inline bool zoomEnabled = true;
+    static inline bool& zoomEnabled = roomStatics.zoomEnabled;
     // Test seam: reports the pointer over the UI whatever the UI says.
     // Otherwise the UI event system's ray cast decides.
-    static inline bool forcePointerOverUI = false;
+    static inline bool& forcePointerOverUI = roomStatics.forcePointerOverUI;
 
     engine::Handle<engine::Camera> staticCamera;
     engine::Handle<engine::GameObject> UI_blocker;

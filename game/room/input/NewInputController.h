@@ -13,6 +13,8 @@
 // after the up when the release comes within 0.2 s of game time.
 // A second front end destroys its own object when it wakes.
 
+#include "game/room/RoomStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/input/InputAction.h"
@@ -33,8 +35,8 @@ class NewInputController : public engine::Behaviour {
 public:
     static constexpr const char* MapName = "Room";
 
-    static inline engine::Handle<NewInputController> instance;
-    static inline bool inputEnabled = true;
+    static inline engine::Handle<NewInputController>& instance = roomStatics.newInputController;
+    static inline bool& inputEnabled = roomStatics.inputEnabled;
 
     engine::Handle<engine::GameObject> virtualMouseGraphics;
     // Virtual mouse speed at full stick deflection, pixels per second.

@@ -2,6 +2,8 @@
 // Small inventory helpers for scene data, and the pull-out threshold that
 // DraggableInventoryObject reads.
 
+#include "game/room/RoomStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/core/Handle.h"
@@ -15,9 +17,9 @@ class InventoryObjectCollection;
 
 class InventoryController : public engine::Behaviour {
 public:
-    static inline engine::Handle<InventoryController> instance;
+    static inline engine::Handle<InventoryController>& instance = roomStatics.inventoryController;
     // World units the pointer must move left before a pressed item is pulled out.
-    static inline float dragThreshold = 1.0f;
+    static inline float& dragThreshold = roomStatics.dragThreshold;
 
     engine::Handle<engine::ScrollRect> inventoryScrollRect;
 

@@ -43,10 +43,6 @@ protected:
         events->interactableClicked.add([this](game::InteractableObject* o) { dropped.push_back("clicked " + nameOf(o)); });
         step();
     }
-    void TearDown() override {
-        game::AssetBar::instance = nullptr;
-        RulesFixture::TearDown();
-    }
 
     static std::string nameOf(game::InteractableObject* o) { return o ? o->GetInteractableName() : "nothing"; }
 

@@ -5,6 +5,9 @@
 
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/LevelDoneDialog.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/GameplayScreen.h"
 
 using namespace level_test;
 using game::CompletionType;

@@ -10,6 +10,7 @@
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/ClickEventObject.h"
 #include "game/room/input/VirtualMouseUI.h"
+#include "game/ui/LoadingPanel.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
+#include "game/ui/LoadingPanel.h"
 
 #include <functional>
 #include <string>
@@ -68,7 +69,6 @@ class RoomInputFixture : public level_test::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        resetInputStatics();
         game::LoadingPanel::loadingShown = false;
         startEngine();
         auto* cam = world().createObject("Main Camera");
@@ -77,17 +77,6 @@ protected:
         cam->addComponent<engine::Camera>();
         add<game::InteractableObjectEvents>("Events");
         hub = add<game::InputManager>("InputManager");
-    }
-    void TearDown() override {
-        engine.reset();
-        resetInputStatics();
-        LevelFixture::TearDown();
-    }
-    static void resetInputStatics() {
-        game::InputManager::forcePointerOverUI = false;
-        game::InputManager::isZooming = false;
-        game::InputManager::zoomEnabled = true;
-        game::NewInputController::inputEnabled = true;
     }
 
     // A 2 x 2 room object with a collider at a world point.

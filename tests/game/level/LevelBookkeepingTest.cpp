@@ -8,6 +8,9 @@
 #include "game/startup/GameServicesController.h"
 #include "game/story/StoryController.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/ChooseLevelDialog.h"
+#include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/ui/LevelDoneDialog.h"
 
 using namespace level_test;
 using Done = game::LevelDoneDialog::LevelDoneState;

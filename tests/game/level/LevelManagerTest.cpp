@@ -9,6 +9,8 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/GameplayScreen.h"
 
 using namespace level_test;
 using Kind = game::AddressablesHolder::AddressableType;

@@ -6,6 +6,7 @@
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/story/StoryController.h"
 #include "game/ui/MainMenuScreen.h"
+#include "game/ui/GameplayScreen.h"
 
 using namespace level_test;
 using Names = std::vector<std::string>;

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the level runtime tests: a running engine on a temp data
 // folder and the fake clock, an optional scratch content folder, level
-// assets made in code, and the game's statics put back between tests.
+// assets made in code, and the game's state put back between tests.
 
 #include "support/TempDir.h"
 #include "engine/Engine.h"
@@ -9,20 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/GameState.h"
 #include "game/GameTypes.h"
-#include "game/analytics/EngagementTrackController.h"
-#include "game/analytics/UserEarningsController.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/rules/SingleLevelController.h"
-#include "game/liveops/BattlepassLevelDoneDialog.h"
-#include "game/liveops/FirebaseCustomController.h"
-#include "game/ui/ChooseLevelDialog.h"
-#include "game/ui/GameplayScreen.h"
-#include "game/ui/LevelDoneDialog.h"
-#include "game/ui/LoadingPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -68,39 +61,16 @@ inline std::vector<std::string> namesOf(const std::vector<std::shared_ptr<Single
     return names;
 }
 
-// The statics of the game back at their start values.
-inline void resetGameStatics() {
-    game::Constants::forceLoadLevel = false;
-    game::Constants::firebaseLogEnabled = false;
-    game::LoadingPanel::loadingShown = true;
-    game::LoadingPanel::loadingWasShown = false;
-    game::LoadingPanel::loadingFromCloudSave = false;
-    game::LevelOrder::allLevelsFinished = false;
-    game::LevelManager::isCurrentlyLoadingLevel = false;
-    game::LevelManager::levelStarted.clear();
-    game::LevelManager::levelFinished.clear();
-    game::LevelDoneDialog::levelDoneState = game::LevelDoneDialog::LevelDoneState::FirstTime;
-    game::LevelDoneDialog::currentPoints = 0;
-    game::BattlepassLevelDoneDialog::levelDoneState = game::LevelDoneDialog::LevelDoneState::FirstTime;
-    game::ChooseLevelDialog::levelsDidChange = false;
-    game::GameplayScreen::tutorialEnabled = false;
-    game::EngagementTrackController::levelsFinishedInSession = 0;
-    game::UserEarningsController::totalEarningsUsd = 0;
-    game::UserEarningsController::adEarningsUsd = 0;
-    game::SingleLevelController::staticLevel = nullptr;
-    game::FirebaseCustomController::crashlyticsLogEnabled = false;
-}
-
 // A running engine on a fresh data folder. Write content with writeContent
 // and call startEngine (tests without content may start it at once).
 class LevelFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { game::registerGameTypes(); }
 
-    void SetUp() override { resetGameStatics(); }
+    void SetUp() override { game::resetGameState(); }
     void TearDown() override {
         engine.reset();
-        resetGameStatics();
+        game::resetGameState();
     }
 
     fs::path dataDir() const { return tmp.path() / "data"; }

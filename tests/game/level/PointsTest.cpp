@@ -2,6 +2,7 @@
 #include "LevelTestUtil.h"
 
 #include "game/liveops/LiveOpsField.h"
+#include "game/ui/LevelDoneDialog.h"
 
 using namespace level_test;
 

@@ -10,6 +10,7 @@
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/ui/GameplayScreen.h"
 
 #include <algorithm>
 
@@ -50,10 +51,10 @@ protected:
         LevelFixture::SetUp();
         startEngine();
         game::Constants::firebaseLogEnabled = true;
-        MiniGameInputController::registerHook = [this](MiniGameInputController* c) { registered.push_back(c); };
-        MiniGameInputController::unregisterHook = [this](MiniGameInputController* c) {
+        MiniGameInputController::registerHook.add([this](MiniGameInputController* c) { registered.push_back(c); });
+        MiniGameInputController::unregisterHook.add([this](MiniGameInputController* c) {
             registered.erase(std::remove(registered.begin(), registered.end(), c), registered.end());
-        };
+        });
         events = add<game::InteractableObjectEvents>("Events");
         analytics = add<game::EventLoggingController>("Analytics");
         hud = add<game::GameplayScreen>("HUD");
@@ -62,8 +63,8 @@ protected:
         events->skipMinigame.add([this](game::InteractableObject* o) { heard.push_back("skipped " + o->GetInteractableName()); });
     }
     void TearDown() override {
-        MiniGameInputController::registerHook = nullptr;
-        MiniGameInputController::unregisterHook = nullptr;
+        MiniGameInputController::registerHook.clear();
+        MiniGameInputController::unregisterHook.clear();
         game::GameplayScreen::isKeypadNext = false;
         game::GameplayScreen::skipOnEnable = false;
         LevelFixture::TearDown();

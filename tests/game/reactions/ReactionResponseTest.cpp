@@ -83,8 +83,6 @@ protected:
     void TearDown() override {
         engine::Time::setTimeScale(1);
         game::VibrationController::player = nullptr;
-        game::VibrationController::vibrationOn = true;
-        game::NewInputController::inputEnabled = true;
         ReactionFixture::TearDown();
     }
     void raise(const std::string& id = "Go") { bus->InvokeReaction(id, CompletionType::Normal); }

@@ -23,11 +23,6 @@ protected:
         hints = add<game::HintManager>("Hints");
         load(rules_test::levelWith(""));
     }
-    void TearDown() override {
-        game::Constants::storyEnabled = true;
-        game::Constants::tutorialActive = false;
-        RulesFixture::TearDown();
-    }
     // A reaction object in the level content, registered as at set-up.
     game::ReactionObject* reactionObject(const std::string& name, std::vector<game::ReactionEvent> entries) {
         auto* o = add<game::ReactionObject>(name, holder->gameObject());

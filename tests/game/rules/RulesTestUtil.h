@@ -39,10 +39,6 @@ protected:
         bus->hint.add([this](std::string id, CompletionType type) { heard.push_back(id + "/" + engine::enumName(type)); });
         frames(1); // the rule engine subscribes when it starts
     }
-    void TearDown() override {
-        game::ReactionLog::Clear();
-        LevelFixture::TearDown();
-    }
 
     // The level's fields as JSON text, set up as the loader does.
     SingleLevel& load(const std::string& json) {

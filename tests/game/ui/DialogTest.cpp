@@ -7,6 +7,7 @@
 #include "game/ui/ButtonAction.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/LoadingPanel.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(FirstScreenTest, AReturningPlayerSeesTheMainMenu) {
         EXPECT_TRUE(ui().IsMainMenuOnlyActive());
         engine.reset();
         std::filesystem::remove_all(dataDir());
-        level_test::resetGameStatics();
+        game::resetGameState();
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Process-wide values of the game's access to the engine (EngineAccess).
+// Main thread only; resetGameState puts each back to the value written here.
+
+#include "game/GameState.h"
+
+#include <memory>
+
+namespace engine {
+class SettingsStore;
+} // namespace engine
+
+namespace game {
+
+struct CoreStatics {
+    std::shared_ptr<engine::SettingsStore> fallbackStore; // in memory, made when first needed
+    bool fallbackWarned = false;
+
+    bool operator==(const CoreStatics&) const = default;
+};
+
+inline StateOwner<CoreStatics> coreStatics{"core"};
+
+} // namespace game

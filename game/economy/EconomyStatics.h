@@ -1,0 +1,47 @@
+#pragma once
+// The economy subsystem's process-wide values: every mutable static of its classes is a
+// field here, which the classes name through static references (`Class::name`), and its
+// switches in `Constants` (through EconomyConstants). Main thread only; resetGameState
+// puts each back to the value written here.
+
+#include "engine/core/Handle.h"
+#include "game/GameState.h"
+
+namespace game {
+
+class EconomyManager;
+
+struct EconomyStatics {
+    int pendingPurchaseTotalCoins = 0;
+    int pendingPurchaseTotalHints = 0;
+    int pendingPurchaseTotalSkips = 0;
+    bool pendingPurchaseRemovesAds = false;
+    bool pendingPurchaseFromNewSpecialOffer = false;
+    int oneHintPrice = 100;
+    bool useRuStorePurchases = false;
+    bool canInitInapps = false;
+    float double_reward_multiplier = 1.0f;
+    int freeCoinsNotifLimit = 200;
+    engine::Handle<EconomyManager> economyManager;
+
+    bool operator==(const EconomyStatics&) const = default;
+};
+
+inline StateOwner<EconomyStatics> economyStatics{"economy"};
+
+// The economy switches under the names `Constants` gives them
+// (Constants derives from this).
+struct EconomyConstants {
+    static inline int& pendingPurchaseTotalCoins = economyStatics.pendingPurchaseTotalCoins;
+    static inline int& pendingPurchaseTotalHints = economyStatics.pendingPurchaseTotalHints;
+    static inline int& pendingPurchaseTotalSkips = economyStatics.pendingPurchaseTotalSkips;
+    static inline bool& pendingPurchaseRemovesAds = economyStatics.pendingPurchaseRemovesAds;
+    static inline bool& pendingPurchaseFromNewSpecialOffer = economyStatics.pendingPurchaseFromNewSpecialOffer;
+    static inline int& oneHintPrice = economyStatics.oneHintPrice;
+    static inline bool& useRuStorePurchases = economyStatics.useRuStorePurchases;
+    static inline bool& canInitInapps = economyStatics.canInitInapps;
+    static inline float& double_reward_multiplier = economyStatics.double_reward_multiplier;
+    static inline int& freeCoinsNotifLimit = economyStatics.freeCoinsNotifLimit;
+};
+
+} // namespace game

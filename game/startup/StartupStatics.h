@@ -1,0 +1,57 @@
+#pragma once
+// The start-up and platform services subsystem's process-wide values: every mutable
+// static of its classes is a field here, which the classes name through static
+// references (`Class::name`), and its switches in `Constants` (through
+// StartupConstants). Main thread only; resetGameState puts each back to the value
+// written here.
+
+#include "engine/core/Handle.h"
+#include "game/GameState.h"
+
+#include <string>
+
+namespace game {
+
+class AssetManagementPlayDeliveryController;
+class GameServicesController;
+
+enum class PlatformType { GooglePlay = 0, IOS = 1, Huawei = 2, Steam = 3, Pro = 4 };
+
+struct StartupStatics {
+    bool saveDialogActive = false;
+    int tempActiveSlot = -1;
+    PlatformType platformType = PlatformType::GooglePlay;
+    bool revoke_consent_settings_required = false;
+    std::string updateAchivementFlag = "UpdateAchivementFlag";
+    bool testLocalNotifications = false;
+    bool notificationsEnabled = true;
+    int engagementFirstNotifTimeInDays = 3;
+    int engagementSecondNotifTimeInDays = 6;
+    int engagementThirdNotifTimeInDays = 9;
+    int engagementFourthNotifTimeInDays = 12;
+    engine::Handle<AssetManagementPlayDeliveryController> assetManagementPlayDeliveryController;
+    engine::Handle<GameServicesController> gameServicesController;
+
+    bool operator==(const StartupStatics&) const = default;
+};
+
+inline StateOwner<StartupStatics> startupStatics{"startup"};
+
+// The start-up and platform services switches under the names `Constants` gives them
+// (Constants derives from this).
+struct StartupConstants {
+    using PlatformType = game::PlatformType;
+    static inline bool& saveDialogActive = startupStatics.saveDialogActive;
+    static inline int& tempActiveSlot = startupStatics.tempActiveSlot;
+    static inline PlatformType& platformType = startupStatics.platformType;
+    static inline bool& revoke_consent_settings_required = startupStatics.revoke_consent_settings_required;
+    static inline std::string& updateAchivementFlag = startupStatics.updateAchivementFlag;
+    static inline bool& testLocalNotifications = startupStatics.testLocalNotifications;
+    static inline bool& notificationsEnabled = startupStatics.notificationsEnabled;
+    static inline int& engagementFirstNotifTimeInDays = startupStatics.engagementFirstNotifTimeInDays;
+    static inline int& engagementSecondNotifTimeInDays = startupStatics.engagementSecondNotifTimeInDays;
+    static inline int& engagementThirdNotifTimeInDays = startupStatics.engagementThirdNotifTimeInDays;
+    static inline int& engagementFourthNotifTimeInDays = startupStatics.engagementFourthNotifTimeInDays;
+};
+
+} // namespace game

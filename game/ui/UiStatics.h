@@ -1,0 +1,59 @@
+#pragma once
+// The UI shell subsystem's process-wide values: every mutable static of its classes is a
+// field here, which the classes name through static references (`Class::name`), and its
+// switches in `Constants` (through UiConstants). Main thread only; resetGameState puts
+// each back to the value written here.
+
+#include "engine/core/Handle.h"
+#include "game/GameState.h"
+#include "game/ui/LevelDoneState.h"
+
+namespace game {
+
+class ChooseLevelDialog;
+class GameplayScreen;
+class LoadingPanel;
+class MainMenuScreen;
+class UIManager;
+
+struct UiStatics {
+    float aspectForIPads = 0.6f;
+    int rateStars = 0;
+    int levelForRateDialog = 6;
+    bool playHelpDialogCloseSound = true;
+    bool nativeFullscreenShown = false;
+    engine::Handle<UIManager> uIManager;
+    engine::Handle<MainMenuScreen> mainMenuScreen;
+    engine::Handle<LoadingPanel> loadingPanel;
+    bool loadingShown = true;
+    bool loadingWasShown = false;
+    bool loadingFromCloudSave = false;
+    engine::Handle<ChooseLevelDialog> chooseLevelDialog;
+    bool levelsDidChange = false;
+    engine::Handle<GameplayScreen> gameplayScreen;
+    bool tutorialEnabled = false;
+    bool isKeypadNext = false;
+    bool skipOnEnable = false;
+    LevelDoneState levelDoneState = LevelDoneState::FirstTime;
+    int currentPoints = 0;
+    int levelIndex = 0; // the started index
+    bool isFirstAnimation = false;
+    bool showTutorialFinished = false;
+    bool vibrationOn = true;
+
+    bool operator==(const UiStatics&) const = default;
+};
+
+inline StateOwner<UiStatics> uiStatics{"ui"};
+
+// The UI shell switches under the names `Constants` gives them
+// (Constants derives from this).
+struct UiConstants {
+    static inline float& aspectForIPads = uiStatics.aspectForIPads;
+    static inline int& rateStars = uiStatics.rateStars;
+    static inline int& levelForRateDialog = uiStatics.levelForRateDialog;
+    static inline bool& playHelpDialogCloseSound = uiStatics.playHelpDialogCloseSound;
+    static inline bool& nativeFullscreenShown = uiStatics.nativeFullscreenShown;
+};
+
+} // namespace game
