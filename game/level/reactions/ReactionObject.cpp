@@ -2,21 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/PersistentCall.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
 #include "game/EngineAccess.h"
 #include "game/hints/HintHandController.h"
-#include "game/hints/HintManager.h"
 #include "game/level/Constants.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/reactions/ReactionLog.h"
+#include "game/level/reactions/ReactionResponses.h"
 #include "game/level/rules/SingleLevelController.h"
-#include "game/room/input/InputManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
 
 #include <algorithm>
 
@@ -30,15 +24,6 @@ std::string runningLevelName() {
     if (SingleLevelController* rules = SingleLevelController::instance.get(); rules && rules->level)
         return rules->level->levelName;
     return SingleLevelController::staticLevel ? SingleLevelController::staticLevel->levelName : std::string();
-}
-
-bool hasComponentOfType(const engine::GameObject& object, std::string_view typeName) {
-    const engine::TypeRegistry& registry = engine::TypeRegistry::instance();
-    const engine::TypeInfo* wanted = registry.find(typeName);
-    if (!wanted) return false;
-    for (const auto& component : object.components())
-        if (const engine::TypeInfo* type = registry.typeOf(*component); type && type->isA(*wanted)) return true;
-    return false;
 }
 
 } // namespace
@@ -66,8 +51,7 @@ void ReactionObject::PlayHint(std::string reactionId, CompletionType type) {
     const std::vector<ReactionEvent> entries = reactionEvents; // responses may change the list
     for (const ReactionEvent& entry : entries) {
         if (!Matches(entry, reactionId, type)) continue;
-        const int kind = static_cast<int>(entry.reactionType);
-        if (entry.reactionType == ReactionType::CustomAction || kind < 0 || kind > 18) {
+        if (entry.reactionType == ReactionType::CustomAction || !ReactionResponses::known(entry.reactionType)) {
             engine::Log::error(kTag, "This hint type doesn't exist");
             continue;
         }
@@ -79,22 +63,8 @@ void ReactionObject::PlayHint(std::string reactionId, CompletionType type) {
 }
 
 bool ReactionObject::PrepareResponse(const ReactionEvent& entry) {
-    switch (entry.reactionType) {
-    case ReactionType::Animation:
-        if (hasComponentOfType(*gameObject(), "Animator")) return true;
-        engine::Log::info(kTag, "No animator on " + gameObject()->name() + "; its animation is not played");
-        return false;
-    case ReactionType::SpineAnimation:
-        // No skeletal animation component exists yet, so neither source has one.
-        engine::Log::error(kTag, entry.spineAnimationOnThisObject ? "Can't find spine animation on this object"
-                                                                  : "Object with spine animation is empty");
-        return false;
-    case ReactionType::CloseZoomZone:
-        // Nothing can be clicked while the close waits.
-        if (InputManager* input = InputManager::instance.get()) input->DisableInputsForDuration(entry.delay);
-        return true;
-    default: return true;
-    }
+    auto prepare = ReactionResponses::of(entry.reactionType).prepare;
+    return !prepare || prepare(*this, entry);
 }
 
 engine::Routine ReactionObject::Respond(engine::Handle<ReactionObject> owner, std::string objectName, ReactionEvent entry,
@@ -119,88 +89,13 @@ engine::Routine ReactionObject::Respond(engine::Handle<ReactionObject> owner, st
 ReactionOutcome ReactionObject::Act(ReactionObject* owner, const std::string& objectName, const ReactionEvent& entry,
                                     std::string& detail) {
     detail.clear();
-    switch (entry.reactionType) {
-    case ReactionType::Toggle: {
-        engine::GameObject* target = entry.toogleSelf ? (owner ? owner->gameObject() : nullptr) : entry.objectToToggle.get();
-        if (!target) {
-            if (!entry.toogleSelf) engine::Log::error(kTag, "Reaction object to toggle is empty!");
-            detail = entry.toogleSelf ? "the reaction object is gone" : "no object to toggle";
-            return ReactionOutcome::Skipped;
-        }
-        target->setActive(!target->activeSelf());
-        return ReactionOutcome::Acted;
+    auto act = ReactionResponses::of(entry.reactionType).act;
+    if (!act) {
+        detail = "no response for this kind";
+        return ReactionOutcome::Recorded;
     }
-    case ReactionType::Event: entry.multiEvent.invoke(); return ReactionOutcome::Acted;
-    case ReactionType::CustomAnimation:
-        if (owner && hasComponentOfType(*owner->gameObject(), "CustomAnimationObject")) {
-            detail = "tween animations are not played yet";
-            return ReactionOutcome::Recorded;
-        }
-        engine::Log::error(kTag, "Missing CustomAnimationObject on " + objectName);
-        detail = "no CustomAnimationObject";
-        return ReactionOutcome::Skipped;
-    case ReactionType::SendMessage: {
-        engine::World* world = engine::World::current();
-        engine::GameObject* target = world && !entry.scriptName.empty() ? world->findByName(entry.scriptName) : nullptr;
-        if (!target) {
-            detail = "no active object named " + entry.scriptName;
-            return ReactionOutcome::Skipped;
-        }
-        engine::sendMessage(*target, entry.functionName);
-        return ReactionOutcome::Acted;
-    }
-    case ReactionType::BlockClick:
-        if (InputManager* input = InputManager::instance.get()) {
-            input->DisableInputsForDuration(entry.blockClickFor);
-            return ReactionOutcome::Acted;
-        }
-        detail = "no input hub";
-        return ReactionOutcome::Skipped;
-    case ReactionType::Comic:
-        if (!UIManager::instance) {
-            detail = "no dialog bus";
-            return ReactionOutcome::Skipped;
-        }
-        UIManager::Show(DialogIDs::TutorialDialog);
-        // The comic itself waits for a comic controller.
-        detail = "tutorial dialog only: no comic controller";
-        return ReactionOutcome::Acted;
-    case ReactionType::FinishLevel:
-        if (ReactionController* bus = ReactionController::instance.get())
-            bus->InvokeReaction("Finish level", CompletionType::Normal);
-        return ReactionOutcome::Acted;
-    case ReactionType::PlayHint:
-        if (HintManager* hints = HintManager::instance.get()) {
-            hints->HintButtonClicked();
-            return ReactionOutcome::Acted;
-        }
-        detail = "no hint manager";
-        return ReactionOutcome::Skipped;
-    case ReactionType::BlockHintHand: {
-        float seconds = entry.blockClickFor;
-        if (!(seconds >= 0)) {
-            engine::Log::warning(kTag, "BlockHintHand on " + objectName + ": bad duration, using 0");
-            seconds = 0;
-        }
-        if (ReactionController* bus = ReactionController::instance.get()) bus->StartBlockHintHandFor(seconds);
-        return ReactionOutcome::Acted;
-    }
-    case ReactionType::Vibrate:
-        // Each pattern plays only while vibration is switched on.
-        switch (entry.vibrationType) {
-        case VibrationType::Pop: VibrationController::PopVibration(); break;
-        case VibrationType::Peek: VibrationController::PeekVibration(); break;
-        case VibrationType::Nope: VibrationController::NopeVibration(); break;
-        case VibrationType::Classic: VibrationController::ClassicVibration(); break;
-        default:
-            engine::Log::error(kTag, "Unknown vibration type on " + objectName);
-            detail = "unknown vibration type";
-            return ReactionOutcome::Skipped;
-        }
-        return ReactionOutcome::Acted;
-    case ReactionType::ShowDiary: detail = "no diary"; return ReactionOutcome::Recorded;
-    default: detail = "not played yet"; return ReactionOutcome::Recorded;
-    }
+    ReactionResponse response{owner, objectName, entry, detail};
+    return act(response);
 }
 
 float ReactionObject::CalculateDelay(const std::string& reactionId) const {
@@ -208,14 +103,7 @@ float ReactionObject::CalculateDelay(const std::string& reactionId) const {
     float longest = 0;
     for (const ReactionEvent& entry : reactionEvents) {
         if (entry.reactionId != reactionId) continue;
-        float time = entry.delay;
-        switch (entry.reactionType) {
-        case ReactionType::Animation: time += 1.0f; break;
-        // Tween animations and skeletons join with their response kinds;
-        // until then an entry counts its delay alone.
-        default: break;
-        }
-        longest = std::max(longest, time);
+        longest = std::max(longest, entry.delay + ReactionResponses::of(entry.reactionType).extraSeconds);
     }
     return longest;
 }
