@@ -1,6 +1,6 @@
 #pragma once
 // The player's lifetime earnings in US dollars, total and from ads, as they
-// are attached to level reports; both stay 0 until something adds to them.
+// are attached to level reports; both start at 0.
 
 #include "game/analytics/AnalyticsStatics.h"
 

@@ -33,11 +33,10 @@ public:
     void RemoveBlockReason(HintBlockReason reason);
     bool HintsAllowed() const { return blockReasons.empty(); }
     // The level's open steps changed; with `tutorial` the next automatic
-    // hint is due now. Counts the requests until the hint flow exists.
+    // hint is due now. Only counts the requests.
     void TasksChanged(bool tutorial);
 
-    // The hint button was pressed. Counts the presses until the hint flow
-    // exists.
+    // The hint button was pressed. Only counts the presses.
     void HintButtonClicked() { ++hintButtonClicks; }
 
     int tasksChangedCount = 0;

@@ -153,7 +153,7 @@ private:
     engine::Routine CheckAllLevelsDownloadState();
     engine::Routine LevelsSorted();
     LevelManager* Manager() const;
-    void ListenToReactions(); // once, when the reaction bus exists
+    void ListenToReactions(); // once, as soon as a reaction bus is there
     int IndexOf(const SingleLevel* level) const;
     int FirstLockedIndex() const;
     // The stored order, or the editor order when none can be read.

@@ -46,8 +46,8 @@ void DraggableOnDropObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
     if (returnToOrigin) transform().setPosition(startPosition_);
 }
 
-// While a close-up is open only objects tagged "colliderTag" count as
-// targets; close-ups are not part of the room yet, so every target counts.
+// Every target counts: the room has no close-ups, whose open state would
+// limit targets to objects tagged "colliderTag".
 void DraggableOnDropObject::OnEnterTriggerInteractable(InteractableCollection* trigger) {
     if (!trigger) return;
     if (invokeOnEnter) {

@@ -37,7 +37,7 @@ void DropSpotObject::MouseDown(engine::Vec3 mousePosition) {
     dropspotAndClickableConflict_ = false;
 }
 
-// The tap sound joins the puff when sound playback exists.
+// The puff plays without a tap sound (the game has no sound playback).
 void DropSpotObject::InteractableClicked(engine::Vec3 mousePos) {
     SingleLevelController* rules = SingleLevelController::instance.get();
     if (InteractableObject* item = SelectedItemInRoom()) {

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kTag = "DroppableObject";
 }
 
-// Failure sound and refusal vibration on a refused release join here when
-// sound playback and haptics exist.
+// A refused release plays no failure sound and no refusal vibration: the
+// game has neither sound playback nor a haptics service.
 void DroppableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
     InteractableObject::MouseUp(mousePosition, isClick);
     const auto targets = std::exchange(colliders, {});
@@ -33,15 +33,13 @@ void DroppableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
             gameObject()->setActive(false);
             return;
         }
-        // A refused target that opens a closed close-up would take the drop
-        // inside it; close-ups are not part of the room yet.
     }
     if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
     gameObject()->setActive(false);
 }
 
-// While a close-up is open only objects tagged "colliderTag" count as
-// targets; close-ups are not part of the room yet, so every target counts.
+// Every target counts: the room has no close-ups, whose open state would
+// limit targets to objects tagged "colliderTag".
 void DroppableObject::OnEnterTriggerInteractable(InteractableCollection* trigger) {
     if (!trigger) return;
     size_t at = colliders.size();

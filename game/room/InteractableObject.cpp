@@ -8,8 +8,8 @@
 namespace game {
 
 void InteractableObject::MouseDown(engine::Vec3) {}
-// Edge scrolling while dragging belongs to the room camera; it joins here
-// when the camera exists.
+// The base class does nothing on drag, release and triggers (edge scrolling
+// while dragging is the room camera's).
 void InteractableObject::MouseDrag(engine::Vec3) {}
 void InteractableObject::MouseUp(engine::Vec3, bool) {}
 void InteractableObject::OnEnterTriggerInteractable(InteractableCollection*) {}

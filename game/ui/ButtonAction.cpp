@@ -22,7 +22,7 @@ void ButtonAction::onDisable() {
     subscribed_ = false;
 }
 
-// Click sounds and the haptic pulse join with the sound and vibration services.
+// A click plays no sound and no haptic pulse (no sound playback, no haptics service).
 void ButtonAction::ButtonClicked() {
     UIManager* ui = UIManager::instance.get();
     if (!ui) return;

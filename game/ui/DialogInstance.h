@@ -2,7 +2,7 @@
 // One screen or dialog on the dialog bus. It shows itself when showDialog
 // carries its id and hides on closeDialog: the first child of its first
 // child is its content and is switched on and off (the animated variants
-// take the same path until dialogs have animations), `toggleObjects` follow
+// take the same path: dialogs have no animations), `toggleObjects` follow
 // it, and with `blockGameplay` the room is blocked while it is shown. The
 // back button closes it (while shown, with controlEscapeButton) and then
 // opens `openDialogsOnClose`. It hears the bus from its start on; without a

@@ -22,7 +22,7 @@ void UIManager::awake() {
     showDialog.add(this, &UIManager::DialogShown);
     closeDialog.add(this, &UIManager::DialogClosed);
 
-    // Only the returning path exists: the intro is not built.
+    // The game has no intro: every start takes the returning path.
     if (engine::Engine* e = engine::Engine::current()) {
         engine::SettingsStore& store = e->settings();
         store.setString("introShown", "introShown");

@@ -8,8 +8,8 @@
 //
 // Kinds that act: Toggle, Event, SendMessage, BlockClick, Comic (the tutorial
 // dialog), Vibrate, FinishLevel, PlayHint, BlockHintHand, and the input block
-// that CloseZoomZone sets at dispatch. The others are only written to the log
-// until the systems they drive exist; missing targets are logged at dispatch
+// that CloseZoomZone sets at dispatch (ReactionResponses has one handler per
+// kind). The others are only written to the log; missing targets are logged at dispatch
 // (Animation, SpineAnimation) or after the delay (CustomAnimation).
 
 #include "engine/core/Behaviour.h"

@@ -138,8 +138,8 @@ std::string SingleLevelController::NameOf(InventoryObjectCollection* item) {
 
 // --- event handlers ----------------------------------------------------------------------
 
-// Vibration, the camera reset and the achievement steps join here with the
-// services that provide them.
+// A click that completes a condition resets the room camera (which does
+// nothing: the room has no camera moves).
 void SingleLevelController::InteractableClicked(InteractableObject* object) {
     if (!object) return;
     if (CheckAndExecuteCondition(ConditionEvent::Clicked, NameOf(object))) ResetCameraPosition();
@@ -520,7 +520,7 @@ void SingleLevelController::GeneratePuff(engine::Vec3 position) {
     puff->transform().setPosition(position);
 }
 
-// The room camera's reset joins here when the camera and the zoom zones exist.
+// The room has no camera moves or zoom zones, so there is nothing to reset.
 void SingleLevelController::ResetCameraPosition() {}
 
 } // namespace game

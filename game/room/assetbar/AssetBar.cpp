@@ -294,8 +294,8 @@ void AssetBar::RemoveAsset(engine::GameObject* obj) {
     FixDividers();
 }
 
-// Zoom zones (and so the crafting zone whose units a drop counts) join here
-// when the zoom-zone controller exists.
+// A drop on the bar: the room has no zoom zones, so no crafting zone counts
+// the dropped units.
 void AssetBar::DroppedOn(InteractableObject* dropped, InteractableObject*) {
     if (!dropped) return;
     auto* droppable = dropped->gameObject()->getComponent<DroppableObject>();
@@ -570,7 +570,7 @@ void AssetBar::SetAutoFinishButtonState(bool b) {
     }
 }
 
-// The push-button keypad's auto-finish joins here when that mini-game exists.
+// Auto-finish belongs to the push-button keypad; without one open it only logs.
 void AssetBar::AutoFinishButtonClicked() {
     engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
 }

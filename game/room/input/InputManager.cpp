@@ -327,7 +327,7 @@ void InputManager::ZoomEnd() {
     ZoomEnded();
 }
 
-// Buttons. Zoom zones do not exist yet, so no zone is ever open.
+// Buttons. The room has no zoom zones, so none is ever open.
 
 void InputManager::SystemBackDownButton() {
     if (isPressed_ || LoadingPanel::loadingShown) return;

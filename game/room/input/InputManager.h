@@ -41,7 +41,7 @@ public:
     static inline engine::Handle<InputManager>& instance = roomStatics.inputManager;
     static inline engine::Handle<engine::Camera>& mainCam = roomStatics.mainCam;
     static inline bool& isZooming = roomStatics.isZooming;
-    // Stands for the room camera's zoom switch until the camera controller exists.
+    // The room camera's zoom switch (off while an item is dragged).
     static inline bool& zoomEnabled = roomStatics.zoomEnabled;
     // Test seam: reports the pointer over the UI whatever the UI says.
     // Otherwise the UI event system's ray cast decides.

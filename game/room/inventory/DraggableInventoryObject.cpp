@@ -26,8 +26,8 @@ void DraggableInventoryObject::Press() {
     InputManager::zoomEnabled = false;
 }
 
-// Camera zoom comes back with the release once no zoom zone is open; zoom
-// zones do not exist yet, so none is.
+// Camera zoom comes back with the release (the room has no zoom zones that
+// could keep it off).
 void DraggableInventoryObject::Release() {
     InputManager::zoomEnabled = true;
     selected_ = false;

@@ -22,7 +22,6 @@ constexpr const char* kSetText = "SetText";
 constexpr std::array<std::string_view, 3> kPaperClueWords{"PaperClue", "PapirClue", "Paper-Clue-InfoAsset"};
 } // namespace
 
-// The hint hand's inventory list joins here when the hint hand keeps one.
 void InventoryObjectCollection::onEnable() { SetCompleteIndex(0); }
 
 void InventoryObjectCollection::start() {
@@ -44,8 +43,8 @@ void InventoryObjectCollection::SetCompleteIndex(int amount) {
         return;
     }
     completeIndex += amount;
-    // Crafting the item inside its open crafting zone, or at once with
-    // customCraft, joins here with the zoom-zone controller.
+    // No crafting zone can be open (the room has no zoom zones), so the item
+    // completes here alone.
     if (completeIndex <= 0) SetAssetComplete();
     // Without a zoom-zone controller the level has no zoom zone of this name.
     isCountable();
@@ -125,8 +124,8 @@ void InventoryObjectCollection::SetText() {
     text->gameObject()->setActive(true);
 }
 
-// A crafting item (the zoom-zone controller knows a crafting zone of this
-// name) also shows the indicator while incomplete, once that controller exists.
+// Only a complete item shows the indicator: no zoom-zone controller can name
+// a crafting zone that would show it while incomplete.
 void InventoryObjectCollection::SetMainCraftObjectDelay() {
     engine::GameObject* indicator = mainCraftingObjectIndicator.get();
     if (!indicator) return;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Zoom zones (and so the click objects that open an item's close-up) do not
-// exist yet; every branch that needs them is a no-op until they do.
+// The room has no zoom zones, so no click object opens an item's close-up
+// and every branch that needs one does nothing.
 bool SelectableInventoryObject::HasZoomZoneClickObject() const { return false; }
 
 bool SelectableInventoryObject::isAlreadyOpened(const std::string&) const { return false; }

@@ -1,7 +1,7 @@
 #pragma once
 // A bar item that a tap selects (complete items) or whose crafting zone a
-// tap opens (items still missing units). Items that open a close-up of
-// themselves do so once zoom zones exist.
+// tap opens (items still missing units). No item opens a close-up of itself:
+// the room has no zoom zones.
 
 #include "game/room/inventory/InventoryObject.h"
 
