@@ -93,7 +93,7 @@ private:
     bool rightTriggerPressed_ = false;
     float nextTimeForNextPreviousHold_ = 0.08f;
     engine::Handle<InventoryObjectCollection> activeAssetBarObject_;
-    float timeOfInteractStart_ = 0;
+    double timeOfInteractStart_ = 0;
     engine::Vec2 touchOnePos_;
     engine::Vec2 touchTwoPos_;
 };

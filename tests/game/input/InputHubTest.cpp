@@ -88,7 +88,7 @@ TEST_F(InputHubTest, AMouseDragOverAnObjectPansTheCamera) {
     input().injectMouseButton(engine::MouseButton::Left, true);
     step();
     for (int i = 1; i <= 6; ++i) {
-        input().injectMouseMove({start.x + 12.0f * i, start.y});
+        input().injectMouseMove({start.x + 12.0f * static_cast<float>(i), start.y});
         step();
     }
     EXPECT_TRUE(shelf->PanStarted());

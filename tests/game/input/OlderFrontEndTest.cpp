@@ -103,7 +103,7 @@ TEST_F(OlderFrontEndTest, ATapIsAClickAndADragIsAHeldPressThatEndsWithoutOne) {
 
         const int holds = lock->holds;
         down(Centre);
-        for (int i = 1; i <= 5; ++i) move({Centre.x + 20.0f * i, Centre.y});
+        for (int i = 1; i <= 5; ++i) move({Centre.x + 20.0f * static_cast<float>(i), Centre.y});
         up({Centre.x + 100, Centre.y});
         Log want = pressOnBox;
         want.insert(want.end(), releasedOffBox.begin(), releasedOffBox.end());
@@ -126,7 +126,7 @@ TEST_F(OlderFrontEndTest, PanMoveFollowsTheDragFromTheFirstSample) {
         down(Centre);
         front->PanMove();
         for (int i = 1; i <= 6; ++i) {
-            move({Centre.x + 12.0f * i, Centre.y - 6.0f * i});
+            move({Centre.x + 12.0f * static_cast<float>(i), Centre.y - 6.0f * static_cast<float>(i)});
             front->PanMove();
         }
         EXPECT_NEAR(panned.x, 72 / PixelsPerUnit, 1e-4f);

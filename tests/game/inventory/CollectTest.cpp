@@ -106,11 +106,11 @@ TEST_F(CollectTest, ATapTheRulesAcceptFliesTheObjectIntoItsSlot) {
     auto atCentre = [&](const Sample& s) { return engine::Vec3::distance(s.position, centre) < 1e-4f; };
     const auto first = std::find_if(samples.begin(), samples.end(), atCentre);
     ASSERT_NE(first, samples.end());
-    EXPECT_NEAR(first - samples.begin(), 17, 1) << "the first leg takes 1 / (4.5 * 0.8) s";
+    EXPECT_NEAR(static_cast<double>(first - samples.begin()), 17, 1) << "the first leg takes 1 / (4.5 * 0.8) s";
     EXPECT_NEAR(first->scale.x, original.x * 2.2f, 1e-4f);
     const auto last = std::find_if(samples.rbegin(), samples.rend(), atCentre);
     EXPECT_NEAR(last->scale.x, original.x * 2.2f * 1.175f, 1e-4f) << "the pulse ends at 1.175 times";
-    EXPECT_NEAR(last.base() - first, 31, 2) << "a half-second pulse";
+    EXPECT_NEAR(static_cast<double>(last.base() - first), 31, 2) << "a half-second pulse";
 
     const engine::Vec3 slot = bar->GetPos(item->gameObject());
     EXPECT_NEAR(engine::Vec3::distance(key->transform().position(), slot), 0, 1e-3f);
