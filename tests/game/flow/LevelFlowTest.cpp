@@ -230,7 +230,7 @@ TEST_F(LevelFlowTest, TheDownloadWallStopsThePlayOfTheActiveLevel) {
     order->ActiveLevelStarted();
     EXPECT_TRUE(open(DialogIDs::LevelFailedToLoadNewDialog));
     EXPECT_TRUE(open(DialogIDs::MainMenu));
-    EXPECT_EQ(packs->lastWallHitLocation, "ActiveLevelStarted");
+    EXPECT_TRUE(log.contains("download wall hit at ActiveLevelStarted"));
 
     order->finalLevels[1]->downloadState = SingleLevel::DownloadState::Downloaded;
     EXPECT_TRUE(order->IsNextLevelsDownlaoded(2));

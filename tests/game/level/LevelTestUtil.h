@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the level runtime tests: a running engine on a temp data
-// folder and the fake clock, an optional scratch content folder, level
+// folder and the fake clock, the platform services as test doubles, an optional scratch content folder, level
 // assets made in code, and the game's statics put back between tests.
 
 #include "support/TempDir.h"
@@ -23,6 +23,7 @@
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
+#include "platform/doubles/ServiceDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ protected:
     TempDir tmp;
     fs::path shippedContent;
     engine::FakeClock clock;
+    platform::ServiceDoubles doubles; // what the game tells the platform
     std::unique_ptr<engine::Engine> engine;
 };
 

@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::setTimeScale(1);
-        game::VibrationController::player = nullptr;
         game::VibrationController::vibrationOn = true;
         game::NewInputController::inputEnabled = true;
         ReactionFixture::TearDown();
@@ -291,8 +290,7 @@ TEST_F(ReactionResponseTest, HintTutorialAndFinishServices) {
 }
 
 TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {
-    std::vector<std::string> felt;
-    game::VibrationController::player = [&](std::string_view pattern) { felt.emplace_back(pattern); };
+    const std::vector<std::string>& felt = doubles.device->haptics;
     std::vector<ReactionEvent> entries;
     for (game::VibrationType type : {game::VibrationType::Classic, game::VibrationType::Pop, game::VibrationType::Nope,
                                      game::VibrationType::Peek}) {
