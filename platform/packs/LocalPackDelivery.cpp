@@ -96,7 +96,10 @@ void LocalPackDelivery::cancel(const std::vector<std::string>& packs) {
 long long LocalPackDelivery::freeStorageMegabytes() const {
     if (freeStorageMB_ >= 0) return freeStorageMB_;
     std::error_code ec;
-    auto space = std::filesystem::space(dataDir_.empty() ? std::filesystem::current_path(ec) : dataDir_, ec);
+    // The data folder may not exist yet: the disk of its nearest existing parent.
+    std::filesystem::path at = std::filesystem::absolute(dataDir_.empty() ? "." : dataDir_, ec);
+    while (!at.empty() && at != at.root_path() && !std::filesystem::exists(at, ec)) at = at.parent_path();
+    auto space = std::filesystem::space(at, ec);
     return ec ? 0 : static_cast<long long>(space.available / (1024 * 1024));
 }
 
