@@ -1,6 +1,7 @@
 #include "platform/ads/LocalAds.h"
 
 #include "engine/core/Log.h"
+#include "platform/ads/AdPlaceholder.h"
 #include "platform/core/MainThread.h"
 
 namespace platform {
@@ -52,9 +53,12 @@ void LocalAds::show(AdFormat format, std::function<void(const AdResult&)> closed
     result.shown = true;
     result.rewardPaid = format == AdFormat::Rewarded && rewardPaid_;
     engine::Log::info(kTag, format == AdFormat::Rewarded ? "rewarded ad placeholder shows" : "interstitial placeholder shows");
+    engine::Handle<engine::GameObject> overlay =
+        AdPlaceholder::show(format == AdFormat::Rewarded ? "Rewarded ad (placeholder)" : "Ad (placeholder)");
     postToMainThread(
-        [closed = std::move(closed), result, showing = fullScreen_] {
+        [closed = std::move(closed), result, showing = fullScreen_, overlay] {
             *showing = false;
+            AdPlaceholder::hide(overlay);
             engine::Log::info(kTag, result.rewardPaid ? "ad placeholder closed; reward paid" : "ad placeholder closed");
             if (closed) closed(result);
         },

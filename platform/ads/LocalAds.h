@@ -4,8 +4,8 @@
 //   "fill": bool (loads succeed, default true),
 //   "placeholderFrames": frames a full-screen ad stays up (default 60),
 //   "rewardPaid": bool (a rewarded ad that closes pays, default true).
-// A full-screen ad is a placeholder: fullScreenShowing() is true and a log
-// line is written while it "shows"; then it closes and pays its reward.
+// A full-screen ad is an AdPlaceholder over the screen while it "shows"
+// (fullScreenShowing() is true); then it closes and pays its reward.
 
 #include "platform/ads/Ads.h"
 #include "platform/core/DeviceProfile.h"

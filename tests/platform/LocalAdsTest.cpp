@@ -2,6 +2,8 @@
 // pays its reward; loads and shows that fail as the profile says.
 #include "PlatformTestUtil.h"
 
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "platform/ads/LocalAds.h"
 
 #include <optional>
@@ -29,13 +31,19 @@ TEST_F(LocalAdsTest, ARewardedPlaceholderCoversTheScreenForItsFramesThenPays) {
     ads.show(AdFormat::Rewarded, [&](const platform::AdResult& r) { closed = r; });
     EXPECT_TRUE(ads.fullScreenShowing());
     EXPECT_FALSE(ads.isLoaded(AdFormat::Rewarded)) << "a shown ad is used up";
+    engine::Handle<engine::GameObject> overlay = loop.world().find("AdPlaceholder");
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->getComponent<engine::Canvas>());
     frames(5);
     EXPECT_FALSE(closed);
+    EXPECT_TRUE(overlay);
     frames();
     ASSERT_TRUE(closed);
     EXPECT_TRUE(closed->shown);
     EXPECT_TRUE(closed->rewardPaid);
     EXPECT_FALSE(ads.fullScreenShowing());
+    frames();
+    EXPECT_FALSE(overlay) << "the placeholder is gone once the ad closed";
 
     // An interstitial pays nothing.
     ads.load(AdFormat::Interstitial, {});

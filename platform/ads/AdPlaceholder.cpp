@@ -1,0 +1,46 @@
+#include "platform/ads/AdPlaceholder.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+engine::GameObject* fullScreenRect(engine::World& world, const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* go = world.createObject(name, parent);
+    auto* rect = go->addComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    return go;
+}
+
+} // namespace
+
+engine::Handle<engine::GameObject> AdPlaceholder::show(const std::string& label) {
+    engine::FrameLoop* loop = engine::FrameLoop::current();
+    if (!loop || !loop->hasWorld()) return nullptr;
+    engine::World& world = loop->world();
+    engine::GameObject* root = world.createObject("AdPlaceholder");
+    root->addComponent<engine::RectTransform>();
+    root->addComponent<engine::Canvas>()->sortingOrder = std::numeric_limits<short>::max();
+    world.dontDestroyOnLoad(root);
+    fullScreenRect(world, "Panel", root)->addComponent<engine::UiImage>()->color = {0.08f, 0.08f, 0.1f, 0.96f};
+    auto* text = fullScreenRect(world, "Label", root)->addComponent<engine::UiText>();
+    text->text = label;
+    text->raycastTarget = false;
+    return root;
+}
+
+void AdPlaceholder::hide(const engine::Handle<engine::GameObject>& overlay) {
+    engine::FrameLoop* loop = engine::FrameLoop::current();
+    if (engine::GameObject* go = overlay.get(); go && loop && loop->hasWorld()) loop->world().destroy(go);
+}
+
+} // namespace platform
