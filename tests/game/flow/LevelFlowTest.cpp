@@ -4,6 +4,7 @@
 #include "game/level/LevelTestUtil.h"
 
 #include "game/startup/AssetManagementPlayDeliveryController.h"
+#include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
 
 using namespace level_test;
@@ -143,12 +144,14 @@ TEST_F(LevelFlowTest, ADelayedFinishEndsTheLevelOnceAfterItsWait) {
 }
 
 TEST_F(LevelFlowTest, TheFirstFinishOfTheTutorialRoomShowsTheTutorialDialogAndUnlocksTheLevelDoneDialog) {
+    add<game::GameServicesController>("GameServices");
     build({"A1", "A2"});
     finish();
     seconds(0.2);
     EXPECT_TRUE(open(DialogIDs::TutorialCompleteDialog));
     EXPECT_FALSE(open(DialogIDs::LevelDone));
     EXPECT_EQ(store().getInt("isDiaryButtonActive"), 1);
+    EXPECT_TRUE(doubles.gameServices->isUnlocked(game::GameServicesController::kTutorialAchievement));
     order->LevelCompletedDialogClosed();
     EXPECT_FALSE(open(DialogIDs::TutorialCompleteDialog));
 }
