@@ -31,11 +31,18 @@ void LocalAds::load(AdFormat format, std::function<void(bool)> loaded) {
     });
 }
 
+void LocalAds::hideBanner() {
+    bannerShown_ = false;
+    AdPlaceholder::hide(bannerOverlay_);
+    bannerOverlay_ = nullptr;
+}
+
 void LocalAds::show(AdFormat format, std::function<void(const AdResult&)> closed) {
     AdResult result;
     if (format == AdFormat::Banner) {
         bannerShown_ = result.shown = initialized_ && fill_;
         if (!result.shown) result.error = "no banner to show";
+        if (bannerShown_ && !bannerOverlay_) bannerOverlay_ = AdPlaceholder::showBanner("Banner ad (placeholder)");
         postToMainThread([closed = std::move(closed), result] {
             if (closed) closed(result);
         });

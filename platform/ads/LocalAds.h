@@ -5,8 +5,11 @@
 //   "placeholderFrames": frames a full-screen ad stays up (default 60),
 //   "rewardPaid": bool (a rewarded ad that closes pays, default true).
 // A full-screen ad is an AdPlaceholder over the screen while it "shows"
-// (fullScreenShowing() is true); then it closes and pays its reward.
+// (fullScreenShowing() is true); then it closes and pays its reward. A
+// shown banner is an AdPlaceholder strip along the bottom until hidden.
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "platform/ads/Ads.h"
 #include "platform/core/DeviceProfile.h"
 
@@ -24,7 +27,7 @@ public:
     void load(AdFormat format, std::function<void(bool)> loaded) override;
     bool isLoaded(AdFormat format) const override { return loaded_[index(format)]; }
     void show(AdFormat format, std::function<void(const AdResult&)> closed) override;
-    void hideBanner() override { bannerShown_ = false; }
+    void hideBanner() override;
     bool bannerShown() const override { return bannerShown_; }
     bool fullScreenShowing() const override { return *fullScreen_; }
 
@@ -35,6 +38,7 @@ private:
     int placeholderFrames_ = 60;
     bool initialized_ = false;
     bool bannerShown_ = false;
+    engine::Handle<engine::GameObject> bannerOverlay_;
     std::array<bool, 3> loaded_{};
     // Shared with the posted close, which may run after this is gone.
     std::shared_ptr<bool> fullScreen_ = std::make_shared<bool>(false);

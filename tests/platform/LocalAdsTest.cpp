@@ -86,9 +86,15 @@ TEST_F(LocalAdsTest, TheBannerStaysUntilHidden) {
     EXPECT_FALSE(ads.bannerShown()) << "not before the ads started";
     start(ads);
     ads.show(AdFormat::Banner, {});
+    ads.show(AdFormat::Banner, {});
     EXPECT_TRUE(ads.bannerShown());
     frames(10);
     EXPECT_TRUE(ads.bannerShown());
+    EXPECT_EQ(loop.world().findObjectsOfType<engine::Canvas>().size(), 1u) << "shown twice, drawn once";
+    engine::Handle<engine::GameObject> strip = loop.world().find("AdPlaceholder");
+    ASSERT_TRUE(strip) << "the banner draws a strip";
     ads.hideBanner();
     EXPECT_FALSE(ads.bannerShown());
+    frames();
+    EXPECT_FALSE(strip);
 }
