@@ -19,7 +19,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string AppOptions::usage() {
     return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
-           "[--screenshot FILE.png]\n";
+           "[--screenshot FILE.png] [--device-profile FILE]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
@@ -53,6 +53,9 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (a == "--device-profile") {
+            if (!value(v) || v.empty()) return fail("--device-profile needs a file");
+            o.deviceProfile = v;
         } else {
             return fail("unknown option " + a);
         }

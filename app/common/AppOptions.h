@@ -15,6 +15,7 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::filesystem::path screenshot; // written after the last frame
+    std::filesystem::path deviceProfile; // empty: <content>/config/device-profile.json
     bool help = false;
 
     // Parses argv (without the program name). On error returns nullopt and sets *error.

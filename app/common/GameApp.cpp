@@ -33,6 +33,12 @@ engine::EngineOptions engineOptions(const AppOptions& o, engine::Clock* clock) {
 
 GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(options)) {
     registerAllTypes();
+    std::filesystem::path profile = options_.deviceProfile.empty()
+                                        ? options_.contentDir / "config" / "device-profile.json"
+                                        : options_.deviceProfile;
+    services_ = platform::Services::local(platform::DeviceProfile::load(profile),
+                                          {options_.dataDir, options_.contentDir});
+    servicesScope_ = std::make_unique<platform::ServicesScope>(services_);
     engine_ = std::make_unique<engine::Engine>(engineOptions(options_, clock));
     if (!options_.headless) openWindow();
     if (!backend_) {
@@ -53,6 +59,7 @@ GameApp::~GameApp() {
     if (backend_) backend_->detach();
     engine_.reset();
     backend_.reset();
+    servicesScope_.reset();
 }
 
 void GameApp::openWindow() {

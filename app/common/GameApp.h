@@ -1,12 +1,14 @@
 #pragma once
 // Start-up of the game, shared by the executable and the end-to-end tests:
 // builds the engine on the data and content folders, registers the types,
+// sets up the platform services from the device profile (local stand-ins),
 // loads the start scene named in content/config/app.json and runs frames,
 // drawn in an SDL2 window or on the headless software target.
 
 #include "app/common/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderBackend.h"
+#include "platform/Services.h"
 
 #include <atomic>
 #include <filesystem>
@@ -39,6 +41,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::RenderBackend& renderer() { return *backend_; }
+    platform::Services& services() { return services_; }
     bool windowed() const { return window_ != nullptr; }
     const AppOptions& options() const { return options_; }
     long long framesRun() const { return framesRun_; }
@@ -51,6 +54,8 @@ private:
     void pumpWindowEvents();
 
     AppOptions options_;
+    platform::Services services_;
+    std::unique_ptr<platform::ServicesScope> servicesScope_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderBackend> backend_;
     engine::SdlWindowBackend* window_ = nullptr;

@@ -1,6 +1,7 @@
 #include "game/ads/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "platform/Services.h"
 
 namespace game {
 
@@ -9,7 +10,21 @@ void AdsManager::awake() { instance = this; }
 void AdsManager::InitializeAds() {
     if (adsInitialized) return;
     adsInitialized = true;
-    engine::Log::info("AdsManager", "ads started");
+    platform::services().ads->initialize([](bool ok) {
+        engine::Log::info("AdsManager", ok ? "ads started" : "ads could not start");
+    });
+}
+
+bool AdsManager::IsBannerShownOnScreen() const { return platform::services().ads->bannerShown(); }
+
+void AdsManager::ShowBannerGameScreen() {
+    gameScreenBannerWanted = true;
+    if (adsInitialized) platform::services().ads->show(platform::AdFormat::Banner, {});
+}
+
+void AdsManager::HideBannerGameScreen() {
+    gameScreenBannerWanted = false;
+    platform::services().ads->hideBanner();
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The ads manager as the level runtime and the room ask for it: whether ads
-// were started and whether the game-screen banner is wanted. It shows no
-// advert, so no banner is ever on screen.
+// The ads manager as the level runtime and the room ask for it: it starts
+// the ads service once, shows and hides the game-screen banner through it,
+// and answers whether a banner is on screen.
 
 #include "game/ads/AdsStatics.h"
 
@@ -20,9 +20,9 @@ public:
     void awake() override;
 
     void InitializeAds();
-    bool IsBannerShownOnScreen() const { return false; }
-    void ShowBannerGameScreen() { gameScreenBannerWanted = true; }
-    void HideBannerGameScreen() { gameScreenBannerWanted = false; }
+    bool IsBannerShownOnScreen() const;
+    void ShowBannerGameScreen();
+    void HideBannerGameScreen();
 };
 
 } // namespace game

@@ -1,9 +1,13 @@
 #include "game/analytics/EventLoggingController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
+#include "platform/Services.h"
+
+#include <type_traits>
 
 namespace game {
 
@@ -14,9 +18,26 @@ constexpr const char* kTag = "EventLoggingController";
 void EventLoggingController::awake() { instance = this; }
 
 void EventLoggingController::LogujFirebaseLevelCompleted(const LevelReport& r) {
-    levelReports.push_back(r);
     engine::Log::info(kTag, "level report " + engine::enumName(r.levelStatus) + " " + r.levelName + " #" +
                                 std::to_string(r.levelIndex) + " time " + std::to_string(static_cast<int>(r.timespent)));
+    LogEvent(kLevelReportEvent, {{"levelName", r.levelName},
+                                 {"levelIndex", static_cast<long long>(r.levelIndex)},
+                                 {"coinsbalans", static_cast<long long>(r.coinsbalans)},
+                                 {"hintsbalans", static_cast<long long>(r.hintsbalans)},
+                                 {"skipsbalans", static_cast<long long>(r.skipsbalans)},
+                                 {"timespent", static_cast<double>(r.timespent)},
+                                 {"hintsused", static_cast<long long>(r.hintsused)},
+                                 {"skipsused", static_cast<long long>(r.skipsused)},
+                                 {"skipMGUsed", static_cast<long long>(r.skipMGUsed)},
+                                 {"isFistTimeCompleted", r.isFistTimeCompleted},
+                                 {"ltv_total", static_cast<double>(r.ltv_total)},
+                                 {"ltv_adrevenue", static_cast<double>(r.ltv_adrevenue)},
+                                 {"completed_without_help", r.completed_without_help},
+                                 {"completed_using_hints", r.completed_using_hints},
+                                 {"completed_using_skip", r.completed_using_skip},
+                                 {"completed_using_any_help", r.completed_using_any_help},
+                                 {"completed_using_hint_and_skip", r.completed_using_hint_and_skip},
+                                 {"levelStatus", engine::enumName(r.levelStatus)}});
 }
 
 void EventLoggingController::LogujGameplayLevels(const std::string& levelName, int levelIndex, float timespent,
@@ -43,17 +64,22 @@ void EventLoggingController::SetUserProperty(const std::string& name, const std:
         queuedProperties[name] = value;
         return;
     }
-    userProperties[name] = value;
     engine::Log::info(kTag, "user property " + name + " = " + value);
+    platform::services().analytics->setUserProperty(name, value);
 }
 
-void EventLoggingController::LogEvent(const std::string& name,
-                                      std::vector<std::pair<std::string, std::string>> parameters) {
+void EventLoggingController::LogEvent(const std::string& name, platform::AnalyticsParameters parameters) {
     if (!Constants::firebaseLogEnabled) return;
     std::string line = "event " + name;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+    for (const auto& [key, value] : parameters) {
+        line += " " + key + "=";
+        std::visit([&line](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) line += v;
+            else line += engine::Json(v).dump();
+        }, value);
+    }
     engine::Log::info(kTag, line);
-    sentEvents.push_back({name, std::move(parameters)});
+    platform::services().analytics->logEvent(name, parameters);
 }
 
 void EventLoggingController::MinigameProgress(const std::string& status, const std::string& minigameName) {

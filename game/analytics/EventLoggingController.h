@@ -1,22 +1,23 @@
 #pragma once
 // The analytics entry point: it takes the game's events, level reports and
-// user properties, keeps them in order and writes each to the log. Events
-// and properties count as sent only while analytics logging is on
-// (Constants::firebaseLogEnabled); properties set meanwhile are queued.
-// They stay in memory and in the log.
+// user properties, writes each to the log and sends it to the platform's
+// analytics sink. Events and properties are sent only while analytics
+// logging is on (Constants::firebaseLogEnabled); properties set meanwhile
+// are queued. A level report is sent as the event "gameplay_levels" with
+// the report's fields as parameters, named as in LevelReport.
 
 #include "game/analytics/AnalyticsStatics.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/util/EnumNames.h"
+#include "platform/analytics/AnalyticsSink.h"
 
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace game {
 
@@ -38,16 +39,10 @@ public:
         LevelStatus levelStatus = LevelStatus::Started;
     };
 
-    struct AnalyticsEvent {
-        std::string name;
-        std::vector<std::pair<std::string, std::string>> parameters;
-    };
-
     static inline engine::Handle<EventLoggingController>& instance = analyticsStatics.eventLoggingController;
 
-    std::vector<LevelReport> levelReports;
-    std::vector<AnalyticsEvent> sentEvents;
-    std::map<std::string, std::string> userProperties;
+    static constexpr const char* kLevelReportEvent = "gameplay_levels";
+
     std::map<std::string, std::string> queuedProperties;
 
     void awake() override;
@@ -58,7 +53,7 @@ public:
                              const std::string& levelStatus, float ltv_total, float ltv_adrevenue);
     void LogUserBalanceOnLevelCompleted(int coins, int skips, int hints, const std::string& levelStatus);
     void SetUserProperty(const std::string& name, const std::string& value);
-    void LogEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters = {});
+    void LogEvent(const std::string& name, platform::AnalyticsParameters parameters = {});
     // "gp_minigame_progress" with the mini-game's name, the status and the
     // started level (index + 1, 0 without a level list; its short name).
     void MinigameProgress(const std::string& status, const std::string& minigameName);

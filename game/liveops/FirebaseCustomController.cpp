@@ -5,6 +5,7 @@
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
+#include "platform/Services.h"
 
 namespace game {
 
@@ -25,6 +26,25 @@ void orderFailed() {
 
 void FirebaseCustomController::awake() {
     if (!instance) instance = this;
+}
+
+void FirebaseCustomController::FetchRemoteConfig() {
+    platform::RemoteConfig& config = *platform::services().remoteConfig;
+    engine::Handle<FirebaseCustomController> self(this);
+    config.fetch([self](bool fetched) {
+        if (!self) return;
+        if (!fetched) {
+            engine::Log::warning(kTag, "remote configuration fetch failed");
+            self->RemoteConfigUnavailable();
+            return;
+        }
+        platform::services().remoteConfig->activate([self](bool) {
+            if (!self) return;
+            const platform::RemoteConfig& values = *platform::services().remoteConfig;
+            self->ReadLevelOrder(values.getString(Constants::LevelsBlackListRemoteKey),
+                                 values.getString(Constants::LevelsOrderRemoteKey));
+        });
+    });
 }
 
 void FirebaseCustomController::ReadLevelOrder(const std::string& blackListValue, const std::string& levelOrderValue) {

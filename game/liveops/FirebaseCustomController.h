@@ -3,7 +3,8 @@
 // fetch it stores the black list and, once per install, the level order, and
 // has the level list rebuilt. Remote texts are stored only when they are
 // complete level-order records; anything else is logged and the stored
-// values stay. It is handed fetched values; it fetches nothing itself.
+// values stay. FetchRemoteConfig fetches and activates through the
+// platform's remote-configuration service and hands the values on.
 
 #include "game/liveops/LiveOpsStatics.h"
 
@@ -20,6 +21,10 @@ public:
     static inline bool& crashlyticsLogEnabled = liveOpsStatics.crashlyticsLogEnabled; // crash-report log lines
 
     void awake() override;
+
+    // Fetch, activate, then ReadLevelOrder with the remote values, or
+    // RemoteConfigUnavailable when the fetch fails.
+    void FetchRemoteConfig();
 
     // After a successful fetch, with the remote values of the black list and
     // of the level order (empty when the server has none).

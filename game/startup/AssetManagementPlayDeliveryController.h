@@ -1,9 +1,10 @@
 #pragma once
-// The level-pack service as the level runtime calls it: it counts the
-// download-state checks and level-list changes it is asked for, keeps
-// whether its repeating internet check runs, and answers the download wall:
-// hit once the tutorial room is done ("isDiaryButtonActive") and the next two
-// levels are not all available. No level's download state changes through it.
+// The level-pack service as the level runtime calls it: it asks the
+// platform's pack delivery for the states of the level packs (the answer is
+// logged; no level's download state changes through it yet), keeps whether
+// its repeating internet check runs, and answers the download wall: hit once
+// the tutorial room is done ("isDiaryButtonActive") and the next two levels
+// are not all available.
 
 #include "game/startup/StartupStatics.h"
 
@@ -11,6 +12,7 @@
 #include "engine/core/Handle.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -19,10 +21,9 @@ public:
     static inline engine::Handle<AssetManagementPlayDeliveryController>& instance = startupStatics.assetManagementPlayDeliveryController;
 
     bool checkingInternetOnRepeat = false;
-    int downloadStateChecks = 0;
-    int levelListChanges = 0;
-    int levelsFinished = 0;
-    std::string lastWallHitLocation;
+    // The level packs, in the level list's order.
+    std::vector<std::string> externalGroupLabels{"on_demand_level_pack_0", "on_demand_level_pack_1",
+                                                 "on_demand_level_pack_2"};
 
     void awake() override;
 
@@ -33,7 +34,7 @@ public:
     bool DidHitTheWall() const;
     // Back to the main menu with the level-failed dialog; `location` names the caller.
     void LevelsLoadedWallHit(const std::string& location);
-    void LevelFinishedReaction() { ++levelsFinished; }
+    void LevelFinishedReaction();
 };
 
 } // namespace game

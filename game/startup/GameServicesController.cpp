@@ -1,6 +1,7 @@
 #include "game/startup/GameServicesController.h"
 
 #include "engine/core/Log.h"
+#include "platform/Services.h"
 
 #include <string>
 
@@ -13,14 +14,20 @@ constexpr const char* kTag = "GameServicesController";
 void GameServicesController::awake() { instance = this; }
 
 void GameServicesController::SendScoreToLeaderboard(int score) {
-    leaderboardScore = score;
     engine::Log::info(kTag, "leaderboard score " + std::to_string(score));
+    platform::services().gameServices->submitScore(kLeaderboardId, score);
 }
 
-void GameServicesController::LevelComplete() { ++levelsCompleted; }
+void GameServicesController::LevelComplete() {
+    platform::services().gameServices->incrementAchievement(kCompleteLevelsAchievement, 1);
+}
 
-void GameServicesController::AllLevelsCompleted() { allLevelsCompletedUnlocked = true; }
+void GameServicesController::AllLevelsCompleted() {
+    platform::services().gameServices->unlockAchievement(kAllLevelsAchievement);
+}
 
-void GameServicesController::TutorialCompleted() { tutorialCompletedUnlocked = true; }
+void GameServicesController::TutorialCompleted() {
+    platform::services().gameServices->unlockAchievement(kTutorialAchievement);
+}
 
 } // namespace game

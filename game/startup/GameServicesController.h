@@ -1,7 +1,8 @@
 #pragma once
-// The game-services facade as the level runtime reports to it: the score
-// last published to the leaderboard, the levels completed, and the unlocked
-// all-levels and tutorial achievements, kept in memory for the run.
+// The game-services facade as the level runtime reports to it: scores go to
+// the leaderboard, finished levels step the levels achievement, and the
+// all-levels and tutorial achievements are unlocked, all through the
+// platform's game-services service.
 
 #include "game/startup/StartupStatics.h"
 
@@ -14,10 +15,10 @@ class GameServicesController : public engine::Behaviour {
 public:
     static inline engine::Handle<GameServicesController>& instance = startupStatics.gameServicesController;
 
-    int leaderboardScore = 0;
-    int levelsCompleted = 0;
-    bool allLevelsCompletedUnlocked = false;
-    bool tutorialCompletedUnlocked = false;
+    static constexpr const char* kLeaderboardId = "leaderboard_total_score";
+    static constexpr const char* kCompleteLevelsAchievement = "COMPLETE_X_LEVELS";
+    static constexpr const char* kAllLevelsAchievement = "COMPLETE_ALL_LEVELS";
+    static constexpr const char* kTutorialAchievement = "TUTORIAL_COMPLETED";
 
     void awake() override;
 

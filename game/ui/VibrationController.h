@@ -1,6 +1,6 @@
 #pragma once
-// The short haptic patterns. Each plays only while vibrationOn is set; the
-// platform's haptics hook in through `player` (none: nothing is felt).
+// The short haptic patterns, played by the platform's device haptics while
+// vibrationOn is set.
 
 #include "game/ui/UiStatics.h"
 
@@ -12,8 +12,6 @@ namespace game {
 class VibrationController {
 public:
     static inline bool& vibrationOn = uiStatics.vibrationOn;
-    // Called with "Pop", "Peek", "Nope" or "Classic".
-    static inline std::function<void(std::string_view)> player;
 
     static void PopVibration() { Play("Pop"); }
     static void PeekVibration() { Play("Peek"); }
@@ -21,9 +19,7 @@ public:
     static void ClassicVibration() { Play("Classic"); }
 
 private:
-    static void Play(std::string_view pattern) {
-        if (vibrationOn && player) player(pattern);
-    }
+    static void Play(std::string_view pattern);
 };
 
 } // namespace game

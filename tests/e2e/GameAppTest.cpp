@@ -2,7 +2,13 @@
 #include "ProcessRunner.h"
 #include "app/common/GameApp.h"
 
+#include "engine/core/Log.h"
+#include "platform/Services.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 TEST(GameAppTest, StartSceneLoadsAndRunsOnTheFakeClock) {
     TempDir data;
@@ -19,4 +25,32 @@ TEST(GameAppTest, StartSceneLoadsAndRunsOnTheFakeClock) {
     EXPECT_EQ(game.run(), 0);
     EXPECT_EQ(game.framesRun(), 30);
     EXPECT_NEAR(engine::Time::time(), 0.5, 1e-4); // 30 frames of 1/60 s
+}
+
+TEST(GameAppTest, TheDeviceProfileOptionDrivesThePlatformServicesWhileTheAppRuns) {
+    TempDir data;
+    std::string error;
+    auto options = app::AppOptions::parse(
+        {"--headless", "--data", data.path().string(), "--content", std::string(DESKBOUND_SOURCE_DIR) + "/content",
+         "--device-profile", (data.path() / "phone.json").string()},
+        &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_FALSE(app::AppOptions::parse({"--device-profile"}, &error));
+    EXPECT_EQ(error, "--device-profile needs a file");
+
+    platform::Services* before = &platform::services();
+    std::ofstream(data.path() / "phone.json") << R"({"device": {"language": "fr"}})";
+    {
+        app::GameApp game(*options);
+        EXPECT_EQ(platform::services().device->systemLanguage(), "fr");
+        platform::services().analytics->logEvent("app_open", {});
+        EXPECT_TRUE(std::filesystem::exists(data.path() / "analytics.jsonl"));
+    }
+    EXPECT_EQ(&platform::services(), before);
+
+    std::ofstream(data.path() / "phone.json") << "{ broken";
+    engine::LogCapture log;
+    app::GameApp game(*options);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not valid JSON; every service uses its defaults"));
+    EXPECT_EQ(platform::services().device->systemLanguage(), "en");
 }

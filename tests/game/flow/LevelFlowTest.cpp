@@ -4,6 +4,7 @@
 #include "game/level/LevelTestUtil.h"
 
 #include "game/startup/AssetManagementPlayDeliveryController.h"
+#include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
@@ -146,12 +147,14 @@ TEST_F(LevelFlowTest, ADelayedFinishEndsTheLevelOnceAfterItsWait) {
 }
 
 TEST_F(LevelFlowTest, TheFirstFinishOfTheTutorialRoomShowsTheTutorialDialogAndUnlocksTheLevelDoneDialog) {
+    add<game::GameServicesController>("GameServices");
     build({"A1", "A2"});
     finish();
     seconds(0.2);
     EXPECT_TRUE(open(DialogIDs::TutorialCompleteDialog));
     EXPECT_FALSE(open(DialogIDs::LevelDone));
     EXPECT_EQ(store().getInt("isDiaryButtonActive"), 1);
+    EXPECT_TRUE(doubles.gameServices->isUnlocked(game::GameServicesController::kTutorialAchievement));
     order->LevelCompletedDialogClosed();
     EXPECT_FALSE(open(DialogIDs::TutorialCompleteDialog));
 }
@@ -233,7 +236,7 @@ TEST_F(LevelFlowTest, TheDownloadWallStopsThePlayOfTheActiveLevel) {
     order->ActiveLevelStarted();
     EXPECT_TRUE(open(DialogIDs::LevelFailedToLoadNewDialog));
     EXPECT_TRUE(open(DialogIDs::MainMenu));
-    EXPECT_EQ(packs->lastWallHitLocation, "ActiveLevelStarted");
+    EXPECT_TRUE(log.contains("download wall hit at ActiveLevelStarted"));
 
     order->finalLevels[1]->downloadState = SingleLevel::DownloadState::Downloaded;
     EXPECT_TRUE(order->IsNextLevelsDownlaoded(2));

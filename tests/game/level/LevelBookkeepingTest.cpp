@@ -32,6 +32,16 @@ protected:
         offers = add<game::NewSpecialOffersManager>("Offers");
     }
     std::shared_ptr<SingleLevel> level(int i) { return order->finalLevels[static_cast<size_t>(i)]; }
+    // What went to the platform: level reports, the levels achievement, scores.
+    std::vector<platform::RecordedEvent> reports() const {
+        return doubles.analytics->named(game::EventLoggingController::kLevelReportEvent);
+    }
+    int levelsCompleted() const {
+        return doubles.gameServices->stepsOf(game::GameServicesController::kCompleteLevelsAchievement);
+    }
+    bool allLevelsUnlocked() const {
+        return doubles.gameServices->isUnlocked(game::GameServicesController::kAllLevelsAchievement);
+    }
 
     game::LevelOrder* order = nullptr;
     game::EventLoggingController* analytics = nullptr;
@@ -62,7 +72,7 @@ TEST_F(LevelBookkeepingTest, CompletionDependsOnWhatTheLevelWasBefore) {
         l->SetLevelStartTime();
         l->secondsInLevel = 5;
         int scoreBefore = store().getInt("previousScore");
-        int completedBefore = services->levelsCompleted;
+        int completedBefore = levelsCompleted();
 
         EXPECT_TRUE(l->LevelCompleted());
         int points = c.fullPoints ? 100 : 2;
@@ -70,13 +80,13 @@ TEST_F(LevelBookkeepingTest, CompletionDependsOnWhatTheLevelWasBefore) {
         EXPECT_EQ(game::BattlepassLevelDoneDialog::levelDoneState, c.battlePass);
         EXPECT_EQ(game::LevelDoneDialog::currentPoints, points);
         EXPECT_EQ(store().getInt("previousScore"), scoreBefore + points);
-        EXPECT_EQ(services->leaderboardScore, scoreBefore + points);
-        EXPECT_EQ(services->levelsCompleted, completedBefore + (c.fullPoints ? 1 : 0));
+        EXPECT_EQ(doubles.gameServices->lastScore(), scoreBefore + points);
+        EXPECT_EQ(levelsCompleted(), completedBefore + (c.fullPoints ? 1 : 0));
         EXPECT_EQ(l->levelState, State::Completed);
         EXPECT_EQ(store().getString(l->LevelStateKey()), "Completed");
         EXPECT_TRUE(game::ChooseLevelDialog::levelsDidChange);
-        ASSERT_FALSE(analytics->levelReports.empty());
-        EXPECT_EQ(analytics->levelReports.back().isFistTimeCompleted, c.fullPoints);
+        ASSERT_FALSE(reports().empty());
+        EXPECT_EQ(reports().back().text("isFistTimeCompleted"), c.fullPoints ? "true" : "false");
     }
 }
 
@@ -100,8 +110,8 @@ TEST_F(LevelBookkeepingTest, SkipGivesTwoPointsAndChangesOnlyTheActiveLevel) {
         EXPECT_EQ(game::LevelDoneDialog::levelDoneState, Done::Skipped);
         EXPECT_EQ(game::BattlepassLevelDoneDialog::levelDoneState, c.battlePass);
         EXPECT_EQ(store().getInt("previousScore"), scoreBefore + 2);
-        EXPECT_EQ(services->levelsCompleted, 0);
-        EXPECT_EQ(analytics->levelReports.back().levelStatus, Status::Completed_Skip);
+        EXPECT_EQ(levelsCompleted(), 0);
+        EXPECT_EQ(reports().back().text("levelStatus"), "Completed_Skip");
     }
 }
 
@@ -111,14 +121,14 @@ TEST_F(LevelBookkeepingTest, ASecondFinishInOnePlayChangesNothing) {
     l->SetLevelStartTime();
     ASSERT_TRUE(l->LevelCompleted());
     int score = store().getInt("previousScore");
-    size_t reports = analytics->levelReports.size();
+    size_t reportCount = reports().size();
 
     engine::LogCapture log;
     EXPECT_FALSE(l->LevelCompleted());
     EXPECT_FALSE(l->LevelSkipped());
     EXPECT_EQ(store().getInt("previousScore"), score);
-    EXPECT_EQ(analytics->levelReports.size(), reports);
-    EXPECT_EQ(services->levelsCompleted, 1);
+    EXPECT_EQ(reports().size(), reportCount);
+    EXPECT_EQ(levelsCompleted(), 1);
     EXPECT_EQ(offers->sessionLevelCompletes, 1);
     EXPECT_TRUE(log.contains("already ended"));
 
@@ -136,30 +146,25 @@ TEST_F(LevelBookkeepingTest, FinishingTellsTheStoryOffersAndServicesWhenTheActiv
     EXPECT_TRUE(story->lastLevelWasSkipped);
     EXPECT_EQ(story->lastLevelDifficulty, SingleLevel::LevelDifficulty::Hard);
     EXPECT_EQ(offers->sessionLevelCompletes, 1);
-    EXPECT_EQ(analytics->userProperties["user_level_completes"], "1");
+    EXPECT_EQ(doubles.analytics->userProperties["user_level_completes"], "1");
 
     order->isActiveLevelPlaying = false; // a replay leaves the story alone
     auto replay = level(1);
     replay->levelState = State::Completed;
     ASSERT_TRUE(replay->LevelCompleted());
     EXPECT_TRUE(story->lastLevelWasSkipped);
-    EXPECT_FALSE(services->allLevelsCompletedUnlocked);
+    EXPECT_FALSE(allLevelsUnlocked());
 
     level(0)->levelState = State::Completed;
     level(2)->levelState = State::Completed;
     level(2)->SetLevelStartTime();
     level(2)->levelState = State::Active;
     ASSERT_TRUE(level(2)->LevelCompleted());
-    EXPECT_TRUE(services->allLevelsCompletedUnlocked);
+    EXPECT_TRUE(allLevelsUnlocked());
 
     // The balance event of every finish, and the engagement event at the third.
-    int balances = 0, engagement = 0;
-    for (const auto& e : analytics->sentEvents) {
-        balances += e.name == "economy_balance_v2";
-        engagement += e.name == "finished_3_levels_in_one_session";
-    }
-    EXPECT_EQ(balances, 3);
-    EXPECT_EQ(engagement, 1);
+    EXPECT_EQ(doubles.analytics->count("economy_balance_v2"), 3u);
+    EXPECT_EQ(doubles.analytics->count("finished_3_levels_in_one_session"), 1u);
 }
 
 TEST_F(LevelBookkeepingTest, LevelReportTextsFollowTheStatusAndTheHelpUsed) {
@@ -199,26 +204,26 @@ TEST_F(LevelBookkeepingTest, LevelReportTextsFollowTheStatusAndTheHelpUsed) {
         case Status::Started: l->LevelStarted(); break;
         default: l->LevelRestarted(); break;
         }
-        ASSERT_FALSE(analytics->levelReports.empty());
-        const auto& r = analytics->levelReports.back();
-        EXPECT_EQ(r.levelStatus, c.status);
-        EXPECT_EQ(r.levelName, "Room A3");
-        EXPECT_EQ(r.levelIndex, 3);
-        EXPECT_EQ(r.coinsbalans, 120);
-        EXPECT_EQ(r.timespent, c.status == Status::Started ? 0.0f : 42.0f);
-        EXPECT_EQ(r.completed_without_help, c.withoutHelp);
-        EXPECT_EQ(r.completed_using_hints, c.usingHints);
-        EXPECT_EQ(r.completed_using_skip, c.usingSkip);
-        EXPECT_EQ(r.completed_using_any_help, c.anyHelp);
-        EXPECT_EQ(r.completed_using_hint_and_skip, c.hintAndSkip);
+        ASSERT_FALSE(reports().empty());
+        const platform::RecordedEvent r = reports().back();
+        EXPECT_EQ(r.text("levelStatus"), engine::enumName(c.status));
+        EXPECT_EQ(r.text("levelName"), "Room A3");
+        EXPECT_EQ(r.number("levelIndex"), 3);
+        EXPECT_EQ(r.number("coinsbalans"), 120);
+        EXPECT_EQ(r.number("timespent"), c.status == Status::Started ? 0.0 : 42.0);
+        EXPECT_EQ(r.text("completed_without_help"), c.withoutHelp);
+        EXPECT_EQ(r.text("completed_using_hints"), c.usingHints);
+        EXPECT_EQ(r.text("completed_using_skip"), c.usingSkip);
+        EXPECT_EQ(r.text("completed_using_any_help"), c.anyHelp);
+        EXPECT_EQ(r.text("completed_using_hint_and_skip"), c.hintAndSkip);
     }
 }
 
 TEST_F(LevelBookkeepingTest, AStartIsReportedOncePerStartedIndex) {
     auto a1 = level(0), a2 = level(1);
     auto starts = [&] {
-        return std::count_if(analytics->levelReports.begin(), analytics->levelReports.end(),
-                             [](const auto& r) { return r.levelStatus == Status::Started; });
+        auto all = reports();
+        return std::count_if(all.begin(), all.end(), [](const auto& r) { return r.text("levelStatus") == "Started"; });
     };
     order->startedLevelIndex = 0;
     a1->LevelStarted();

@@ -167,7 +167,8 @@ TEST_F(LevelManagerTest, ContentGoesIntoItsHoldersAndTheLevelSystemsAreSetUp) {
     EXPECT_FALSE(hand->levelFinishedBlock);
     EXPECT_EQ(economy->numberOfHintsOnLevel, 0);
     EXPECT_EQ(economy->numberOfMGOnLevel, 2); // counts the whole run
-    EXPECT_EQ(packs->downloadStateChecks, 1);
+    EXPECT_EQ(doubles.packs->stateRequests, 1);
+    EXPECT_EQ(doubles.packs->lastStateRequest, packs->externalGroupLabels);
 
     frames(120);
     EXPECT_EQ(levelsStarted, 1);

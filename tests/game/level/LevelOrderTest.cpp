@@ -322,3 +322,28 @@ TEST_F(LevelOrderTest, RemoteValuesThatAreNoLevelListsAreNotStored) {
     remote->RemoteConfigUnavailable();
     EXPECT_EQ(namesOf(order->finalLevels), (Names{"Room A2", "Room A1"}));
 }
+
+TEST_F(LevelOrderTest, AFetchThroughTheRemoteConfigurationHandsOnItsValues) {
+    auto* remote = add<game::FirebaseCustomController>("Remote");
+    build({"A1", "A2", "A3"});
+    auto& config = *doubles.remoteConfig;
+
+    config.fetchAnswer = platform::Scripted::failure();
+    remote->FetchRemoteConfig();
+    frames(2);
+    EXPECT_EQ(config.fetchCalls, 1);
+    EXPECT_EQ(config.activateCalls, 0) << "nothing to activate after a failed fetch";
+    EXPECT_FALSE(store().hasKey("LevelOrderFetched"));
+    EXPECT_EQ(namesOf(order->finalLevels), (Names{"Room A1", "Room A2", "Room A3"}));
+
+    config.fetchAnswer = platform::Scripted::success(1);
+    config.remote = {{"level_order_v3", orderJson("remote_v1", {"Room A3", "Room A1"})},
+                     {"LevelsBlackListRemoteKey", orderJson("default", {"Room A2"})}};
+    remote->FetchRemoteConfig();
+    frames(1);
+    EXPECT_FALSE(store().hasKey("LevelOrderFetched")) << "the answer is a frame later";
+    frames(4);
+    EXPECT_EQ(config.activateCalls, 1);
+    EXPECT_EQ(store().getString("LevelOrderFetched"), "aaa");
+    EXPECT_EQ(namesOf(order->finalLevels), (Names{"Room A3", "Room A1"}));
+}

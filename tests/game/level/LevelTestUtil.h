@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the level runtime tests: a running engine on a temp data
-// folder and the fake clock, an optional scratch content folder, level
-// assets made in code, and the game's state put back between tests.
+// folder and the fake clock, the platform services as test doubles, an
+// optional scratch content folder, level assets made in code, and the
+// game's state put back between tests.
 
 #include "support/TempDir.h"
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "platform/doubles/ServiceDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,7 @@ protected:
     TempDir tmp;
     fs::path shippedContent;
     engine::FakeClock clock;
+    platform::ServiceDoubles doubles; // what the game tells the platform
     std::unique_ptr<engine::Engine> engine;
 };
 

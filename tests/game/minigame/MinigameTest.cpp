@@ -101,15 +101,8 @@ protected:
 
     Lines reports() const {
         Lines out;
-        for (const auto& e : analytics->sentEvents) {
-            if (e.name != "gp_minigame_progress") continue;
-            std::string status, name;
-            for (const auto& [k, v] : e.parameters) {
-                if (k == "status") status = v;
-                if (k == "minigame_name") name = v;
-            }
-            out.push_back(status + " " + name);
-        }
+        for (const auto& e : doubles.analytics->named("gp_minigame_progress"))
+            out.push_back(e.text("status") + " " + e.text("minigame_name"));
         return out;
     }
 

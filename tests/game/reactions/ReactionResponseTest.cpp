@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::setTimeScale(1);
-        game::VibrationController::player = nullptr;
         ReactionFixture::TearDown();
     }
     void raise(const std::string& id = "Go") { bus->InvokeReaction(id, CompletionType::Normal); }
@@ -289,8 +288,7 @@ TEST_F(ReactionResponseTest, HintTutorialAndFinishServices) {
 }
 
 TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {
-    std::vector<std::string> felt;
-    game::VibrationController::player = [&](std::string_view pattern) { felt.emplace_back(pattern); };
+    const std::vector<std::string>& felt = doubles.device->haptics;
     std::vector<ReactionEvent> entries;
     for (game::VibrationType type : {game::VibrationType::Classic, game::VibrationType::Pop, game::VibrationType::Nope,
                                      game::VibrationType::Peek}) {

@@ -1,0 +1,65 @@
+#include "platform/Services.h"
+
+#include "engine/core/Log.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/analytics/LocalAnalyticsSink.h"
+#include "platform/consent/LocalConsent.h"
+#include "platform/device/LocalDeviceServices.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/packs/LocalPackDelivery.h"
+#include "platform/remoteconfig/LocalRemoteConfig.h"
+#include "platform/store/LocalStore.h"
+
+namespace platform {
+
+namespace {
+
+Services* g_installed = nullptr;
+
+template <class Interface, class Local, class... Args>
+void fill(std::shared_ptr<Interface>& slot, Args&&... args) {
+    if (!slot) slot = std::make_shared<Local>(std::forward<Args>(args)...);
+}
+
+void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f) {
+    fill<Store, LocalStore>(s.store, p.section("store"));
+    fill<Ads, LocalAds>(s.ads, p.section("ads"));
+    fill<AnalyticsSink, LocalAnalyticsSink>(s.analytics, p.section("analytics"), f.dataDir);
+    fill<GameServices, LocalGameServices>(s.gameServices, p.section("gameServices"), f.dataDir);
+    fill<PackDelivery, LocalPackDelivery>(s.packs, p.section("packs"), f.dataDir);
+    fill<Consent, LocalConsent>(s.consent, p.section("consent"));
+    fill<Notifications, LocalNotifications>(s.notifications, p.section("notifications"), f.dataDir);
+    fill<RemoteConfig, LocalRemoteConfig>(s.remoteConfig, p.section("remoteConfig"), f.contentDir);
+    fill<DeviceServices, LocalDeviceServices>(s.device, p.section("device"));
+}
+
+} // namespace
+
+Services Services::local(const DeviceProfile& profile, const ServiceFolders& folders) {
+    Services s;
+    fillFrom(s, profile, folders);
+    return s;
+}
+
+void Services::complete(const ServiceFolders& folders) { fillFrom(*this, DeviceProfile(), folders); }
+
+Services& services() {
+    if (g_installed) return *g_installed;
+    static Services fallback = [] {
+        engine::Log::warning("Platform", "no platform services set up: local defaults, kept in memory");
+        return Services::local(DeviceProfile(), {});
+    }();
+    return fallback;
+}
+
+ServicesScope::ServicesScope(Services& set) : previous_(g_installed), installed_(&set) {
+    set.complete();
+    g_installed = &set;
+}
+
+ServicesScope::~ServicesScope() {
+    if (g_installed == installed_) g_installed = previous_;
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// One instance of each platform service, and the one accessor game code
+// reaches them through. The app builds the local set from a device profile
+// and installs it with a ServicesScope; tests install doubles the same way.
+// services() always answers: without an installed set it is the local set
+// with defaults and no data folder (logged once), and a set installed with
+// empty slots gets local defaults in them, so no slot is ever null.
+
+#include "platform/ads/Ads.h"
+#include "platform/analytics/AnalyticsSink.h"
+#include "platform/consent/Consent.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/gameservices/GameServices.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/packs/PackDelivery.h"
+#include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/store/Store.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+struct ServiceFolders {
+    std::filesystem::path dataDir;    // empty: files are kept in memory
+    std::filesystem::path contentDir; // local remote-configuration documents
+};
+
+struct Services {
+    std::shared_ptr<Store> store;
+    std::shared_ptr<Ads> ads;
+    std::shared_ptr<AnalyticsSink> analytics;
+    std::shared_ptr<GameServices> gameServices;
+    std::shared_ptr<PackDelivery> packs;
+    std::shared_ptr<Consent> consent;
+    std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<RemoteConfig> remoteConfig;
+    std::shared_ptr<DeviceServices> device;
+
+    // The local implementations, each reading its profile section.
+    static Services local(const DeviceProfile& profile, const ServiceFolders& folders);
+    // Fills the empty slots with local implementations on default settings.
+    void complete(const ServiceFolders& folders = {});
+};
+
+// The installed set, else the local defaults.
+Services& services();
+
+// Installs a set for its lifetime; the one installed before comes back after.
+class ServicesScope {
+public:
+    explicit ServicesScope(Services& set);
+    ~ServicesScope();
+    ServicesScope(const ServicesScope&) = delete;
+    ServicesScope& operator=(const ServicesScope&) = delete;
+
+private:
+    Services* previous_;
+    Services* installed_;
+};
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#include "platform/doubles/ServiceDoubles.h"
+
+namespace platform {
+
+ServiceDoubles::ServiceDoubles()
+    : set_{store, ads, analytics, gameServices, packs, consent, notifications, remoteConfig, device}, scope_(set_) {}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Every platform service as a test double, installed for the object's
+// lifetime: game code reaching platform::services() meets these.
+
+#include "platform/Services.h"
+#include "platform/doubles/AdsDouble.h"
+#include "platform/doubles/AnalyticsSinkDouble.h"
+#include "platform/doubles/ConsentDouble.h"
+#include "platform/doubles/DeviceServicesDouble.h"
+#include "platform/doubles/GameServicesDouble.h"
+#include "platform/doubles/NotificationsDouble.h"
+#include "platform/doubles/PackDeliveryDouble.h"
+#include "platform/doubles/RemoteConfigDouble.h"
+#include "platform/doubles/StoreDouble.h"
+
+namespace platform {
+
+class ServiceDoubles {
+public:
+    ServiceDoubles();
+    ServiceDoubles(const ServiceDoubles&) = delete;
+    ServiceDoubles& operator=(const ServiceDoubles&) = delete;
+
+    std::shared_ptr<StoreDouble> store = std::make_shared<StoreDouble>();
+    std::shared_ptr<AdsDouble> ads = std::make_shared<AdsDouble>();
+    std::shared_ptr<AnalyticsSinkDouble> analytics = std::make_shared<AnalyticsSinkDouble>();
+    std::shared_ptr<GameServicesDouble> gameServices = std::make_shared<GameServicesDouble>();
+    std::shared_ptr<PackDeliveryDouble> packs = std::make_shared<PackDeliveryDouble>();
+    std::shared_ptr<ConsentDouble> consent = std::make_shared<ConsentDouble>();
+    std::shared_ptr<NotificationsDouble> notifications = std::make_shared<NotificationsDouble>();
+    std::shared_ptr<RemoteConfigDouble> remoteConfig = std::make_shared<RemoteConfigDouble>();
+    std::shared_ptr<DeviceServicesDouble> device = std::make_shared<DeviceServicesDouble>();
+
+private:
+    Services set_;
+    ServicesScope scope_;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// The game-services account: sign-in, a leaderboard, achievements and saved
+// games by name. Results come back on the main thread, never inside the call.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct SavedGame {
+    std::string name;
+    std::string description;
+    std::string data; // the payload's bytes
+};
+
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+
+    virtual void signIn(std::function<void(bool)> done) = 0;
+    virtual bool signedIn() const = 0;
+    virtual std::string playerName() const = 0;
+
+    virtual void submitScore(const std::string& leaderboardId, long long score) = 0;
+    virtual void unlockAchievement(const std::string& achievementId) = 0;
+    virtual void incrementAchievement(const std::string& achievementId, int steps) = 0;
+
+    virtual void saveGame(const SavedGame& game, std::function<void(bool)> done) = 0;
+    // nullopt when there is no such save or it cannot be read.
+    virtual void loadGame(const std::string& name, std::function<void(std::optional<SavedGame>)> done) = 0;
+    virtual std::vector<std::string> savedGameNames() const = 0;
+};
+
+} // namespace platform

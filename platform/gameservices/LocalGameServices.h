@@ -1,0 +1,52 @@
+#pragma once
+// Game services of a desktop run, from the profile's "gameServices" section:
+//   "signIn": bool (default true), "playerName": text (default "Player").
+// Scores and achievements are kept for the run and logged. Saved games are
+// files in <data folder>/savedgames: <name>.sav holds the payload and
+// <name>.json the description, each replaced atomically. Without a data
+// folder they are kept in memory. Names are reduced to a safe file name.
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/gameservices/GameServices.h"
+
+#include <filesystem>
+#include <map>
+
+namespace platform {
+
+class LocalGameServices : public GameServices {
+public:
+    LocalGameServices(const Json& section, const std::filesystem::path& dataDir);
+
+    void signIn(std::function<void(bool)> done) override;
+    bool signedIn() const override { return signedIn_; }
+    std::string playerName() const override { return signedIn_ ? playerName_ : std::string(); }
+
+    void submitScore(const std::string& leaderboardId, long long score) override;
+    void unlockAchievement(const std::string& achievementId) override;
+    void incrementAchievement(const std::string& achievementId, int steps) override;
+
+    void saveGame(const SavedGame& game, std::function<void(bool)> done) override;
+    void loadGame(const std::string& name, std::function<void(std::optional<SavedGame>)> done) override;
+    std::vector<std::string> savedGameNames() const override;
+
+    long long bestScore(const std::string& leaderboardId) const;
+    int achievementSteps(const std::string& achievementId) const;
+    bool achievementUnlocked(const std::string& achievementId) const;
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::optional<SavedGame> read(const std::string& name) const;
+    bool write(const SavedGame& game);
+
+    bool canSignIn_ = true;
+    bool signedIn_ = false;
+    std::string playerName_;
+    std::filesystem::path folder_;
+    std::map<std::string, long long> scores_;
+    std::map<std::string, int> steps_;
+    std::map<std::string, bool> unlocked_;
+    std::map<std::string, SavedGame> memory_; // without a folder
+};
+
+} // namespace platform
