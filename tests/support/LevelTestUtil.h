@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "game/GameTypes.h"
 #include "game/analytics/EngagementTrackController.h"

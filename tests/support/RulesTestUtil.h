@@ -4,7 +4,7 @@
 // "id/Type". Room objects are made with a collection and a click-event
 // interactable.
 
-#include "../level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "engine/core/JsonRecord.h"
 #include "game/hints/HintManager.h"

@@ -1,7 +1,7 @@
 #include "game/level/reactions/ReactionObject.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/PersistentCall.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"

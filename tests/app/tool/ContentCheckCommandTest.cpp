@@ -1,9 +1,9 @@
 // `deskbound-tool content check`, run in-process.
 
-#include "ContentTestUtil.h"
+#include "support/ContentTestUtil.h"
 
 #include "app/tool/ContentCheckCommand.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/tool/SettingsCommand.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/SettingsStore.h"
-#include "engine/settings/SettingsTestUtil.h"
+#include "support/SettingsTestUtil.h"
 
 #include <gtest/gtest.h>
 

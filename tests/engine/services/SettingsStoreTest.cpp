@@ -1,7 +1,7 @@
 #include "engine/services/SettingsStore.h"
 
-#include "engine/core/Log.h"
-#include "engine/settings/SettingsTestUtil.h"
+#include "engine/log/Log.h"
+#include "support/SettingsTestUtil.h"
 
 #include <gtest/gtest.h>
 

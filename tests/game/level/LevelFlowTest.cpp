@@ -1,7 +1,7 @@
 // The level flow on the fake clock: finish and skip, the level-done dialog
 // after its delay, the next level behind the loading panel, replay, restart,
 // home, the last level and the download wall.
-#include "game/level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/UIManager.h"

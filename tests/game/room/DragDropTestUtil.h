@@ -5,7 +5,7 @@
 // interaction controller whose object holds the room objects. Input goes
 // through the hub with screen points; frames step the fixed-step triggers.
 
-#include "../rules/RulesTestUtil.h"
+#include "support/RulesTestUtil.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,6 @@
 // The content loading helpers: look-up by label, one-at-a-time
 // instantiation, the reference list component and the self-destruct.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/level/content/AddressableLocationLoader.h"
 #include "game/level/content/AssetRefLoader.h"

@@ -1,7 +1,7 @@
 // The mini-game frame: the hub's current mini-game, finishing and skipping
 // with their events and reports, the controllers' registration, input and
 // blocking parts, the marker's HUD mode and keypad hint, and the finisher.
-#include "game/level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/minigame/MiniGameFinisher.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A loaded test level with an interactables holder for reaction objects and
 // a hint manager; stories are off so the tutorial hint timing stays quiet.
-#include "../rules/RulesTestUtil.h"
+#include "support/RulesTestUtil.h"
 
 #include "game/hints/HintManager.h"
 #include "game/level/reactions/ReactionObject.h"

@@ -1,7 +1,7 @@
 // The rule engine: one condition per event, undo only when nothing open
 // matches, the order of reactions, inventory selection, drops, progress and
 // forced collection states.
-#include "RulesTestUtil.h"
+#include "support/RulesTestUtil.h"
 
 #include "game/localization/ItemsLocalizationController.h"
 #include "game/localization/LanguageManager.h"

@@ -1,6 +1,6 @@
 // The task records on their own: matching, counting down, undo, AND and OR,
 // dependencies and automatic finishing.
-#include "RulesTestUtil.h"
+#include "support/RulesTestUtil.h"
 
 using namespace rules_test;
 using game::SingleTask;

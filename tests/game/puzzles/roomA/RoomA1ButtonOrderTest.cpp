@@ -1,6 +1,6 @@
 // Room A1's button panel: clicks on its buttons in order solve it, slips and
 // foreign clicks do not, and a skip solves it; each solve finishes it once.
-#include "game/level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "game/level/minigame/MinigameController.h"

@@ -1,6 +1,6 @@
 // The bar: selection and its frame, dividers, arrows, keyboard stepping,
 // good drops spending uses, and the bar's fades.
-#include "InventoryTestUtil.h"
+#include "../inventory/InventoryTestUtil.h"
 
 #include "game/room/DroppableObject.h"
 #include "game/room/assetbar/AutoFinishButtonScript.h"

@@ -3,7 +3,7 @@
 // orthographic size of 5 (72 pixels per world unit, the screen centre at the
 // world origin), the interaction events and the input hub, and recording
 // room objects and mini-game controllers that write down what they get.
-#include "../level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"

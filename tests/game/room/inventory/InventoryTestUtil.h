@@ -3,7 +3,7 @@
 // fixture (a camera canvas on "Main Camera"), and bar items made from JSON
 // the way level content makes them.
 
-#include "../rules/RulesTestUtil.h"
+#include "support/RulesTestUtil.h"
 
 #include "engine/core/JsonRecord.h"
 #include "engine/render/Camera.h"
@@ -30,7 +30,7 @@ using engine::Json;
 using game::InventoryObjectCollection;
 
 inline fs::path barFixturePath() {
-    return fs::path(DESKBOUND_SOURCE_DIR) / "tests/game/inventory/fixtures/AssetBar.json";
+    return fs::path(DESKBOUND_SOURCE_DIR) / "tests/game/room/assetbar/fixtures/AssetBar.json";
 }
 
 // A bar item as level content writes it; `fields` go to its entry.
