@@ -12,8 +12,8 @@ namespace engine {
 
 // --- FieldContext -------------------------------------------------------------
 
-void FieldContext::resolveObject(const Json& reference, std::function<void(Object*)> assign) {
-    (void)reference;
+// Without a scene to look in, every reference resolves to null.
+void FieldContext::resolveObject(const Json& /*reference*/, std::function<void(Object*)> assign) {
     assign(nullptr);
 }
 
