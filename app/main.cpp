@@ -1,6 +1,6 @@
 // deskbound: the game.
 #include "app/common/GameApp.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <csignal>
 #include <iostream>

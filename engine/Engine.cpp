@@ -1,9 +1,10 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/ui/CanvasPainter.h"
 
 #include <system_error>
 
@@ -15,6 +16,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current) {
     registerEngineTypes();
+    CanvasPainter::install();
     loop_ = std::make_unique<FrameLoop>(options_.clock, options_.workerThreads);
     std::error_code ec;
     if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir, ec);

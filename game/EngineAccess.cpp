@@ -1,7 +1,7 @@
 #include "game/EngineAccess.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/CoreStatics.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/AnalyticsTypes.h"

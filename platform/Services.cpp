@@ -1,6 +1,6 @@
 #include "platform/Services.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalyticsSink.h"
 #include "platform/consent/LocalConsent.h"

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with sanitizers and runs every test.
+# Builds everything with ASan and UBSan and runs every test, then builds the
+# threaded tests with ThreadSanitizer and runs them. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset debug >/dev/null
+cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
 cmake --build --preset debug
 ctest --preset debug "$@"
+cmake --preset tsan -DDESKBOUND_WERROR=ON >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan -L threads

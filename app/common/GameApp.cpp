@@ -1,7 +1,7 @@
 #include "app/common/GameApp.h"
 
 #include "app/common/AppTypes.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindowBackend.h"

@@ -5,7 +5,7 @@
 #include "engine/content/Catalogue.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 
 #include <string>
@@ -33,7 +33,7 @@ std::vector<std::string> checkEntry(const engine::Catalogue& catalogue, const en
     std::filesystem::path file = catalogue.sourcePath(entry);
     std::string error;
     switch (entry.type) {
-    case ContentType::Json: {
+    case ContentType::JsonDocument: {
         engine::Json json;
         if (!engine::AssetReader::readJson(file, json, error)) return {error};
         return {};

@@ -11,7 +11,7 @@ namespace engine {
 
 // What a load produced; one address may be loaded as more than one kind
 // (a JSON document as text, say).
-enum class AssetKind { Json, Text, Sprite, Audio, Font, Template };
+enum class AssetKind { JsonDocument, Text, Sprite, Audio, Font, Template };
 
 class AssetCache {
 public:

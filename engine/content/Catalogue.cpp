@@ -3,7 +3,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/content/CatalogueFile.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 
 #include <algorithm>
@@ -16,12 +16,12 @@ namespace {
 
 constexpr const char* kTag = "Content";
 
-constexpr AssetKind kAllKinds[] = {AssetKind::Json, AssetKind::Text,  AssetKind::Sprite,
+constexpr AssetKind kAllKinds[] = {AssetKind::JsonDocument, AssetKind::Text,  AssetKind::Sprite,
                                    AssetKind::Audio, AssetKind::Font, AssetKind::Template};
 
 const char* kindName(AssetKind kind) {
     switch (kind) {
-    case AssetKind::Json: return "JSON";
+    case AssetKind::JsonDocument: return "JSON";
     case AssetKind::Text: return "text";
     case AssetKind::Sprite: return "a sprite";
     case AssetKind::Audio: return "an audio clip";
@@ -33,8 +33,8 @@ const char* kindName(AssetKind kind) {
 
 bool accepts(AssetKind kind, ContentType type) {
     switch (kind) {
-    case AssetKind::Json: return type == ContentType::Json || type == ContentType::Template || type == ContentType::Scene;
-    case AssetKind::Text: return type == ContentType::Text || type == ContentType::Json;
+    case AssetKind::JsonDocument: return type == ContentType::JsonDocument || type == ContentType::Template || type == ContentType::Scene;
+    case AssetKind::Text: return type == ContentType::Text || type == ContentType::JsonDocument;
     case AssetKind::Sprite: return type == ContentType::Sprite;
     case AssetKind::Audio: return type == ContentType::Audio;
     case AssetKind::Font: return type == ContentType::Font;
@@ -195,7 +195,7 @@ bool Catalogue::read(const ContentLocation& entry, AssetKind kind, std::any& val
     fs::path file = resolve(entry, &error);
     if (!error.empty()) return false;
     switch (kind) {
-    case AssetKind::Json: {
+    case AssetKind::JsonDocument: {
         Json json;
         if (!AssetReader::readJson(file, json, error)) return false;
         value = std::move(json);
@@ -259,8 +259,8 @@ template <class T> AsyncOperation<T> Catalogue::load(Target target, AssetKind ki
     return op;
 }
 
-AsyncOperation<Json> Catalogue::loadJson(const std::string& address) { return load<Json>({address, {}}, AssetKind::Json); }
-AsyncOperation<Json> Catalogue::loadJson(const ContentLocation& l) { return load<Json>({l.address, l}, AssetKind::Json); }
+AsyncOperation<Json> Catalogue::loadJson(const std::string& address) { return load<Json>({address, {}}, AssetKind::JsonDocument); }
+AsyncOperation<Json> Catalogue::loadJson(const ContentLocation& l) { return load<Json>({l.address, l}, AssetKind::JsonDocument); }
 AsyncOperation<std::string> Catalogue::loadText(const std::string& address) {
     return load<std::string>({address, {}}, AssetKind::Text);
 }

@@ -15,7 +15,7 @@ constexpr std::array<std::pair<ContentType, std::string_view>, 7> kTypeNames{{
     {ContentType::Audio, "audio"},
     {ContentType::Font, "font"},
     {ContentType::Text, "text"},
-    {ContentType::Json, "json"},
+    {ContentType::JsonDocument, "json"},
 }};
 
 } // namespace

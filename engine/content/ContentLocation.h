@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class ContentType { Template, Scene, Sprite, Audio, Font, Text, Json };
+enum class ContentType { Template, Scene, Sprite, Audio, Font, Text, JsonDocument };
 
 // "template", "scene", "sprite", "audio", "font", "text", "json".
 std::string_view contentTypeName(ContentType type);
@@ -19,7 +19,7 @@ struct ContentLocation {
     std::string file;                // relative to the content folder, or to the pack's
                                      // folder when `pack` is set; may be empty for sprites
                                      // and audio (placeholder / silent clip)
-    ContentType type = ContentType::Json;
+    ContentType type = ContentType::JsonDocument;
     std::vector<std::string> labels;
     std::string pack;                // empty: shipped in the build
     float length = 0;                // audio: seconds

@@ -1,8 +1,6 @@
 #include "engine/content/PackDownload.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 namespace engine {
@@ -17,8 +15,8 @@ std::string describe(const std::error_code& ec) { return ec ? ": " + ec.message(
 
 } // namespace
 
-PackDownload::PackDownload(fs::path source, fs::path destination, uint64_t serial)
-    : source_(std::move(source)), destination_(std::move(destination)), serial_(serial) {}
+PackDownload::PackDownload(fs::path source, fs::path destination)
+    : source_(std::move(source)), destination_(std::move(destination)) {}
 
 PackDownload::~PackDownload() {
     if (!finished_) abandon();
@@ -95,7 +93,7 @@ bool PackDownload::step(size_t budget) {
     budget = std::max<size_t>(budget, 1);
     std::vector<char> buffer(std::min(budget, kBufferBytes));
     while (budget > 0 && index_ < files_.size()) {
-        if (writing_.empty() && !openCurrent()) return true;
+        if (!out_.isOpen() && !openCurrent()) return true;
         size_t want = std::min(budget, buffer.size());
         in_.read(buffer.data(), static_cast<std::streamsize>(want));
         size_t got = static_cast<size_t>(in_.gcount());
@@ -104,9 +102,8 @@ bool PackDownload::step(size_t budget) {
             return true;
         }
         if (got > 0) {
-            out_.write(buffer.data(), static_cast<std::streamsize>(got));
-            if (!out_) {
-                fail("cannot write " + writing_.string() + ": " + std::strerror(errno));
+            if (!out_.write(buffer.data(), got)) {
+                fail(out_.error());
                 return true;
             }
             copied_ += got;
@@ -122,10 +119,6 @@ bool PackDownload::step(size_t budget) {
         finished_ = true;
     }
     return finished_;
-}
-
-fs::path PackDownload::tempName(const fs::path& final) const {
-    return fs::path(final.string() + ".part" + std::to_string(serial_));
 }
 
 bool PackDownload::openCurrent() {
@@ -144,12 +137,8 @@ bool PackDownload::openCurrent() {
         fail("cannot read " + (source_ / f.relative).string());
         return false;
     }
-    writing_ = tempName(final);
-    out_.close();
-    out_.clear();
-    out_.open(writing_, std::ios::binary | std::ios::trunc);
-    if (!out_) {
-        fail("cannot write " + writing_.string() + ": " + std::strerror(errno));
+    if (!out_.open(final)) {
+        fail(out_.error());
         return false;
     }
     return true;
@@ -157,43 +146,19 @@ bool PackDownload::openCurrent() {
 
 bool PackDownload::closeCurrent() {
     in_.close();
-    out_.flush();
-    out_.close();
-    if (!out_) {
-        fail("cannot write " + writing_.string());
+    if (!out_.commit()) {
+        fail(out_.error());
         return false;
     }
-    std::error_code ec;
-    fs::path final = destination_ / files_[index_].relative;
-    fs::rename(writing_, final, ec);
-    if (ec) {
-        fail("cannot rename " + writing_.string() + describe(ec));
-        return false;
-    }
-    writing_.clear();
     return true;
 }
 
 bool PackDownload::writeMarker() {
-    fs::path marker = destination_ / kMarkerName;
-    writing_ = tempName(marker);
-    out_.close();
-    out_.clear();
-    out_.open(writing_, std::ios::trunc);
-    out_ << total_.load() << "\n";
-    out_.flush();
-    out_.close();
-    if (!out_) {
-        fail("cannot write " + writing_.string());
+    std::string error;
+    if (!AtomicFileWriter::writeFile(destination_ / kMarkerName, std::to_string(total_.load()) + "\n", &error)) {
+        fail(error);
         return false;
     }
-    std::error_code ec;
-    fs::rename(writing_, marker, ec);
-    if (ec) {
-        fail("cannot rename " + writing_.string() + describe(ec));
-        return false;
-    }
-    writing_.clear();
     return true;
 }
 
@@ -205,12 +170,7 @@ void PackDownload::fail(std::string error) {
 
 void PackDownload::abandon() {
     in_.close();
-    out_.close();
-    if (!writing_.empty()) {
-        std::error_code ec;
-        fs::remove(writing_, ec);
-        writing_.clear();
-    }
+    out_.abandon();
 }
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 // Copies one asset pack from its source folder into its install folder, a
-// chunk at a time. Each file is written under a temporary name and renamed
-// when complete; a marker file, written last, says the pack is whole.
+// chunk at a time. Each file is replaced atomically (AtomicFileWriter) when
+// complete; a marker file, written last the same way, says the pack is whole.
 //
 // prepare() and step() run on one thread at a time (a worker); cancel() may
 // be called from any thread. Dropping an unfinished download removes the
 // file it was writing.
+
+#include "engine/files/AtomicFileWriter.h"
 
 #include <atomic>
 #include <cstdint>
@@ -21,8 +23,7 @@ class PackDownload {
 public:
     static constexpr const char* kMarkerName = ".pack-complete";
 
-    // `serial` makes the temporary names of this download unique.
-    PackDownload(std::filesystem::path source, std::filesystem::path destination, uint64_t serial);
+    PackDownload(std::filesystem::path source, std::filesystem::path destination);
     ~PackDownload();
     PackDownload(const PackDownload&) = delete;
     PackDownload& operator=(const PackDownload&) = delete;
@@ -59,15 +60,12 @@ private:
     bool closeCurrent();
     bool writeMarker();
     void fail(std::string error); // records the error and finishes
-    std::filesystem::path tempName(const std::filesystem::path& final) const;
 
     std::filesystem::path source_, destination_;
-    uint64_t serial_;
     std::vector<File> files_;
     size_t index_ = 0;
     std::ifstream in_;
-    std::ofstream out_;
-    std::filesystem::path writing_; // temporary file being written, empty when none
+    AtomicFileWriter out_; // the file being written, open while one is
     std::atomic<uint64_t> total_{0}, copied_{0};
     std::atomic<bool> canceled_{false};
     bool prepared_ = false;

@@ -1,7 +1,7 @@
 #include "engine/content/PackManager.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 
@@ -171,7 +171,7 @@ AsyncOperation<> PackManager::download(const std::string& name) {
     p->state = PackState::Pending;
     p->error.clear();
     p->downloaded = 0;
-    p->job = std::make_shared<PackDownload>(sourceFolder(p->info), installFolder(p->info), nextSerial_++);
+    p->job = std::make_shared<PackDownload>(sourceFolder(p->info), installFolder(p->info));
     submitStep(*loop, name, p->job);
     return p->op;
 }
@@ -202,7 +202,7 @@ void PackManager::stepDone(const std::string& name, const std::shared_ptr<PackDo
     p->downloaded = r.copied;
     if (!r.finished) {
         p->state = PackState::Downloading;
-        p->op.setProgress(r.total > 0 ? static_cast<float>(static_cast<double>(r.copied) / r.total) : 0.0f);
+        p->op.setProgress(r.total > 0 ? static_cast<float>(static_cast<double>(r.copied) / static_cast<double>(r.total)) : 0.0f);
         if (FrameLoop* loop = FrameLoop::current()) {
             submitStep(*loop, name, job);
             return;

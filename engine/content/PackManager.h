@@ -109,7 +109,6 @@ private:
     PackFolders folders_;
     std::vector<Pack> packs_;
     size_t chunkBytes_ = 1 << 20;
-    uint64_t nextSerial_ = 1;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // posted work checks this
 };
 

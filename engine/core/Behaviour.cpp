@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 

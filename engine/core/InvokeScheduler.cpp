@@ -1,7 +1,7 @@
 #include "engine/core/InvokeScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -4,7 +4,7 @@
 // are present, so missing members keep their current values.
 
 #include "engine/core/FieldCodec.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <string>
 #include <string_view>

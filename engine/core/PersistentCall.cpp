@@ -1,6 +1,6 @@
 #include "engine/core/PersistentCall.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {

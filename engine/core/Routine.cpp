@@ -1,6 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
@@ -96,11 +96,11 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::waitAsync(std::shared_
 }
 
 std::coroutine_handle<> NestedAwaiter::await_suspend(Routine::Handle parent) noexcept {
-    Routine::promise_type& child = this->child.handle_.promise();
-    child.parent = parent;
-    child.record = parent.promise().record;
-    if (child.record) child.record->leaf = this->child.handle_;
-    return this->child.handle_;
+    Routine::promise_type& nested = child.handle_.promise();
+    nested.parent = parent;
+    nested.record = parent.promise().record;
+    if (nested.record) nested.record->leaf = child.handle_;
+    return child.handle_;
 }
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@ namespace engine {
 
 // --- FieldContext -------------------------------------------------------------
 
-void FieldContext::resolveObject(const Json& reference, std::function<void(Object*)> assign) {
-    (void)reference;
+// Without a scene to look in, every reference resolves to null.
+void FieldContext::resolveObject(const Json& /*reference*/, std::function<void(Object*)> assign) {
     assign(nullptr);
 }
 
@@ -61,7 +61,8 @@ bool FieldCodec<Color>::read(const Json& j, Color& c, FieldContext& ctx) {
         if (s.size() == 7 && s[0] == '#') n = std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b);
         else if (s.size() == 9 && s[0] == '#') n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
         if (n < 3) { ctx.error("bad colour text '" + s + "'"); return false; }
-        c = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        auto unit = [](unsigned byte) { return static_cast<float>(byte) / 255.0f; }; // bytes: exact in float
+        c = {unit(r), unit(g), unit(b), unit(a)};
         return true;
     }
     static const char* const names[] = {"r", "g", "b", "a"};

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/input/InputAction.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <cmath>
 
@@ -80,7 +80,7 @@ void InputAction::update(double now) {
     Combined c = readBindings();
     switch (type_) {
     case InputActionType::Button: updateButton(c, now); break;
-    case InputActionType::Value: updateValue(c); break;
+    case InputActionType::Analog: updateValue(c); break;
     case InputActionType::PassThrough: updatePassThrough(c); break;
     }
 }

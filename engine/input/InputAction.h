@@ -27,7 +27,8 @@ namespace engine {
 
 class InputSystem;
 
-enum class InputActionType { Button, Value, PassThrough };
+// Analog is the type named "Value" in action data: it reports a changing value.
+enum class InputActionType { Button, Analog, PassThrough };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 
 class InputAction {

@@ -1,6 +1,6 @@
 #include "engine/input/InputActionLoader.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/input/InputSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -32,7 +32,7 @@ void checkFields(const json& j, std::initializer_list<const char*> known, std::s
 
 std::optional<InputActionType> typeByName(const std::string& name) {
     if (name == "Button") return InputActionType::Button;
-    if (name == "Value") return InputActionType::Value;
+    if (name == "Value") return InputActionType::Analog;
     if (name == "PassThrough") return InputActionType::PassThrough;
     return std::nullopt;
 }

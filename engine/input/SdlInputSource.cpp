@@ -1,6 +1,6 @@
 #include "engine/input/SdlInputSource.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <optional>
 #include <set>

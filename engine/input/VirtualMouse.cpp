@@ -1,6 +1,6 @@
 #include "engine/input/VirtualMouse.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/input/Gamepad.h"
 
 #include <algorithm>

@@ -27,7 +27,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Placement.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -81,11 +80,8 @@ void Physics2D::overlapBoxAll(Vec2 centre, Vec2 size, float angle, uint32_t laye
     if (PhysicsWorld2D* w = PhysicsWorld2D::current()) w->overlapBoxAll(centre, size, angle, layerMask, out);
 }
 
-RaycastHit2D Physics2D::raycastFromScreen(const Camera& camera, Vec2 screenPoint, float distance, uint32_t layerMask) {
-    Vec3 world = camera.screenToWorldPoint(Vec3{screenPoint.x, screenPoint.y, 0});
-    PhysicsWorld2D* w = camera.gameObject() ? &PhysicsWorld2D::of(camera.gameObject()->world()) : PhysicsWorld2D::current();
-    // A zero direction: the point test under the screen point.
-    return w ? w->raycast(world.xy(), Vec2{0, 0}, distance, layerMask) : RaycastHit2D{};
+RaycastHit2D Physics2D::getRayIntersection(const Ray& ray, float distance, uint32_t layerMask) {
+    return raycast(ray.origin.xy(), ray.direction.xy(), distance, layerMask);
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@
 // Each single query returns the first of the ...All results (null when none).
 // Results hold raw pointers: use them at once, or keep Handles.
 
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -31,7 +32,6 @@
 
 namespace engine {
 
-class Camera;
 class Collider2D;
 
 class Physics2D {
@@ -68,11 +68,11 @@ public:
     static void raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                            std::vector<RaycastHit2D>& out);
 
-    // The ray from a camera through a screen point (pixels, origin lower
-    // left): an orthographic camera looks along +z, so in the plane it is the
-    // point test at the screen point's world position (depth 0).
-    static RaycastHit2D raycastFromScreen(const Camera& camera, Vec2 screenPoint, float distance = Infinity,
-                                          uint32_t layerMask = DefaultRaycastLayers);
+    // A ray in space against the plane's colliders: the cast along its
+    // direction's xy from its origin's xy. A ray along z (an orthographic
+    // camera's, from Camera::screenPointToRay) is the point test under its origin.
+    static RaycastHit2D getRayIntersection(const Ray& ray, float distance = Infinity,
+                                           uint32_t layerMask = DefaultRaycastLayers);
 };
 
 } // namespace engine

@@ -98,4 +98,9 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const { return viewportToScreenPoint
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const { return viewportToWorldPoint(screenToViewportPoint(screen)); }
 
+Ray Camera::screenPointToRay(Vec3 screen) const {
+    const Vec3 forward = gameObject() ? gameObject()->transform().forward() : Vec3{0, 0, 1};
+    return Ray{screenToWorldPoint(Vec3{screen.x, screen.y, 0}), forward};
+}
+
 } // namespace engine

@@ -12,6 +12,7 @@
 // texture render before those that draw to the screen.
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Ray.h"
 #include "engine/render/Rect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/util/EnumNames.h"
@@ -64,6 +65,9 @@ public:
     Vec3 viewportToWorldPoint(Vec3 viewport) const;
     Vec3 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;
+    // The ray from the screen point on the camera's plane (depth 0) along
+    // the camera's forward direction.
+    Ray screenPointToRay(Vec3 screen) const;
     Vec3 screenToViewportPoint(Vec3 screen) const;
     Vec3 viewportToScreenPoint(Vec3 viewport) const;
     // Distance of a world point in front of the camera along its forward axis.

@@ -2,7 +2,7 @@
 
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

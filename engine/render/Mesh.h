@@ -3,7 +3,7 @@
 // one uv per vertex (v up; may be left empty), and three vertex indices per
 // triangle. Shared through std::shared_ptr.
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <string>
 #include <vector>

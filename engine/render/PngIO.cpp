@@ -1,5 +1,7 @@
 #include "engine/render/PngIO.h"
 
+#include "engine/files/AtomicFileWriter.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -96,32 +98,8 @@ std::optional<std::vector<uint8_t>> PngIO::encode(const Image& image, std::strin
 bool PngIO::write(const std::filesystem::path& file, const Image& image, std::string* error) {
     auto bytes = encode(image, error);
     if (!bytes) return false;
-    std::filesystem::path temp = file;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) {
-            setError(error, temp.string() + ": cannot open for writing: " + std::strerror(errno));
-            return false;
-        }
-        bool ok = std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = ::fsync(::fileno(f)) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok) {
-            setError(error, temp.string() + ": write failed");
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        setError(error, file.string() + ": cannot replace: " + ec.message());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::writeFile(
+        file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
 }
 
 } // namespace engine

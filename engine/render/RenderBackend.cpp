@@ -1,7 +1,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngIO.h"
 
 namespace engine {

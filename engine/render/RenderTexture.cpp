@@ -1,6 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // active; its object's layer decides which cameras see it.
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/Screen.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <string>

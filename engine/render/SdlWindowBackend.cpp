@@ -1,6 +1,6 @@
 #include "engine/render/SdlWindowBackend.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>

@@ -1,14 +1,14 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPaintHook.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/ui/CanvasPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,9 +76,9 @@ void SoftwareRenderer::renderFrame(World& world) {
     for (Camera* cam : cameras) {
         Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
         renderCamera(*cam, list_, target);
-        if (!cam->targetTexture) CanvasPainter::drawCameraCanvases(world, *cam, target);
+        if (!cam->targetTexture) CanvasPaintHook::paintAfterCamera(world, *cam, target);
     }
-    CanvasPainter::drawOverlays(world, framebuffer_);
+    CanvasPaintHook::paintOverlays(world, framebuffer_);
 }
 
 void SoftwareRenderer::rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks, const RasterTarget& target) {

@@ -6,7 +6,7 @@
 // layer, order in layer, distance (farther first) and hierarchy order, with
 // masks applied through a stencil buffer. Areas no camera covers are black.
 // Camera canvases draw after their camera, overlay canvases after all
-// cameras (CanvasPainter).
+// cameras (through CanvasPaintHook).
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"

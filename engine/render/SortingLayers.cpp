@@ -1,6 +1,6 @@
 #include "engine/render/SortingLayers.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <set>

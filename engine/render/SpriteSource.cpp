@@ -1,7 +1,7 @@
 #include "engine/render/SpriteSource.h"
 
 #include "engine/content/Sprite.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngIO.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "engine/scene/Layers.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <array>
 

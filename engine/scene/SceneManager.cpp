@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneWriter.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <set>

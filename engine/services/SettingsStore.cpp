@@ -1,6 +1,6 @@
 #include "engine/services/SettingsStore.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <sqlite3.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPaintHook.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/BitmapFont.h"
@@ -83,7 +84,7 @@ void drawText(const UiText& text, const Rect& r, float scaleFactor, Image& targe
     std::shared_ptr<const Texture> glyphs = text.glyphTexture();
     if (!glyphs) return;
     const float pixel = text.fontSize * scaleFactor / BitmapFont::kLineHeight; // one font pixel
-    const float w = glyphs->width() * pixel, h = glyphs->height() * pixel;
+    const float w = static_cast<float>(glyphs->width()) * pixel, h = static_cast<float>(glyphs->height()) * pixel;
     const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
     const float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
@@ -117,6 +118,10 @@ void CanvasPainter::drawOverlays(World& world, Image& target) {
 void CanvasPainter::drawCameraCanvases(World& world, const Camera& camera, Image& target) {
     for (const Canvas* c : UiTree::rootCanvases(world))
         if (c->renderMode == CanvasRenderMode::ScreenSpaceCamera && c->camera() == &camera) drawCanvas(*c, target);
+}
+
+void CanvasPainter::install() {
+    CanvasPaintHook::install(&CanvasPainter::drawCameraCanvases, &CanvasPainter::drawOverlays);
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 // their camera's objects; each set in sortingOrder, each canvas's graphics
 // in hierarchy order. Images draw their sprite (resolved like a sprite
 // renderer's) or a rectangle in their colour; texts draw in the bitmap font.
-// Layout groups run first.
+// Layout groups run first. install() makes the software renderer call these
+// through its CanvasPaintHook.
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class World;
 
 class CanvasPainter {
 public:
+    static void install();
     static void drawOverlays(World& world, Image& target);
     static void drawCameraCanvases(World& world, const Camera& camera, Image& target);
     static void drawCanvas(const Canvas& canvas, Image& target);

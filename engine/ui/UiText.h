@@ -1,7 +1,6 @@
 #pragma once
 // A single-style label drawn in the built-in bitmap font, scaled to
-// fontSize, aligned inside the rect. The shaped-text module replaces the
-// drawing later; the fields stay.
+// fontSize, aligned inside the rect.
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"

@@ -1,6 +1,6 @@
 #include "engine/util/DateTime.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/util/TimeZone.h"
 
 #include <cmath>
@@ -293,7 +293,7 @@ DateTime DateTime::addUnits(double value, int64_t ticksPerUnit, std::string_view
     }
     const double whole = std::trunc(value);
     const double fraction = value - whole;
-    const int64_t ticks = static_cast<int64_t>(whole) * ticksPerUnit + static_cast<int64_t>(fraction * ticksPerUnit);
+    const int64_t ticks = static_cast<int64_t>(whole) * ticksPerUnit + static_cast<int64_t>(fraction * static_cast<double>(ticksPerUnit));
     return addTicks(ticks);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/util/TimeSpan.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/util/Rounding.h"
 
 #include <charconv>

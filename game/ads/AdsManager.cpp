@@ -1,6 +1,6 @@
 #include "game/ads/AdsManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/Services.h"
 
 namespace game {

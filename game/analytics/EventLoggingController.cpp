@@ -1,7 +1,7 @@
 #include "game/analytics/EventLoggingController.h"
 
 #include "engine/core/FieldCodec.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"

@@ -1,7 +1,7 @@
 #include "game/level/Constants.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "engine/util/Guid.h"
 #include "game/EngineAccess.h"

@@ -1,6 +1,6 @@
 #include "game/level/LevelAssets.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 
 #include <set>

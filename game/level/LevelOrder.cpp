@@ -1,7 +1,7 @@
 #include "game/level/LevelOrder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "game/EngineAccess.h"
 #include "game/analytics/EventLoggingController.h"

@@ -1,6 +1,6 @@
 #include "game/level/SingleLevel.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/analytics/EngagementTrackController.h"
 #include "game/analytics/EventLoggingController.h"

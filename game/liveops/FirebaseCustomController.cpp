@@ -1,6 +1,6 @@
 #include "game/liveops/FirebaseCustomController.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"

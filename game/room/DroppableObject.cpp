@@ -1,7 +1,7 @@
 #include "game/room/DroppableObject.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/room/DropSpotObject.h"
 #include "game/room/DropSpotPriority.h"

@@ -1,6 +1,6 @@
 #include "game/room/DroppableTriggerEvents.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/reactions/ReactionController.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/room/InteractableObject.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "game/room/InteractableCollection.h"
 

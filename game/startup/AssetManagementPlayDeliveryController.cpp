@@ -1,6 +1,6 @@
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/UIManager.h"

@@ -1,6 +1,6 @@
 #include "game/startup/GameServicesController.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/Services.h"
 
 #include <string>

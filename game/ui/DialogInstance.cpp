@@ -1,7 +1,7 @@
 #include "game/ui/DialogInstance.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/LoadingPanel.h"

@@ -1,7 +1,7 @@
 #include "game/ui/ImageFade.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/UIManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "engine/Engine.h"
 #include "game/level/Constants.h"

@@ -1,6 +1,6 @@
 #include "platform/ads/LocalAds.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/core/MainThread.h"
 

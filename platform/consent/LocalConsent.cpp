@@ -1,6 +1,6 @@
 #include "platform/consent/LocalConsent.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
 
 #include <array>

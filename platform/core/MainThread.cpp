@@ -1,7 +1,7 @@
 #include "platform/core/MainThread.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/device/LocalDeviceServices.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 

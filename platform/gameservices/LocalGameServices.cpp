@@ -1,7 +1,7 @@
 #include "platform/gameservices/LocalGameServices.h"
 
-#include "engine/core/Log.h"
-#include "engine/util/FileIO.h"
+#include "engine/log/Log.h"
+#include "engine/files/FileIO.h"
 #include "platform/core/MainThread.h"
 
 #include <algorithm>

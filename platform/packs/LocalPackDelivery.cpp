@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/PackManager.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
 
 #include <memory>

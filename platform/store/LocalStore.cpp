@@ -1,6 +1,6 @@
 #include "platform/store/LocalStore.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
 
 #include <algorithm>

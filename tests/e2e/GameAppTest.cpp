@@ -2,7 +2,7 @@
 #include "ProcessRunner.h"
 #include "app/common/GameApp.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "platform/Services.h"
 
 #include <gtest/gtest.h>

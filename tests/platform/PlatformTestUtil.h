@@ -4,8 +4,8 @@
 
 #include "support/TempDir.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
-#include "engine/util/FileIO.h"
+#include "engine/log/Log.h"
+#include "engine/files/FileIO.h"
 #include "platform/core/DeviceProfile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/level/content/AssetRefObjectData.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/content/AssetRefLoader.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/level/minigame/MiniGameInputController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/minigame/MinigameObject.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/level/minigame/MinigameController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/LevelManager.h"
 #include "game/level/minigame/MiniGameInputController.h"

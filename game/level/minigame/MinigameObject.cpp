@@ -1,6 +1,6 @@
 #include "game/level/minigame/MinigameObject.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/ui/GameplayScreen.h"
 

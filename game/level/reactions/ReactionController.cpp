@@ -1,6 +1,6 @@
 #include "game/level/reactions/ReactionController.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "game/EngineAccess.h"
 #include "game/hints/HintHandController.h"

@@ -1,7 +1,7 @@
 #include "game/level/reactions/ReactionObject.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "game/EngineAccess.h"
 #include "game/hints/HintHandController.h"

@@ -1,7 +1,7 @@
 #include "game/level/reactions/ReactionResponses.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/PersistentCall.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #include "game/level/rules/SingleLevelController.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"

@@ -1,7 +1,7 @@
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/level/minigame/MinigameController.h"
 
 namespace game {

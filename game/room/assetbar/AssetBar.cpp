@@ -1,7 +1,7 @@
 #include "game/room/assetbar/AssetBar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"

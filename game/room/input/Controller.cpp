@@ -1,7 +1,7 @@
 #include "game/room/input/Controller.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "game/room/input/InputManager.h"

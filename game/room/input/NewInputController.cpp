@@ -1,7 +1,7 @@
 #include "game/room/input/NewInputController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -58,9 +58,9 @@ void NewInputController::bindActions(engine::InputSystem& input) {
         return a;
     };
     InputAction& interact = action("Interact", InputActionType::Button, InputBinding::pointerPress());
-    InputAction& moveUI = action("LeftStickUI", InputActionType::Value, InputBinding::stick(engine::GamepadStick::Left));
-    InputAction& look = action("RightStick", InputActionType::Value, InputBinding::stick(engine::GamepadStick::Right));
-    InputAction& lookUI = action("RightStickUI", InputActionType::Value, InputBinding::stick(engine::GamepadStick::Right));
+    InputAction& moveUI = action("LeftStickUI", InputActionType::Analog, InputBinding::stick(engine::GamepadStick::Left));
+    InputAction& look = action("RightStick", InputActionType::Analog, InputBinding::stick(engine::GamepadStick::Right));
+    InputAction& lookUI = action("RightStickUI", InputActionType::Analog, InputBinding::stick(engine::GamepadStick::Right));
     InputAction& back = action("Back", InputActionType::Button, InputBinding::key(engine::Key::Escape));
     back.addBinding(InputBinding::gamepadButton(engine::GamepadButton::East));
     InputAction& previous = action("Previous", InputActionType::Button,
@@ -69,9 +69,9 @@ void NewInputController::bindActions(engine::InputSystem& input) {
     InputAction& next = action("Next", InputActionType::Button,
                                InputBinding::gamepadButton(engine::GamepadButton::RightShoulder));
     next.setHold(nextPreviousHoldTime);
-    InputAction& leftTrigger = action("LeftTrigger", InputActionType::Value,
+    InputAction& leftTrigger = action("LeftTrigger", InputActionType::Analog,
                                       InputBinding::trigger(engine::GamepadTrigger::Left, 0.05f));
-    InputAction& rightTrigger = action("RightTrigger", InputActionType::Value,
+    InputAction& rightTrigger = action("RightTrigger", InputActionType::Analog,
                                        InputBinding::trigger(engine::GamepadTrigger::Right, 0.05f));
     InputAction& help = action("UseHelp", InputActionType::Button,
                                InputBinding::gamepadButton(engine::GamepadButton::North));

@@ -1,6 +1,6 @@
 #include "game/room/input/PcController.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/input/InputSystem.h"
 #include "game/room/input/InputManager.h"
 

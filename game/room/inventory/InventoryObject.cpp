@@ -1,7 +1,7 @@
 #include "game/room/inventory/InventoryObject.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 
 namespace game {

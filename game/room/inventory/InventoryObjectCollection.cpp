@@ -1,7 +1,7 @@
 #include "game/room/inventory/InventoryObjectCollection.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"

@@ -2,10 +2,11 @@
 // download from the pack source in steps, with progress, and are found
 // complete at the next start.
 
-#include "ContentTestUtil.h"
+#include "support/ContentTestUtil.h"
 
 #include "engine/content/Catalogue.h"
-#include "engine/core/Log.h"
+#include "engine/files/AtomicFileWriter.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(AssetPacks, CancelStopsADownloadWhichCanStartAgain) {
     EXPECT_EQ(packs.state(kPack), PackState::Canceled);
     EXPECT_FALSE(packs.cancel(kPack));
     for (const std::string& f : content_test::filesBelow(installed))
-        EXPECT_EQ(f.find(".part"), std::string::npos) << f; // the half-written file is gone
+        EXPECT_FALSE(AtomicFileWriter::isTempName(f)) << f; // the half-written file is gone
     EXPECT_FALSE(fs::exists(installed / ".pack-complete"));
 
     auto again = packs.download(kPack);

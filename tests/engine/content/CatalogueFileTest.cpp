@@ -1,11 +1,11 @@
 // Reading catalogue.json: good entries, bad entries left out with a line
 // naming the file and the entry, packs, and a missing or broken file.
 
-#include "ContentTestUtil.h"
+#include "support/ContentTestUtil.h"
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/CatalogueFile.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

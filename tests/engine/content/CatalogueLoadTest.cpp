@@ -1,10 +1,10 @@
 // Look-ups and typed loads: each finishes on the main thread in the frame
 // after the call, with its status; shared loads and release.
 
-#include "ContentTestUtil.h"
+#include "support/ContentTestUtil.h"
 
 #include "engine/content/Catalogue.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST_F(CatalogueLoad, LocateIntersectsLabelsInCatalogueOrder) {
         {{"Text", "Room A1"}, {}, {"Texts/Intro"}},
         {{"Room A1"}, ContentType::Sprite, {"Rooms/A1/Door", "Rooms/A1/Poster"}},
         {{"Content"}, {}, {"Rooms/A1/Content", "Rooms/B1/Content"}},
-        {{"Content"}, ContentType::Json, {}},
+        {{"Content"}, ContentType::JsonDocument, {}},
         {{"Room A1", "Room B1"}, {}, {}},
         {{"No such label"}, {}, {}},
         {{}, ContentType::Font, {"Fonts/Main", "Fonts/Missing"}},
@@ -71,9 +71,9 @@ ContentLocation location(std::string address, std::string file, ContentType type
 } // namespace
 
 TEST_F(CatalogueLoad, TypedLoadsFinishTheFrameAfterTheCallWithTheirStatus) {
-    ContentLocation gone = location("Config/Gone", "config/gone.json", ContentType::Json);
-    ContentLocation escape = location("Config/Escape", "../catalogue.json", ContentType::Json);
-    ContentLocation absolute = location("Config/Absolute", (content / "config/game.json").string(), ContentType::Json);
+    ContentLocation gone = location("Config/Gone", "config/gone.json", ContentType::JsonDocument);
+    ContentLocation escape = location("Config/Escape", "../catalogue.json", ContentType::JsonDocument);
+    ContentLocation absolute = location("Config/Absolute", (content / "config/game.json").string(), ContentType::JsonDocument);
     struct Case {
         const char* name;
         std::function<std::shared_ptr<const AsyncState>()> start;

@@ -1,9 +1,9 @@
 // Building templates from the catalogue under a parent, and releasing them.
 
-#include "ContentTestUtil.h"
+#include "support/ContentTestUtil.h"
 
 #include "engine/content/Catalogue.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

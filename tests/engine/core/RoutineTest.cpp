@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/JsonRecord.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/PersistentCall.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "InputTestUtil.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "InputTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <fstream>
 #include <sstream>

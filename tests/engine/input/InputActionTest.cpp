@@ -1,6 +1,6 @@
 #include "InputTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 using namespace engine;
 using namespace input_test;
@@ -139,7 +139,7 @@ TEST_F(ActionFixture, HoldDurationIsMeasuredOnTheClockWithoutAFixedStep) {
 
 TEST_F(ActionFixture, StickValueActionLeavesAndReturnsToZero) {
     int pad = input.addGamepad();
-    InputAction& move = make("Move", InputActionType::Value, InputBinding::stick(GamepadStick::Left));
+    InputAction& move = make("Move", InputActionType::Analog, InputBinding::stick(GamepadStick::Left));
     map.enable();
     struct Step { Vec2 raw; Strings events; Vec2 value; };
     const Step steps[] = {
@@ -159,7 +159,7 @@ TEST_F(ActionFixture, StickValueActionLeavesAndReturnsToZero) {
     }
 
     // A binding's own dead zone replaces the pad's.
-    InputAction& look = make("Look", InputActionType::Value, InputBinding::stick(GamepadStick::Left, 0.6f));
+    InputAction& look = make("Look", InputActionType::Analog, InputBinding::stick(GamepadStick::Left, 0.6f));
     look.enable();
     input.injectGamepadStick(pad, GamepadStick::Left, {0.5f, 0});
     frame();
@@ -180,7 +180,7 @@ TEST_F(ActionFixture, StickValueActionLeavesAndReturnsToZero) {
 TEST_F(ActionFixture, TriggerPressesPastItsThreshold) {
     int pad = input.addGamepad();
     InputAction& fire = make("Fire", InputActionType::Button, InputBinding::trigger(GamepadTrigger::Right, 0.3f));
-    InputAction& throttle = make("Throttle", InputActionType::Value, InputBinding::trigger(GamepadTrigger::Right));
+    InputAction& throttle = make("Throttle", InputActionType::Analog, InputBinding::trigger(GamepadTrigger::Right));
     map.enable();
     struct Step { float value; bool fire; bool throttle; };
     for (Step s : {Step{0.2f, false, false}, Step{0.31f, true, false}, Step{0.8f, true, true}, Step{0.1f, false, false}}) {
@@ -263,7 +263,7 @@ TEST_F(ActionFixture, BadHoldSettingsAreRefused) {
     InputAction& a = map.addAction("A");
     a.setHold(-1);
     EXPECT_EQ(a.holdDuration(), 0);
-    InputAction& v = map.addAction("V", InputActionType::Value);
+    InputAction& v = map.addAction("V", InputActionType::Analog);
     v.setHold(0.5f);
     EXPECT_EQ(v.holdDuration(), 0);
     EXPECT_TRUE(capture.contains(LogLevel::Error, "action Test/A: bad hold duration"));

@@ -1,6 +1,6 @@
 #include "InputTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
 
 #include <cmath>
@@ -278,7 +278,7 @@ TEST_F(SdlFixture, CoordinatesBecomeBottomLeftScreenPixels) {
     struct Case { int x, y; Vec2 screen; };
     for (Case c : {Case{0, 0, {0, 600}}, Case{800, 600, {800, 0}}, Case{200, 100, {200, 500}}}) {
         EXPECT_EQ(source.windowToScreen(c.x, c.y), c.screen);
-        EXPECT_EQ(source.fingerToScreen(c.x / 800.f, c.y / 600.f), c.screen);
+        EXPECT_EQ(source.fingerToScreen(static_cast<float>(c.x) / 800.f, static_cast<float>(c.y) / 600.f), c.screen);
     }
     SDL_Event resize{};
     resize.type = SDL_WINDOWEVENT;

@@ -186,7 +186,7 @@ TEST_F(PhysicsFixture, LargeConvexPolygonIsCutIntoPiecesOfAtMostEight) {
     auto* p = object("Dodecagon")->addComponent<PolygonCollider2D>();
     std::vector<Vec2> outline;
     for (int k = 0; k < 12; ++k) {
-        float a = k * std::numbers::pi_v<float> / 6;
+        float a = static_cast<float>(k) * std::numbers::pi_v<float> / 6;
         outline.push_back({std::cos(a), std::sin(a)});
     }
     p->setPoints(outline);
@@ -225,7 +225,7 @@ TEST_F(PhysicsFixture, SelfIntersectingOutlineStillGivesConvexPieces) {
     auto* star = object("Star")->addComponent<PolygonCollider2D>();
     std::vector<Vec2> outline;
     for (int k = 0; k < 5; ++k) {
-        float a = (90 + k * 144) * std::numbers::pi_v<float> / 180;
+        float a = static_cast<float>(90 + k * 144) * std::numbers::pi_v<float> / 180;
         outline.push_back({std::cos(a), std::sin(a)});
     }
     star->setPoints(outline);
@@ -366,16 +366,16 @@ std::vector<Outline> outlines() {
     out.push_back({"L", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}});
     std::vector<Vec2> comb{{0, 0}, {9, 0}};
     for (int t = 4; t >= 0; --t) {
-        comb.push_back({t * 2.0f + 1, 3});
-        comb.push_back({t * 2.0f + 0.5f, 3});
-        comb.push_back({t * 2.0f + 0.5f, 1});
-        if (t > 0) comb.push_back({t * 2.0f - 0.2f, 1});
+        comb.push_back({static_cast<float>(t) * 2.0f + 1, 3});
+        comb.push_back({static_cast<float>(t) * 2.0f + 0.5f, 3});
+        comb.push_back({static_cast<float>(t) * 2.0f + 0.5f, 1});
+        if (t > 0) comb.push_back({static_cast<float>(t) * 2.0f - 0.2f, 1});
     }
     comb.push_back({0, 3});
     out.push_back({"comb", comb});
     std::vector<Vec2> spiky;
     for (int k = 0; k < 24; ++k) {
-        float a = k * std::numbers::pi_v<float> / 12, r = k % 2 ? 1.0f : 3.0f;
+        float a = static_cast<float>(k) * std::numbers::pi_v<float> / 12, r = k % 2 ? 1.0f : 3.0f;
         spiky.push_back({r * std::cos(a), r * std::sin(a)});
     }
     out.push_back({"24-point star", spiky});
@@ -387,7 +387,7 @@ std::vector<Outline> outlines() {
         for (int k = 0; k < n; ++k) {
             seed = seed * 1664525u + 1013904223u;
             float r = 0.5f + static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.5f;
-            float a = k * 2 * std::numbers::pi_v<float> / n;
+            float a = static_cast<float>(k) * 2 * std::numbers::pi_v<float> / static_cast<float>(n);
             pts.push_back({r * std::cos(a), r * std::sin(a)});
         }
         out.push_back({"random star", pts});

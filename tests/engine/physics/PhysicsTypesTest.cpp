@@ -111,14 +111,17 @@ TEST_F(PhysicsFixture, ScreenRayThroughTheCameraFindsWhatIsUnderThePoint) {
     box("Key", {2, 1, 0}, {0.5f, 0.5f});
     box("Background", {0, 0, 5}, {40, 20});
 
+    auto underScreenPoint = [&](Vec2 screen, uint32_t mask = Physics2D::DefaultRaycastLayers) {
+        return Physics2D::getRayIntersection(camera->screenPointToRay(screen), Physics2D::Infinity, mask);
+    };
     Vec3 keyOnScreen = camera->worldToScreenPoint({2, 1, 0});
-    RaycastHit2D hit = Physics2D::raycastFromScreen(*camera, keyOnScreen.xy());
+    RaycastHit2D hit = underScreenPoint(keyOnScreen.xy());
     EXPECT_EQ(nameOf(hit), "Key"); // in front of the background (lower z)
     EXPECT_NEAR(hit.point.x, 2, 1e-3f);
     EXPECT_NEAR(hit.point.y, 1, 1e-3f);
-    EXPECT_EQ(nameOf(Physics2D::raycastFromScreen(*camera, {10, 10})), "Background");
-    EXPECT_EQ(nameOf(Physics2D::raycastFromScreen(*camera, keyOnScreen.xy(), Physics2D::Infinity, 0)), "<none>");
+    EXPECT_EQ(nameOf(underScreenPoint({10, 10})), "Background");
+    EXPECT_EQ(nameOf(underScreenPoint(keyOnScreen.xy(), 0)), "<none>");
     // The camera moves: the same screen point looks elsewhere.
     camObject->transform().setPosition({2, 1, -10});
-    EXPECT_EQ(nameOf(Physics2D::raycastFromScreen(*camera, {640, 360})), "Key");
+    EXPECT_EQ(nameOf(underScreenPoint({640, 360})), "Key");
 }

@@ -135,7 +135,7 @@ TEST_F(PhysicsFixture, TiesKeepCreationOrderWhateverTheTreeDoes) {
     for (int i = 0; i < 20; ++i) expected.push_back("B" + std::to_string(i));
     EXPECT_EQ(names(Physics2D::overlapPointAll({0, 0})), expected);
     for (int round = 0; round < 3; ++round) {
-        for (int i = 19; i >= 0; --i) boxes[static_cast<size_t>(i)]->transform().setPosition({50.0f + i * 3.0f, 7, 0});
+        for (int i = 19; i >= 0; --i) boxes[static_cast<size_t>(i)]->transform().setPosition({50.0f + static_cast<float>(i) * 3.0f, 7, 0});
         EXPECT_TRUE(Physics2D::overlapPointAll({0, 0}).empty());
         for (int i = 0; i < 20; i += 2) boxes[static_cast<size_t>(i)]->transform().setPosition({0, 0, 0});
         for (int i = 1; i < 20; i += 2) boxes[static_cast<size_t>(i)]->transform().setPosition({0, 0, 0});

@@ -1,6 +1,6 @@
 #include "RenderTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 
 using namespace rendertest;
@@ -97,6 +97,13 @@ TEST_F(CameraFixture, ViewportRectTargetTextureAndRotation) {
     EXPECT_NEAR(s.x, 960 + 108, 1e-2f);
     EXPECT_NEAR(s.y, 540, 1e-2f);
     expectNear(cam->screenToWorldPoint(s), {0, 1, 0}, 1e-4f, "rotated round trip");
+    Ray ray = cam->screenPointToRay(s);
+    expectNear(ray.origin, {0, 1, -10}, 1e-4f, "ray origin on the camera's plane");
+    expectNear(ray.direction, {0, 0, 1}, 1e-5f, "turning about z keeps the view along +z");
+
+    // Tilted about y: the ray leaves the plane's normal.
+    cam->transform().setEulerAngles({0, 90, 0});
+    expectNear(cam->screenPointToRay({960, 540, 0}).direction, {1, 0, 0}, 1e-5f, "tilted ray");
 }
 
 TEST_F(RenderFixture, MainCameraPrefersTheTaggedEnabledOne) {

@@ -1,7 +1,7 @@
 #include "RenderTestUtil.h"
 
 #include "engine/content/Catalogue.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/PngIO.h"
 

@@ -1,6 +1,6 @@
 #include "RenderTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngIO.h"
 #include "engine/render/SdlWindowBackend.h"
 
@@ -75,7 +75,7 @@ TEST(PngIO, BadInputGivesClearErrors) {
 
     EXPECT_FALSE(PngIO::write(dir.path / "empty.png", Image(), &error));
     EXPECT_FALSE(PngIO::write(dir.path / "no" / "such" / "dir.png", gradient(2, 2), &error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 TEST_F(RenderFixture, BackendDrawsAtTheRenderPhaseAndCaptures) {

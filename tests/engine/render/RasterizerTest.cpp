@@ -351,10 +351,11 @@ TEST(Rasterizer, TextureDrawnOntoItselfReadsWhatWasJustWritten) {
             Texture model = fast;
             const Rgba8 tint = m.tint();
             const int w = fast.width(), h = fast.height();
+            const float fw = static_cast<float>(w), fh = static_cast<float>(h);
             const bool turned = m.range(0, 1);
             // Shifted by a little less than a texel, or turned a little.
             const float dx = float(m.real(-1.0, 1.0)), lean = turned ? float(m.real(-0.3, 0.3)) : 0.0f;
-            const RasterVertex a{dx, 0, 0, 1}, b{w + dx, lean * h, 1, 1}, c{w + dx, float(h), 1, 0}, d{dx + lean * h, float(h), 0, 0};
+            const RasterVertex a{dx, 0, 0, 1}, b{fw + dx, lean * fh, 1, 1}, c{fw + dx, fh, 1, 0}, d{dx + lean * fh, fh, 0, 0};
             for (Texture* tex : {&fast, &model}) {
                 const RasterTarget t{&tex->image(), nullptr, {0, 0, w, h}};
                 if (tex == &fast) {

@@ -1,6 +1,6 @@
 #include "RenderTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"

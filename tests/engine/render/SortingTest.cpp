@@ -1,6 +1,6 @@
 #include "RenderTestUtil.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 #include <functional>
 

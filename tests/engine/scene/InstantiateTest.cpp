@@ -1,6 +1,6 @@
 #include "SceneTestTypes.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Layers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/util/TimeZone.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/util/DateTime.h"
 
 #include <gtest/gtest.h>

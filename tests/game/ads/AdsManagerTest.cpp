@@ -1,6 +1,6 @@
 // The ads manager over the ads service: one start, the game-screen banner
 // shown and hidden through the service, and the banner state read back.
-#include "game/level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/ads/AdsManager.h"
 

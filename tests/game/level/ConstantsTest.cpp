@@ -1,6 +1,6 @@
 // The process-wide values: the per-install player id and the start values
 // that hold until remote configuration changes them.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include <regex>
 

@@ -1,6 +1,6 @@
 // Level assets read from content: the level list, bad level files and
 // repeated names.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/level/LevelAssets.h"
 

@@ -1,6 +1,6 @@
 // What a level's completion, skip and start do: states, points, dialog
 // state, services told, and the level reports.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/analytics/EventLoggingController.h"
 #include "game/economy/EconomyManager.h"

@@ -1,6 +1,6 @@
 // Loading a level: content by label into the holders, the set-up, the three
 // loaded flags, the time counter and the failure path.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/economy/EconomyManager.h"
 #include "game/hints/HintHandController.h"

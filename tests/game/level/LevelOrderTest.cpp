@@ -1,6 +1,6 @@
 // Building the level list: stored and remote orders, black lists, stored
 // states, the active level, progress reset and the list queries.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/level/LevelsOrderList.h"
 #include "game/liveops/FirebaseCustomController.h"

@@ -1,5 +1,5 @@
 // The level-order record: its JSON form and what counts as a readable record.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/level/LevelsOrderList.h"
 

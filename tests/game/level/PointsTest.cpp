@@ -1,5 +1,5 @@
 // Leaderboard points: the default tables and the points formula.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "game/liveops/LiveOpsField.h"
 #include "game/ui/LevelDoneDialog.h"

@@ -1,6 +1,6 @@
 // Room A1 as shipped: the start scene loads it behind the menu through the
 // level list and the loader, and the events of a full solution finish it.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "engine/physics/Collider2D.h"
 #include "game/level/minigame/MinigameController.h"

@@ -1,6 +1,6 @@
 // The game's own content: the level list of every room and a package for
 // every holder of every room, so that each room loads to its end.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "engine/scene/Template.h"
 #include "game/level/LevelAssets.h"

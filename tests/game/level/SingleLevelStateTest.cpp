@@ -1,5 +1,5 @@
 // The level asset's stored states: keys, reading back, and bad stored text.
-#include "LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 using namespace level_test;
 

@@ -1,6 +1,6 @@
 // Room interactables: clicks and pans, selectables, forced clicks, the
 // interactable lists, shakes and dragging an inventory item into the room.
-#include "../rules/RulesTestUtil.h"
+#include "support/RulesTestUtil.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/room/DroppableObject.h"

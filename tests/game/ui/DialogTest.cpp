@@ -1,6 +1,6 @@
 // Screens and dialogs on the bus: what a dialog shows and blocks, the back
 // button, navigation buttons, and the first screen of a run.
-#include "../level/LevelTestUtil.h"
+#include "support/LevelTestUtil.h"
 
 #include "engine/ui/Button.h"
 #include "game/room/input/InputManager.h"

@@ -1,0 +1,3 @@
+// Must not compile: engine code cannot see the game's headers.
+#include "engine/core/GameObject.h"
+#include "game/level/LevelManager.h"

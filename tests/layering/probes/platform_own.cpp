@@ -1,0 +1,2 @@
+// Must compile: platform code sees the engine's headers.
+#include "engine/core/GameObject.h"
