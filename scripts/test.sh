@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The compiler cache serves clones in other folders too.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
 cmake --build --preset debug
 ctest --preset debug "$@"
