@@ -216,10 +216,7 @@ private:
         const ContentLocation* entry = catalogue_.find(address);
         engine::Json json;
         std::string error;
-        if (!engine::AssetReader::readJson(catalogue_.sourcePath(*entry), json, error)) {
-            if (!entry->hasLabel("LevelList")) bad(*entry, error); // else reported with the entries
-            return;
-        }
+        if (!engine::AssetReader::readJson(catalogue_.sourcePath(*entry), json, error)) return; // reported with the entries
         std::vector<std::string> levels;
         {
             ErrorLines logged;
@@ -235,13 +232,11 @@ private:
                 continue;
             }
             if (!levelNames_.count(levels[i])) {
+                // A JSON entry that cannot be read is reported with the entries.
                 engine::Json levelJson;
-                if (!engine::AssetReader::readJson(catalogue_.sourcePath(*level), levelJson, error)) {
-                    levelNames_[levels[i]] = std::string();
-                    if (!level->hasLabel("SingleLevel")) bad(*level, error);
-                } else {
+                if (engine::AssetReader::readJson(catalogue_.sourcePath(*level), levelJson, error))
                     checkLevel(*level, levelJson);
-                }
+                else levelNames_[levels[i]] = std::string();
             }
             const std::string& name = levelNames_[levels[i]];
             if (name.empty()) {
