@@ -1,4 +1,5 @@
 #include "app/common/GameApp.h"
+#include "app/common/AppConfig.h"
 
 #include "app/common/AppTypes.h"
 #include "engine/log/Log.h"
@@ -104,33 +105,12 @@ bool GameApp::start() {
         engine::Log::error(kTag, "content catalogue missing or unreadable in " + options_.contentDir.string());
 
     // The app configuration names the start scene and the layer names.
-    std::filesystem::path configPath = options_.contentDir / "config" / "app.json";
-    std::ifstream in(configPath);
-    engine::Json config = in ? engine::Json::parse(in, nullptr, false) : engine::Json();
-    if (!config.is_object()) {
-        engine::Log::error(kTag, configPath.string() + ": missing or not valid JSON");
-        return false;
-    }
-    if (auto layers = config.find("layers"); layers != config.end() && layers->is_object()) {
-        for (auto it = layers->begin(); it != layers->end(); ++it) {
-            int index = -1;
-            try {
-                index = std::stoi(it.key());
-            } catch (...) {
-            }
-            if (index < 0 || index > 31 || !it->is_string()) {
-                engine::Log::error(kTag, configPath.string() + ": bad layer entry " + it.key());
-                continue;
-            }
-            engine::Layers::setName(index, it->get<std::string>());
-        }
-    }
-    auto scene = config.find("startScene");
-    if (scene == config.end() || !scene->is_string()) {
-        engine::Log::error(kTag, configPath.string() + ": no \"startScene\"");
-        return false;
-    }
-    startScene_ = scene->get<std::string>();
+    std::vector<std::string> problems;
+    std::optional<AppConfig> config = AppConfig::read(options_.contentDir / "config" / "app.json", problems);
+    for (const std::string& problem : problems) engine::Log::error(kTag, problem);
+    if (!config) return false;
+    for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name);
+    startScene_ = config->startScene;
     if (!engine_->scenes().loadScene(startScene_)) {
         engine::Log::error(kTag, "start scene '" + startScene_ + "' could not be loaded");
         return false;

@@ -1,13 +1,25 @@
 #include "app/tool/ContentCheckCommand.h"
 
+#include "app/common/AppConfig.h"
 #include "app/common/AppTypes.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
+#include "engine/content/PngHeader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngIO.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/LevelOrder.h"
+#include "game/level/tasks/TaskCollectionCheck.h"
 
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,60 +27,236 @@ namespace app {
 
 namespace {
 
-// Problems of a template or scene, built into a scratch World.
-std::vector<std::string> checkObjects(const std::filesystem::path& file, const std::string& label) {
-    std::vector<std::string> reasons;
-    engine::LogCapture capture;
-    std::vector<engine::LoadProblem> problems = engine::SceneLoader::check(file, label);
-    for (const engine::LoadProblem& p : problems) reasons.push_back(p.path.empty() ? p.message : p.path + ": " + p.message);
-    if (reasons.empty())
-        for (const engine::LogEntry& e : capture.entries())
-            if (e.level == engine::LogLevel::Error) reasons.push_back(e.message);
-    return reasons;
+using engine::ContentLocation;
+using engine::ContentType;
+
+// The largest image the check lets through: 4096 x 4096 pixels.
+constexpr long long kMaxImagePixels = 4096LL * 4096LL;
+
+// The error lines logged while it lives.
+class ErrorLines {
+public:
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const engine::LogEntry& e : capture_.entries())
+            if (e.level == engine::LogLevel::Error) out.push_back(e.message);
+        return out;
+    }
+
+private:
+    engine::LogCapture capture_;
+};
+
+// "Root/Child" below the check's holder object.
+std::string objectPath(const engine::GameObject* object, const engine::GameObject* holder) {
+    std::string path;
+    for (const engine::GameObject* o = object; o && o != holder; o = o->parent())
+        path = path.empty() ? o->name() : o->name() + "/" + path;
+    return path;
 }
 
-// Why the entry is bad; empty when it is fine.
-std::vector<std::string> checkEntry(const engine::Catalogue& catalogue, const engine::ContentLocation& entry) {
-    using engine::ContentType;
-    std::filesystem::path file = catalogue.sourcePath(entry);
-    std::string error;
-    switch (entry.type) {
-    case ContentType::JsonDocument: {
-        engine::Json json;
-        if (!engine::AssetReader::readJson(file, json, error)) return {error};
-        return {};
+std::string floatText(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return engine::Json(f).dump();
+}
+
+class ContentCheck {
+public:
+    ContentCheck(const std::filesystem::path& contentDir, engine::Catalogue& catalogue, std::ostream& out)
+        : contentDir_(contentDir), catalogue_(catalogue), out_(out) {}
+
+    void run() {
+        checkAppConfig();
+        for (size_t i = 0; i < catalogue_.errors().size(); ++i)
+            bad("catalogue.json", catalogue_.errors()[i], "catalogue.json#" + std::to_string(i));
+        for (const ContentLocation& entry : catalogue_.entries()) checkEntry(entry);
+        for (const std::string& address : levelLists_) checkLevelList(address);
     }
-    case ContentType::Text: {
-        std::string text;
-        if (!engine::AssetReader::readText(file, text, error)) return {error};
-        return {};
+
+    size_t badCount() const { return badEntries_.size(); }
+
+private:
+    // One report line; `where` names the entry (or file) it belongs to, `key`
+    // the bad item it counts for (default: the entry).
+    void bad(const std::string& where, const std::string& problem, const std::string& key = {}) {
+        badEntries_.insert(key.empty() ? where : key);
+        out_ << "bad: " << where << ": " << problem << "\n";
     }
-    case ContentType::Template:
-    case ContentType::Scene: {
+    static std::string nameOf(const ContentLocation& entry) {
+        return entry.address + " (" + (entry.file.empty() ? "no file" : entry.file) + ")";
+    }
+    void bad(const ContentLocation& entry, const std::string& problem) { bad(nameOf(entry), problem); }
+    void badAll(const ContentLocation& entry, const std::vector<std::string>& problems) {
+        for (const std::string& p : problems) bad(entry, p);
+    }
+
+    void checkAppConfig() {
+        std::vector<std::string> problems;
+        std::optional<AppConfig> config = AppConfig::read(contentDir_ / "config" / "app.json", problems);
+        const std::string where = "config/app.json";
+        for (std::string& p : problems) {
+            // Name the file as it is named in the content folder.
+            const std::string prefix = (contentDir_ / "config" / "app.json").string() + ": ";
+            bad(where, p.rfind(prefix, 0) == 0 ? p.substr(prefix.size()) : p);
+        }
+        if (!config) return;
+        for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name); // as the game does
+        const ContentLocation* scene = catalogue_.find(config->startScene);
+        if (!scene || scene->type != ContentType::Scene)
+            bad(where, "startScene: \"" + config->startScene + "\" is not a scene entry of the catalogue");
+    }
+
+    void checkEntry(const ContentLocation& entry) {
+        const std::filesystem::path file = catalogue_.sourcePath(entry);
+        std::string error;
+        switch (entry.type) {
+        case ContentType::JsonDocument: {
+            engine::Json json;
+            if (!engine::AssetReader::readJson(file, json, error)) return bad(entry, error);
+            if (entry.hasLabel("SingleLevel")) checkLevel(entry, json);
+            if (entry.hasLabel("LevelList")) levelLists_.insert(entry.address);
+            return;
+        }
+        case ContentType::Text: {
+            std::string text;
+            if (!engine::AssetReader::readText(file, text, error)) bad(entry, error);
+            return;
+        }
+        case ContentType::Template:
+        case ContentType::Scene:
+            return checkObjects(entry, file);
+        case ContentType::Sprite:
+            return checkImage(entry, file);
+        case ContentType::Audio:
+            return; // present, or a silent clip
+        case ContentType::Font:
+            if (!engine::AssetReader::checkFont(file, error)) bad(entry, error);
+            return;
+        }
+        bad(entry, "unknown type");
+    }
+
+    // Built under an inactive holder in a scratch World, so nothing wakes.
+    void checkObjects(const ContentLocation& entry, const std::filesystem::path& file) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) return {"file not found: " + file.string()};
-        return checkObjects(file, entry.file);
-    }
-    case ContentType::Sprite: {
-        std::string problem;
-        engine::AssetReader::readSprite(entry, file, &problem);
-        if (!problem.empty()) return {problem};
-        return {};
-    }
-    case ContentType::Audio:
-        return {}; // present, or a silent clip
-    case ContentType::Font:
-        if (!engine::AssetReader::checkFont(file, error)) return {error};
-        return {};
-    }
-    return {"unknown type"};
-}
+        if (!std::filesystem::is_regular_file(file, ec)) return bad(entry, "file not found: " + file.string());
+        ErrorLines logged;
+        std::vector<engine::LoadProblem> problems;
+        std::optional<engine::Json> json = engine::SceneLoader::readFile(file, entry.file, problems);
+        engine::World scratch;
+        engine::GameObject* holder = scratch.createObject("check");
+        holder->setActive(false);
+        engine::SceneLoader::Options options;
+        options.parent = holder;
+        engine::SceneLoader::Result built;
+        if (json && json->is_object() && json->contains("objects"))
+            built = engine::SceneLoader::buildScene(scratch, *json, entry.file, options);
+        else if (const engine::Json* root = json ? engine::SceneLoader::templateRoot(*json, entry.file, problems) : nullptr)
+            built = engine::SceneLoader::build(scratch, std::span<const engine::Json>(root, 1), entry.file, options);
+        problems.insert(problems.end(), built.problems.begin(), built.problems.end());
+        for (const engine::LoadProblem& p : problems) bad(entry, p.path.empty() ? p.message : p.path + ": " + p.message);
+        if (problems.empty())
+            for (const std::string& line : logged.lines()) bad(entry, line);
 
-std::string join(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
-    return out;
-}
+        for (engine::Camera* camera : scratch.findObjectsOfType<engine::Camera>(true)) {
+            const float size = camera->orthographicSize;
+            if (!(size > 0) || !std::isfinite(size))
+                bad(entry, objectPath(camera->gameObject(), holder) + "/Camera.orthographicSize: " + floatText(size) +
+                               " is not a positive finite size");
+        }
+        for (game::LevelOrder* order : scratch.findObjectsOfType<game::LevelOrder>(true)) {
+            const std::string& list = order->levelList.address;
+            if (list.empty()) continue;
+            const ContentLocation* target = catalogue_.find(list);
+            if (!target || target->type != ContentType::JsonDocument)
+                bad(entry, objectPath(order->gameObject(), holder) + "/LevelOrder.levelList: \"" + list +
+                               "\" is not a JSON entry of the catalogue");
+            else levelLists_.insert(list);
+        }
+    }
+
+    void checkImage(const ContentLocation& entry, const std::filesystem::path& file) {
+        std::string problem;
+        engine::Sprite sprite = engine::AssetReader::readSprite(entry, file, &problem);
+        if (!problem.empty()) return bad(entry, problem);
+        if (sprite.placeholder) return; // no image: drawn as a placeholder
+        std::optional<engine::PngSize> header = engine::PngHeader::read(file, &problem);
+        if (!header) return bad(entry, problem);
+        const long long pixels = static_cast<long long>(header->width) * header->height;
+        if (header->width <= 0 || header->height <= 0 || pixels > kMaxImagePixels)
+            return bad(entry, file.string() + ": image size " + std::to_string(header->width) + "x" +
+                                  std::to_string(header->height) + " is outside 1 to " +
+                                  std::to_string(kMaxImagePixels) + " pixels");
+        std::optional<engine::Image> image = engine::PngIO::read(file, &problem);
+        if (!image) return bad(entry, problem);
+        if (image->width() != header->width || image->height() != header->height)
+            bad(entry, file.string() + ": decoded size " + std::to_string(image->width()) + "x" +
+                           std::to_string(image->height()) + " differs from the header's");
+    }
+
+    // A level asset through the game's reader and the set-up's task check.
+    // Remembers the level's name (empty when it cannot be read) for the lists.
+    void checkLevel(const ContentLocation& entry, const engine::Json& json) {
+        std::shared_ptr<game::SingleLevel> level;
+        {
+            ErrorLines logged;
+            level = game::LevelAssets::ReadLevel(json, entry.address);
+            badAll(entry, logged.lines());
+        }
+        levelNames_[entry.address] = level ? level->levelName : std::string();
+        if (!level) return;
+        for (const game::TaskProblem& p : game::TaskCollectionCheck::Find(level->taskCollection))
+            bad(entry, p.path + ": collection " + p.collection + ": " + p.message);
+    }
+
+    // A level list through the game's reader; each level it names must be
+    // a readable level asset with a name no earlier level has.
+    void checkLevelList(const std::string& address) {
+        const ContentLocation* entry = catalogue_.find(address);
+        engine::Json json;
+        std::string error;
+        if (!engine::AssetReader::readJson(catalogue_.sourcePath(*entry), json, error)) return; // reported with the entries
+        std::vector<std::string> levels;
+        {
+            ErrorLines logged;
+            levels = game::LevelAssets::ReadLevelList(json, address);
+            badAll(*entry, logged.lines());
+        }
+        std::map<std::string, size_t> seen; // level name -> first position
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const std::string at = "levels[" + std::to_string(i) + "]: ";
+            const ContentLocation* level = catalogue_.find(levels[i]);
+            if (!level || level->type != ContentType::JsonDocument) {
+                bad(*entry, at + "\"" + levels[i] + "\" is not a JSON entry of the catalogue");
+                continue;
+            }
+            if (!levelNames_.count(levels[i])) {
+                // A JSON entry that cannot be read is reported with the entries.
+                engine::Json levelJson;
+                if (engine::AssetReader::readJson(catalogue_.sourcePath(*level), levelJson, error))
+                    checkLevel(*level, levelJson);
+                else levelNames_[levels[i]] = std::string();
+            }
+            const std::string& name = levelNames_[levels[i]];
+            if (name.empty()) {
+                bad(*entry, at + "\"" + levels[i] + "\" cannot be read as a level");
+                continue;
+            }
+            auto [first, added] = seen.emplace(name, i);
+            if (!added)
+                bad(*entry, at + "the level name \"" + name + "\" is taken by levels[" + std::to_string(first->second) +
+                                "]; left out");
+        }
+    }
+
+    std::filesystem::path contentDir_;
+    engine::Catalogue& catalogue_;
+    std::ostream& out_;
+    std::set<std::string> badEntries_;
+    std::set<std::string> levelLists_;              // addresses, checked after the entries
+    std::map<std::string, std::string> levelNames_; // level address -> its levelName
+};
 
 } // namespace
 
@@ -84,18 +272,16 @@ int runContentCheck(const std::filesystem::path& contentDir, std::ostream& out, 
             << "\n";
         return 1;
     }
-    size_t bad = catalogue.errors().size();
-    for (const std::string& e : catalogue.errors()) out << "bad: " << e << "\n";
-    for (const engine::ContentLocation& entry : catalogue.entries()) {
-        std::vector<std::string> reasons = checkEntry(catalogue, entry);
-        if (reasons.empty()) continue;
-        ++bad;
-        out << "bad: " << entry.address << " (" << (entry.file.empty() ? "no file" : entry.file) << "): " << join(reasons)
-            << "\n";
-    }
-    size_t total = catalogue.entries().size() + catalogue.errors().size();
-    out << "content check: " << total << " entries, " << bad << " bad\n";
-    return bad > 0 ? 1 : 0;
+    // The app configuration names layers for the scenes; the names are put back after.
+    std::vector<std::string> layerNames;
+    for (int i = 0; i < engine::Layers::kCount; ++i) layerNames.push_back(engine::Layers::layerToName(i));
+    ContentCheck check(contentDir, catalogue, out);
+    check.run();
+    for (int i = 0; i < engine::Layers::kCount; ++i) engine::Layers::setName(i, layerNames[static_cast<size_t>(i)]);
+    // The app configuration counts as one entry.
+    const size_t total = catalogue.entries().size() + catalogue.errors().size() + 1;
+    out << "content check: " << total << " entries, " << check.badCount() << " bad\n";
+    return check.badCount() > 0 ? 1 : 0;
 }
 
 } // namespace app

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -183,15 +184,25 @@ struct FieldCodec<std::vector<T>> {
 };
 
 // Enums with an EnumInfo table: written by name; read from a name or number.
+// A number (or numeric text) must be one of the values; anything else is an
+// error and the field keeps its value.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<NamedEnum<T>>> {
     static Json write(T v, FieldContext&) { return enumName(v); }
     static bool read(const Json& j, T& v, FieldContext& ctx) {
         std::optional<T> parsed;
-        if (j.is_string()) parsed = parseEnum<T>(j.get<std::string>());
-        else if (j.is_number_integer()) parsed = static_cast<T>(j.get<long long>());
+        if (j.is_string()) {
+            parsed = parseEnum<T>(j.get<std::string>());
+            if (parsed && !isEnumValue<T>(static_cast<long long>(*parsed))) parsed.reset();
+        } else if (j.is_number_unsigned()) {
+            if (j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()) &&
+                isEnumValue<T>(j.get<long long>()))
+                parsed = static_cast<T>(j.get<long long>());
+        } else if (j.is_number_integer() && isEnumValue<T>(j.get<long long>())) {
+            parsed = static_cast<T>(j.get<long long>());
+        }
         if (!parsed) {
-            ctx.error("unknown value " + j.dump());
+            ctx.error("unknown value " + j.dump() + " (one of: " + enumNameList<T>() + ")");
             return false;
         }
         v = *parsed;

@@ -13,12 +13,15 @@
 // Unknown values print as their number. Parsing trims white space, accepts
 // decimal numbers (any value that fits the underlying type) and names, and,
 // as .NET does, a comma-separated list of names or numbers whose values are
-// OR-ed together.
+// OR-ed together. isEnumValue tells whether a number is one of the values
+// (for flag enums: made only of named bits), for readers that must reject
+// the others.
 
 #include <array>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,6 +141,48 @@ std::string enumName(E value) {
         if (rest == 0 && !text.empty()) return text;
     }
     return enum_detail::numberText(value);
+}
+
+// True when `n` is a named value of E (for flag enums: an OR of named
+// values). False for anything the underlying type cannot hold.
+template <NamedEnum E>
+constexpr bool isEnumValue(long long n) {
+    using U = enum_detail::Underlying<E>;
+    if constexpr (std::is_signed_v<U>) {
+        if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
+            n > static_cast<long long>(std::numeric_limits<U>::max()))
+            return false;
+    } else {
+        if (n < 0 || static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<U>::max()))
+            return false;
+    }
+    const U value = static_cast<U>(n);
+    if constexpr (enum_detail::isFlags<E>()) {
+        using UU = std::make_unsigned_t<U>;
+        UU rest = static_cast<UU>(value);
+        if (rest == 0) {
+            for (const auto& named : EnumInfo<E>::names)
+                if (enum_detail::raw(named.first) == 0) return true;
+            return false;
+        }
+        for (const auto& named : EnumInfo<E>::names) rest = static_cast<UU>(rest & ~enum_detail::unsignedRaw(named.first));
+        return rest == 0;
+    } else {
+        for (const auto& named : EnumInfo<E>::names)
+            if (enum_detail::raw(named.first) == value) return true;
+        return false;
+    }
+}
+
+// The names of E's values joined by ", ", for messages.
+template <NamedEnum E>
+std::string enumNameList() {
+    std::string out;
+    for (const auto& named : EnumInfo<E>::names) {
+        if (!out.empty()) out += ", ";
+        out += named.second;
+    }
+    return out;
 }
 
 template <NamedEnum E>

@@ -23,6 +23,23 @@ std::shared_ptr<SingleLevel> LevelAssets::ReadLevel(const engine::Json& json, co
     return level;
 }
 
+std::vector<std::string> LevelAssets::ReadLevelList(const engine::Json& list, const std::string& address) {
+    std::vector<std::string> addresses;
+    auto names = list.is_object() ? list.find("levels") : list.end();
+    if (!list.is_object() || names == list.end() || !names->is_array()) {
+        engine::Log::error(kTag, "level list " + address + " has no \"levels\" list");
+        return addresses;
+    }
+    for (size_t i = 0; i < names->size(); ++i) {
+        const engine::Json& entry = (*names)[i];
+        if (entry.is_string()) addresses.push_back(entry.get<std::string>());
+        else
+            engine::Log::error(kTag, "level list " + address + ": levels[" + std::to_string(i) + "]: " + entry.dump() +
+                                         " is not an address");
+    }
+    return addresses;
+}
+
 engine::Routine LevelAssets::LoadLevelList(std::string address, LevelsReordable& out) {
     engine::Catalogue* content = catalogue();
     if (!content) {
@@ -35,19 +52,7 @@ engine::Routine LevelAssets::LoadLevelList(std::string address, LevelsReordable&
         engine::Log::error(kTag, "level list " + address + " cannot be loaded: " + listLoad.error());
         co_return;
     }
-    const engine::Json& list = *listLoad.result();
-    auto names = list.is_object() ? list.find("levels") : list.end();
-    if (!list.is_object() || names == list.end() || !names->is_array()) {
-        engine::Log::error(kTag, "level list " + address + " has no \"levels\" list");
-        content->release(listLoad);
-        co_return;
-    }
-
-    std::vector<std::string> addresses;
-    for (const engine::Json& entry : *names) {
-        if (entry.is_string()) addresses.push_back(entry.get<std::string>());
-        else engine::Log::error(kTag, "level list " + address + ": entry " + entry.dump() + " is not an address");
-    }
+    std::vector<std::string> addresses = ReadLevelList(*listLoad.result(), address);
     content->release(listLoad);
 
     // Every load starts now; they are taken in list order.

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -17,6 +18,11 @@ public:
     // A level from its JSON fields; unknown or ill-typed fields are logged
     // with `label` and keep their defaults. Null (logged) without a levelName.
     static std::shared_ptr<SingleLevel> ReadLevel(const engine::Json& json, const std::string& label);
+
+    // The level addresses a level list document names, in list order. A
+    // document without a "levels" list, and an entry that is not a text, are
+    // logged with `address`.
+    static std::vector<std::string> ReadLevelList(const engine::Json& list, const std::string& address);
 
     // Loads the level list at `address` and every level it names into `out`,
     // in list order. A level that cannot be read, or whose name an earlier

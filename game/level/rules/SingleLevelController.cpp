@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "game/level/Constants.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/tasks/TaskCollectionCheck.h"
 #include "game/localization/ItemsLocalizationController.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SingleAssetNameLocalizationHolder.h"
@@ -372,16 +373,8 @@ bool SingleLevelController::CollectibleClickPossible(InteractableObject* object)
 
 void SingleLevelController::Setup() {
     if (!level) return;
-    for (const TaskCollection& c : level->taskCollection) {
-        for (const std::string& name : c.dependentTasks)
-            if (!TaskCollection::Find(level->taskCollection, name))
-                engine::Log::error(kTag, level->levelName + ": collection " + c.taskCollectionName +
-                                             " depends on " + name + ", which the level does not have; it is left out");
-        for (const AutoFinishTasks& a : c.autoFinishTasks)
-            if (!a.autoFinishTask.empty() && !TaskCollection::Find(level->taskCollection, a.autoFinishTask))
-                engine::Log::error(kTag, level->levelName + ": collection " + c.taskCollectionName + " finishes " +
-                                             a.autoFinishTask + ", which the level does not have; it is left out");
-    }
+    for (const TaskProblem& p : TaskCollectionCheck::LeaveOutBadParts(level->taskCollection))
+        engine::Log::error(kTag, level->levelName + ": collection " + p.collection + ", " + p.path + ": " + p.message);
     WarnAboutUnknownNames();
     ResetLevelStats();
     RefreshTaskCollection();
@@ -397,10 +390,8 @@ void SingleLevelController::WarnAboutUnknownNames() const {
     for (auto* c : w.findObjectsOfType<InteractableCollection>(true)) known.insert(c->interactableName);
     for (auto* i : w.findObjectsOfType<InventoryObjectCollection>(true)) known.insert(i->interactableName);
     auto check = [&](const TaskCondition& condition, const std::string& where) {
-        const bool pair = condition.conditionEvent == ConditionEvent::DroppedOn ||
-                          condition.conditionEvent == ConditionEvent::StayInTime ||
-                          condition.conditionEvent == ConditionEvent::StayOnMove;
-        const size_t n = std::min(condition.interactableNames.size(), pair ? size_t{2} : size_t{1});
+        const size_t needed = NeedsTwoNames(condition.conditionEvent) ? 2 : 1;
+        const size_t n = std::min(condition.interactableNames.size(), needed);
         for (size_t i = 0; i < n; ++i)
             if (!known.count(condition.interactableNames[i]))
                 engine::Log::warning(kTag, level->levelName + ": " + where + " waits for \"" +

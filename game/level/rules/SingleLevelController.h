@@ -9,7 +9,8 @@
 // reactions collection by collection, and progress is counted.
 //
 // The loader sets `level` and `staticLevel` and calls Setup when a level's
-// content is in. Main thread only.
+// content is in; Setup leaves out (and logs, naming the level, collection
+// and condition) the parts TaskCollectionCheck finds bad. Main thread only.
 
 #include "game/level/LevelStatics.h"
 

@@ -26,6 +26,13 @@ enum class ConditionEvent {
     IsInTime = 12,
 };
 
+// The kinds that name two interactables (the moved one, then the spot);
+// the others name one.
+constexpr bool NeedsTwoNames(ConditionEvent event) {
+    return event == ConditionEvent::DroppedOn || event == ConditionEvent::StayInTime ||
+           event == ConditionEvent::StayOnMove;
+}
+
 } // namespace game
 
 template <>

@@ -4,9 +4,11 @@
 
 #include "app/tool/ContentCheckCommand.h"
 #include "engine/log/Log.h"
+#include "engine/render/PngIO.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -42,18 +44,20 @@ TEST(ContentCheck, ReportsEachBadEntryOnceWithItsReason) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "");
     std::vector<std::string> out = lines(r.out);
-    ASSERT_EQ(out.size(), 7u) << r.out;
-    // Rejected by the catalogue first, then the entries that fail to load.
-    EXPECT_NE(out[0].find("entry 13 \"Bad/Escape\": \"file\": path leaves its folder"), std::string::npos) << out[0];
-    EXPECT_NE(out[1].find("entry 14 \"Bad/Model\": unknown type \"mesh\""), std::string::npos) << out[1];
-    EXPECT_EQ(out[2].rfind("bad: Fonts/Missing (fonts/missing.ttf): file not found: ", 0), 0u) << out[2];
-    EXPECT_EQ(out[3].rfind("bad: Bad/Broken (bad/broken.json): ", 0), 0u) << out[3];
-    EXPECT_NE(out[3].find("bad JSON"), std::string::npos) << out[3];
-    EXPECT_EQ(out[4].rfind("bad: Bad/Template (bad/template.json): ", 0), 0u) << out[4];
-    EXPECT_NE(out[4].find("NoSuchComponent"), std::string::npos) << out[4];
-    EXPECT_EQ(out[5].rfind("bad: Bad/Image (bad/not-a-png.png): ", 0), 0u) << out[5];
-    EXPECT_NE(out[5].find("not a PNG image"), std::string::npos) << out[5];
-    EXPECT_EQ(out[6], "content check: 18 entries, 6 bad");
+    ASSERT_EQ(out.size(), 8u) << r.out;
+    // The app configuration, then what the catalogue rejects, then the
+    // entries that fail to load.
+    EXPECT_EQ(out[0], "bad: config/app.json: missing or not a file");
+    EXPECT_NE(out[1].find("entry 13 \"Bad/Escape\": \"file\": path leaves its folder"), std::string::npos) << out[1];
+    EXPECT_NE(out[2].find("entry 14 \"Bad/Model\": unknown type \"mesh\""), std::string::npos) << out[2];
+    EXPECT_EQ(out[3].rfind("bad: Fonts/Missing (fonts/missing.ttf): file not found: ", 0), 0u) << out[3];
+    EXPECT_EQ(out[4].rfind("bad: Bad/Broken (bad/broken.json): ", 0), 0u) << out[4];
+    EXPECT_NE(out[4].find("bad JSON"), std::string::npos) << out[4];
+    EXPECT_EQ(out[5].rfind("bad: Bad/Template (bad/template.json): ", 0), 0u) << out[5];
+    EXPECT_NE(out[5].find("NoSuchComponent"), std::string::npos) << out[5];
+    EXPECT_EQ(out[6].rfind("bad: Bad/Image (bad/not-a-png.png): ", 0), 0u) << out[6];
+    EXPECT_NE(out[6].find("not a PNG image"), std::string::npos) << out[6];
+    EXPECT_EQ(out[7], "content check: 19 entries, 7 bad");
 }
 
 TEST(ContentCheck, CleanContentPasses) {
@@ -70,10 +74,11 @@ TEST(ContentCheck, CleanContentPasses) {
     writeFile(dir / "scenes/Start.json", R"({"name": "Start", "objects": [{"name": "Camera"}, {"name": "Room"}]})");
     writeFile(dir / "templates/lamp.json", R"({"name": "Lamp", "children": [{"name": "Bulb"}]})");
     writeFile(dir / "config.json", R"({"a": 1})");
+    writeFile(dir / "config/app.json", R"({"startScene": "Start"})");
     writeFile(dir / "packs/later/room.json", R"({"name": "Room"})");
     Result r = check(dir.path());
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(r.out, "content check: 6 entries, 0 bad\n");
+    EXPECT_EQ(r.out, "content check: 7 entries, 0 bad\n");
 
     // A scene with a bad part is reported with the object path.
     writeFile(dir / "scenes/Start.json", R"({"name": "Start", "objects": [{"name": "Room", "layer": 99}]})");
@@ -96,4 +101,159 @@ TEST(ContentCheck, MissingCatalogueFails) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("cannot read the catalogue"), std::string::npos) << r.err;
+}
+
+namespace {
+
+// Content that passes: a start scene with a camera on a layer the app
+// configuration names and the level order, the app configuration, an image, a level list and two levels.
+void writeCleanContent(const fs::path& dir) {
+    writeFile(dir / "catalogue.json", R"({"entries": [
+        {"address": "Start", "file": "scenes/Start.json", "type": "scene"},
+        {"address": "Lamp", "file": "templates/lamp.json", "type": "template"},
+        {"address": "Art/Lamp", "file": "art/lamp.png", "type": "sprite"},
+        {"address": "Levels/A1", "file": "levels/a1.json", "type": "json", "labels": ["SingleLevel"]},
+        {"address": "Levels/A2", "file": "levels/a2.json", "type": "json", "labels": ["SingleLevel"]},
+        {"address": "Levels/List", "file": "levels/list.json", "type": "json", "labels": ["LevelList"]}]})");
+    writeFile(dir / "config/app.json", R"({"startScene": "Start", "layers": {"9": "PinchIgnore"}})");
+    writeFile(dir / "scenes/Start.json", R"({"name": "Start", "objects": [
+        {"name": "Main Camera", "layer": "PinchIgnore", "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}]},
+        {"name": "Levels", "children": [{"name": "LevelOrder",
+            "components": [{"type": "LevelOrder", "fields": {"levelList": "Levels/List"}}]}]}]})");
+    writeFile(dir / "templates/lamp.json", R"({"name": "Lamp"})");
+    fs::create_directories(dir / "art");
+    std::string error;
+    ASSERT_TRUE(engine::PngIO::write(dir / "art/lamp.png", engine::Image(8, 4, {255, 0, 0, 255}), &error)) << error;
+    writeFile(dir / "levels/a1.json", R"({"levelName": "Room A1", "levelState": "Locked", "taskCollection": [
+        {"taskCollectionName": "Drawer", "tasks": [{"conditions": [
+            {"conditionEvent": "Clicked", "interactableNames": ["Drawer"]}]}]},
+        {"taskCollectionName": "Door", "dependentTasks": ["Drawer"], "tasks": [{"conditions": [
+            {"conditionEvent": "DroppedOn", "interactableNames": ["Key", "Door"]}]}]}]})");
+    writeFile(dir / "levels/a2.json", R"({"levelName": "Room A2"})");
+    writeFile(dir / "levels/list.json", R"({"levels": ["Levels/A1", "Levels/A2"]})");
+}
+
+// The same bytes with the JSON text `from` replaced by `to` (once).
+void edit(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = content_test::readFile(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    writeFile(file, text.replace(at, from.size(), to));
+}
+
+} // namespace
+
+// Each fault, made in otherwise clean content, gives exactly these lines;
+// before, the check read none of it and said "0 bad".
+TEST(ContentCheck, ReadsWhatTheGameReadsAndNamesFileAndPath) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> fault;
+        std::vector<std::string> expected; // each a prefix of one bad line, in order
+    };
+    const std::string a1 = "bad: Levels/A1 (levels/a1.json): ";
+    const std::string list = "bad: Levels/List (levels/list.json): ";
+    const std::string unnamedLayer = "bad: Start (scenes/Start.json): Main Camera.layer: unknown layer 'PinchIgnore'";
+    const std::vector<Case> cases = {
+        {"start scene unknown", [](const fs::path& d) { edit(d / "config/app.json", "\"Start\"", "\"Nowhere\""); },
+         {"bad: config/app.json: startScene: \"Nowhere\" is not a scene entry of the catalogue"}},
+        {"start scene is a template", [](const fs::path& d) { edit(d / "config/app.json", "\"Start\"", "\"Lamp\""); },
+         {"bad: config/app.json: startScene: \"Lamp\" is not a scene entry"}},
+        {"app config is a folder",
+         [](const fs::path& d) {
+             fs::remove(d / "config/app.json");
+             fs::create_directories(d / "config/app.json");
+         },
+         {"bad: config/app.json: missing or not a file", unnamedLayer}},
+        {"layer out of range", [](const fs::path& d) { edit(d / "config/app.json", "\"9\"", "\"32\""); },
+         {"bad: config/app.json: layers.32: not a layer number 0-31; left out", unnamedLayer}},
+        {"layer name not a text", [](const fs::path& d) { edit(d / "config/app.json", "\"PinchIgnore\"", "7"); },
+         {"bad: config/app.json: layers.9: expected a name; left out", unnamedLayer}},
+        {"level state out of range", [](const fs::path& d) { edit(d / "levels/a1.json", "\"Locked\"", "99"); },
+         {a1 + "levelState: unknown value 99 (one of: Locked, Active"}},
+        {"level without a name",
+         [](const fs::path& d) { edit(d / "levels/a1.json", R"("levelName": "Room A1",)", ""); },
+         {a1 + "Levels/A1: a level needs a levelName", list + "levels[0]: \"Levels/A1\" cannot be read as a level"}},
+        {"pair condition with one name", [](const fs::path& d) { edit(d / "levels/a1.json", R"("Key", )", ""); },
+         {a1 + "taskCollection[1].tasks[0].conditions[0]: collection Door: DroppedOn condition needs two interactable "
+               "names, has 1; the condition is left out"}},
+        {"empty name list", [](const fs::path& d) { edit(d / "levels/a1.json", R"(["Drawer"])", "[]"); },
+         {a1 + "taskCollection[0].tasks[0].conditions[0]: collection Drawer: Clicked condition has no interactable names"}},
+        {"dependency cycle",
+         [](const fs::path& d) {
+             edit(d / "levels/a1.json", R"("taskCollectionName": "Drawer",)",
+                  R"("taskCollectionName": "Drawer", "dependentTasks": ["Door"],)");
+         },
+         {a1 + "taskCollection[1].dependentTasks[0]: collection Door: depends on \"Drawer\", which closes a cycle "
+               "(Drawer -> Door -> Drawer); left out"}},
+        {"list names a missing level",
+         [](const fs::path& d) { edit(d / "levels/list.json", R"("Levels/A2")", R"("Levels/A2", "Levels/A9")"); },
+         {list + "levels[2]: \"Levels/A9\" is not a JSON entry of the catalogue"}},
+        {"list repeats a level name",
+         [](const fs::path& d) { edit(d / "levels/a2.json", "Room A2", "Room A1"); },
+         {list + "levels[1]: the level name \"Room A1\" is taken by levels[0]; left out"}},
+        {"list without levels", [](const fs::path& d) { edit(d / "levels/list.json", "\"levels\"", "\"rooms\""); },
+         {list + "level list Levels/List has no \"levels\" list"}},
+        {"list entry not an address", [](const fs::path& d) { edit(d / "levels/list.json", R"("Levels/A2")", "12"); },
+         {list + "level list Levels/List: levels[1]: 12 is not an address"}},
+        {"level order names no list",
+         [](const fs::path& d) { edit(d / "scenes/Start.json", R"("Levels/List")", R"("Levels/Gone")"); },
+         {"bad: Start (scenes/Start.json): Levels/LevelOrder/LevelOrder.levelList: \"Levels/Gone\" is not a JSON entry"}},
+        {"camera size zero",
+         [](const fs::path& d) { edit(d / "scenes/Start.json", R"("orthographicSize": 5)", R"("orthographicSize": 0)"); },
+         {"bad: Start (scenes/Start.json): Main Camera/Camera.orthographicSize: 0.0 is not a positive finite size"}},
+        {"camera size negative",
+         [](const fs::path& d) { edit(d / "scenes/Start.json", R"("orthographicSize": 5)", R"("orthographicSize": -2)"); },
+         {"bad: Start (scenes/Start.json): Main Camera/Camera.orthographicSize: -2.0 is not a positive finite size"}},
+        {"image body cut short",
+         [](const fs::path& d) {
+             std::string png = content_test::readFile(d / "art/lamp.png");
+             writeFile(d / "art/lamp.png", png.substr(0, 45));
+         },
+         {"bad: Art/Lamp (art/lamp.png): "}},
+        {"image claiming a huge size",
+         [](const fs::path& d) {
+             std::string png = content_test::readFile(d / "art/lamp.png");
+             png.replace(16, 8, std::string("\x00\x00\xc3\x50\x00\x00\xc3\x50", 8)); // 50000 x 50000 in IHDR
+             writeFile(d / "art/lamp.png", png);
+         },
+         {"bad: Art/Lamp (art/lamp.png): "}},
+    };
+
+    {
+        TempDir clean;
+        writeCleanContent(clean.path());
+        Result r = check(clean.path());
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out, "content check: 7 entries, 0 bad\n");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writeCleanContent(dir.path());
+        c.fault(dir.path());
+        Result r = check(dir.path());
+        EXPECT_EQ(r.code, 1);
+        std::vector<std::string> out = lines(r.out);
+        ASSERT_EQ(out.size(), c.expected.size() + 1) << r.out;
+        for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(out[i].rfind(c.expected[i], 0), 0u) << out[i];
+    }
+}
+
+TEST(ContentCheck, ImageFaultsSayWhatIsWrong) {
+    TempDir dir;
+    writeCleanContent(dir.path());
+    std::string png = content_test::readFile(dir / "art/lamp.png");
+    writeFile(dir / "art/lamp.png", png.substr(0, 45));
+    Result cut = check(dir.path());
+    EXPECT_NE(cut.out.find("art/lamp.png: not a readable PNG image"), std::string::npos) << cut.out;
+    png.replace(16, 8, std::string("\x00\x00\xc3\x50\x00\x00\xc3\x50", 8));
+    writeFile(dir / "art/lamp.png", png);
+    EXPECT_NE(check(dir.path()).out.find("image size 50000x50000 is outside 1 to 16777216 pixels"), std::string::npos);
+}
+
+TEST(ContentCheck, ShippedContentPasses) {
+    Result r = check(fs::path(DESKBOUND_SOURCE_DIR) / "content");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(lines(r.out).size(), 1u) << r.out;
 }

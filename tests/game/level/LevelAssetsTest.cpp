@@ -56,3 +56,39 @@ TEST_F(LevelAssetsTest, BadLevelFilesAreLeftOutWithAnErrorAndTheRestLoadsInListO
     EXPECT_EQ(order->finalLevels[1]->levelChapter, SingleLevel::Chapters::ChapterTwo);
     EXPECT_EQ(order->finalLevels[1]->maxPointAwarded.size(), 150u); // defaults where the file says nothing
 }
+
+// "levelState": 99 used to be taken as a state no code knows, which skipped
+// the tutorial; every enum field now rejects numbers outside its values.
+TEST_F(LevelAssetsTest, EnumFieldsTakeOnlyTheirValues) {
+    struct Case {
+        std::string value;
+        bool accepted;
+        SingleLevel::LevelState state; // the result: the value, or the default
+    };
+    using S = SingleLevel::LevelState;
+    const std::vector<Case> cases = {
+        {"3", true, S::Completed},
+        {"\"Skipped\"", true, S::Skipped},
+        {"\"1\"", true, S::Active},
+        {"99", false, S::Locked},
+        {"-1", false, S::Locked},
+        {"\"99\"", false, S::Locked},
+        {"4294967297", false, S::Locked}, // 1 in the low 32 bits
+        {"18446744073709551615", false, S::Locked},
+        {"2.5", false, S::Locked},
+        {"\"Activ\"", false, S::Locked},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto level = game::LevelAssets::ReadLevel(
+            engine::Json::parse(R"({"levelName": "Room A1", "levelState": )" + c.value + "}"), "Levels/Room A1");
+        ASSERT_TRUE(level) << c.value;
+        EXPECT_EQ(level->levelState, c.state) << c.value;
+        EXPECT_EQ(log.contains(engine::LogLevel::Error, "levelState: unknown value"), !c.accepted) << c.value;
+        if (!c.accepted) {
+            EXPECT_TRUE(log.contains(engine::LogLevel::Error, "(one of: Locked, Active, Skipped, Completed, FinalFinished, "
+                                                              "FinalSkipped)"))
+                << c.value;
+        }
+    }
+}

@@ -165,7 +165,7 @@ TEST_F(TaskModelTest, DependenciesGateEventsAndAMissingNameIsLeftOut) {
                        "tasks": [{"conditions": [)" + cond("Clicked", R"("Door")", "door") + R"(]}]},
                       {"taskCollectionName": "Either", "taskDependencyIsAnd": false, "dependentTasks": ["Second", "First"],
                        "tasks": [{"conditions": [)" + cond("Clicked", R"("Safe")", "safe") + R"(]}]})"));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "depends on Nowhere"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "collection Second, taskCollection[1].dependentTasks[1]: depends on \"Nowhere\", which the level does not have"));
     EXPECT_FALSE(collection(1).isActive);
     EXPECT_FALSE(collection(2).isActive);
 

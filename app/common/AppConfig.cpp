@@ -1,0 +1,59 @@
+#include "app/common/AppConfig.h"
+
+#include "engine/core/FieldCodec.h"
+#include "engine/scene/Layers.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+// A layer number written as plain decimal digits, or -1.
+int layerNumber(const std::string& key) {
+    if (key.empty() || key.size() > 2) return -1;
+    int n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n < engine::Layers::kCount ? n : -1;
+}
+
+} // namespace
+
+std::optional<AppConfig> AppConfig::read(const std::filesystem::path& file, std::vector<std::string>& problems) {
+    const std::string name = file.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        problems.push_back(name + ": missing or not a file");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    engine::Json json = in ? engine::Json::parse(in, nullptr, false) : engine::Json();
+    if (!json.is_object()) {
+        problems.push_back(name + ": not a JSON object");
+        return std::nullopt;
+    }
+    AppConfig config;
+    if (auto layers = json.find("layers"); layers != json.end()) {
+        if (!layers->is_object()) problems.push_back(name + ": layers: expected an object of layer numbers to names");
+        else
+            for (auto it = layers->begin(); it != layers->end(); ++it) {
+                const int layer = layerNumber(it.key());
+                if (layer < 0) problems.push_back(name + ": layers." + it.key() + ": not a layer number 0-31; left out");
+                else if (!it->is_string()) problems.push_back(name + ": layers." + it.key() + ": expected a name; left out");
+                else config.layers.emplace_back(layer, it->get<std::string>());
+            }
+    }
+    auto scene = json.find("startScene");
+    if (scene == json.end() || !scene->is_string() || scene->get<std::string>().empty()) {
+        problems.push_back(name + ": startScene: expected the address of a scene");
+        return std::nullopt;
+    }
+    config.startScene = scene->get<std::string>();
+    return config;
+}
+
+} // namespace app
