@@ -175,72 +175,55 @@ int AnimationBindings::bindActive(GameObject& root, const ActiveTrack& track, co
 
 float AnimationBindings::read(int slot) const {
     const FloatSlot& s = floats_[static_cast<size_t>(slot)];
-    switch (s.target) {
-    case Target::Position:
-    case Target::Scale:
-    case Target::Euler: {
-        GameObject* o = s.object.get();
-        if (!o) return 0;
-        Transform& t = o->transform();
-        Vec3 v = s.target == Target::Position ? t.localPosition()
-                 : s.target == Target::Scale  ? t.localScale()
-                                              : t.localEulerAngles();
+    if (Transform* t = transformOf(s)) {
+        Vec3 v = transformValue(*t, s.target);
         return component(v, s.axis);
     }
-    case Target::SpriteColor:
-        if (auto* r = dynamic_cast<SpriteRenderer*>(s.component.get())) return channel(r->color, s.axis);
-        return 0;
-    case Target::GraphicColor:
-        if (auto* g = dynamic_cast<Graphic*>(s.component.get())) return channel(g->color, s.axis);
-        return 0;
-    case Target::Field: {
+    if (float* c = colorChannel(s)) return *c;
+    if (s.target == Target::Field) {
         Component* c = s.component.get();
         if (!c) return 0;
         LoggingFieldContext ctx("Animation");
         Json j = s.field->write(s.owner->fromObject(c), ctx);
         return j.is_number() ? j.get<float>() : 0.0f;
     }
-    }
     return 0;
 }
 
 void AnimationBindings::write(int slot, float value) const {
     const FloatSlot& s = floats_[static_cast<size_t>(slot)];
-    switch (s.target) {
-    case Target::Position:
-    case Target::Scale:
-    case Target::Euler: {
-        GameObject* o = s.object.get();
-        if (!o) return;
-        Transform& t = o->transform();
-        if (s.target == Target::Position) {
-            Vec3 v = t.localPosition();
-            component(v, s.axis) = value;
-            t.setLocalPosition(v);
-        } else if (s.target == Target::Scale) {
-            Vec3 v = t.localScale();
-            component(v, s.axis) = value;
-            t.setLocalScale(v);
-        } else {
-            Vec3 v = t.localEulerAngles();
-            component(v, s.axis) = value;
-            t.setLocalEulerAngles(v);
-        }
-        return;
-    }
-    case Target::SpriteColor:
-        if (auto* r = dynamic_cast<SpriteRenderer*>(s.component.get())) channel(r->color, s.axis) = value;
-        return;
-    case Target::GraphicColor:
-        if (auto* g = dynamic_cast<Graphic*>(s.component.get())) channel(g->color, s.axis) = value;
-        return;
-    case Target::Field:
-        if (Component* c = s.component.get()) {
+    if (Transform* t = transformOf(s)) {
+        Vec3 v = transformValue(*t, s.target);
+        component(v, s.axis) = value;
+        if (s.target == Target::Position) t->setLocalPosition(v);
+        else if (s.target == Target::Scale) t->setLocalScale(v);
+        else t->setLocalEulerAngles(v);
+    } else if (float* c = colorChannel(s)) {
+        *c = value;
+    } else if (s.target == Target::Field) {
+        if (Component* target = s.component.get()) {
             LoggingFieldContext ctx("Animation");
-            s.field->read(s.owner->fromObject(c), Json(value), ctx);
+            s.field->read(s.owner->fromObject(target), Json(value), ctx);
         }
-        return;
     }
+}
+
+Transform* AnimationBindings::transformOf(const FloatSlot& s) {
+    bool isTransform = s.target == Target::Position || s.target == Target::Scale || s.target == Target::Euler;
+    GameObject* o = isTransform ? s.object.get() : nullptr;
+    return o ? &o->transform() : nullptr;
+}
+
+Vec3 AnimationBindings::transformValue(const Transform& t, Target target) {
+    return target == Target::Position ? t.localPosition() : target == Target::Scale ? t.localScale() : t.localEulerAngles();
+}
+
+float* AnimationBindings::colorChannel(const FloatSlot& s) {
+    if (s.target == Target::SpriteColor)
+        if (auto* r = dynamic_cast<SpriteRenderer*>(s.component.get())) return &channel(r->color, s.axis);
+    if (s.target == Target::GraphicColor)
+        if (auto* g = dynamic_cast<Graphic*>(s.component.get())) return &channel(g->color, s.axis);
+    return nullptr;
 }
 
 void AnimationBindings::writeSprite(int slot, const std::string& address) const {

@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
 
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
 struct FieldInfo;
 struct TypeInfo;
 
@@ -55,6 +57,9 @@ private:
         Handle<Component> component; // SpriteRenderer or UiImage
     };
 
+    static Transform* transformOf(const FloatSlot& s);
+    static Vec3 transformValue(const Transform& t, Target target);
+    static float* colorChannel(const FloatSlot& s);
     // The slot already made for key, else make()'s (kept for the key).
     int cached(const std::string& key, const std::function<int()>& make);
     int bindCurve(GameObject& root, const ClipCurve& curve, const std::string& clipName);
