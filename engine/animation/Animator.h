@@ -33,9 +33,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/scene/ContentRef.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
