@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/CatalogueAnimations.h"
 #include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/SpriteSource.h"
@@ -28,6 +29,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 
     catalogue_ = std::make_unique<Catalogue>(options_.contentDir, options_.dataDir, options_.packSource);
     SpriteSource::set(catalogueSprites(*catalogue_));
+    AnimationSource::set(catalogueAnimations(*catalogue_));
     input_ = std::make_unique<InputSystem>(*loop_);
     scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
     scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {
@@ -55,6 +57,7 @@ Engine::~Engine() {
     scenes_.reset();
     input_.reset();
     SpriteSource::set({});
+    AnimationSource::set({});
     catalogue_.reset();
     loop_.reset();
     settings_.reset();

@@ -92,6 +92,7 @@ void FrameLoop::frame() {
     world_->runUpdate();
     routines_->resumeFrame();
     invokes_->run(time_.time);
+    runHooks(FramePhase::Animators);
     world_->runLateUpdate();
     runHooks(FramePhase::Animation);
     runHooks(FramePhase::Render);
