@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/skeleton/SkeletonSource.h"
 #include "engine/ui/CanvasPainter.h"
 
 #include <system_error>
@@ -28,6 +29,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 
     catalogue_ = std::make_unique<Catalogue>(options_.contentDir, options_.dataDir, options_.packSource);
     SpriteSource::set(catalogueSprites(*catalogue_));
+    SkeletonSource::set([this](const std::string& address, std::string* error) -> std::optional<std::filesystem::path> {
+        const ContentLocation* entry = catalogue_->find(address);
+        if (!entry) return std::nullopt;
+        std::filesystem::path path = catalogue_->resolve(*entry, error);
+        if (path.empty()) return std::nullopt;
+        return path;
+    });
     input_ = std::make_unique<InputSystem>(*loop_);
     scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
     scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {
@@ -55,6 +63,7 @@ Engine::~Engine() {
     scenes_.reset();
     input_.reset();
     SpriteSource::set({});
+    SkeletonSource::set({});
     catalogue_.reset();
     loop_.reset();
     settings_.reset();

@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void registerEngineTypes() {
     registerRenderTypes();
     registerPhysicsTypes();
     registerUiTypes();
+    registerSkeletonTypes();
 }
 
 } // namespace engine

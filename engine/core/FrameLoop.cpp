@@ -92,7 +92,9 @@ void FrameLoop::frame() {
     world_->runUpdate();
     routines_->resumeFrame();
     invokes_->run(time_.time);
+    runHooks(FramePhase::Skeletons);
     world_->runLateUpdate();
+    runHooks(FramePhase::Tweens);
     runHooks(FramePhase::Animation);
     runHooks(FramePhase::Render);
     routines_->resumeEndOfFrame();

@@ -5,8 +5,8 @@
 //   3. fixed steps while scaled time allows: fixedUpdate, Physics hooks,
 //      routines waiting for the fixed step
 //   4. start (components that have not started), update
-//   5. routines, then delayed calls
-//   6. lateUpdate, then Animation hooks (tweens, animators)
+//   5. routines, then delayed calls, then Skeletons hooks
+//   6. lateUpdate, then Tweens hooks, then Animation hooks (animators)
 //   7. Render hooks
 //   8. routines waiting for the end of the frame, then deferred destroys
 //
@@ -28,7 +28,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Physics, Animation, Render };
+enum class FramePhase { Input, Physics, Skeletons, Tweens, Animation, Render };
 
 class FrameLoop {
 public:

@@ -1,0 +1,89 @@
+#pragma once
+// A skeleton shown on an object: its description (a content address
+// resolved through SkeletonSource, or set in code), the pose, the animation
+// state and the drawing. While enabled it is updated once a frame between
+// Update and LateUpdate (FramePhase::Skeletons) by the frame's scaled
+// delta (unscaled with unscaledTime) times timeScale; then updateComplete
+// is raised, where code can adjust slots after the animations were applied.
+//
+// At wake it reads its description, takes initialSkin and, when
+// animationName is set, plays it on track 0 (looping with `loop`).
+//
+// Drawing: each slot in order draws its region attachment's sprite (a
+// labelled placeholder when the sprite has no image, or when the attachment
+// names none), placed by its bone and the object's transform and tinted by
+// color times the slot's colour; color's alpha fades the whole skeleton.
+
+#include "engine/core/Event.h"
+#include "engine/render/Renderer.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct SpriteImage;
+
+class SkeletonAnimation : public Renderer {
+public:
+    std::string skeletonData; // content address
+    std::string initialSkin;
+    std::string animationName;
+    bool loop = true;
+    float timeScale = 1;
+    bool unscaledTime = false;
+    Color color{};
+    MaskInteraction maskInteraction = MaskInteraction::None;
+
+    // Reads the description and builds the pose and state, once (again with
+    // overwrite); false, with one error line, when there is no description.
+    bool initialize(bool overwrite = false);
+    bool isValid() const { return skeleton_ != nullptr; }
+    void setSkeletonData(std::shared_ptr<const SkeletonData> data);
+
+    // Null until initialised.
+    Skeleton* skeleton() { return skeleton_.get(); }
+    SkeletonAnimationState* state() { return state_.get(); }
+
+    bool hasAnimation(const std::string& name) const;
+    // Seconds; 0 for an unknown name.
+    float animationDuration(const std::string& name) const;
+    std::vector<std::string> animationNames() const;
+    std::vector<std::string> skinNames() const;
+    std::vector<std::string> slotNames() const;
+    bool setSkin(const std::string& name);
+    SkeletonSlotState* findSlot(const std::string& name);
+    void clearTracks();
+
+    // Advances by dt seconds of the skeleton's own time (before timeScale), applies, raises updateComplete.
+    void update(float dt);
+    // Applies the current state without moving time.
+    void applyNow();
+    Event<SkeletonAnimation&> updateComplete;
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    Bounds bounds() const override;
+    void collect(DrawList& list) override;
+
+private:
+    struct Quad {
+        std::array<Vec3, 4> corners;
+        std::array<Vec2, 4> uvs;
+    };
+    bool quadOf(const SkeletonSlotState& slot, std::shared_ptr<const SpriteImage>& sprite, Quad& quad) const;
+    std::shared_ptr<const SpriteImage> spriteOf(const SkeletonAttachment& attachment) const;
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<SkeletonAnimationState> state_;
+    std::map<std::string, std::shared_ptr<const Texture>> placeholders_;
+};
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/skeleton/SkeletonTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+
+void registerSkeletonTypes() {
+    TypeRegistry::instance()
+        .addComponent<SkeletonAnimation, Renderer>("SkeletonAnimation")
+        .field("skeletonData", &SkeletonAnimation::skeletonData)
+        .field("initialSkin", &SkeletonAnimation::initialSkin)
+        .field("animationName", &SkeletonAnimation::animationName)
+        .field("loop", &SkeletonAnimation::loop)
+        .field("timeScale", &SkeletonAnimation::timeScale)
+        .field("unscaledTime", &SkeletonAnimation::unscaledTime)
+        .field("color", &SkeletonAnimation::color)
+        .field("maskInteraction", &SkeletonAnimation::maskInteraction)
+        .method("ClearTracks", &SkeletonAnimation::clearTracks)
+        .property("isValid", &SkeletonAnimation::isValid)
+        .property("animationNames", &SkeletonAnimation::animationNames)
+        .property("skinNames", &SkeletonAnimation::skinNames)
+        .property("slotNames", &SkeletonAnimation::slotNames);
+}
+
+} // namespace engine
