@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -13,6 +14,7 @@ void registerEngineTypes() {
     registerRenderTypes();
     registerPhysicsTypes();
     registerUiTypes();
+    registerAnimationTypes();
     registerSkeletonTypes();
 }
 
