@@ -6,6 +6,7 @@
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteImage.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonSource.h"
 #include "engine/skeleton/SkeletonSystem.h"
 
@@ -114,64 +115,64 @@ std::shared_ptr<const SpriteImage> SkeletonAnimation::spriteOf(const SkeletonAtt
     return SpriteImage::placeholder(a.name, static_cast<int>(a.size.x), static_cast<int>(a.size.y));
 }
 
-bool SkeletonAnimation::quadOf(const SkeletonSlotState& slot, std::shared_ptr<const SpriteImage>& sprite,
-                               Quad& quad) const {
-    const SkeletonAttachment* a = slot.attachment();
-    if (!a || !a->region) return false;
-    sprite = spriteOf(*a);
-    const Vec2 size = sprite->worldSize();
-    const float x0 = -sprite->pivot.x * size.x, x1 = (1 - sprite->pivot.x) * size.x;
-    const float y0 = -sprite->pivot.y * size.y, y1 = (1 - sprite->pivot.y) * size.y;
-    const SkeletonAffine place = skeleton_->bones()[static_cast<size_t>(skeleton_->data().slots()[static_cast<size_t>(slot.index())].bone)].world *
-                                 SkeletonAffine::of(a->position, a->rotation, a->scale);
-    const Transform& t = transform();
-    const std::array<Vec2, 4> local{Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
-    for (size_t i = 0; i < 4; ++i) quad.corners[i] = t.transformPoint(Vec3(place.apply(local[i])));
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-    if (sprite->texture && sprite->texture->width() > 0 && sprite->texture->height() > 0) {
-        const float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
-        u0 = sprite->rect.x / tw;
-        u1 = sprite->rect.xMax() / tw;
-        v0 = sprite->rect.y / th;
-        v1 = sprite->rect.yMax() / th;
+std::vector<SkeletonAnimation::DrawnQuad> SkeletonAnimation::drawnQuads() const {
+    std::vector<DrawnQuad> out;
+    if (!skeleton_) return out;
+    for (const SkeletonSlotState& slot : skeleton_->slots()) {
+        const SkeletonAttachment* a = slot.attachment();
+        if (!a || !a->region) continue;
+        std::shared_ptr<const SpriteImage> sprite = spriteOf(*a);
+        const Vec2 size = sprite->worldSize();
+        const float x0 = -sprite->pivot.x * size.x, x1 = (1 - sprite->pivot.x) * size.x;
+        const float y0 = -sprite->pivot.y * size.y, y1 = (1 - sprite->pivot.y) * size.y;
+        const int bone = skeleton_->data().slots()[static_cast<size_t>(slot.index())].bone;
+        const SkeletonAffine place =
+            skeleton_->bones()[static_cast<size_t>(bone)].world * SkeletonAffine::of(a->position, a->rotation, a->scale);
+        DrawnQuad q;
+        q.corners = {place.apply({x0, y0}), place.apply({x1, y0}), place.apply({x1, y1}), place.apply({x0, y1})};
+        q.tint = color * slot.color;
+        q.texture = sprite->texture;
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (q.texture && q.texture->width() > 0 && q.texture->height() > 0) {
+            const float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
+            u0 = sprite->rect.x / tw;
+            u1 = sprite->rect.xMax() / tw;
+            v0 = sprite->rect.y / th;
+            v1 = sprite->rect.yMax() / th;
+        } else {
+            std::shared_ptr<const Texture>& cached = placeholders_[a->name];
+            if (!cached)
+                cached = PlaceholderArt::texture(a->name, PlaceholderArt::colorForName(a->name),
+                                                 std::clamp(static_cast<int>(sprite->rect.width), 8, 1024),
+                                                 std::clamp(static_cast<int>(sprite->rect.height), 8, 1024));
+            q.texture = cached;
+            q.tint = Color{1, 1, 1, q.tint.a};
+        }
+        q.uvs = {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
+        out.push_back(std::move(q));
     }
-    quad.uvs = {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
-    return true;
+    return out;
 }
+
+bool SkeletonAnimation::drawsOnCanvas() const { return gameObject()->getComponent<SkeletonGraphic>() != nullptr; }
 
 Bounds SkeletonAnimation::bounds() const {
     std::vector<Vec3> points;
-    if (skeleton_)
-        for (const SkeletonSlotState& slot : skeleton_->slots()) {
-            std::shared_ptr<const SpriteImage> sprite;
-            Quad q;
-            if (quadOf(slot, sprite, q)) points.insert(points.end(), q.corners.begin(), q.corners.end());
-        }
+    for (const DrawnQuad& q : drawnQuads())
+        for (Vec2 c : q.corners) points.push_back(transform().transformPoint(Vec3(c)));
     if (points.empty()) return {transform().position(), {}};
     return Bounds::around(points);
 }
 
 void SkeletonAnimation::collect(DrawList& list) {
-    if (!skeleton_) return;
-    for (const SkeletonSlotState& slot : skeleton_->slots()) {
-        std::shared_ptr<const SpriteImage> sprite;
-        Quad q;
-        if (!quadOf(slot, sprite, q)) continue;
-        Color tint = color * slot.color * materialColor();
-        std::shared_ptr<const Texture> texture = sprite->texture;
-        if (!texture) {
-            const std::string& label = slot.attachmentName();
-            auto& cached = placeholders_[label];
-            if (!cached)
-                cached = PlaceholderArt::texture(label, PlaceholderArt::colorForName(label),
-                                                 std::clamp(static_cast<int>(sprite->rect.width), 8, 1024),
-                                                 std::clamp(static_cast<int>(sprite->rect.height), 8, 1024));
-            texture = cached;
-        }
-        DrawItem& item = list.beginItem(std::move(texture), tint);
+    if (drawsOnCanvas()) return;
+    const Transform& t = transform();
+    for (DrawnQuad& q : drawnQuads()) {
+        DrawItem& item = list.beginItem(std::move(q.texture), q.tint * materialColor());
         item.mask = maskInteraction;
-        list.addQuad({q.corners[0], q.uvs[0]}, {q.corners[1], q.uvs[1]}, {q.corners[2], q.uvs[2]},
-                     {q.corners[3], q.uvs[3]});
+        std::array<DrawVertex, 4> v;
+        for (size_t i = 0; i < 4; ++i) v[i] = {t.transformPoint(Vec3(q.corners[i])), q.uvs[i]};
+        list.addQuad(v[0], v[1], v[2], v[3]);
     }
 }
 

@@ -13,6 +13,8 @@
 // labelled placeholder when the sprite has no image, or when the attachment
 // names none), placed by its bone and the object's transform and tinted by
 // color times the slot's colour; color's alpha fades the whole skeleton.
+// With a SkeletonGraphic on the same object it draws on that UI canvas
+// instead of in the world.
 
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
@@ -66,6 +68,18 @@ public:
     void applyNow();
     Event<SkeletonAnimation&> updateComplete;
 
+    // One drawn attachment of the current pose: corners in the skeleton's
+    // own space (before the object's transform), counter-clockwise from the
+    // lower left, with their uvs; tint is color times the slot's colour.
+    struct DrawnQuad {
+        std::array<Vec2, 4> corners;
+        std::array<Vec2, 4> uvs;
+        std::shared_ptr<const Texture> texture;
+        Color tint;
+    };
+    // In draw order; attachments without art get placeholder textures.
+    std::vector<DrawnQuad> drawnQuads() const;
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -73,17 +87,13 @@ public:
     void collect(DrawList& list) override;
 
 private:
-    struct Quad {
-        std::array<Vec3, 4> corners;
-        std::array<Vec2, 4> uvs;
-    };
-    bool quadOf(const SkeletonSlotState& slot, std::shared_ptr<const SpriteImage>& sprite, Quad& quad) const;
     std::shared_ptr<const SpriteImage> spriteOf(const SkeletonAttachment& attachment) const;
+    bool drawsOnCanvas() const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<SkeletonAnimationState> state_;
-    std::map<std::string, std::shared_ptr<const Texture>> placeholders_;
+    mutable std::map<std::string, std::shared_ptr<const Texture>> placeholders_; // by attachment name
 };
 
 } // namespace engine

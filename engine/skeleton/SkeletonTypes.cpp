@@ -2,12 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 
 namespace engine {
 
 void registerSkeletonTypes() {
-    TypeRegistry::instance()
-        .addComponent<SkeletonAnimation, Renderer>("SkeletonAnimation")
+    TypeRegistry& reg = TypeRegistry::instance();
+    reg.addComponent<SkeletonAnimation, Renderer>("SkeletonAnimation")
         .field("skeletonData", &SkeletonAnimation::skeletonData)
         .field("initialSkin", &SkeletonAnimation::initialSkin)
         .field("animationName", &SkeletonAnimation::animationName)
@@ -21,6 +22,7 @@ void registerSkeletonTypes() {
         .property("animationNames", &SkeletonAnimation::animationNames)
         .property("skinNames", &SkeletonAnimation::skinNames)
         .property("slotNames", &SkeletonAnimation::slotNames);
+    reg.addComponent<SkeletonGraphic, Graphic>("SkeletonGraphic").field("pixelsPerUnit", &SkeletonGraphic::pixelsPerUnit);
 }
 
 } // namespace engine

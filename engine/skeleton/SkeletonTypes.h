@@ -5,6 +5,8 @@
 //                      maskInteraction (plus Renderer's sortingLayer, order);
 //                      method ClearTracks; properties isValid, animationNames,
 //                      skinNames, slotNames
+//   SkeletonGraphic    pixelsPerUnit (plus Graphic's fields): draws the
+//                      object's skeleton on its canvas
 // Calling again is harmless.
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/animation/AnimationCurve.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,6 +19,10 @@ Tween& Tween::setEase(Ease ease) {
 Tween& Tween::setEase(Curve curve) {
     curve_ = std::move(curve);
     return *this;
+}
+
+Tween& Tween::setEase(const AnimationCurve& curve) {
+    return setEase([curve](float t) { return curve.evaluate(t); });
 }
 
 Tween& Tween::setDelay(float seconds) {

@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class AnimationCurve;
+
 enum class LoopType { Restart, Yoyo, Incremental };
 
 class Tween : public std::enable_shared_from_this<Tween> {
@@ -39,6 +41,7 @@ public:
     Tween& setEase(Ease ease);
     // An authored curve over [0, 1] (evaluated as given: it may overshoot).
     Tween& setEase(Curve curve);
+    Tween& setEase(const AnimationCurve& curve);
     Tween& setDelay(float seconds);
     // loops < 0: forever; 0 counts as 1.
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);

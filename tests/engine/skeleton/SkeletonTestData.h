@@ -21,7 +21,7 @@ inline const char* kSkeletonJson = R"({
     "Skin": {"body": {"body": {"sprite": "art/green"}}},
     "default": {
       "body": {"body": {"sprite": "art/blue"}},
-      "hand": {"fist": {"sprite": "art/red"}, "open": {"width": 10, "height": 10, "rotation": 30}, "pin": {"type": "point"}}
+      "hand": {"fist": {"sprite": "art/red"}, "open": {"width": 100, "height": 100, "rotation": 30}, "pin": {"type": "point"}}
     }
   },
   "events": ["step", "shout"],

@@ -1,3 +1,4 @@
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -230,8 +231,12 @@ TEST_F(TweenFixture, FadesColoursAndValues) {
     EXPECT_EQ(ints, (std::vector<int>{2, 3})) << "1.5 rounds to even";
 }
 
-TEST_F(TweenFixture, AuthoredCurveShapesTheBlend) {
-    Tweens::localMove(*box, {2, 0, 0}, 1).setEase([](float t) { return t * 2; }); // overshoots: unclamped
-    frames(3);
-    EXPECT_EQ(x(), 3);
+TEST_F(TweenFixture, AuthoredCurveShapesTheBlendUnclamped) {
+    // Up to 1.5 at half time, back to 1 at the end.
+    const AnimationCurve arc({{0, 0, 0, 6}, {0.5f, 1.5f, 0, 0}, {1, 1, 0, 0}});
+    Tweens::localMove(*box, {2, 0, 0}, 1).setEase(arc);
+    frames(2);
+    EXPECT_FLOAT_EQ(x(), 3) << "overshoots past the end value";
+    frames(2);
+    EXPECT_FLOAT_EQ(x(), 2);
 }
