@@ -23,7 +23,9 @@ AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1)
 size_t AnimationCurve::addKey(Keyframe key) {
     auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<size_t>(keys.insert(at, key) - keys.begin());
+    size_t index = static_cast<size_t>(at - keys.begin());
+    keys.insert(at, key);
+    return index;
 }
 
 void AnimationCurve::sortKeys() {

@@ -26,17 +26,17 @@ float hermite(float u, float m0, float m1) {
 } // namespace
 
 TEST(AnimationCurve, HermiteSegmentsFollowTheirTangents) {
-    AnimationCurve overshoot({{0, 0, 0, 4}, {1, 1, 4, 0}});
+    AnimationCurve overshoot({{0, 0, 0, 4}, {1, 1, -4, 0}});
     AnimationCurve two({{0, 0, 0, 0}, {1, 10, 0, 0}, {3, 0, 0, 0}});
     const CurveCase cases[] = {
         {"start", 0.0f, 0.0f},
-        {"quarter", 0.25f, hermite(0.25f, 4, 4)},
-        {"half", 0.5f, hermite(0.5f, 4, 4)},
+        {"quarter", 0.25f, hermite(0.25f, 4, -4)},
+        {"half", 0.5f, hermite(0.5f, 4, -4)},
         {"end", 1.0f, 1.0f},
     };
     for (const CurveCase& c : cases) EXPECT_NEAR(overshoot.evaluate(c.time), c.expected, 1e-5f) << c.name;
-    // Steep tangents push past the end value: the curve is not clamped.
-    EXPECT_GT(overshoot.evaluate(0.8f), 1.0f);
+    // Arriving from above pushes past the end value: the curve is not clamped.
+    EXPECT_NEAR(overshoot.evaluate(0.8f), 1.536f, 1e-5f);
 
     EXPECT_NEAR(two.evaluate(1.0f), 10.0f, 1e-5f);
     EXPECT_NEAR(two.evaluate(2.0f), 5.0f, 1e-5f); // flat tangents: symmetric midpoint
