@@ -25,8 +25,8 @@ bool SkeletonAnimation::initialize(bool overwrite) {
         return false;
     }
     data_ = data;
-    skeleton_ = std::make_unique<Skeleton>(data);
-    state_ = std::make_unique<SkeletonAnimationState>(data);
+    skeleton_ = std::make_shared<Skeleton>(data);
+    state_ = std::make_shared<SkeletonAnimationState>(data);
     if (!initialSkin.empty() && !skeleton_->setSkin(initialSkin))
         Log::error("Skeleton", gameObject()->name() + ": no skin '" + initialSkin + "'");
     if (!animationName.empty()) state_->setAnimation(0, animationName, loop);
@@ -88,10 +88,11 @@ void SkeletonAnimation::clearTracks() {
 }
 
 void SkeletonAnimation::update(float dt) {
-    if (!state_) return;
-    state_->update(dt * timeScale);
-    if (!state_) return; // a callback replaced the description
-    state_->apply(*skeleton_);
+    const std::shared_ptr<SkeletonAnimationState> state = state_;
+    if (!state) return;
+    state->update(dt * timeScale);
+    if (state != state_) return; // a callback replaced the description
+    state->apply(*skeleton_);
     updateComplete.raise(*this);
 }
 

@@ -91,8 +91,9 @@ private:
     bool drawsOnCanvas() const;
 
     std::shared_ptr<const SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<SkeletonAnimationState> state_;
+    // Shared so that an update keeps them while a callback replaces them.
+    std::shared_ptr<Skeleton> skeleton_;
+    std::shared_ptr<SkeletonAnimationState> state_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> placeholders_; // by attachment name
 };
 

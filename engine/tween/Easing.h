@@ -77,6 +77,8 @@ public:
     static float evaluate(Ease ease, float t);
     // The same with the result clamped to [0, 1] (for blends that must not overshoot).
     static float evaluateClamped(Ease ease, float t);
+    // start + (end - start) * evaluate(ease, t): a blend along the curve.
+    static float between(Ease ease, float start, float end, float t) { return start + (end - start) * evaluate(ease, t); }
     // The curve of a stored id; ids outside 0..31 give Linear.
     static Ease fromId(int id);
 };

@@ -33,7 +33,8 @@ public:
     void update(float scaledDelta, float unscaledDelta);
 
     // Kill every tween moving `target` (or anything on it, for an object), or
-    // with this id; the number killed. complete: end values and onComplete first.
+    // with this id; the number killed. A sequence holding such a tween goes
+    // as a whole. complete: end values and onComplete first.
     int kill(const Object& target, bool complete = false);
     int killById(std::string_view id, bool complete = false);
     void killAll();

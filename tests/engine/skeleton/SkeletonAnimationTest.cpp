@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -183,4 +184,20 @@ TEST_F(SkeletonFixture, PlaysItsAnimationAtWakeAndSurvivesAMissingDescription) {
     EXPECT_EQ(t->state()->current(0)->name(), "walk");
     EXPECT_EQ(t->findSlot("body")->attachment()->sprite, "art/green");
     EXPECT_FLOAT_EQ(t->skeleton()->bones()[1].rotation, 45);
+}
+
+TEST_F(SkeletonFixture, CallbacksMayReplaceTracksAndTheDescription) {
+    auto walk = skel->state()->setAnimation(0, "walk", true);
+    walk->onEvent = [this](SkeletonTrackEntry&, const SkeletonEventKey& k) {
+        if (k.intValue == 2) skel->state()->setAnimation(0, "wave", false); // later keys of walk stay quiet
+    };
+    frames(8);
+    EXPECT_EQ(skel->state()->current(0)->name(), "wave");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "shout 0"), 0);
+
+    skel->state()->setAnimation(0, "walk", true);
+    skel->state()->event.add([this](SkeletonTrackEntry&, const SkeletonEventKey&) { skel->setSkeletonData(testSkeleton()); });
+    frames(2); // the update that raised the event ends quietly on the old state
+    EXPECT_TRUE(skel->isValid());
+    EXPECT_FALSE(skel->state()->current(0)) << "a fresh description plays nothing";
 }

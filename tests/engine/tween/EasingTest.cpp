@@ -69,4 +69,6 @@ TEST(EasingTest, InputAndClampedOutputStayInRange) {
     EXPECT_EQ(Easing::fromId(-1), Ease::Linear);
     EXPECT_EQ(Easing::fromId(32), Ease::Linear);
     EXPECT_EQ(parseEnum<Ease>("EaseInBounce"), Ease::EaseInBounce);
+    EXPECT_FLOAT_EQ(Easing::between(Ease::EaseInQuad, 10, 20, 0.5f), 12.5f);
+    EXPECT_FLOAT_EQ(Easing::between(Ease::EaseOutBack, 10, 20, 0.5f), 10 + 10 * 1.087697f);
 }
