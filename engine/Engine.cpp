@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/SpriteSource.h"
-#include "engine/skeleton/SkeletonSource.h"
+#include "engine/skeleton/CatalogueSkeletons.h"
 #include "engine/ui/CanvasPainter.h"
 
 #include <system_error>
@@ -29,13 +29,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 
     catalogue_ = std::make_unique<Catalogue>(options_.contentDir, options_.dataDir, options_.packSource);
     SpriteSource::set(catalogueSprites(*catalogue_));
-    SkeletonSource::set([this](const std::string& address, std::string* error) -> std::optional<std::filesystem::path> {
-        const ContentLocation* entry = catalogue_->find(address);
-        if (!entry) return std::nullopt;
-        std::filesystem::path path = catalogue_->resolve(*entry, error);
-        if (path.empty()) return std::nullopt;
-        return path;
-    });
+    SkeletonSource::set(catalogueSkeletons(*catalogue_));
     input_ = std::make_unique<InputSystem>(*loop_);
     scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
     scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {

@@ -2,11 +2,13 @@
 
 #include "support/TempDir.h"
 
+#include "engine/content/Catalogue.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/skeleton/CatalogueSkeletons.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonSource.h"
 #include "engine/skeleton/SkeletonTypes.h"
@@ -66,4 +68,26 @@ TEST(SkeletonSourceTest, SceneSkeletonsLoadTheirDescriptionAndBadOnesFallBack) {
     EXPECT_FALSE(SkeletonSource::resolve(bad));
     EXPECT_TRUE(log.contains("broken.json: not JSON"));
     SkeletonSource::clearCache();
+}
+
+TEST(SkeletonSourceTest, CatalogueAddressesResolveToTheirFiles) {
+    test_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "skeletons");
+    write(dir.path() / "skeletons/cat.json", kSkeletonJson);
+    write(dir.path() / "catalogue.json", R"({"entries": [
+        {"address": "Skeletons/Cat", "file": "skeletons/cat.json", "type": "json"},
+        {"address": "Skeletons/Gone", "file": "skeletons/gone.json", "type": "json"}]})");
+    Catalogue catalogue(dir.path());
+    ASSERT_TRUE(catalogue.initialize());
+    SkeletonSource::set(catalogueSkeletons(catalogue));
+    LogCapture log;
+    auto cat = SkeletonSource::resolve("Skeletons/Cat");
+    ASSERT_TRUE(cat);
+    EXPECT_TRUE(cat->findAnimation("walk"));
+    EXPECT_EQ(SkeletonSource::resolve("Skeletons/Cat"), cat) << "read once, then shared";
+    EXPECT_FALSE(SkeletonSource::resolve("Skeletons/Dog"));
+    EXPECT_TRUE(log.contains("'Skeletons/Dog': not in the catalogue"));
+    EXPECT_FALSE(SkeletonSource::resolve("Skeletons/Gone"));
+    EXPECT_TRUE(log.contains("'Skeletons/Gone': cannot read"));
+    SkeletonSource::set({});
 }
