@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/skeleton/CatalogueSkeletons.h"
 #include "engine/ui/CanvasPainter.h"
 
 #include <system_error>
@@ -30,6 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     catalogue_ = std::make_unique<Catalogue>(options_.contentDir, options_.dataDir, options_.packSource);
     SpriteSource::set(catalogueSprites(*catalogue_));
     AnimationSource::set(catalogueAnimations(*catalogue_));
+    SkeletonSource::set(catalogueSkeletons(*catalogue_));
     input_ = std::make_unique<InputSystem>(*loop_);
     scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
     scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {
@@ -58,6 +60,7 @@ Engine::~Engine() {
     input_.reset();
     SpriteSource::set({});
     AnimationSource::set({});
+    SkeletonSource::set({});
     catalogue_.reset();
     loop_.reset();
     settings_.reset();

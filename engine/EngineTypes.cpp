@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void registerEngineTypes() {
     registerPhysicsTypes();
     registerUiTypes();
     registerAnimationTypes();
+    registerSkeletonTypes();
 }
 
 } // namespace engine

@@ -93,7 +93,9 @@ void FrameLoop::frame() {
     routines_->resumeFrame();
     invokes_->run(time_.time);
     runHooks(FramePhase::Animators);
+    runHooks(FramePhase::Skeletons);
     world_->runLateUpdate();
+    runHooks(FramePhase::Tweens);
     runHooks(FramePhase::Animation);
     runHooks(FramePhase::Render);
     routines_->resumeEndOfFrame();

@@ -5,8 +5,9 @@
 //   3. fixed steps while scaled time allows: fixedUpdate, Physics hooks,
 //      routines waiting for the fixed step
 //   4. start (components that have not started), update
-//   5. routines, then delayed calls, then Animators hooks (animators)
-//   6. lateUpdate, then Animation hooks (tweens)
+//   5. routines, then delayed calls, then Animators hooks (animators), then
+//      Skeletons hooks
+//   6. lateUpdate, then Tweens hooks, then Animation hooks
 //   7. Render hooks
 //   8. routines waiting for the end of the frame, then deferred destroys
 //
@@ -28,7 +29,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Physics, Animation, Render, Animators };
+enum class FramePhase { Input, Physics, Skeletons, Tweens, Animation, Render, Animators };
 
 class FrameLoop {
 public:

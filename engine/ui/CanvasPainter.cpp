@@ -102,6 +102,8 @@ void CanvasPainter::drawGraphic(const Graphic& graphic, Image& target) {
     } else if (auto* text = dynamic_cast<const UiText*>(&graphic)) {
         const Canvas* canvas = UiTree::rootCanvas(go);
         drawText(*text, r, canvas ? canvas->scaleFactor() : 1.0f, target);
+    } else {
+        graphic.paint(target, r);
     }
 }
 

@@ -5,9 +5,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
+class Image;
 class RectTransform;
 
 class Graphic : public Behaviour {
@@ -18,6 +20,10 @@ public:
     RectTransform* rectTransform() const;
     // colour alpha times the canvas groups' alpha.
     float effectiveAlpha() const;
+    // How graphics of modules above ui draw: the canvas painter calls it
+    // with the graphic's rect in screen pixels (y up). Images and texts are
+    // drawn by the painter itself; the default draws nothing.
+    virtual void paint(Image& /*target*/, const Rect& /*screenRect*/) const {}
 };
 
 } // namespace engine
