@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     auto options = app::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
         std::cerr << "deskbound: " << error << "\n" << app::AppOptions::usage();
-        return 2;
+        return app::GameApp::kExitUsage;
     }
     if (options->help) {
         std::cout << app::AppOptions::usage();
-        return 0;
+        return app::GameApp::kExitOk;
     }
     if (options->contentDir.empty()) options->contentDir = app::defaultContentDir(argv[0]);
     if (options->dataDir.empty()) options->dataDir = app::defaultDataDir();
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     g_app = &game;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    if (!game.start()) return 1;
+    if (!game.start()) return app::GameApp::kExitFailed;
     int code = game.run();
     g_app = nullptr;
     return code;

@@ -139,9 +139,15 @@ int GameApp::run() {
             std::this_thread::sleep_until(next);
         }
     }
-    int code = 0;
-    if (!options_.screenshot.empty() && !screenshot(options_.screenshot)) code = 1;
-    engine_->quit();
+    int code = kExitOk;
+    if (!options_.screenshot.empty() && !screenshot(options_.screenshot)) code = kExitFailed;
+    engine_->quit(); // saves the settings
+    const engine::SettingsStore& settings = engine_->settings();
+    if (settings.failedSaves() > 0) {
+        engine::Log::error(kTag, std::to_string(settings.failedSaves()) + " settings save(s) failed (last: " +
+                                     settings.lastSaveError() + "); this run's progress is not durable");
+        code = kExitSavesFailed;
+    }
     return code;
 }
 

@@ -24,6 +24,12 @@ namespace app {
 
 class GameApp {
 public:
+    // Exit statuses of the game.
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailed = 1;      // could not start, or the screenshot failed
+    static constexpr int kExitUsage = 2;       // bad command line
+    static constexpr int kExitSavesFailed = 3; // settings saves failed: progress is not durable
+
     // `clock`: null for the system clock (tests pass a fake one). Without
     // options.headless a window is opened; when that fails the game runs
     // headless.
@@ -34,7 +40,10 @@ public:
     // start at all (the reason is logged).
     bool start();
     // Runs frames until the frame count is reached, stop() is called or the
-    // window closes; then writes the screenshot asked for. Returns the exit code.
+    // window closes; then writes the screenshot asked for and quits, which
+    // saves the settings. Returns the exit code; when any settings save of the
+    // run failed, one error line says how many and why, and the code is
+    // kExitSavesFailed.
     int run();
     void frame();
     void stop() { stopRequested_ = true; }

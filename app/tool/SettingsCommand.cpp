@@ -21,6 +21,8 @@ constexpr const char* kUsage =
     "  set KEY VALUE [--type int|float|string]\n"
     "                             set the value (default type string) and save\n"
     "  delete KEY                 delete the key and save (exit 1 when absent)\n"
+    "Exit 1 also when the store cannot be read or was moved aside as corrupt, and when\n"
+    "a change cannot be saved.\n"
     "--data DIR is the game's data folder (holding settings.sqlite); options may come\n"
     "anywhere, and \"--\" ends them. In list output a tab, newline, carriage return\n"
     "or backslash inside a key or value is written as \\t, \\n, \\r or \\\\.\n";
@@ -156,6 +158,17 @@ int runSettingsCommand(const std::vector<std::string>& args, std::ostream& out, 
 
     engine::SettingsStore store;
     const bool durable = store.open(dir); // problems are logged to stderr
+    if (command == "list" || command == "get") {
+        using Opened = engine::SettingsStore::Opened;
+        if (store.opened() == Opened::Unreadable) {
+            err << "settings: the store in " << dir.string() << " could not be read\n";
+            return 1;
+        }
+        if (store.opened() == Opened::SetAside) {
+            err << "settings: the store in " << dir.string() << " was corrupt and has been moved aside\n";
+            return 1;
+        }
+    }
     if (command == "list") {
         for (const std::string& key : store.keys()) {
             const engine::SettingsValue value = *store.entry(key);
@@ -175,7 +188,7 @@ int runSettingsCommand(const std::vector<std::string>& args, std::ostream& out, 
         return 0;
     }
     if (!durable) {
-        err << "settings: the store in " << dir.string() << " cannot be written\n";
+        err << "settings: the store in " << dir.string() << " cannot be written now\n";
         return 1;
     }
     if (command == "set") {

@@ -9,8 +9,9 @@
 namespace app {
 
 // args are the words after "settings". Returns the exit code: 0 on success,
-// 1 when the key is absent or the store cannot be read or saved, 2 on a usage
-// error (usage or a message on err).
+// 1 when the key is absent, the store could not be read or was just moved
+// aside as corrupt (list, get), or a change could not be made durable (set,
+// delete), 2 on a usage error (usage or a message on err).
 //   list --data DIR                            key<TAB>int|float|string<TAB>value per line
 //   get KEY --data DIR                         the value
 //   set KEY VALUE [--type int|float|string] --data DIR    default type string; saves

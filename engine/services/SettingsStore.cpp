@@ -3,14 +3,17 @@
 #include "engine/log/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 // Durability: the file runs in WAL mode with synchronous=FULL. A commit is one
@@ -214,101 +217,45 @@ std::optional<SettingsValue> SettingsStore::entry(std::string_view key) const {
 
 // ---- opening --------------------------------------------------------------
 
-bool SettingsStore::open(const std::filesystem::path& dataDir) {
-    closeDb();
-    values_.clear();
-    dirty_.clear();
-    clearAll_ = false;
-    path_ = dataDir / kFileName;
-    const std::string file = path_.string();
+namespace {
 
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec || !std::filesystem::is_directory(dataDir, ec)) {
-        Log::error(kTag, "cannot use data folder " + dataDir.string() + " (" +
-                             (ec ? ec.message() : std::string("not a directory")) +
-                             "); settings are kept in memory only and saves are not durable");
-        return false;
-    }
+// One step of opening: SQLITE_OK, or a code and what went wrong. Only
+// SQLITE_CORRUPT and SQLITE_NOTADB say that the file itself is bad.
+struct Problem {
+    int rc = SQLITE_OK;
+    std::string text;
+    explicit operator bool() const { return rc != SQLITE_OK; }
+};
 
-    ValueMap loaded;
-    std::string reason;
-    OpenResult result = tryOpen(path_, loaded, reason);
-    if (result == OpenResult::Ok) {
-        values_ = std::move(loaded);
-        return true;
-    }
-    if (result == OpenResult::Unavailable) {
-        values_ = std::move(loaded);
-        Log::error(kTag, "settings store " + file + " cannot be used now (" + reason +
-                             "); settings are kept in memory only and saves are not durable");
-        return false;
-    }
+Problem sqlProblem(sqlite3* db, int rc, const std::string& what = {}) { return {rc, what + dbError(db, rc)}; }
+Problem corruption(std::string text) { return {SQLITE_CORRUPT, std::move(text)}; }
 
-    if (!pathExists(path_)) {
-        Log::error(kTag, "settings store " + file + " cannot be created (" + reason +
-                             "); settings are kept in memory only and saves are not durable");
-        return false;
+// Runs body between `begin` and COMMIT, rolling back when either fails.
+template <typename Body>
+Problem inTransaction(sqlite3* db, const char* begin, Body&& body) {
+    int rc = execConst(db, begin);
+    if (rc != SQLITE_OK) return sqlProblem(db, rc);
+    Problem p = body();
+    if (!p) {
+        rc = execConst(db, "COMMIT");
+        if (rc != SQLITE_OK) p = sqlProblem(db, rc);
     }
-    std::filesystem::path aside;
-    std::string why;
-    if (!moveAside(path_, aside, why)) {
-        Log::error(kTag, "settings store " + file + " is unusable (" + reason + ") and could not be moved aside (" +
-                             why + "); settings are kept in memory only and saves are not durable");
-        return false;
-    }
-    Log::error(kTag, "settings store " + file + " is unusable (" + reason + "); moved it aside to " +
-                         aside.string() + " and starting with an empty store");
-
-    loaded.clear();
-    result = tryOpen(path_, loaded, reason);
-    if (result == OpenResult::Ok) {
-        values_ = std::move(loaded);
-        return true;
-    }
-    Log::error(kTag, "settings store " + file + " could not be created after moving the old one aside (" + reason +
-                         "); settings are kept in memory only and saves are not durable");
-    return false;
+    if (p && !sqlite3_get_autocommit(db)) execConst(db, "ROLLBACK");
+    return p;
 }
 
-SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& file, ValueMap& loaded,
-                                                 std::string& reason) {
-    sqlite3* db = nullptr;
-    // Errors that say nothing about the file's contents do not get it moved aside.
-    auto fail = [&](int rc, std::string text) {
-        reason = std::move(text);
-        loaded.clear();
-        sqlite3_close_v2(db);
-        switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return OpenResult::Unavailable;
-        default:
-            return OpenResult::Corrupt;
-        }
-    };
-    auto corrupt = [&](std::string text) { return fail(SQLITE_CORRUPT, std::move(text)); };
-
-    // A file that does not even start like a database is set aside before SQLite
-    // sees it: SQLite would otherwise treat a -journal or -wal beside it as its
-    // own and discard them, and they belong with the moved-aside file.
-    if (!headerLooksLikeSqlite(file)) return corrupt("file is not a database");
-
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
-    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout_.count()));
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-
+// Checks the file and reads its values, inside a transaction so that the
+// integrity, the version, the schema and the rows are one snapshot. `fresh`:
+// a new, empty database (no table, version 0).
+Problem readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>& loaded, bool& fresh) {
+    loaded.clear();
+    int rc;
     // Integrity first: on a file that is no database at all this is where
     // SQLite first reads it and says so.
     {
         Stmt s;
         rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s.st, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_OK) return sqlProblem(db, rc);
         std::string problems;
         while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
             const char* line = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
@@ -317,8 +264,8 @@ SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& fi
             if (!problems.empty()) problems += "; ";
             problems += text;
         }
-        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
-        if (!problems.empty()) return corrupt("failed integrity check: " + oneLine(problems));
+        if (rc != SQLITE_DONE) return sqlProblem(db, rc);
+        if (!problems.empty()) return corruption("failed integrity check: " + oneLine(problems));
     }
 
     // Schema: either a new, empty database or exactly our table.
@@ -326,9 +273,9 @@ SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& fi
     {
         Stmt s;
         rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s.st, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_OK) return sqlProblem(db, rc);
         rc = sqlite3_step(s.st);
-        if (rc != SQLITE_ROW) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_ROW) return sqlProblem(db, rc);
         version = sqlite3_column_int(s.st, 0);
     }
     std::vector<std::string> objects;
@@ -338,29 +285,30 @@ SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& fi
                                 "SELECT type || ' ' || name FROM sqlite_schema"
                                 " WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
                                 -1, &s.st, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_OK) return sqlProblem(db, rc);
         while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
             objects.emplace_back(text ? text : "");
         }
-        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_DONE) return sqlProblem(db, rc);
     }
-    const bool fresh = objects.empty() && version == 0;
-    if (!fresh) {
-        if (objects.size() != 1 || objects[0] != "table settings") {
-            std::string list;
-            for (const auto& o : objects) list += (list.empty() ? "" : ", ") + o;
-            return corrupt("wrong schema: expected only table settings, found " +
-                           (list.empty() ? std::string("nothing") : list));
-        }
-        if (version != kSchemaVersion) {
-            return corrupt("wrong schema: version " + std::to_string(version) + ", expected " +
-                           std::to_string(kSchemaVersion));
-        }
+    fresh = objects.empty() && version == 0;
+    if (fresh) return {};
+    if (objects.size() != 1 || objects[0] != "table settings") {
+        std::string list;
+        for (const auto& o : objects) list += (list.empty() ? "" : ", ") + o;
+        return corruption("wrong schema: expected only table settings, found " +
+                          (list.empty() ? std::string("nothing") : list));
+    }
+    if (version != kSchemaVersion) {
+        return corruption("wrong schema: version " + std::to_string(version) + ", expected " +
+                          std::to_string(kSchemaVersion));
+    }
+    {
         Stmt s;
         rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
                                 &s.st, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_OK) return sqlProblem(db, rc);
         std::string columns;
         while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
             for (int i = 0; i < 3; ++i) {
@@ -369,85 +317,235 @@ SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& fi
                 columns += i < 2 ? ":" : ",";
             }
         }
-        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+        if (rc != SQLITE_DONE) return sqlProblem(db, rc);
         if (columns != "key:TEXT:1,kind:TEXT:0,value::0,") {
-            return corrupt("wrong schema: table settings has columns " + columns);
+            return corruption("wrong schema: table settings has columns " + columns);
         }
     }
 
-    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
-    if (!readOnly) {
-        // Constant pragmas; see the note on durability at the top of this file.
-        {
-            Stmt s;
-            rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s.st, nullptr);
-            if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
-            rc = sqlite3_step(s.st);
-            if (rc != SQLITE_ROW) return fail(rc, dbError(db, rc));
-            const char* mode = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
-            if (!mode || std::string_view(mode) != "wal") {
-                Log::warning(kTag, "settings store " + file.string() + " runs in journal mode " +
-                                       std::string(mode ? mode : "?") + " instead of WAL");
+    Stmt s;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &s.st, nullptr);
+    if (rc != SQLITE_OK) return sqlProblem(db, rc);
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 0)));
+        const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1));
+        std::string_view kind = kindText ? kindText : "";
+        const int storage = sqlite3_column_type(s.st, 2);
+        if (kind == "int" && storage == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(s.st, 2);
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                return corruption("key '" + oneLine(key) + "' holds an int out of range");
             }
-        }
-        rc = execConst(db, "PRAGMA synchronous=FULL");
-        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
-        if (fresh) {
-            rc = execConst(db, "BEGIN IMMEDIATE");
-            if (rc == SQLITE_OK) rc = execConst(db, kCreateSchema);
-            if (rc == SQLITE_OK) rc = execConst(db, "PRAGMA user_version=1");
-            if (rc == SQLITE_OK) rc = execConst(db, "COMMIT");
-            if (rc != SQLITE_OK) {
-                std::string text = dbError(db, rc);
-                if (!sqlite3_get_autocommit(db)) execConst(db, "ROLLBACK");
-                return fail(rc, "cannot create the table: " + text);
-            }
+            loaded[key] = static_cast<std::int32_t>(v);
+        } else if (kind == "float" && storage == SQLITE_FLOAT) {
+            loaded[key] = static_cast<float>(sqlite3_column_double(s.st, 2));
+        } else if (kind == "float" && storage == SQLITE_NULL) {
+            loaded[key] = std::numeric_limits<float>::quiet_NaN();
+        } else if (kind == "string" && storage == SQLITE_TEXT) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 2));
+            loaded[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 2)));
+        } else {
+            return corruption("key '" + oneLine(key) + "' has a value that does not match its kind '" +
+                              std::string(kind) + "'");
         }
     }
+    if (rc != SQLITE_DONE) return sqlProblem(db, rc);
+    return {};
+}
 
-    if (!fresh) {
-        Stmt s;
-        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &s.st, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, dbError(db, rc));
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
-            const char* k = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 0));
-            std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 0)));
-            const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1));
-            std::string_view kind = kindText ? kindText : "";
-            const int storage = sqlite3_column_type(s.st, 2);
-            if (kind == "int" && storage == SQLITE_INTEGER) {
-                sqlite3_int64 v = sqlite3_column_int64(s.st, 2);
-                if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-                    return corrupt("key '" + oneLine(key) + "' holds an int out of range");
-                }
-                loaded[key] = static_cast<std::int32_t>(v);
-            } else if (kind == "float" && storage == SQLITE_FLOAT) {
-                loaded[key] = static_cast<float>(sqlite3_column_double(s.st, 2));
-            } else if (kind == "float" && storage == SQLITE_NULL) {
-                loaded[key] = std::numeric_limits<float>::quiet_NaN();
-            } else if (kind == "string" && storage == SQLITE_TEXT) {
-                const char* t = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 2));
-                loaded[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 2)));
-            } else {
-                return corrupt("key '" + oneLine(key) + "' has a value that does not match its kind '" +
-                               std::string(kind) + "'");
-            }
+// A URI that opens the file read-only and tells SQLite that nothing changes it.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
         }
-        if (rc != SQLITE_DONE) return fail(rc, dbError(db, rc));
+    }
+    return uri + "?immutable=1";
+}
+
+// Creates the table, unless another process did since `fresh` was decided:
+// then its values are read instead.
+Problem createIfStillFresh(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>& loaded) {
+    return inTransaction(db, "BEGIN IMMEDIATE", [&]() -> Problem {
+        bool fresh = false;
+        if (Problem p = readContents(db, loaded, fresh)) return p;
+        if (!fresh) return {};
+        int rc = execConst(db, kCreateSchema);
+        if (rc == SQLITE_OK) rc = execConst(db, "PRAGMA user_version=1");
+        if (rc != SQLITE_OK) return sqlProblem(db, rc, "cannot create the table: ");
+        return {};
+    });
+}
+
+} // namespace
+
+bool SettingsStore::open(const std::filesystem::path& dataDir) {
+    closeDb();
+    values_.clear();
+    dirty_.clear();
+    clearAll_ = false;
+    openProblem_.clear();
+    path_ = dataDir / kFileName;
+    const std::string file = path_.string();
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+        const std::string reason = ec ? ec.message() : std::string("not a directory");
+        return inMemory(Opened::Unreadable, reason, "cannot use data folder " + dataDir.string() + " (" + reason + ")");
     }
 
-    if (readOnly) {
-        reason = "the file is read-only";
+    ValueMap loaded;
+    std::string reason;
+    OpenResult result = openWritable(loaded, reason);
+    if (result == OpenResult::Ok) {
+        values_ = std::move(loaded);
+        opened_ = Opened::Loaded;
+        return true;
+    }
+    if (result == OpenResult::ReadOnly) {
+        values_ = std::move(loaded);
+        return inMemory(Opened::ReadOnly, reason, "settings store " + file + " cannot be written (" + reason +
+                                              "); its values are read");
+    }
+    if (result == OpenResult::Busy || result == OpenResult::Unavailable) {
+        // Nothing says the file is bad: it stays for the next start, and its
+        // values are read where a read-only open still works.
+        if (openReadOnly(loaded)) {
+            values_ = std::move(loaded);
+            return inMemory(Opened::ReadOnly, reason, "settings store " + file + " cannot be opened for writing now (" +
+                                                  reason + "); its values are read, the file is kept");
+        }
+        return inMemory(Opened::Unreadable, reason, "settings store " + file + " cannot be used now (" + reason +
+                                                "); the file is kept for the next start");
+    }
+
+    if (!pathExists(path_)) {
+        return inMemory(Opened::Unreadable, reason, "settings store " + file + " cannot be created (" + reason + ")");
+    }
+    std::filesystem::path aside;
+    std::string why;
+    if (!moveAside(path_, aside, why)) {
+        return inMemory(Opened::Unreadable, "corrupt, and " + why, "settings store " + file + " is unusable (" + reason +
+                                                ") and could not be moved aside (" + why + ")");
+    }
+    Log::error(kTag, "settings store " + file + " is unusable (" + reason + "); moved it aside to " +
+                         aside.string() + " and starting with an empty store");
+
+    result = openWritable(loaded, reason);
+    if (result == OpenResult::Ok) {
+        values_ = std::move(loaded);
+        opened_ = Opened::SetAside;
+        return true;
+    }
+    return inMemory(Opened::SetAside, reason, "settings store " + file +
+                                          " could not be created after moving the old one aside (" + reason + ")");
+}
+
+bool SettingsStore::inMemory(Opened why, const std::string& reason, const std::string& message) {
+    opened_ = why;
+    openProblem_ = "not opened for writing: " + reason;
+    Log::error(kTag, message + "; settings are kept in memory only and saves are not durable");
+    return false;
+}
+
+SettingsStore::OpenResult SettingsStore::openWritable(ValueMap& loaded, std::string& reason) {
+    // SQLite gives up on a lock without waiting in a few cases (a journal mode
+    // change, a read that would have to become a write), so a busy open is
+    // tried again until the busy timeout has passed.
+    const auto deadline = std::chrono::steady_clock::now() + busyTimeout_;
+    for (;;) {
+        const OpenResult result = tryOpen(path_, Access::ReadWrite, loaded, reason);
+        if (result != OpenResult::Busy || std::chrono::steady_clock::now() >= deadline) return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool SettingsStore::openReadOnly(ValueMap& loaded) {
+    if (!pathExists(path_)) return false;
+    std::string why;
+    if (tryOpen(path_, Access::ReadOnly, loaded, why) == OpenResult::ReadOnly) return true;
+    // A WAL-mode file opens read-only only when its -shm can be made. In a
+    // folder nobody can write, with no -wal in it, nothing is pending outside
+    // the file and nothing can change it, so it is read as it is.
+    if (pathExists(path_.string() + "-wal") || ::access(path_.parent_path().c_str(), W_OK) == 0) return false;
+    return tryOpen(path_, Access::Immutable, loaded, why) == OpenResult::ReadOnly;
+}
+
+SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded,
+                                                 std::string& reason) {
+    sqlite3* db = nullptr;
+    auto fail = [&](Problem p) {
+        reason = std::move(p.text);
+        loaded.clear();
         sqlite3_close_v2(db);
-        return OpenResult::Unavailable;
+        switch (p.rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return OpenResult::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return OpenResult::Busy;
+        default: return OpenResult::Unavailable;
+        }
+    };
+
+    // A file that does not even start like a database is set aside before SQLite
+    // sees it: SQLite would otherwise treat a -journal or -wal beside it as its
+    // own and discard them, and they belong with the moved-aside file.
+    if (!headerLooksLikeSqlite(file)) return fail({SQLITE_NOTADB, "file is not a database"});
+
+    const bool writable = access == Access::ReadWrite;
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const bool immutable = access == Access::Immutable;
+    const std::string name = immutable ? immutableUri(file) : file.string();
+    int rc = sqlite3_open_v2(name.c_str(), &db, immutable ? flags | SQLITE_OPEN_URI : flags, nullptr);
+    if (rc != SQLITE_OK) return fail(sqlProblem(db, rc));
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout_.count()));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+    bool fresh = false;
+    if (Problem p = inTransaction(db, "BEGIN", [&] { return readContents(db, loaded, fresh); })) return fail(p);
+
+    if (!writable || sqlite3_db_readonly(db, "main") == 1) {
+        if (writable) reason = "the file is read-only";
+        sqlite3_close_v2(db);
+        return OpenResult::ReadOnly;
+    }
+
+    // Constant pragmas; see the note on durability at the top of this file.
+    {
+        Stmt s;
+        rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s.st, nullptr);
+        if (rc != SQLITE_OK) return fail(sqlProblem(db, rc));
+        rc = sqlite3_step(s.st);
+        if (rc != SQLITE_ROW) return fail(sqlProblem(db, rc));
+        const char* mode = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
+        if (!mode || std::string_view(mode) != "wal") {
+            Log::warning(kTag, "settings store " + file.string() + " runs in journal mode " +
+                                   std::string(mode ? mode : "?") + " instead of WAL");
+        }
+    }
+    rc = execConst(db, "PRAGMA synchronous=FULL");
+    if (rc != SQLITE_OK) return fail(sqlProblem(db, rc));
+    // Another process may have created the table since the read: decided
+    // again under the write lock.
+    if (fresh) {
+        if (Problem p = createIfStillFresh(db, loaded)) return fail(p);
     }
 
     db_ = db;
     if (!prepareStatements(reason)) {
-        const std::string text = reason;
+        std::string text = reason;
         closeDb();
         db = nullptr;
-        return fail(SQLITE_ERROR, text);
+        return fail({SQLITE_ERROR, std::move(text)});
     }
     return OpenResult::Ok;
 }
@@ -522,21 +620,23 @@ void SettingsStore::closeDb() {
 // ---- saving ---------------------------------------------------------------
 
 bool SettingsStore::save() {
-    if (!db_) {
-        Log::error(kTag, "settings store " + (path_.empty() ? std::string("(not opened)") : path_.string()) +
-                             " is kept in memory only; the save is not durable");
-        return false;
-    }
     if (!hasPendingChanges()) return true;
     std::string reason;
-    if (writeChanges(reason)) {
+    if (!db_) {
+        reason = path_.empty() ? std::string("the store was not opened") : openProblem_;
+        Log::error(kTag, "settings store " + (path_.empty() ? std::string("(not opened)") : path_.string()) +
+                             " is kept in memory only (" + reason + "); the save is not durable");
+    } else if (writeChanges(reason)) {
         dirty_.clear();
         clearAll_ = false;
         return true;
+    } else {
+        Log::error(kTag, "settings store " + path_.string() + ": save failed (" + reason + "); " +
+                             std::to_string(dirty_.size() + (clearAll_ ? 1 : 0)) +
+                             " pending changes are kept for the next save");
     }
-    Log::error(kTag, "settings store " + path_.string() + ": save failed (" + reason + "); " +
-                         std::to_string(dirty_.size() + (clearAll_ ? 1 : 0)) +
-                         " pending changes are kept for the next save");
+    ++failedSaves_;
+    lastSaveError_ = std::move(reason);
     return false;
 }
 

@@ -3,10 +3,15 @@
 // key. Values live in memory; save() makes them durable in SQLite
 // (dataDir/settings.sqlite), in one transaction that writes only what changed
 // since the last successful save. A crash at any moment leaves the file holding
-// exactly the last completed save. A store that cannot be opened or is corrupt
-// is moved aside (settings.sqlite.corrupt-<UTC time>) with an error log line, and
-// play goes on with an empty store; if even that fails the store works in
-// memory only and says that saves are not durable.
+// exactly the last completed save.
+//
+// Only a store that is corrupt (SQLite says so, its integrity check fails or
+// its schema is not ours) is moved aside (settings.sqlite.corrupt-<UTC time>)
+// with an error log line, and play goes on with an empty store. A store that
+// cannot be opened now (no free descriptor, full disk, read-only folder, lock
+// held too long) is kept as it is: its values are read read-only where that
+// works, the store runs in memory with a log line, and the next open retries.
+// Processes that open one folder at once wait for each other's lock.
 //
 // Main thread only: the class is not thread-safe.
 
@@ -39,6 +44,15 @@ class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.sqlite";
 
+    // What the last open() found.
+    enum class Opened {
+        Nothing,    // open() was not called: an empty store in memory
+        Loaded,     // the file's values (or a new file): saves are durable
+        ReadOnly,   // the file's values, but the file cannot be written now
+        SetAside,   // the file was corrupt and moved aside: an empty store
+        Unreadable, // the file or its folder cannot be used now: kept, an empty store in memory
+    };
+
     // An empty store in memory; open() attaches it to a data folder.
     SettingsStore();
     ~SettingsStore(); // closes the file; unsaved changes are dropped
@@ -50,6 +64,7 @@ public:
     // when saves will be durable; false when the store runs in memory only
     // (the reason has been logged). A corrupt store is moved aside first.
     bool open(const std::filesystem::path& dataDir);
+    Opened opened() const { return opened_; }
     // Detaches from the file. Values stay in memory; unsaved changes are not
     // written.
     void close();
@@ -85,15 +100,29 @@ public:
     // Writes the changes since the last successful save in one transaction.
     // Returns false (and logs) when they could not be written; the values in
     // memory and the pending changes are then kept, so a later save retries.
+    // Nothing pending is a successful save, in memory too.
     bool save();
     // True when there are changes that no save has written yet.
     bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+    // Saves that returned false since this object was made, and why the last
+    // one did.
+    int failedSaves() const { return failedSaves_; }
+    const std::string& lastSaveError() const { return lastSaveError_; }
 
 private:
-    enum class OpenResult { Ok, Corrupt, Unavailable };
+    // Busy: another connection held a lock longer than SQLite waits for it.
+    enum class OpenResult { Ok, ReadOnly, Corrupt, Busy, Unavailable };
+    // Immutable reads a file that nothing can write now (no -wal beside it,
+    // in a folder nobody can write).
+    enum class Access { ReadWrite, ReadOnly, Immutable };
     using ValueMap = std::map<std::string, SettingsValue, std::less<>>;
 
-    OpenResult tryOpen(const std::filesystem::path& file, ValueMap& loaded, std::string& reason);
+    // ReadWrite creates the file; success of the others is ReadOnly.
+    OpenResult tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, std::string& reason);
+    OpenResult openWritable(ValueMap& loaded, std::string& reason);
+    bool openReadOnly(ValueMap& loaded);
+    // Logs `message` and runs in memory; `reason` is the short cause saves report.
+    bool inMemory(Opened why, const std::string& reason, const std::string& message);
     bool prepareStatements(std::string& reason);
     bool moveAside(const std::filesystem::path& file, std::filesystem::path& aside, std::string& reason);
     void closeDb();
@@ -105,6 +134,10 @@ private:
     bool clearAll_ = false;                    // deleteAll() since the last save
 
     std::filesystem::path path_;
+    Opened opened_ = Opened::Nothing;
+    std::string openProblem_; // why saves are not durable, when they are not
+    int failedSaves_ = 0;
+    std::string lastSaveError_;
     std::chrono::milliseconds busyTimeout_{2000};
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;

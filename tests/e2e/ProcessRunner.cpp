@@ -7,16 +7,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-ProcessResult runProcess(const std::string& exe, const std::vector<std::string>& args) {
+ProcessResult runProcess(const std::string& exe, const std::vector<std::string>& args, const ChildSetup& setup) {
     int pipefd[2];
     ProcessResult result;
     if (pipe(pipefd) != 0) return result;
+    std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(pipefd[1], STDOUT_FILENO);
         dup2(pipefd[1], STDERR_FILENO);
         close(pipefd[0]);
         close(pipefd[1]);
+        if (setup) {
+            const std::string why = setup();
+            if (!why.empty()) {
+                (void)!write(STDERR_FILENO, why.data(), why.size());
+                _exit(test_support::kChildCannotSetUp);
+            }
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(exe.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -31,6 +39,6 @@ ProcessResult runProcess(const std::string& exe, const std::vector<std::string>&
     close(pipefd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.exitCode = test_support::exitStatus(status);
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/services/SettingsStore.h"
+#include "support/ChildProcess.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/SettingsTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -116,14 +118,77 @@ TEST(SettingsCommand, RejectsBadValuesAndUsage) {
     EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
 }
 
-TEST(SettingsCommand, ListOnACorruptStoreMovesItAside) {
+TEST(SettingsCommand, ListAndGetFailOnAStoreJustMovedAside) {
+    for (const char* command : {"list", "get"}) {
+        SCOPED_TRACE(command);
+        TempDir dir;
+        settings_test::writeFile(dir / "settings.sqlite", "this is not a database, just some text that is long enough");
+        engine::LogCapture log;
+        std::vector<std::string> args{command, "--data", dir.path().string()};
+        if (std::string(command) == "get") args.insert(args.begin() + 1, "k");
+        Result r = run(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("moved aside"), std::string::npos) << r.err;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "moved it aside"));
+    }
+}
+
+TEST(SettingsCommand, EveryCommandFailsOnAStoreThatCannotBeOpened) {
     TempDir dir;
-    settings_test::writeFile(dir / "settings.sqlite", "this is not a database, just some text that is long enough");
+    const std::string data = dir.path().string();
+    // A folder where the file should be: SQLite cannot open it, and it is no
+    // sign of corruption, so it stays.
+    std::filesystem::create_directory(dir / "settings.sqlite");
     engine::LogCapture log;
-    Result r = run({"list", "--data", dir.path().string()});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "moved it aside"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"list", "--data", data}, {"get", "k", "--data", data}, {"set", "k", "v", "--data", data},
+        {"delete", "k", "--data", data}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        Result r = run(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.sqlite"));
+    EXPECT_TRUE(settings_test::filesStartingWith(dir.path(), "settings.sqlite.corrupt-").empty());
+}
+
+// The commands run in a child for which the data folder is read-only; their
+// exit codes and output come back one line each.
+TEST(SettingsCommand, AStoreInAReadOnlyFolderIsListedButNotChanged) {
+    TempDir top;
+    const std::filesystem::path dir = top / "data";
+    const std::string data = dir.string();
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(run({"set", "name", "Ada", "--data", data}).code, 0);
+    ASSERT_EQ(run({"set", "level", "4", "--type", "int", "--data", data}).code, 0);
+
+    test_support::ChildResult child = test_support::runInChild([&](std::string& out) {
+        const std::string why = test_support::makeFolderReadOnly(dir, top.path());
+        if (!why.empty()) {
+            out = why;
+            return test_support::kChildCannotSetUp;
+        }
+        engine::Log::setStderrLevel(engine::LogLevel::Error);
+        const std::vector<std::vector<std::string>> commands = {{"list", "--data", data},
+                                                                {"get", "level", "--data", data},
+                                                                {"set", "name", "Bob", "--data", data},
+                                                                {"delete", "name", "--data", data}};
+        for (const auto& args : commands) {
+            Result r = run(args);
+            out += std::to_string(r.code) + " " + r.out + "|";
+        }
+        return 0;
+    });
+    test_support::restoreWritable(dir);
+    if (child.status == test_support::kChildCannotSetUp)
+        GTEST_SKIP() << "cannot make a folder read-only here: " << child.output;
+    ASSERT_EQ(child.status, 0);
+    EXPECT_EQ(child.output, "0 level\tint\t4\nname\tstring\tAda\n|0 4\n|1 |1 |");
+    EXPECT_EQ(run({"get", "name", "--data", data}).out, "Ada\n");
+    EXPECT_TRUE(settings_test::filesStartingWith(dir, "settings.sqlite.corrupt-").empty());
 }
 
 } // namespace
