@@ -1,6 +1,7 @@
 #include "app/common/GameApp.h"
 
 #include "app/common/AppTypes.h"
+#include "engine/core/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Screen.h"
@@ -12,6 +13,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 namespace app {
@@ -27,6 +30,36 @@ engine::EngineOptions engineOptions(const AppOptions& o, engine::Clock* clock) {
     e.contentDir = o.contentDir;
     e.clock = clock;
     return e;
+}
+
+// The app configuration, an object; nullopt with `why` set when the file is
+// missing, a folder, unreadable or not a JSON object.
+std::optional<engine::Json> readConfig(const std::filesystem::path& file, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        why = std::filesystem::is_directory(file, ec) ? "a folder, not a file" : "missing";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    engine::Json config;
+    bool cut = false;
+    try {
+        config = engine::JsonText::parse(text.view(), cut);
+    } catch (const engine::Json::exception&) {
+        why = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!config.is_object() || cut) {
+        why = cut ? engine::JsonText::cutMessage() : "not a JSON object";
+        return std::nullopt;
+    }
+    return config;
 }
 
 } // namespace
@@ -105,13 +138,13 @@ bool GameApp::start() {
 
     // The app configuration names the start scene and the layer names.
     std::filesystem::path configPath = options_.contentDir / "config" / "app.json";
-    std::ifstream in(configPath);
-    engine::Json config = in ? engine::Json::parse(in, nullptr, false) : engine::Json();
-    if (!config.is_object()) {
-        engine::Log::error(kTag, configPath.string() + ": missing or not valid JSON");
+    std::string why;
+    std::optional<engine::Json> config = readConfig(configPath, why);
+    if (!config) {
+        engine::Log::error(kTag, configPath.string() + ": " + why);
         return false;
     }
-    if (auto layers = config.find("layers"); layers != config.end() && layers->is_object()) {
+    if (auto layers = config->find("layers"); layers != config->end() && layers->is_object()) {
         for (auto it = layers->begin(); it != layers->end(); ++it) {
             int index = -1;
             try {
@@ -125,8 +158,8 @@ bool GameApp::start() {
             engine::Layers::setName(index, it->get<std::string>());
         }
     }
-    auto scene = config.find("startScene");
-    if (scene == config.end() || !scene->is_string()) {
+    auto scene = config->find("startScene");
+    if (scene == config->end() || !scene->is_string()) {
         engine::Log::error(kTag, configPath.string() + ": no \"startScene\"");
         return false;
     }
