@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev
   libsdl2-dev libbox2d-dev libpng-dev
+  clang libclang-rt-dev
 )
 
 missing=()

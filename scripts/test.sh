@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with ASan and UBSan and runs every test, then builds the
-# threaded tests with ThreadSanitizer and runs them. Warnings are errors here.
+# threaded tests with ThreadSanitizer and runs them, then runs each content
+# reader's fuzz target for a bounded time (FUZZ_SECONDS, default 20; 0 skips)
+# and fails on a crash. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,3 +14,7 @@ ctest --preset debug "$@"
 cmake --preset tsan -DDESKBOUND_WERROR=ON >/dev/null
 cmake --build --preset tsan
 ctest --preset tsan -L threads
+fuzz_seconds=${FUZZ_SECONDS:-20}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  scripts/fuzz.sh "$fuzz_seconds"
+fi

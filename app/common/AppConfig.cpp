@@ -1,9 +1,11 @@
 #include "app/common/AppConfig.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Layers.h"
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace app {
@@ -27,11 +29,28 @@ std::optional<AppConfig> AppConfig::read(const std::filesystem::path& file, std:
     const std::string name = file.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        problems.push_back(name + ": missing or not a file");
+        problems.push_back(name + (std::filesystem::is_directory(file, ec) ? ": a folder, not a file" : ": missing or not a file"));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    engine::Json json = in ? engine::Json::parse(in, nullptr, false) : engine::Json();
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        problems.push_back(name + ": cannot be read");
+        return std::nullopt;
+    }
+    engine::Json json;
+    bool cut = false;
+    try {
+        json = engine::JsonText::parse(text.view(), cut);
+    } catch (const engine::Json::exception&) {
+        problems.push_back(name + ": not valid JSON");
+        return std::nullopt;
+    }
+    if (cut) {
+        problems.push_back(name + ": " + engine::JsonText::cutMessage());
+        return std::nullopt;
+    }
     if (!json.is_object()) {
         problems.push_back(name + ": not a JSON object");
         return std::nullopt;

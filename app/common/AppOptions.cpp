@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <sstream>
 #include <system_error>
 
 namespace app {
@@ -13,6 +14,18 @@ bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+constexpr double kMinFps = 0.01;
+constexpr double kMaxFps = 10000;
+
+// NaN and infinity parse as numbers; a rate must also keep 1/fps a sane period.
+bool validRate(double fps) { return fps == 0 || (fps >= kMinFps && fps <= kMaxFps); }
+
+std::string formatRate(double fps) {
+    std::ostringstream out;
+    out << fps;
+    return out.str();
 }
 
 } // namespace
@@ -41,9 +54,12 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
-            if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a count");
+            if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number >= 0, got '" + v + "'");
         } else if (a == "--fps") {
-            if (!value(v) || !parseNumber(v, o.fps) || o.fps < 0) return fail("--fps needs a rate");
+            if (!value(v) || !parseNumber(v, o.fps) || !validRate(o.fps))
+                return fail("--fps needs a rate from " + formatRate(kMinFps) + " to " + formatRate(kMaxFps) +
+                            " (0: as fast as possible), got '" + v + "'");
         } else if (a == "--data") {
             if (!value(v) || v.empty()) return fail("--data needs a folder");
             o.dataDir = v;

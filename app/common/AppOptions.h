@@ -11,14 +11,16 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     long long frames = -1;       // stop after this many frames; -1 runs until quit
-    double fps = 0;              // headless pacing; 0 runs as fast as the machine allows
+    double fps = 0;              // headless pacing, 0.01-10000; 0 runs as fast as the machine allows
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::filesystem::path screenshot; // written after the last frame
     std::filesystem::path deviceProfile; // empty: <content>/config/device-profile.json
     bool help = false;
 
-    // Parses argv (without the program name). On error returns nullopt and sets *error.
+    // Parses argv (without the program name). On error (an unknown option, a
+    // missing value, a number that is not one or out of range) returns
+    // nullopt and sets *error to a message naming the option.
     static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string* error);
     static std::string usage();
 };

@@ -1,6 +1,7 @@
 #include "engine/content/AssetReader.h"
 
 #include "engine/content/PngHeader.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Template.h"
 
 #include <fstream>
@@ -39,10 +40,15 @@ bool AssetReader::readText(const std::filesystem::path& file, std::string& out, 
 bool AssetReader::readJson(const std::filesystem::path& file, Json& out, std::string& error) {
     std::string text;
     if (!readText(file, text, error)) return false;
+    bool cut = false;
     try {
-        out = Json::parse(text);
+        out = JsonText::parse(text, cut);
     } catch (const Json::exception& e) {
         error = file.string() + ": bad JSON: " + e.what();
+        return false;
+    }
+    if (cut) {
+        error = file.string() + ": " + JsonText::cutMessage();
         return false;
     }
     return true;

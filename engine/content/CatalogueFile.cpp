@@ -1,8 +1,12 @@
 #include "engine/content/CatalogueFile.h"
 
+#include "engine/core/JsonText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <system_error>
 
 namespace engine {
 
@@ -26,6 +30,19 @@ std::string unknownKeys(const Json& e, std::initializer_list<const char*> known)
     return out.empty() ? out : "unknown field " + out + " ignored";
 }
 
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMinPixelsPerUnit = 0;
+constexpr double kMaxPixelsPerUnit = 1 << 20;
+
+// A number in [min, max], range-checked before it is narrowed to float.
+bool floatInRange(const Json& j, double min, double max, float& out) {
+    if (!j.is_number()) return false;
+    double v = j.get<double>();
+    if (!(v >= min && v <= max)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 bool positiveInt(const Json& j, int& out) {
     if (!j.is_number_integer()) return false;
     long long v = j.get<long long>();
@@ -38,20 +55,33 @@ bool positiveInt(const Json& j, int& out) {
 
 CatalogueFile CatalogueFile::read(const std::filesystem::path& file) {
     CatalogueFile out;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        out.errors.push_back(file.string() + ": cannot read the catalogue (a folder, not a file)");
+        return out;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
         out.errors.push_back(file.string() + ": cannot read the catalogue (missing or unreadable)");
         return out;
     }
+    return fromText(text.view(), file.string());
+}
+
+CatalogueFile CatalogueFile::fromText(std::string_view text, const std::string& label) {
+    CatalogueFile out;
     Json root;
+    bool cut = false;
     try {
-        root = Json::parse(in);
+        root = JsonText::parse(text, cut);
     } catch (const Json::exception& e) {
-        out.errors.push_back(file.string() + ": bad JSON: " + e.what());
+        out.errors.push_back(label + ": bad JSON: " + e.what());
         return out;
     }
-    out = parse(root, file.string());
-    out.readable = true;
+    out = parse(root, label);
+    if (cut) out.errors.insert(out.errors.begin(), label + ": " + JsonText::cutMessage());
     return out;
 }
 
@@ -177,18 +207,17 @@ bool CatalogueFile::parseEntry(const Json& e, ContentLocation& out, std::string&
         }
     }
     if (e.contains("length")) {
-        if (!e["length"].is_number() || e["length"].get<double>() < 0) {
-            problem = "\"length\" must be a number of seconds >= 0";
+        if (!floatInRange(e["length"], 0, kMaxSeconds, out.length)) {
+            problem = "\"length\" must be a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
             return false;
         }
-        out.length = e["length"].get<float>();
     }
     if (e.contains("pixelsPerUnit")) {
-        if (!e["pixelsPerUnit"].is_number() || e["pixelsPerUnit"].get<double>() <= 0) {
-            problem = "\"pixelsPerUnit\" must be a number > 0";
+        if (!floatInRange(e["pixelsPerUnit"], kMinPixelsPerUnit, kMaxPixelsPerUnit, out.pixelsPerUnit) ||
+            out.pixelsPerUnit <= 0) {
+            problem = "\"pixelsPerUnit\" must be a number > 0 and at most " + std::to_string(int(kMaxPixelsPerUnit));
             return false;
         }
-        out.pixelsPerUnit = e["pixelsPerUnit"].get<float>();
     }
     if (e.contains("size")) {
         const Json& s = e["size"];

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,8 +25,11 @@ class CatalogueFile {
 public:
     static constexpr const char* kFileName = "catalogue.json";
 
-    // A missing or unparsable file gives no entries and one error.
+    // A missing, unreadable (a folder, say) or unparsable file gives no
+    // entries and one error.
     static CatalogueFile read(const std::filesystem::path& file);
+    // The same for the file's text; `label` names the source in messages.
+    static CatalogueFile fromText(std::string_view text, const std::string& label);
     // `label` names the source in messages.
     static CatalogueFile parse(const Json& root, const std::string& label);
 

@@ -14,11 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,6 +55,41 @@ private:
     int errors_ = 0;
 };
 
+// A JSON number as an arithmetic T; false when it is not a number or lies
+// outside T's range (checked before converting, which would be undefined),
+// and for an integer T when it has a fraction.
+template <class T>
+bool jsonNumberAs(const Json& j, T& out) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+        const uint64_t v = j.get<uint64_t>();
+        if constexpr (std::is_integral_v<T>)
+            if (v > static_cast<uint64_t>(Limits::max())) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const int64_t v = j.get<int64_t>();
+        if constexpr (std::is_integral_v<T>)
+            if (std::cmp_less(v, Limits::min()) || std::cmp_greater(v, Limits::max())) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double d = j.get<double>();
+    if constexpr (std::is_integral_v<T>) {
+        // T holds [-2^digits, 2^digits) (from 0 when unsigned); powers of two are exact in double.
+        const double upper = std::ldexp(1.0, Limits::digits);
+        const double lower = Limits::is_signed ? -upper : 0.0;
+        if (!(d >= lower && d < upper) || d != std::trunc(d)) return false;
+    } else {
+        if (!(d >= -static_cast<double>(Limits::max()) && d <= static_cast<double>(Limits::max()))) return false;
+    }
+    out = static_cast<T>(d);
+    return true;
+}
+
 // Record types registered by name; implemented in TypeRegistry.cpp.
 Json writeRecord(std::type_index type, const void* value, FieldContext& ctx);
 bool readRecord(std::type_index type, void* value, const Json& json, FieldContext& ctx);
@@ -77,12 +115,8 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Json write(T v, FieldContext&) { return v; }
     static bool read(const Json& j, T& v, FieldContext& ctx) {
-        if (j.is_number_integer()) { v = j.get<T>(); return true; }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<T>(d))) { v = static_cast<T>(d); return true; }
-        }
-        ctx.error("expected an integer");
+        if (jsonNumberAs(j, v)) return true;
+        ctx.error(j.is_number() ? "integer out of range" : "expected an integer");
         return false;
     }
 };
@@ -91,8 +125,8 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json write(T v, FieldContext&) { return v; }
     static bool read(const Json& j, T& v, FieldContext& ctx) {
-        if (j.is_number()) { v = j.get<T>(); return true; }
-        ctx.error("expected a number");
+        if (jsonNumberAs(j, v)) return true;
+        ctx.error(j.is_number() ? "number out of range" : "expected a number");
         return false;
     }
 };
@@ -141,7 +175,12 @@ struct FieldCodec<Quat> {
     static Json write(Quat q, FieldContext& ctx) { return FieldCodec<Vec3>::write(q.eulerAngles(), ctx); }
     static bool read(const Json& j, Quat& q, FieldContext& ctx) {
         Vec3 e;
-        if (j.is_number()) { q = Quat::euler(0, 0, j.get<float>()); return true; }
+        if (j.is_number()) {
+            float z = 0;
+            if (!jsonNumberAs(j, z)) { ctx.error("number out of range"); return false; }
+            q = Quat::euler(0, 0, z);
+            return true;
+        }
         if (!FieldCodec<Vec3>::read(j, e, ctx)) return false;
         q = Quat::euler(e);
         return true;

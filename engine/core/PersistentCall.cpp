@@ -11,15 +11,15 @@ std::optional<Value> convert(const Json& arg, const Handle<Object>& object, ArgK
     switch (kind) {
     case ArgKind::None: return Value{};
     case ArgKind::Int:
-        if (arg.is_number_integer()) return Value{arg.get<int>()};
+        if (int n = 0; arg.is_number_integer() && jsonNumberAs(arg, n)) return Value{n};
         if (arg.is_boolean()) return Value{arg.get<bool>() ? 1 : 0};
         break;
     case ArgKind::Float:
-        if (arg.is_number()) return Value{arg.get<float>()};
+        if (float f = 0; jsonNumberAs(arg, f)) return Value{f};
         break;
     case ArgKind::Bool:
         if (arg.is_boolean()) return Value{arg.get<bool>()};
-        if (arg.is_number_integer()) return Value{arg.get<int>() != 0};
+        if (arg.is_number_integer()) return Value{arg.get<long long>() != 0};
         break;
     case ArgKind::String:
         if (arg.is_string()) return Value{arg.get<std::string>()};

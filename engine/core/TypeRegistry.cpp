@@ -36,7 +36,7 @@ bool readFloats(const Json& j, const char* const* names, float* out, size_t n, s
         }
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) { ctx.error("expected numbers"); return false; }
-            out[i] = j[i].get<float>();
+            if (!jsonNumberAs(j[i], out[i])) { ctx.error("number out of range"); return false; }
         }
         return true;
     }
@@ -45,7 +45,7 @@ bool readFloats(const Json& j, const char* const* names, float* out, size_t n, s
             auto it = j.find(names[i]);
             if (it == j.end()) continue;
             if (!it->is_number()) { ctx.error(std::string("expected a number for ") + names[i]); return false; }
-            out[i] = it->get<float>();
+            if (!jsonNumberAs(*it, out[i])) { ctx.error(std::string("number out of range for ") + names[i]); return false; }
         }
         return true;
     }

@@ -19,7 +19,7 @@ void setError(std::string* error, std::string message) {
 }
 
 // Finishes a read that png_image_begin_read_* started.
-std::optional<Image> finishRead(png_image& png, const std::string& what, std::string* error) {
+std::optional<Image> finishRead(png_image& png, const std::string& what, std::string* error, uint64_t maxPixels) {
     if (PNG_IMAGE_FAILED(png)) {
         setError(error, what + ": not a readable PNG image (" + png.message + ")");
         png_image_free(&png);
@@ -28,6 +28,12 @@ std::optional<Image> finishRead(png_image& png, const std::string& what, std::st
     png.format = PNG_FORMAT_RGBA;
     if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
         setError(error, what + ": unsupported PNG size " + std::to_string(png.width) + "x" + std::to_string(png.height));
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    if (uint64_t(png.width) * png.height > maxPixels) {
+        setError(error, what + ": PNG size " + std::to_string(png.width) + "x" + std::to_string(png.height) +
+                            " is over the budget of " + std::to_string(maxPixels) + " pixels");
         png_image_free(&png);
         return std::nullopt;
     }
@@ -49,7 +55,7 @@ png_image freshImage() {
 
 } // namespace
 
-std::optional<Image> PngIO::read(const std::filesystem::path& file, std::string* error) {
+std::optional<Image> PngIO::read(const std::filesystem::path& file, std::string* error, uint64_t maxPixels) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         setError(error, file.string() + ": file not found");
@@ -57,17 +63,17 @@ std::optional<Image> PngIO::read(const std::filesystem::path& file, std::string*
     }
     png_image png = freshImage();
     png_image_begin_read_from_file(&png, file.c_str());
-    return finishRead(png, file.string(), error);
+    return finishRead(png, file.string(), error, maxPixels);
 }
 
-std::optional<Image> PngIO::decode(const std::vector<uint8_t>& bytes, std::string* error) {
+std::optional<Image> PngIO::decode(const std::vector<uint8_t>& bytes, std::string* error, uint64_t maxPixels) {
     if (bytes.empty()) {
         setError(error, "PNG data: empty");
         return std::nullopt;
     }
     png_image png = freshImage();
     png_image_begin_read_from_memory(&png, bytes.data(), bytes.size());
-    return finishRead(png, "PNG data", error);
+    return finishRead(png, "PNG data", error, maxPixels);
 }
 
 std::optional<std::vector<uint8_t>> PngIO::encode(const Image& image, std::string* error) {

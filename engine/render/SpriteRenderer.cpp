@@ -53,9 +53,11 @@ std::shared_ptr<const Texture> SpriteRenderer::placeholderTexture(const SpriteIm
     // Sized by the world scale (in steps of 8 pixels) so the label keeps its
     // proportions on stretched objects.
     const Vec3 scale = transform().lossyScale();
+    // Clamped as a double before the conversion: a huge scale or a PNG
+    // claiming 2^31 pixels must not overflow an int (NaN gives the minimum).
     auto pixels = [](float size, float factor) {
-        float p = size * std::fabs(factor);
-        return std::clamp(static_cast<int>(std::lround(p / 8)) * 8, 8, 1024);
+        const double steps = static_cast<double>(size) * std::fabs(static_cast<double>(factor)) / 8;
+        return 8 * static_cast<int>(std::lround(std::isnan(steps) ? 1.0 : std::clamp(steps, 1.0, 128.0)));
     };
     const Vec2 size{static_cast<float>(pixels(s.rect.width, scale.x)), static_cast<float>(pixels(s.rect.height, scale.y))};
     if (!placeholder_ || label != placeholderLabel_ || !(fill8 == placeholderFill_) || size != placeholderSize_) {

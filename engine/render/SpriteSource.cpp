@@ -2,6 +2,7 @@
 
 #include "engine/content/Sprite.h"
 #include "engine/log/Log.h"
+#include "engine/render/ImageBudget.h"
 #include "engine/render/PngIO.h"
 
 #include <map>
@@ -56,12 +57,12 @@ std::shared_ptr<const Texture> SpriteSource::loadTexture(const std::filesystem::
         if (auto held = it->second.lock()) return held;
     }
     std::string error;
-    auto image = PngIO::read(file, &error);
+    auto image = PngIO::read(file, &error, ImageBudget::available());
     if (!image) {
-        Log::error("Render", "sprite image " + error);
+        Log::error("Render", "sprite image " + error + "; drawn as a placeholder");
         return nullptr;
     }
-    std::shared_ptr<const Texture> texture = Texture::make(std::move(*image), FilterMode::Bilinear, file.string());
+    std::shared_ptr<const Texture> texture = ImageBudget::hold(std::move(*image), FilterMode::Bilinear, file.string());
     textures[file] = texture;
     return texture;
 }

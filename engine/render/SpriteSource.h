@@ -31,9 +31,11 @@ public:
 
     // A sprite from a catalogue record: its PNG is loaded (textures are shared
     // by file); a record without an image, or whose image cannot be read (one
-    // error line), gives a placeholder of the record's size.
+    // error line) or is over the ImageBudget, gives a placeholder of the
+    // record's size.
     static std::shared_ptr<const SpriteImage> fromRecord(const Sprite& record);
-    // The texture of a PNG file, shared while held; null (and one error line) when unreadable.
+    // The texture of a PNG file, shared while held; null (and one error line)
+    // when unreadable or over the ImageBudget.
     static std::shared_ptr<const Texture> loadTexture(const std::filesystem::path& file);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Layers.h"
@@ -25,8 +26,23 @@ std::string join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
+// A short view of a value for messages. Nested lists and objects show as
+// [...] and {...}, so a deeply nested value costs no deep recursion.
 std::string brief(const Json& j) {
-    std::string s = j.dump();
+    std::string s;
+    if (!j.is_structured()) {
+        s = j.dump();
+    } else {
+        const bool list = j.is_array();
+        s = list ? "[" : "{";
+        for (auto it = j.begin(); it != j.end() && s.size() <= 60; ++it) {
+            if (it != j.begin()) s += ",";
+            if (!list) s += Json(it.key()).dump() + ":";
+            if (it->is_structured()) s += it->is_array() ? (it->empty() ? "[]" : "[...]") : (it->empty() ? "{}" : "{...}");
+            else s += it->dump();
+        }
+        s += list ? "]" : "}";
+    }
     return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }
 
@@ -53,7 +69,7 @@ public:
     }
 
     void buildRoot(const Json& j, const std::string& fallbackPath) {
-        if (GameObject* go = buildObject(j, options_.parent, {}, fallbackPath, true)) roots_.push_back(go);
+        if (GameObject* go = buildObject(j, options_.parent, {}, fallbackPath, 1)) roots_.push_back(go);
     }
 
     // Assigns every reference read so far, then forgets them.
@@ -91,7 +107,8 @@ private:
     }
 
     GameObject* buildObject(const Json& j, GameObject* parent, const std::string& parentPath,
-                            const std::string& fallbackPath, bool isRoot) {
+                            const std::string& fallbackPath, int depth) {
+        const bool isRoot = depth == 1;
         if (!j.is_object()) {
             problem(fallbackPath, "expected an object, got " + brief(j));
             return nullptr;
@@ -132,9 +149,12 @@ private:
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) problem(at + ".children", "expected a list");
+            else if (depth >= SceneLoader::kMaxDepth && !it->empty())
+                problem(at + ".children", "objects nested deeper than " + std::to_string(SceneLoader::kMaxDepth) +
+                                              " levels; these children are left out");
             else
                 for (size_t i = 0; i < it->size(); ++i)
-                    buildObject((*it)[i], go, at, at + "/children[" + std::to_string(i) + "]", false);
+                    buildObject((*it)[i], go, at, at + "/children[" + std::to_string(i) + "]", depth + 1);
         }
         return go;
     }
@@ -336,6 +356,11 @@ private:
     std::vector<std::string> rootNames_; // as written in the file
 };
 
+std::vector<LoadProblem> withProblems(std::vector<LoadProblem> first, const std::vector<LoadProblem>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
 void buildInto(SceneLoader::Result& result, World& world, std::span<const Json> objects, const std::string& label,
                const SceneLoader::Options& options, bool sceneList) {
     Builder builder(world, label, options, result.problems);
@@ -356,7 +381,7 @@ std::optional<Json> SceneLoader::readFile(const std::filesystem::path& file, con
                                           std::vector<LoadProblem>& problems) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        report(problems, label, {}, "file not found");
+        report(problems, label, {}, std::filesystem::is_directory(file, ec) ? "a folder, not a file" : "file not found");
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -366,8 +391,16 @@ std::optional<Json> SceneLoader::readFile(const std::filesystem::path& file, con
         report(problems, label, {}, "cannot read the file");
         return std::nullopt;
     }
+    return parseText(text.view(), label, problems);
+}
+
+std::optional<Json> SceneLoader::parseText(std::string_view text, const std::string& label,
+                                           std::vector<LoadProblem>& problems) {
     try {
-        return Json::parse(text.str());
+        bool cut = false;
+        Json json = JsonText::parse(text, cut);
+        if (cut) report(problems, label, {}, JsonText::cutMessage());
+        return json;
     } catch (const Json::exception& e) {
         std::string what = e.what();
         if (size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos)
@@ -427,17 +460,26 @@ std::vector<LoadProblem> SceneLoader::check(const std::filesystem::path& file, s
     if (label.empty()) label = file.generic_string();
     std::vector<LoadProblem> problems;
     std::optional<Json> json = readFile(file, label, problems);
-    if (!json) return problems;
+    return json ? withProblems(std::move(problems), checkJson(*json, label)) : problems;
+}
 
+std::vector<LoadProblem> SceneLoader::checkText(std::string_view text, const std::string& label) {
+    std::vector<LoadProblem> problems;
+    std::optional<Json> json = parseText(text, label, problems);
+    return json ? withProblems(std::move(problems), checkJson(*json, label)) : problems;
+}
+
+std::vector<LoadProblem> SceneLoader::checkJson(const Json& file, const std::string& label) {
+    std::vector<LoadProblem> problems;
     World scratch;
     GameObject* holder = scratch.createObject("check");
     holder->setActive(false); // nothing below wakes
     Options options;
     options.parent = holder;
     Result result;
-    if (json->is_object() && json->contains("objects")) {
-        result = buildScene(scratch, *json, label, options);
-    } else if (const Json* root = templateRoot(*json, label, problems)) {
+    if (file.is_object() && file.contains("objects")) {
+        result = buildScene(scratch, file, label, options);
+    } else if (const Json* root = templateRoot(file, label, problems)) {
         result = build(scratch, std::span<const Json>(root, 1), label, options);
     }
     problems.insert(problems.end(), result.problems.begin(), result.problems.end());

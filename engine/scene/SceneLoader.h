@@ -23,7 +23,8 @@
 // Bad data never stops a load: each problem is logged as an error line
 // naming the file and the object path, listed in the result, and skipped (a
 // bad component is left out, a bad field keeps its default, an unresolved
-// reference stays null).
+// reference stays null). Objects nest at most kMaxDepth levels deep; the
+// children of an object at that depth are left out.
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
@@ -33,12 +34,15 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class SceneLoader {
 public:
+    static constexpr int kMaxDepth = 256; // roots are at depth 1
+
     struct Options {
         GameObject* parent = nullptr; // null: the objects become roots of `scene`
         int scene = 0;                // 0: the active scene
@@ -54,6 +58,9 @@ public:
     // problems and gives nullopt.
     static std::optional<Json> readFile(const std::filesystem::path& file, const std::string& label,
                                         std::vector<LoadProblem>& problems);
+    // The same for a file's text.
+    static std::optional<Json> parseText(std::string_view text, const std::string& label,
+                                         std::vector<LoadProblem>& problems);
 
     // Builds the objects in order inside one WakeBatch: the whole tree wakes
     // together, in file order adjusted by the execution order table, after
@@ -69,6 +76,9 @@ public:
     // Lists the problems of a scene or template file without waking anything
     // (it is built under an inactive object in a scratch World).
     static std::vector<LoadProblem> check(const std::filesystem::path& file, std::string label = {});
+    // The same for a file's parsed JSON, or its text.
+    static std::vector<LoadProblem> checkJson(const Json& file, const std::string& label);
+    static std::vector<LoadProblem> checkText(std::string_view text, const std::string& label);
 };
 
 } // namespace engine

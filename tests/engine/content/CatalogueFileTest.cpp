@@ -69,7 +69,10 @@ TEST(CatalogueFile, BadEntriesAreLeftOutWithALineNamingFileAndEntry) {
         {R"({"address": "X", "file": "a.json", "type": "json", "labels": "Config"})", "\"labels\" must be a list"},
         {R"({"address": "X", "file": "a.json", "type": "json", "labels": ["A", 3]})", "\"labels\" must be a list"},
         {R"({"address": "X", "type": "audio", "length": -1})", "\"length\" must be"},
+        {R"({"address": "X", "type": "audio", "length": 1e300})", "\"length\" must be"},
         {R"({"address": "X", "type": "sprite", "pixelsPerUnit": 0})", "\"pixelsPerUnit\" must be"},
+        {R"({"address": "X", "type": "sprite", "pixelsPerUnit": 1e300})", "\"pixelsPerUnit\" must be"},
+        {R"({"address": "X", "type": "sprite", "pixelsPerUnit": 1e-300})", "\"pixelsPerUnit\" must be"},
         {R"({"address": "X", "type": "sprite", "size": [0, 5]})", "\"size\" must be"},
         {R"({"address": "X", "type": "sprite", "size": [5]})", "\"size\" must be"},
         {R"({"address": "First", "file": "b.json", "type": "json"})", "entry 1 \"First\": duplicate address"},
@@ -129,6 +132,7 @@ TEST(CatalogueFile, UnreadableFilesGiveAnEmptyCatalogueAndOneError) {
     content_test::writeFile(dir / "broken.json", R"({"entries": [ )");
     content_test::writeFile(dir / "list.json", R"([1, 2])");
     content_test::writeFile(dir / "entries.json", R"({"entries": {"address": "X"}})");
+    std::filesystem::create_directory(dir / "folder.json");
     struct Case {
         std::string file;
         bool readable;
@@ -137,6 +141,7 @@ TEST(CatalogueFile, UnreadableFilesGiveAnEmptyCatalogueAndOneError) {
     const Case cases[] = {
         {"missing.json", false, "cannot read the catalogue"},
         {"broken.json", false, "bad JSON"},
+        {"folder.json", false, "a folder, not a file"},
         {"list.json", true, "expected an object"},
         {"entries.json", true, "\"entries\" must be a list"},
     };

@@ -174,6 +174,17 @@ TEST_F(LoaderFixture, BadDataIsReportedWithFileAndPathWhileTheRestLoads) {
         {"unknown layer name", R"("layer": "Lava",)", "", "Root.layer", "unknown layer 'Lava'"},
         {"layer out of range", R"("layer": 40,)", "", "Root.layer", "out of range"},
         {"bad position", R"("position": [1, "x"],)", "", "Root.position", "expected numbers"},
+        {"float beyond float", "", R"({"type": "SceneTestComponent", "fields": {"number": 4, "speed": 1e300}},)",
+         "Root/SceneTestComponent.speed", "number out of range"},
+        {"integer beyond int", "", R"({"type": "SceneTestComponent", "fields": {"number": 4, "speed": 1.5}},
+                                      {"type": "SceneTestComponent", "fields": {"number": 4294967296}},)",
+         "Root/SceneTestComponent.number", "integer out of range"},
+        {"fraction beyond int", "", R"({"type": "SceneTestComponent", "fields": {"number": 4, "speed": 1.5}},
+                                       {"type": "SceneTestComponent", "fields": {"number": -3e9}},)",
+         "Root/SceneTestComponent.number", "integer out of range"},
+        {"position beyond float", R"("position": {"x": 1, "y": -1e39},)", "", "Root.position", "number out of range for y"},
+        {"rotation beyond float", R"("rotation": 1e300,)", "", "Root.rotation", "number out of range"},
+        {"scale beyond float", R"("scale": [1e300, 1],)", "", "Root.scale", "number out of range"},
         {"misspelt key", R"("postion": [1, 2],)", "", "Root", "unknown key 'postion'"},
         {"active of the wrong kind", R"("active": "yes",)", "", "Root.active", "expected a bool"},
     };
@@ -220,6 +231,7 @@ TEST_F(LoaderFixture, FileLevelProblems) {
     const Case cases[] = {
         {"broken.json", "bad JSON: parse error at line 3"},
         {"missing.json", "file not found"},
+        {"scenes", "a folder, not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -252,4 +264,57 @@ TEST_F(LoaderFixture, CheckListsProblemsWithoutWakingOrKeepingAnything) {
     EXPECT_EQ(World::current(), &world());
 
     EXPECT_TRUE(SceneLoader::check(fixturePath("scenes/First.json")).empty());
+}
+
+namespace {
+
+// {"name": "Deep", "children": [{"name": "Deep", "children": [...]}]}, `levels` objects deep.
+std::string nestedObjects(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "Deep", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+int depthOf(GameObject* go) {
+    int depth = 0;
+    for (; go; go = go->childCount() ? go->child(0) : nullptr) ++depth;
+    return depth;
+}
+
+} // namespace
+
+TEST_F(LoaderFixture, NestingDeeperThanTheLimitIsCutAndReportedWhileTheRestLoads) {
+    const std::string text = R"({"name": "T", "objects": [)" + nestedObjects(4000) + R"(, {"name": "After"}]})";
+    LogCapture capture;
+    std::vector<LoadProblem> problems;
+    std::optional<Json> json = SceneLoader::parseText(text, "deep.json", problems);
+    ASSERT_TRUE(json);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].text(), "deep.json: nested deeper than 1000 levels; the deeper values are left out");
+
+    auto result = SceneLoader::buildScene(world(), *json, "deep.json", {});
+    ASSERT_EQ(result.roots.size(), 2u);
+    EXPECT_EQ(depthOf(result.roots[0]), SceneLoader::kMaxDepth);
+    EXPECT_EQ(result.roots[1]->name(), "After");
+    ASSERT_EQ(result.problems.size(), 1u);
+    std::string path = "Deep";
+    for (int i = 1; i < SceneLoader::kMaxDepth; ++i) path += "/Deep";
+    EXPECT_EQ(result.problems[0].path, path + ".children");
+    EXPECT_NE(result.problems[0].message.find("nested deeper than 256 levels"), std::string::npos);
+    EXPECT_TRUE(capture.contains(LogLevel::Error, "deep.json: Deep/Deep/"));
+
+    EXPECT_TRUE(load(R"({"name": "T", "objects": [)" + nestedObjects(SceneLoader::kMaxDepth) + "]}").problems.empty())
+        << "the limit itself loads";
+}
+
+TEST_F(LoaderFixture, DeeplyNestedBadValuesAreReportedBriefly) {
+    std::string deep(100000, '[');
+    deep += std::string(100000, ']');
+    LogCapture capture;
+    auto problems = SceneLoader::checkText(R"({"name": )" + deep + R"(, "children": [[{"a": [1]}, [], 2]]})", "t.json");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].text(), "t.json: nested deeper than 1000 levels; the deeper values are left out");
+    EXPECT_EQ(problems[1].text(), "t.json: GameObject: name must be a string, got [[...]]");
+    EXPECT_EQ(problems[2].text(), "t.json: GameObject/children[0]: expected an object, got [{...},[],2]");
 }
