@@ -9,6 +9,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageBudget.h"
 #include "engine/render/PngIO.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneLoader.h"
@@ -30,8 +31,8 @@ namespace {
 using engine::ContentLocation;
 using engine::ContentType;
 
-// The largest image the check lets through: 4096 x 4096 pixels.
-constexpr long long kMaxImagePixels = 4096LL * 4096LL;
+// The largest image the check lets through: the renderer's budget per image.
+constexpr long long kMaxImagePixels = static_cast<long long>(engine::ImageBudget::kMaxImagePixels);
 
 // The error lines logged while it lives.
 class ErrorLines {

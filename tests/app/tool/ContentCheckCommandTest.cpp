@@ -164,7 +164,7 @@ TEST(ContentCheck, ReadsWhatTheGameReadsAndNamesFileAndPath) {
              fs::remove(d / "config/app.json");
              fs::create_directories(d / "config/app.json");
          },
-         {"bad: config/app.json: missing or not a file", unnamedLayer}},
+         {"bad: config/app.json: a folder, not a file", unnamedLayer}},
         {"layer out of range", [](const fs::path& d) { edit(d / "config/app.json", "\"9\"", "\"32\""); },
          {"bad: config/app.json: layers.32: not a layer number 0-31; left out", unnamedLayer}},
         {"layer name not a text", [](const fs::path& d) { edit(d / "config/app.json", "\"PinchIgnore\"", "7"); },
