@@ -38,6 +38,11 @@ TEST(ExecutableTest, HeadlessRunOnFreshDataFolderExitsCleanly) {
 TEST(ExecutableTest, BadArgumentsAndMissingContentFail) {
     TempDir data;
     EXPECT_EQ(runProcess(kGame, {"--frames", "many"}).exitCode, 2);
+    for (const char* fps : {"nan", "inf", "-1", "1e-300"}) {
+        ProcessResult bad = runProcess(kGame, {"--headless", "--frames", "1", "--fps", fps, "--data", data.path()});
+        EXPECT_EQ(bad.exitCode, 2) << fps << ": " << bad.output;
+        EXPECT_NE(bad.output.find("--fps"), std::string::npos) << "the message names the option: " << bad.output;
+    }
     ProcessResult r = runProcess(kGame, {"--headless", "--frames", "1", "--data", data.path(), "--content", data.path()});
     EXPECT_EQ(r.exitCode, 1) << r.output;
 }
