@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev
-  libsdl2-dev libbox2d-dev libpng-dev
+  libsdl2-dev libbox2d-dev libpng-dev libcurl4-openssl-dev
   clang libclang-rt-dev
 )
 
