@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,22 @@ void HttpTransfer::initialiseLibrary() {
     });
 }
 
+namespace {
+
+// The URL's host in lower case, or empty when it has none.
+std::string hostOf(const std::string& url) {
+    std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl_url(), curl_url_cleanup);
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    char* part = nullptr;
+    if (curl_url_get(u.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK || !part) return {};
+    std::string host = part;
+    curl_free(part);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return host;
+}
+
+} // namespace
+
 HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<bool>& cancelled) {
     if (std::string why = request.refusal(); !why.empty()) return failed(HttpStatus::NetworkError, why);
     if (cancelled) return failed(HttpStatus::Cancelled, "cancelled");
@@ -81,11 +98,9 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
     for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
     if (!request.contentType.empty()) addHeader("Content-Type: " + request.contentType);
 
-    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, request.maxRedirects);
+    // Redirects are followed here, so that each one can be checked first.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -102,9 +117,36 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
 
-    const CURLcode code = curl_easy_perform(h);
+    // A redirect is followed only to the host the request named: nothing is
+    // asked of an address the caller did not give.
+    const std::string host = hostOf(request.url);
+    std::string url = request.url;
+    long redirects = 0;
+    CURLcode code = CURLE_OK;
     long httpCode = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &httpCode);
+    for (;;) {
+        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+        code = curl_easy_perform(h);
+        httpCode = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &httpCode);
+        char* location = nullptr;
+        if (code != CURLE_OK || httpCode < 300 || httpCode >= 400 ||
+            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            break;
+        if (redirects >= request.maxRedirects)
+            return failed(HttpStatus::NetworkError,
+                          "too many redirects (more than " + std::to_string(request.maxRedirects) + ")", httpCode);
+        const std::string next = location;
+        const std::string nextHost = hostOf(next);
+        if (nextHost.empty() || nextHost != host)
+            return failed(HttpStatus::NetworkError, "refused: a redirect to another host (" + next + ")", httpCode);
+        ++redirects;
+        url = next;
+        sink.bytes.clear();
+        sink.overflowed = false;
+        // Like a browser: 301, 302 and 303 go on as a GET, 307 and 308 keep the method.
+        if (httpCode != 307 && httpCode != 308) curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
     const std::string detail = curlError[0] ? curlError : curl_easy_strerror(code);
 
     switch (code) {

@@ -251,6 +251,19 @@ TEST_F(HttpClientTest, RedirectsAreFollowedUpToTheLimit) {
     EXPECT_EQ(server_.received().size() - before, 1u + HttpRequest::kDefaultMaxRedirects);
 }
 
+TEST_F(HttpClientTest, ARedirectToAnotherHostIsRefusedWithoutARequestThere) {
+    // The same server under another host name: a request reaching it would show.
+    const std::string elsewhere = "http://localhost:" + std::to_string(server_.port()) + "/final";
+    server_.route("/away", {0, {}, "", {}, elsewhere});
+    server_.route("/final", {200, {}, "arrived", {}, {}});
+    const size_t before = server_.received().size();
+    const HttpResult away = fetch("/away", HttpContent::Text);
+    EXPECT_EQ(away.status, HttpStatus::NetworkError);
+    EXPECT_TRUE(away.body.empty());
+    EXPECT_NE(away.error.find("another host"), std::string::npos) << away.error;
+    EXPECT_EQ(server_.received().size() - before, 1u) << "only the first request is made";
+}
+
 TEST_F(HttpClientTest, UrlsOtherThanHttpAreRefusedWithoutARequest) {
     const std::string port = std::to_string(server_.port());
     const std::vector<std::string> urls = {
