@@ -12,9 +12,7 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 namespace app {

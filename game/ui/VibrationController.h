@@ -4,7 +4,6 @@
 
 #include "game/ui/UiStatics.h"
 
-#include <functional>
 #include <string_view>
 
 namespace game {

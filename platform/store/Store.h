@@ -43,7 +43,8 @@ public:
     virtual void initialize(std::function<void(bool)> done) = 0;
     virtual std::vector<Product> products() const = 0;
     virtual void purchase(const std::string& productId, std::function<void(const Purchase&)> done) = 0;
-    // Purchases paid but not yet confirmed (and pending ones).
+    // Every purchase the game has not confirmed: paid ones and those the
+    // store still holds as pending.
     virtual std::vector<Purchase> pendingPurchases() const = 0;
     // The game has granted the purchase; it leaves the pending list.
     virtual void confirmPurchase(const std::string& transactionId) = 0;
