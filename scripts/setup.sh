@@ -9,6 +9,10 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev
   libsdl2-dev libbox2d-dev libpng-dev libcurl4-openssl-dev
   clang libclang-rt-dev
+  libvorbis-dev libogg-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev
+  libharfbuzz-bin libfribidi-bin
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
 
 missing=()
