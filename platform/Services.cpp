@@ -4,7 +4,13 @@
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalyticsSink.h"
 #include "platform/consent/LocalConsent.h"
+#include "platform/device/LocalCursor.h"
 #include "platform/device/LocalDeviceServices.h"
+#include "platform/device/LocalLinks.h"
+#include "platform/device/LocalNativeDialog.h"
+#include "platform/device/LocalShareSheet.h"
+#include "platform/device/LocalStoreReview.h"
+#include "platform/device/LocalVibration.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/packs/LocalPackDelivery.h"
@@ -22,7 +28,7 @@ void fill(std::shared_ptr<Interface>& slot, Args&&... args) {
     if (!slot) slot = std::make_shared<Local>(std::forward<Args>(args)...);
 }
 
-void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f) {
+void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, const ServiceSession& session) {
     fill<Store, LocalStore>(s.store, p.section("store"));
     fill<Ads, LocalAds>(s.ads, p.section("ads"));
     fill<AnalyticsSink, LocalAnalyticsSink>(s.analytics, p.section("analytics"), f.dataDir);
@@ -32,17 +38,23 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f) {
     fill<Notifications, LocalNotifications>(s.notifications, p.section("notifications"), f.dataDir);
     fill<RemoteConfig, LocalRemoteConfig>(s.remoteConfig, p.section("remoteConfig"), f.contentDir);
     fill<DeviceServices, LocalDeviceServices>(s.device, p.section("device"));
+    fill<Vibration, LocalVibration>(s.vibration);
+    fill<Links, LocalLinks>(s.links, p.section("links"), session.windowShown);
+    fill<ShareSheet, LocalShareSheet>(s.share);
+    fill<StoreReview, LocalStoreReview>(s.review, p.section("review"));
+    fill<NativeDialog, LocalNativeDialog>(s.dialog, p.section("dialog"));
+    fill<Cursor, LocalCursor>(s.cursor);
 }
 
 } // namespace
 
-Services Services::local(const DeviceProfile& profile, const ServiceFolders& folders) {
+Services Services::local(const DeviceProfile& profile, const ServiceFolders& folders, const ServiceSession& session) {
     Services s;
-    fillFrom(s, profile, folders);
+    fillFrom(s, profile, folders, session);
     return s;
 }
 
-void Services::complete(const ServiceFolders& folders) { fillFrom(*this, DeviceProfile(), folders); }
+void Services::complete(const ServiceFolders& folders) { fillFrom(*this, DeviceProfile(), folders, {}); }
 
 Services& services() {
     if (g_installed) return *g_installed;

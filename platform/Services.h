@@ -10,7 +10,13 @@
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/consent/Consent.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/device/Cursor.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/Links.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/device/StoreReview.h"
+#include "platform/device/Vibration.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/packs/PackDelivery.h"
@@ -27,6 +33,11 @@ struct ServiceFolders {
     std::filesystem::path contentDir; // local remote-configuration documents
 };
 
+// What the local set may do in this run.
+struct ServiceSession {
+    bool windowShown = false; // a player sees a window: links may start the browser
+};
+
 struct Services {
     std::shared_ptr<Store> store;
     std::shared_ptr<Ads> ads;
@@ -37,9 +48,16 @@ struct Services {
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<RemoteConfig> remoteConfig;
     std::shared_ptr<DeviceServices> device;
+    std::shared_ptr<Vibration> vibration;
+    std::shared_ptr<Links> links;
+    std::shared_ptr<ShareSheet> share;
+    std::shared_ptr<StoreReview> review;
+    std::shared_ptr<NativeDialog> dialog;
+    std::shared_ptr<Cursor> cursor;
 
     // The local implementations, each reading its profile section.
-    static Services local(const DeviceProfile& profile, const ServiceFolders& folders);
+    static Services local(const DeviceProfile& profile, const ServiceFolders& folders,
+                          const ServiceSession& session = {});
     // Fills the empty slots with local implementations on default settings.
     void complete(const ServiceFolders& folders = {});
 };

@@ -34,14 +34,15 @@ engine::EngineOptions engineOptions(const AppOptions& o, engine::Clock* clock) {
 
 GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(options)) {
     registerAllTypes();
+    engine_ = std::make_unique<engine::Engine>(engineOptions(options_, clock));
+    if (!options_.headless) openWindow();
+    // After the window: links open in the browser only where a player sees one.
     std::filesystem::path profile = options_.deviceProfile.empty()
                                         ? options_.contentDir / "config" / "device-profile.json"
                                         : options_.deviceProfile;
     services_ = platform::Services::local(platform::DeviceProfile::load(profile),
-                                          {options_.dataDir, options_.contentDir});
+                                          {options_.dataDir, options_.contentDir}, {window_ != nullptr});
     servicesScope_ = std::make_unique<platform::ServicesScope>(services_);
-    engine_ = std::make_unique<engine::Engine>(engineOptions(options_, clock));
-    if (!options_.headless) openWindow();
     if (!backend_) {
         options_.headless = true;
         engine::Screen::setSize(1920, 1080);

@@ -2,12 +2,24 @@
 
 #include "platform/Services.h"
 
-#include <string>
-
 namespace game {
 
-void VibrationController::Play(std::string_view pattern) {
-    if (vibrationOn) platform::services().device->playHaptic(std::string(pattern));
+void VibrationController::ClassicVibration() {
+    if (vibrationOn) platform::services().vibration->vibrateStandard();
+}
+
+void VibrationController::PopVibration() { CustomDurationVibration(50); }
+
+void VibrationController::PeekVibration() { CustomDurationVibration(100); }
+
+void VibrationController::NopeVibration() { PatternVibration({0, 50, 50, 50}); }
+
+void VibrationController::CustomDurationVibration(int milliseconds) {
+    if (vibrationOn) platform::services().vibration->vibrate(milliseconds);
+}
+
+void VibrationController::PatternVibration(const std::vector<std::int64_t>& waitOnMilliseconds) {
+    if (vibrationOn) platform::services().vibration->vibratePattern(waitOnMilliseconds);
 }
 
 } // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // The device a desktop run pretends to be: one JSON object with a section per
 // service ("store", "ads", "analytics", "gameServices", "packs", "consent",
-// "notifications", "remoteConfig", "device"). Each local service reads its
-// own section; a missing section or field means that service's default.
+// "notifications", "remoteConfig", "device", "links", "review", "dialog").
+// Each local service reads its own section; a missing section or field
+// means that service's default.
 // A missing or bad profile is logged and every service takes its defaults.
 
 #include <nlohmann/json.hpp>

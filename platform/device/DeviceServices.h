@@ -1,13 +1,24 @@
 #pragma once
-// The phone itself: network reachability, system language, OS version, app
-// version, haptics, toasts, and the settings screens and store page.
+// The phone itself: what it reports (network reachability, system language,
+// the default locale's language, model, name, memory, OS version, whether
+// it is a mobile or a desktop platform, the app's version) and the system
+// screens it opens (toasts, settings screens, moving the app to the back).
 
+#include "engine/util/EnumNames.h"
+#include "platform/device/SystemLanguage.h"
+
+#include <array>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
 enum class SettingsScreen { AppDetails, Wifi, Storage };
+
+enum class Reachability { None, Carrier, LocalNetwork };
+
+enum class PlatformKind { Mobile, Desktop };
 
 struct AppVersion {
     int code = 0;
@@ -18,22 +29,36 @@ class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
 
-    virtual bool networkReachable() const = 0;
-    // Two-letter code, e.g. "en".
-    virtual std::string systemLanguage() const = 0;
+    virtual Reachability reachability() const = 0;
+    bool networkReachable() const { return reachability() != Reachability::None; }
+    virtual SystemLanguage systemLanguage() const = 0;
+    // The default locale's language code as the system gives it, e.g. "hr" or "zh-TW".
+    virtual std::string localeLanguage() const = 0;
+    virtual std::string deviceModel() const = 0;
+    virtual std::string deviceName() const = 0;
+    virtual int systemMemoryMB() const = 0;
     virtual int osVersion() const = 0;
+    virtual PlatformKind platformKind() const = 0;
     virtual AppVersion appVersion() const = 0;
-
-    // A named short haptic pattern ("Pop", "Peek", "Nope", "Classic").
-    virtual void playHaptic(const std::string& pattern) = 0;
-    virtual void vibrate(int milliseconds) = 0;
-    // Alternating wait and on times in milliseconds, played once.
-    virtual void vibratePattern(const std::vector<int>& waitOnMilliseconds) = 0;
 
     virtual void showToast(const std::string& text) = 0;
     virtual void openSettings(SettingsScreen screen) = 0;
-    virtual void openStorePage(const std::string& packageName) = 0;
     virtual void moveToBack() = 0;
 };
 
 } // namespace platform
+
+template <> struct engine::EnumInfo<platform::Reachability> {
+    static constexpr std::array names{
+        std::pair{platform::Reachability::None, std::string_view("None")},
+        std::pair{platform::Reachability::Carrier, std::string_view("Carrier")},
+        std::pair{platform::Reachability::LocalNetwork, std::string_view("LocalNetwork")},
+    };
+};
+
+template <> struct engine::EnumInfo<platform::PlatformKind> {
+    static constexpr std::array names{
+        std::pair{platform::PlatformKind::Mobile, std::string_view("Mobile")},
+        std::pair{platform::PlatformKind::Desktop, std::string_view("Desktop")},
+    };
+};

@@ -1,9 +1,14 @@
 #pragma once
 // The desktop as a phone, from the profile's "device" section:
-//   "networkReachable" (default true), "language" (default "en"),
-//   "osVersion" (default 33), "appVersionCode" (default 1),
-//   "appVersionName" (default "1.0").
-// Haptics, toasts, settings screens and store pages are log lines.
+//   "reachability" None | Carrier | LocalNetwork (default from
+//   "networkReachable": true gives LocalNetwork, false None),
+//   "language" the locale's language code (default "en"),
+//   "systemLanguage" (default: the language of that code),
+//   "deviceModel" (default "Desktop"), "deviceName" (default the host name),
+//   "systemMemoryMB" (default the machine's), "osVersion" (default 33),
+//   "platform" Mobile | Desktop (default Desktop),
+//   "appVersionCode" (default 1), "appVersionName" (default "1.0").
+// Toasts, settings screens and moving to the back are log lines.
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/device/DeviceServices.h"
@@ -14,24 +19,29 @@ class LocalDeviceServices : public DeviceServices {
 public:
     explicit LocalDeviceServices(const Json& section);
 
-    bool networkReachable() const override { return networkReachable_; }
-    std::string systemLanguage() const override { return language_; }
+    Reachability reachability() const override { return reachability_; }
+    SystemLanguage systemLanguage() const override { return systemLanguage_; }
+    std::string localeLanguage() const override { return locale_; }
+    std::string deviceModel() const override { return model_; }
+    std::string deviceName() const override { return name_; }
+    int systemMemoryMB() const override { return memoryMB_; }
     int osVersion() const override { return osVersion_; }
+    PlatformKind platformKind() const override { return platform_; }
     AppVersion appVersion() const override { return version_; }
-
-    void playHaptic(const std::string& pattern) override;
-    void vibrate(int milliseconds) override;
-    void vibratePattern(const std::vector<int>& waitOnMilliseconds) override;
 
     void showToast(const std::string& text) override;
     void openSettings(SettingsScreen screen) override;
-    void openStorePage(const std::string& packageName) override;
     void moveToBack() override;
 
 private:
-    bool networkReachable_ = true;
-    std::string language_;
+    Reachability reachability_ = Reachability::LocalNetwork;
+    std::string locale_;
+    SystemLanguage systemLanguage_ = SystemLanguage::English;
+    std::string model_;
+    std::string name_;
+    int memoryMB_ = 0;
     int osVersion_ = 33;
+    PlatformKind platform_ = PlatformKind::Desktop;
     AppVersion version_;
 };
 

@@ -1,37 +1,41 @@
 #pragma once
 // Device services for tests: what the device reports is set by the test;
-// haptics, vibrations, toasts and screens opened are recorded in order.
+// toasts, settings screens opened and moves to the back are recorded in order.
 
 #include "platform/device/DeviceServices.h"
+
+#include <vector>
 
 namespace platform {
 
 class DeviceServicesDouble : public DeviceServices {
 public:
     // Script.
-    bool reachable = true;
-    std::string language = "en";
+    Reachability reach = Reachability::LocalNetwork;
+    SystemLanguage language = SystemLanguage::English;
+    std::string locale = "en";
+    std::string model = "Test Phone";
+    std::string name = "test-device";
+    int memoryMB = 4096;
     int os = 33;
+    PlatformKind platform = PlatformKind::Mobile;
     AppVersion version{1, "1.0"};
     // Record.
-    std::vector<std::string> haptics;
-    std::vector<int> vibrations;
-    std::vector<std::vector<int>> patterns;
     std::vector<std::string> toasts;
     std::vector<SettingsScreen> settingsOpened;
-    std::vector<std::string> storePages;
     int movedToBack = 0;
 
-    bool networkReachable() const override { return reachable; }
-    std::string systemLanguage() const override { return language; }
+    Reachability reachability() const override { return reach; }
+    SystemLanguage systemLanguage() const override { return language; }
+    std::string localeLanguage() const override { return locale; }
+    std::string deviceModel() const override { return model; }
+    std::string deviceName() const override { return name; }
+    int systemMemoryMB() const override { return memoryMB; }
     int osVersion() const override { return os; }
+    PlatformKind platformKind() const override { return platform; }
     AppVersion appVersion() const override { return version; }
-    void playHaptic(const std::string& pattern) override { haptics.push_back(pattern); }
-    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
-    void vibratePattern(const std::vector<int>& waitOn) override { patterns.push_back(waitOn); }
     void showToast(const std::string& text) override { toasts.push_back(text); }
     void openSettings(SettingsScreen screen) override { settingsOpened.push_back(screen); }
-    void openStorePage(const std::string& packageName) override { storePages.push_back(packageName); }
     void moveToBack() override { ++movedToBack; }
 };
 

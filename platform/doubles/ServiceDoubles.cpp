@@ -3,6 +3,7 @@
 namespace platform {
 
 ServiceDoubles::ServiceDoubles()
-    : set_{store, ads, analytics, gameServices, packs, consent, notifications, remoteConfig, device}, scope_(set_) {}
+    : set_{store, ads, analytics, gameServices, packs, consent, notifications, remoteConfig, device,
+           vibration, links, share, review, dialog, cursor}, scope_(set_) {}
 
 } // namespace platform

@@ -6,12 +6,18 @@
 #include "platform/doubles/AdsDouble.h"
 #include "platform/doubles/AnalyticsSinkDouble.h"
 #include "platform/doubles/ConsentDouble.h"
+#include "platform/doubles/CursorDouble.h"
 #include "platform/doubles/DeviceServicesDouble.h"
 #include "platform/doubles/GameServicesDouble.h"
+#include "platform/doubles/LinksDouble.h"
+#include "platform/doubles/NativeDialogDouble.h"
 #include "platform/doubles/NotificationsDouble.h"
 #include "platform/doubles/PackDeliveryDouble.h"
 #include "platform/doubles/RemoteConfigDouble.h"
+#include "platform/doubles/ShareSheetDouble.h"
 #include "platform/doubles/StoreDouble.h"
+#include "platform/doubles/StoreReviewDouble.h"
+#include "platform/doubles/VibrationDouble.h"
 
 namespace platform {
 
@@ -30,6 +36,12 @@ public:
     std::shared_ptr<NotificationsDouble> notifications = std::make_shared<NotificationsDouble>();
     std::shared_ptr<RemoteConfigDouble> remoteConfig = std::make_shared<RemoteConfigDouble>();
     std::shared_ptr<DeviceServicesDouble> device = std::make_shared<DeviceServicesDouble>();
+    std::shared_ptr<VibrationDouble> vibration = std::make_shared<VibrationDouble>();
+    std::shared_ptr<LinksDouble> links = std::make_shared<LinksDouble>();
+    std::shared_ptr<ShareSheetDouble> share = std::make_shared<ShareSheetDouble>();
+    std::shared_ptr<StoreReviewDouble> review = std::make_shared<StoreReviewDouble>();
+    std::shared_ptr<NativeDialogDouble> dialog = std::make_shared<NativeDialogDouble>();
+    std::shared_ptr<CursorDouble> cursor = std::make_shared<CursorDouble>();
 
 private:
     Services set_;

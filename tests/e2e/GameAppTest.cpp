@@ -42,7 +42,7 @@ TEST(GameAppTest, TheDeviceProfileOptionDrivesThePlatformServicesWhileTheAppRuns
     std::ofstream(data.path() / "phone.json") << R"({"device": {"language": "fr"}})";
     {
         app::GameApp game(*options);
-        EXPECT_EQ(platform::services().device->systemLanguage(), "fr");
+        EXPECT_EQ(platform::services().device->localeLanguage(), "fr");
         platform::services().analytics->logEvent("app_open", {});
         EXPECT_TRUE(std::filesystem::exists(data.path() / "analytics.jsonl"));
     }
@@ -52,5 +52,5 @@ TEST(GameAppTest, TheDeviceProfileOptionDrivesThePlatformServicesWhileTheAppRuns
     engine::LogCapture log;
     app::GameApp game(*options);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not valid JSON; every service uses its defaults"));
-    EXPECT_EQ(platform::services().device->systemLanguage(), "en");
+    EXPECT_EQ(platform::services().device->localeLanguage(), "en");
 }

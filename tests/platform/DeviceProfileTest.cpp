@@ -21,7 +21,8 @@ TEST_F(DeviceProfileTest, AGoodProfileDrivesEachServiceThroughItsSection) {
     platform::Services s = platform::Services::local(profile, {dataDir(), {}});
 
     EXPECT_FALSE(s.device->networkReachable());
-    EXPECT_EQ(s.device->systemLanguage(), "ar");
+    EXPECT_EQ(s.device->localeLanguage(), "ar");
+    EXPECT_EQ(s.device->systemLanguage(), platform::SystemLanguage::Arabic);
     EXPECT_EQ(s.device->osVersion(), 29);
     EXPECT_EQ(s.device->appVersion().code, 42);
     EXPECT_EQ(s.device->appVersion().name, "4.2");
@@ -54,7 +55,7 @@ TEST_F(DeviceProfileTest, ABadProfileIsLoggedAndEveryServiceTakesItsDefaults) {
         EXPECT_TRUE(log.contains("defaults"));
         platform::LocalDeviceServices device(profile.section("device"));
         EXPECT_TRUE(device.networkReachable());
-        EXPECT_EQ(device.systemLanguage(), "en");
+        EXPECT_EQ(device.localeLanguage(), "en");
     }
 }
 
@@ -64,7 +65,7 @@ TEST_F(DeviceProfileTest, AFieldOfTheWrongTypeFallsBackAloneAndIsLogged) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "section \"ads\" is not an object"));
     platform::LocalDeviceServices device(profile.section("device"));
     EXPECT_EQ(device.osVersion(), 33);
-    EXPECT_EQ(device.systemLanguage(), "de");
+    EXPECT_EQ(device.localeLanguage(), "de");
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"osVersion\" has the wrong type"));
     EXPECT_TRUE(profile.section("ads").empty());
 }

@@ -10,7 +10,8 @@ using namespace platform_test;
 TEST(Services, ScopesNestAndEmptySlotsGetLocalDefaults) {
     platform::Services& fallback = platform::services();
     EXPECT_TRUE(fallback.store && fallback.ads && fallback.analytics && fallback.gameServices && fallback.packs &&
-                fallback.consent && fallback.notifications && fallback.remoteConfig && fallback.device);
+                fallback.consent && fallback.notifications && fallback.remoteConfig && fallback.device && fallback.vibration && fallback.links &&
+                fallback.share && fallback.review && fallback.dialog && fallback.cursor);
     {
         platform::ServiceDoubles doubles;
         EXPECT_EQ(platform::services().device.get(), doubles.device.get());
@@ -34,7 +35,7 @@ TEST(Services, TheAppSetReadsItsProfileAndWritesIntoTheDataFolder) {
     platform::Services set = platform::Services::local(
         platform::DeviceProfile::fromJson(Json::parse(R"({"device": {"language": "fr"}})")), {tmp.path(), {}});
     platform::ServicesScope scope(set);
-    EXPECT_EQ(platform::services().device->systemLanguage(), "fr");
+    EXPECT_EQ(platform::services().device->localeLanguage(), "fr");
     platform::services().analytics->logEvent("app_open", {});
     EXPECT_EQ(lines(tmp.path() / "analytics.jsonl").size(), 1u);
 }

@@ -288,7 +288,7 @@ TEST_F(ReactionResponseTest, HintTutorialAndFinishServices) {
 }
 
 TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {
-    const std::vector<std::string>& felt = doubles.device->haptics;
+    const std::vector<platform::VibrationCall>& felt = doubles.vibration->felt;
     std::vector<ReactionEvent> entries;
     for (game::VibrationType type : {game::VibrationType::Classic, game::VibrationType::Pop, game::VibrationType::Nope,
                                      game::VibrationType::Peek}) {
@@ -304,7 +304,9 @@ TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Unknown vibration type on Box"));
     EXPECT_TRUE(felt.empty());
     seconds(0.15);
-    EXPECT_EQ(felt, (std::vector<std::string>{"Classic", "Pop", "Nope", "Peek"}));
+    using platform::VibrationCall;
+    EXPECT_EQ(felt, (std::vector<VibrationCall>{VibrationCall::standard(), VibrationCall::pulse(50),
+                                                VibrationCall::pattern({0, 50, 50, 50}), VibrationCall::pulse(100)}));
 
     game::VibrationController::vibrationOn = false;
     raise();
