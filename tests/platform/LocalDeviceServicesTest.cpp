@@ -82,11 +82,12 @@ TEST_F(LocalDeviceServicesTest, TheSystemLanguageFollowsTheLocaleCodeUnlessThePr
 
 TEST_F(LocalDeviceServicesTest, BadFieldsAreLoggedAndTakeTheirDefaults) {
     platform::LocalDeviceServices device(Json::parse(R"({
-        "reachability": "wifi", "systemLanguage": 3, "platform": "2", "systemMemoryMB": "lots", "language": "de"
+        "reachability": "wifi", "systemLanguage": 3, "platform": "Mobile, Desktop", "systemMemoryMB": "lots",
+        "language": "de"
     })"));
     EXPECT_EQ(device.reachability(), Reachability::LocalNetwork);
     EXPECT_EQ(device.systemLanguage(), SystemLanguage::German) << "the locale's language";
-    EXPECT_EQ(device.platformKind(), PlatformKind::Desktop) << "numbers are not names";
+    EXPECT_EQ(device.platformKind(), PlatformKind::Desktop) << "one name, not a list";
     EXPECT_EQ(device.systemMemoryMB(), 0);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "field \"reachability\" is not one of None, Carrier, LocalNetwork"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "field \"systemLanguage\" is not one of"));
