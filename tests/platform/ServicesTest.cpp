@@ -54,3 +54,31 @@ TEST(Services, ScriptedDoublesAnswerOnTheFrameTheTestAsks) {
     loop.frame();
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
 }
+
+TEST(Services, TheDeviceSectionsReachTheirLocalServices) {
+    engine::FrameLoop loop(nullptr, 1);
+    engine::LogCapture log;
+    Json profile = Json::parse(R"({
+        "device": {"reachability": "Carrier", "systemLanguage": "ChineseTraditional"},
+        "links": {"storeAddress": "https://store.example"},
+        "review": {"requestError": "StoreNotFound"},
+        "dialog": {"answer": "Decline", "answerFrames": 0}
+    })");
+    platform::Services set = platform::Services::local(platform::DeviceProfile::fromJson(profile), {});
+    platform::ServicesScope scope(set);
+    platform::Services& s = platform::services();
+    EXPECT_EQ(s.device->reachability(), platform::Reachability::Carrier);
+    EXPECT_EQ(s.device->systemLanguage(), platform::SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(s.links->openStorePage("com.example.game", platform::CallOrigin::UserAction), platform::LinkResult::Logged)
+        << "no window in this session";
+    EXPECT_TRUE(log.contains("https://store.example/store/apps/details?id=com.example.game"));
+
+    std::string error, pressed;
+    s.review->requestReviewFlow([&](const platform::ReviewAnswer& a) { error = a.error; });
+    s.dialog->init({nullptr, [&](const std::string& button) { pressed = button; }});
+    s.dialog->setTexts("Offline", "Settings", "Quit");
+    s.dialog->showDialog();
+    loop.frame();
+    EXPECT_EQ(error, "StoreNotFound");
+    EXPECT_EQ(pressed, "Quit");
+}
