@@ -215,6 +215,14 @@ void EventSystem::process() {
     updateHover(touchGone ? nullptr : front);
     if (!self) return;
 
+    const Vec2 wheel = p.kind == PointerKind::Mouse ? input->mouse().scroll() : Vec2{};
+    if (front && !(wheel == Vec2{})) {
+        data_.scrollDelta = wheel;
+        sendUpwards(front, &PointerHandler::onScroll, data_);
+        if (!self) return;
+        data_.scrollDelta = {};
+    }
+
     if (pointerDown_) {
         dragStep();
         if (!self) return;

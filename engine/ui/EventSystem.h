@@ -2,7 +2,7 @@
 // Routes the pointer of the engine's input system to UI objects. Every frame
 // (in the Input phase, after the devices are read) it ray casts the pointer
 // against the graphics of all canvases, front first, and sends enter/exit,
-// down, up, click and drag events through PointerHandler. A press begun over
+// down, up, click, drag and mouse-wheel scroll events through PointerHandler. A press begun over
 // no UI object is not the UI's. Ray casts go through a replaceable
 // raycaster; an event-position override puts the pointer elsewhere.
 //

@@ -228,6 +228,22 @@ bool ScrollRect::onEndDrag(PointerEventData&) {
     return true;
 }
 
+bool ScrollRect::onScroll(PointerEventData& data) {
+    if (!(vertical || horizontal) || !content || !isActiveAndEnabled()) return false;
+    Vec2 notches = data.scrollDelta;
+    // A horizontal-only view takes the wheel's up as towards its start.
+    if (horizontal && !vertical && notches.x == 0) notches = {-notches.y, 0};
+    stopMovement();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!enabledAxis(axis)) continue;
+        // Up shows what is above (the content moves down), right what is right.
+        moveContent(axis, -along(notches, axis) * scrollSensitivity);
+        if (movementType == MovementType::Clamped) moveContent(axis, offset(axis));
+    }
+    syncScrollbars();
+    return true;
+}
+
 void ScrollRect::onDestroy() {
     for (int axis = 0; axis < 2; ++axis)
         if (Scrollbar* s = linked_[axis].get()) s->onValueChanged.remove(links_[axis]);

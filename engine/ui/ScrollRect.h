@@ -10,7 +10,9 @@
 // the left edges together and 1 with the right ones (both 0..1; content
 // that fits reads 1 vertically and 0 horizontally). Scrollbars linked as
 // horizontalScrollbar and verticalScrollbar mirror the values both ways.
-// onValueChanged is raised with both values when they change.
+// onValueChanged is raised with both values when they change. The mouse
+// wheel over it scrolls by scrollSensitivity canvas units a notch (wheel up
+// towards the start along x when only horizontal is on).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -52,6 +54,7 @@ public:
     float elasticity = 0.1f;         // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept per second
+    float scrollSensitivity = 20;    // canvas units per wheel notch
     Vec2 velocity;                   // canvas units per second
     Event<Vec2> onValueChanged;
 
@@ -72,6 +75,7 @@ public:
     bool onBeginDrag(PointerEventData&) override;
     bool onDrag(PointerEventData&) override;
     bool onEndDrag(PointerEventData&) override;
+    bool onScroll(PointerEventData&) override;
     bool handlesPointerClick() const override { return false; }
     void onDestroy() override;
 

@@ -247,6 +247,7 @@ void registerUiTypes() {
         .field("elasticity", &ScrollRect::elasticity)
         .field("inertia", &ScrollRect::inertia)
         .field("decelerationRate", &ScrollRect::decelerationRate)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
         .field("velocity", &ScrollRect::velocity)
         .method("SetVerticalNormalizedPosition", &ScrollRect::setVerticalNormalizedPosition)
         .method("SetHorizontalNormalizedPosition", &ScrollRect::setHorizontalNormalizedPosition)

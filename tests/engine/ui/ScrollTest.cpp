@@ -180,6 +180,35 @@ TEST_F(ScrollTest, ScrollToChildBringsAnItemIntoViewByTheLeastMove) {
     EXPECT_FLOAT_EQ(contentTop(), 200);
 }
 
+TEST_F(ScrollTest, TheMouseWheelScrollsWithinBoundsAndScrollbarsDragAlong) {
+    mouseMove({100, 50});
+    input().injectMouseWheel({0, -2}); // down: two notches further down the list
+    frames();
+    EXPECT_FLOAT_EQ(contentTop(), 80 + 40);
+    input().injectMouseWheel({0, 50});
+    frames();
+    EXPECT_FLOAT_EQ(contentTop(), 80); // clamped at the top
+    EXPECT_FLOAT_EQ(bar->value, 1);
+
+    // Dragging a vertical scroll bar's handle moves the list.
+    auto* track = image("Track", canvas, {170, 50}, {10, 60})->gameObject();
+    Scrollbar* side = track->addComponent<Scrollbar>();
+    side->direction = SlideDirection::BottomToTop;
+    side->size = 0.5f; // 30 of the 60 high track is free
+    side->handleRect = image("Handle", track, {5, 0}, {10, 0})->gameObject()->getComponent<RectTransform>();
+    scroll->verticalScrollbar = side;
+    frames();
+    EXPECT_NEAR(side->handleRect->screenRect().yMax(), 80, 1e-3f); // value 1: at the top
+    mouseDown({170, 70});
+    mouseMove({170, 58});
+    mouseMove({170, 55}); // 15 of 30 down
+    mouseUp({170, 55});
+    EXPECT_FLOAT_EQ(side->value, 0.5f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(contentTop(), 80 + 60);
+    EXPECT_NEAR(side->handleRect->screenRect().y, 20 + 15, 1e-3f);
+}
+
 // A 100 x 40 horizontal strip (x 50..150) of six 40-wide cells, its
 // content sized by a fitter: 240 wide, 140 hidden.
 class HorizontalScrollTest : public UiFixture {
