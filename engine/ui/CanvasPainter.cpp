@@ -12,6 +12,8 @@
 #include "engine/ui/ImagePainter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SoftMask.h"
+#include "engine/ui/SoftMaskLayer.h"
 #include "engine/ui/UiClipping.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,7 +38,9 @@ float scaleOf(const GameObject& go) {
 
 bool hiddenMaskGraphic(const Graphic& g) {
     const Mask* m = g.gameObject()->getComponent<Mask>();
-    return m && m->isActiveAndEnabled() && !m->showMaskGraphic;
+    const SoftMask* soft = g.gameObject()->getComponent<SoftMask>();
+    return (m && m->isActiveAndEnabled() && !m->showMaskGraphic) ||
+           (soft && soft->isActiveAndEnabled() && !soft->showMaskGraphic);
 }
 
 // Screen rect (y up) to the pixel rows and columns whose centres it covers.
@@ -114,10 +119,23 @@ void CanvasPainter::drawCanvas(const Canvas& canvas, Image& target) {
     UiTree::runLayoutGroups(*canvas.gameObject());
     StencilCache stencils(target);
     const PixelRect full{0, 0, target.width(), target.height()};
+    // A soft mask's children go to a layer laid over the frame after them.
+    std::optional<SoftMaskLayer> layer;
+    const SoftMask* open = nullptr;
     for (const Graphic* g : UiTree::graphics(canvas)) {
         if (hiddenMaskGraphic(*g)) continue;
+        const SoftMask* soft = SoftMaskLayer::maskOf(*g->gameObject());
+        if (open && soft != open) {
+            layer->composite(*open, target);
+            open = nullptr;
+        }
+        if (soft && !open) {
+            if (!layer) layer.emplace(target);
+            open = soft;
+        }
+        Image& into = open ? layer->image() : target;
         const UiClip clip = UiClipping::clipOf(*g->gameObject());
-        UiDrawTarget t{RasterTarget{&target, nullptr, clip.clipped ? pixelsOf(clip.rect, target) : full}};
+        UiDrawTarget t{RasterTarget{&into, nullptr, clip.clipped ? pixelsOf(clip.rect, target) : full}};
         if (t.raster.clip.empty()) continue;
         if (!clip.shapes.empty()) {
             t.raster.stencil = stencils.stencilFor(clip.shapes);
@@ -125,6 +143,7 @@ void CanvasPainter::drawCanvas(const Canvas& canvas, Image& target) {
         }
         drawGraphic(*g, t);
     }
+    if (open) layer->composite(*open, target);
 }
 
 void CanvasPainter::drawOverlays(World& world, Image& target) {

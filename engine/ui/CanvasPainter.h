@@ -4,7 +4,7 @@
 // their camera's objects; each set in sortingOrder, each canvas's graphics
 // in hierarchy order. Images draw their sprite (resolved like a sprite
 // renderer's) or a rectangle in their colour; texts draw in the bitmap font.
-// Masks and rect masks above a graphic clip it. Layout groups run first. install() makes the software renderer call these
+// Masks and rect masks above a graphic clip it; soft masks fade it. Layout groups run first. install() makes the software renderer call these
 // through its CanvasPaintHook.
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTree.h"
 
@@ -43,6 +44,8 @@ void addMasksOf(const GameObject& go, UiClip& clip) {
             const ImageBorder& p = rm->padding;
             limit(clip, {r.x + p.left * s, r.y + p.bottom * s, std::max(0.0f, r.width - (p.left + p.right) * s),
                          std::max(0.0f, r.height - (p.bottom + p.top) * s)});
+        } else if (dynamic_cast<const SoftMask*>(c.get())) {
+            limit(clip, UiTree::screenRect(go));
         } else if (auto* m = dynamic_cast<const Mask*>(c.get())) {
             limit(clip, UiTree::screenRect(go));
             if (maskSprite(*m)) clip.shapes.push_back(m);
@@ -77,12 +80,16 @@ bool UiClipping::shapeContains(const Mask& mask, Vec2 screen) {
     const Rect r = UiTree::screenRect(*mask.gameObject());
     if (!r.contains(screen)) return false;
     std::shared_ptr<const SpriteImage> sprite = maskSprite(mask);
-    if (!sprite) return true;
-    const Image& pixels = sprite->texture->image();
+    return !sprite || spriteAlphaAt(*sprite, r, screen) > mask.alphaCutoff;
+}
+
+float UiClipping::spriteAlphaAt(const SpriteImage& sprite, const Rect& r, Vec2 screen) {
+    if (!sprite.hasImage() || !(r.width > 0) || !(r.height > 0)) return 1;
+    const Image& pixels = sprite.texture->image();
     const float u = (screen.x - r.x) / r.width, v = (screen.y - r.y) / r.height;
-    const int tx = std::clamp(static_cast<int>(sprite->rect.x + u * sprite->rect.width), 0, pixels.width() - 1);
-    const int ty = std::clamp(static_cast<int>(sprite->rect.y + v * sprite->rect.height), 0, pixels.height() - 1);
-    return pixels.pixelFromBottom(tx, ty).a > mask.alphaCutoff * 255.0f;
+    const int tx = std::clamp(static_cast<int>(sprite.rect.x + u * sprite.rect.width), 0, pixels.width() - 1);
+    const int ty = std::clamp(static_cast<int>(sprite.rect.y + v * sprite.rect.height), 0, pixels.height() - 1);
+    return static_cast<float>(pixels.pixelFromBottom(tx, ty).a) / 255.0f;
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// Where masks let a UI object show: the rect masks and masks on its parents
-// (up to its root canvas) cut drawing to the intersection of their rects,
-// and masks with a sprite also to the sprite's opaque shape. UI ray casts
+// Where masks let a UI object show: the rect masks, masks and soft masks on
+// its parents (up to its root canvas) cut drawing to the intersection of
+// their rects, and masks with a sprite also to the sprite's opaque shape
+// (soft masks fade by theirs in the painter). UI ray casts
 // apply the same clip, counting masks on the hit object itself too.
 
 #include "engine/math/Vector.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 class GameObject;
 class Mask;
+struct SpriteImage;
 
 struct UiClip {
     bool clipped = false;            // `rect` applies
@@ -29,6 +31,9 @@ public:
     // Whether the mask's shape covers the point (its rect, and its sprite's
     // alpha when it has one).
     static bool shapeContains(const Mask& mask, Vec2 screen);
+    // The sprite's alpha (0..1, nearest texel) at a point of the screen
+    // rect it is stretched over.
+    static float spriteAlphaAt(const SpriteImage& sprite, const Rect& screenRect, Vec2 screen);
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
@@ -228,6 +229,10 @@ void registerUiTypes() {
     reg.addComponent<Mask, Behaviour>("Mask")
         .field("showMaskGraphic", &Mask::showMaskGraphic)
         .field("alphaCutoff", &Mask::alphaCutoff);
+
+    reg.addComponent<SoftMask, Behaviour>("SoftMask")
+        .field("alpha", &SoftMask::alpha)
+        .field("showMaskGraphic", &SoftMask::showMaskGraphic);
 
     reg.addComponent<RectMask2D, Behaviour>("RectMask2D").field("padding", &RectMask2D::padding);
 

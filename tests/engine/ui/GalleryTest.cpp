@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiText.h"
@@ -53,7 +54,7 @@ TEST_F(GalleryTest, TheGalleryHoldsOneOfEachWidgetAndRenders) {
     frames(2);
 
     EXPECT_TRUE(has<Button>() && has<Toggle>() && has<ToggleGroup>() && has<Slider>() && has<Scrollbar>());
-    EXPECT_TRUE(has<ScrollRect>() && has<InputField>() && has<Mask>() && has<RectMask2D>() && has<RawImage>());
+    EXPECT_TRUE(has<ScrollRect>() && has<InputField>() && has<Mask>() && has<RectMask2D>() && has<SoftMask>() && has<RawImage>());
     EXPECT_TRUE(has<VerticalLayoutGroup>() && has<HorizontalLayoutGroup>() && has<GridLayoutGroup>());
     EXPECT_TRUE(has<ContentSizeFitter>() && has<LayoutElement>());
     std::vector<ImageType> types;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/UiText.h"
 
 namespace ui_test {
@@ -106,6 +107,35 @@ TEST_F(MaskTest, NestedMasksClipToAllOfThemAndTextIsClippedToo) {
     EXPECT_EQ(hitsAt({125, 60}), std::vector<std::string>{}); // outside the outer mask
     deep->raycastTarget = false;
     EXPECT_EQ(hitsAt({115, 60}).front(), "Inner");
+}
+
+TEST_F(MaskTest, ASoftMaskFadesItsChildrenByTheSpriteAlphaAndItsOwnAlpha) {
+    // Four columns of alpha 0, 1/3, 2/3 and 1 over the panel's 40 pixels.
+    Image ramp(4, 1, kWhite);
+    for (int x = 0; x < 4; ++x) ramp.setPixel(x, 0, Rgba8{255, 255, 255, static_cast<uint8_t>(85 * x)});
+    sprites["ui/ramp"] = ramp;
+    panel->sprite = "ui/ramp";
+    auto* soft = panel->gameObject()->addComponent<SoftMask>();
+    image("Over", wide->gameObject(), {50, 30}, {10, 10}, {1, 0, 0, 1}); // on top of Wide at (100, 50)
+    frames();
+    EXPECT_PRED2(same, at(85, 40), kBlack);
+    EXPECT_PRED2(same, at(95, 40), (Rgba8{0, 85, 0, 255}));
+    EXPECT_PRED2(same, at(105, 40), (Rgba8{0, 170, 0, 255}));
+    EXPECT_PRED2(same, at(115, 40), kGreen);
+    EXPECT_PRED2(same, at(130, 40), kBlack); // outside the mask's rect
+    // The subtree fades as one: the red child covers the green, no mix of both.
+    EXPECT_PRED2(same, at(102, 50), (Rgba8{170, 0, 0, 255}));
+
+    soft->alpha = 0.5f;
+    frames();
+    EXPECT_PRED3(near, at(115, 40), (Rgba8{0, 128, 0, 255}), 2);
+    EXPECT_PRED3(near, at(95, 40), (Rgba8{0, 43, 0, 255}), 2);
+    soft->showMaskGraphic = true; // the blue panel shows under the faded children
+    frames();
+    EXPECT_PRED3(near, at(115, 40), (Rgba8{0, 128, 127, 255}), 2);
+
+    EXPECT_TRUE(hitsAt({60, 50}).empty()); // cut to the rect
+    EXPECT_EQ(hitsAt({85, 40}).front(), "Wide"); // but not by the fade
 }
 
 } // namespace
