@@ -35,6 +35,10 @@ struct KeyInput {
     bool down = false;
 };
 
+struct TextInput {
+    std::string text; // UTF-8, as typed
+};
+
 struct GamepadAddedInput {
     int pad = 0;
     std::string name;
@@ -71,7 +75,7 @@ struct VirtualMouseButtonInput {
     bool down = false;
 };
 
-using InputEvent = std::variant<TouchInput, MouseMoveInput, MouseButtonInput, MouseWheelInput, KeyInput,
+using InputEvent = std::variant<TouchInput, MouseMoveInput, MouseButtonInput, MouseWheelInput, KeyInput, TextInput,
                                 GamepadAddedInput, GamepadRemovedInput, GamepadButtonInput, GamepadStickInput,
                                 GamepadTriggerInput, VirtualMouseMoveInput, VirtualMouseButtonInput>;
 

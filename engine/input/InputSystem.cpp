@@ -82,6 +82,8 @@ void InputSystem::injectMouseButton(MouseButton button, bool down) { inject(Mous
 void InputSystem::injectMouseWheel(Vec2 delta) { inject(MouseWheelInput{delta}); }
 void InputSystem::injectKey(Key key, bool down) { inject(KeyInput{key, down}); }
 
+void InputSystem::injectText(std::string text) { inject(TextInput{std::move(text)}); }
+
 int InputSystem::addGamepad(std::string name) {
     int id = nextPadId_++;
     inject(GamepadAddedInput{id, std::move(name)});
@@ -177,6 +179,11 @@ void InputSystem::apply(const KeyInput& e, double) {
         return;
     }
     keyboard_.setKey(e.key, e.down);
+    lastUsed_ = InputDeviceKind::MouseKeyboard;
+}
+
+void InputSystem::apply(const TextInput& e, double) {
+    keyboard_.addText(e.text);
     lastUsed_ = InputDeviceKind::MouseKeyboard;
 }
 

@@ -80,6 +80,7 @@ public:
     void injectMouseButton(MouseButton button, bool down);
     void injectMouseWheel(Vec2 delta);
     void injectKey(Key key, bool down);
+    void injectText(std::string text);
     // Returns the new pad's id (never reused); the pad appears at the next Input phase.
     int addGamepad(std::string name = "Gamepad");
     void removeGamepad(int id);
@@ -95,6 +96,7 @@ private:
     void apply(const MouseButtonInput& e, double now);
     void apply(const MouseWheelInput& e, double now);
     void apply(const KeyInput& e, double now);
+    void apply(const TextInput& e, double now);
     void apply(const GamepadAddedInput& e, double now);
     void apply(const GamepadRemovedInput& e, double now);
     void apply(const GamepadButtonInput& e, double now);

@@ -21,6 +21,7 @@ enum class Key {
     Escape, Enter, Space, Tab, Backspace,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+    Home, End, Delete,
     Count
 };
 
@@ -108,6 +109,9 @@ struct EnumInfo<Key> {
         std::pair{Key::RightCtrl, std::string_view("RightCtrl")},
         std::pair{Key::LeftAlt, std::string_view("LeftAlt")},
         std::pair{Key::RightAlt, std::string_view("RightAlt")},
+        std::pair{Key::Home, std::string_view("Home")},
+        std::pair{Key::End, std::string_view("End")},
+        std::pair{Key::Delete, std::string_view("Delete")},
     };
 };
 

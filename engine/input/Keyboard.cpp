@@ -24,6 +24,7 @@ bool Keyboard::anyKeyDownThisFrame() const {
 
 void Keyboard::beginFrame() {
     for (ButtonState& k : keys_) k.beginFrame();
+    text_.clear();
 }
 
 void Keyboard::setKey(Key k, bool down) {

@@ -26,6 +26,9 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_DELETE: return Key::Delete;
     case SDLK_LSHIFT: return Key::LeftShift;
     case SDLK_RSHIFT: return Key::RightShift;
     case SDLK_LCTRL: return Key::LeftCtrl;
@@ -123,6 +126,7 @@ bool SdlInputSource::handle(const SDL_Event& event) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event.key); return true;
+    case SDL_TEXTINPUT: input_.injectText(event.text.text); return true;
     case SDL_CONTROLLERDEVICEADDED: controllerAdded(event.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(event.cdevice.which); return true;
     case SDL_CONTROLLERBUTTONDOWN:

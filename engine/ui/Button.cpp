@@ -1,13 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
-
 namespace engine {
-
-bool Button::isInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::effectiveInteractable(*gameObject());
-}
 
 void Button::press() {
     if (!isInteractable()) return;
@@ -17,11 +10,9 @@ void Button::press() {
     onClickCalls.invoke();
 }
 
-bool Button::onPointerDown(PointerEventData&) { return isInteractable(); }
+bool Button::onPointerClick(PointerEventData&) { return onSubmit(); }
 
-bool Button::onPointerUp(PointerEventData&) { return isInteractable(); }
-
-bool Button::onPointerClick(PointerEventData&) {
+bool Button::onSubmit() {
     if (!isInteractable()) return false;
     press();
     return true;

@@ -1,9 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiTree.h"
 
 #include <cmath>
 
@@ -27,6 +29,10 @@ Camera* Canvas::camera() const {
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* cam = worldCamera.get(); cam && cam->isActiveAndEnabled()) return cam;
     return Camera::main();
+}
+
+void Canvas::forceUpdateCanvases() {
+    if (World* world = World::current()) UiTree::runLayoutGroups(*world);
 }
 
 } // namespace engine

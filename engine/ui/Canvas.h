@@ -39,6 +39,10 @@ public:
     // The screen rect the canvas covers (the whole screen), in pixels.
     Rect pixelRect() const;
     Camera* camera() const; // worldCamera, or the main camera; null for overlays
+
+    // Runs every pending layout (groups, size fitters) of the current
+    // world's canvases now, so rects read right after a change are current.
+    static void forceUpdateCanvases();
 };
 
 } // namespace engine

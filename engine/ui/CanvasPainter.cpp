@@ -9,76 +9,79 @@
 #include "engine/render/SpriteSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImagePainter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/SoftMask.h"
+#include "engine/ui/SoftMaskLayer.h"
+#include "engine/ui/UiClipping.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-struct Uv {
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+Rgba8 tintOf(const Graphic& g) { return toRgba8(g.drawColor()); }
+
+float scaleOf(const GameObject& go) {
+    const Canvas* canvas = UiTree::rootCanvas(go);
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+bool hiddenMaskGraphic(const Graphic& g) {
+    const Mask* m = g.gameObject()->getComponent<Mask>();
+    const SoftMask* soft = g.gameObject()->getComponent<SoftMask>();
+    return (m && m->isActiveAndEnabled() && !m->showMaskGraphic) ||
+           (soft && soft->isActiveAndEnabled() && !soft->showMaskGraphic);
+}
+
+// Screen rect (y up) to the pixel rows and columns whose centres it covers.
+PixelRect pixelsOf(const Rect& r, const Image& target) {
+    const float H = static_cast<float>(target.height());
+    auto edge = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    PixelRect p{edge(r.x), edge(H - r.yMax()), edge(r.xMax()), edge(H - r.y)};
+    p.x0 = std::max(p.x0, 0);
+    p.y0 = std::max(p.y0, 0);
+    p.x1 = std::min(p.x1, target.width());
+    p.y1 = std::min(p.y1, target.height());
+    return p;
+}
+
+// Stencils for the mask sets met while drawing one canvas.
+class StencilCache {
+public:
+    explicit StencilCache(Image& target) : target_(target) {}
+    std::vector<uint8_t>* stencilFor(const std::vector<const Mask*>& shapes) {
+        for (auto& [key, stencil] : entries_)
+            if (key == shapes) return &stencil;
+        const size_t size = static_cast<size_t>(target_.width()) * static_cast<size_t>(target_.height());
+        std::vector<uint8_t> stencil;
+        for (const Mask* m : shapes) {
+            std::vector<uint8_t> one(size, 0);
+            RasterTarget rt{&target_, &one, PixelRect{0, 0, target_.width(), target_.height()}};
+            ImagePainter::markMask(*m, rt);
+            if (stencil.empty()) stencil = std::move(one);
+            else
+                for (size_t i = 0; i < size; ++i) stencil[i] = stencil[i] && one[i];
+        }
+        entries_.emplace_back(shapes, std::move(stencil));
+        return &entries_.back().second;
+    }
+
+private:
+    Image& target_;
+    std::vector<std::pair<std::vector<const Mask*>, std::vector<uint8_t>>> entries_;
 };
 
-// A screen rect (pixels, y up) filled with a texture part, or with the tint.
-void fillRect(Image& target, const Rect& r, const Texture* texture, Uv uv, Rgba8 tint) {
-    if (tint.a == 0 || !(r.width > 0) || !(r.height > 0)) return;
-    const float H = static_cast<float>(target.height());
-    RasterTarget rt{&target, nullptr, PixelRect{0, 0, target.width(), target.height()}};
-    const RasterVertex bl{r.x, H - r.y, uv.u0, uv.v0};
-    const RasterVertex br{r.xMax(), H - r.y, uv.u1, uv.v0};
-    const RasterVertex tr{r.xMax(), H - r.yMax(), uv.u1, uv.v1};
-    const RasterVertex tl{r.x, H - r.yMax(), uv.u0, uv.v1};
-    Rasterizer::fillTriangle(rt, bl, br, tr, texture, tint, StencilTest::None);
-    Rasterizer::fillTriangle(rt, bl, tr, tl, texture, tint, StencilTest::None);
-}
-
-Rgba8 tintOf(const Graphic& g) {
-    Color c = g.color;
-    c.a = g.effectiveAlpha();
-    return toRgba8(c);
-}
-
-void drawImage(const UiImage& image, Rect r, Image& target) {
-    const Rgba8 tint = tintOf(image);
-    if (tint.a == 0) return;
-    std::shared_ptr<const SpriteImage> sprite = image.sprite.empty() ? nullptr : SpriteSource::resolve(image.sprite);
-    const Texture* texture = sprite && sprite->hasImage() ? sprite->texture.get() : nullptr;
-    Uv uv;
-    if (texture && texture->width() > 0 && texture->height() > 0) {
-        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-        uv = {sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.xMax() / tw, sprite->rect.yMax() / th};
-        if (image.preserveAspect && sprite->rect.width > 0 && sprite->rect.height > 0 && r.height > 0) {
-            const float aspect = sprite->rect.width / sprite->rect.height;
-            if (r.width / r.height > aspect) {
-                const float w = r.height * aspect;
-                r = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
-            } else {
-                const float h = r.width / aspect;
-                r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
-            }
-        }
-    } else {
-        texture = nullptr;
-    }
-    if (image.type == ImageType::Filled) {
-        const float fill = std::clamp(std::isfinite(image.fillAmount) ? image.fillAmount : 1.0f, 0.0f, 1.0f);
-        if (image.fillMethod == FillMethod::Horizontal) {
-            r.width *= fill;
-            uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
-        } else {
-            r.height *= fill;
-            uv.v1 = uv.v0 + (uv.v1 - uv.v0) * fill;
-        }
-    }
-    fillRect(target, r, texture, uv, tint);
-}
-
-void drawText(const UiText& text, const Rect& r, float scaleFactor, Image& target) {
+void drawText(const UiText& text, const Rect& r, float scaleFactor, const UiDrawTarget& target) {
     const Rgba8 tint = tintOf(text);
     if (tint.a == 0 || !(text.fontSize > 0)) return;
     std::shared_ptr<const Texture> glyphs = text.glyphTexture();
@@ -89,27 +92,58 @@ void drawText(const UiText& text, const Rect& r, float scaleFactor, Image& targe
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
     const float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
     // Whole pixels keep the glyphs crisp.
-    fillRect(target, Rect{std::round(x), std::round(y), w, h}, glyphs.get(), {}, tint);
+    ImagePainter::fillRect(target, Rect{std::round(x), std::round(y), w, h}, glyphs.get(), {}, tint);
 }
 
 } // namespace
 
 void CanvasPainter::drawGraphic(const Graphic& graphic, Image& target) {
+    drawGraphic(graphic, UiDrawTarget{RasterTarget{&target, nullptr, PixelRect{0, 0, target.width(), target.height()}}});
+}
+
+void CanvasPainter::drawGraphic(const Graphic& graphic, const UiDrawTarget& target) {
     const GameObject& go = *graphic.gameObject();
     const Rect r = UiTree::screenRect(go);
     if (auto* image = dynamic_cast<const UiImage*>(&graphic)) {
-        drawImage(*image, r, target);
+        ImagePainter::drawImage(*image, r, scaleOf(go), target);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        ImagePainter::drawRawImage(*raw, r, target);
     } else if (auto* text = dynamic_cast<const UiText*>(&graphic)) {
-        const Canvas* canvas = UiTree::rootCanvas(go);
-        drawText(*text, r, canvas ? canvas->scaleFactor() : 1.0f, target);
-    } else {
-        graphic.paint(target, r);
+        drawText(*text, r, scaleOf(go), target);
+    } else if (target.raster.stencil == nullptr && target.raster.clip == PixelRect{0, 0, target.raster.image->width(), target.raster.image->height()}) {
+        graphic.paint(*target.raster.image, r);
     }
 }
 
 void CanvasPainter::drawCanvas(const Canvas& canvas, Image& target) {
     UiTree::runLayoutGroups(*canvas.gameObject());
-    for (const Graphic* g : UiTree::graphics(canvas)) drawGraphic(*g, target);
+    StencilCache stencils(target);
+    const PixelRect full{0, 0, target.width(), target.height()};
+    // A soft mask's children go to a layer laid over the frame after them.
+    std::optional<SoftMaskLayer> layer;
+    const SoftMask* open = nullptr;
+    for (const Graphic* g : UiTree::graphics(canvas)) {
+        if (hiddenMaskGraphic(*g)) continue;
+        const SoftMask* soft = SoftMaskLayer::maskOf(*g->gameObject());
+        if (open && soft != open) {
+            layer->composite(*open, target);
+            open = nullptr;
+        }
+        if (soft && !open) {
+            if (!layer) layer.emplace(target);
+            open = soft;
+        }
+        Image& into = open ? layer->image() : target;
+        const UiClip clip = UiClipping::clipOf(*g->gameObject());
+        UiDrawTarget t{RasterTarget{&into, nullptr, clip.clipped ? pixelsOf(clip.rect, target) : full}};
+        if (t.raster.clip.empty()) continue;
+        if (!clip.shapes.empty()) {
+            t.raster.stencil = stencils.stencilFor(clip.shapes);
+            t.test = StencilTest::Inside;
+        }
+        drawGraphic(*g, t);
+    }
+    if (open) layer->composite(*open, target);
 }
 
 void CanvasPainter::drawOverlays(World& world, Image& target) {

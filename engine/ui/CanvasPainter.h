@@ -4,7 +4,7 @@
 // their camera's objects; each set in sortingOrder, each canvas's graphics
 // in hierarchy order. Images draw their sprite (resolved like a sprite
 // renderer's) or a rectangle in their colour; texts draw in the bitmap font.
-// Layout groups run first. install() makes the software renderer call these
+// Masks and rect masks above a graphic clip it; soft masks fade it. Layout groups run first. install() makes the software renderer call these
 // through its CanvasPaintHook.
 
 namespace engine {
@@ -14,6 +14,7 @@ class Canvas;
 class Graphic;
 class Image;
 class World;
+struct UiDrawTarget;
 
 class CanvasPainter {
 public:
@@ -22,6 +23,8 @@ public:
     static void drawCameraCanvases(World& world, const Camera& camera, Image& target);
     static void drawCanvas(const Canvas& canvas, Image& target);
     static void drawGraphic(const Graphic& graphic, Image& target);
+    // Into a clipped (and maybe stencilled) target.
+    static void drawGraphic(const Graphic& graphic, const UiDrawTarget& target);
 };
 
 } // namespace engine

@@ -2,15 +2,18 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -20,20 +23,25 @@ std::vector<EventSystem*> g_systems; // awake ones; the last is current
 
 using HandlerCall = bool (PointerHandler::*)(PointerEventData&);
 
-// Sends the event to every enabled handler on the object; true when one took it.
-// Handlers may destroy anything, this object included.
-bool sendTo(GameObject* object, HandlerCall call, PointerEventData& data) {
+// Calls `call` on every enabled handler of kind H on the object; true when
+// one took it. Handlers may destroy anything, this object included.
+template <class H, class F>
+bool sendToHandlers(GameObject* object, F call) {
     if (!object) return false;
     std::vector<Handle<Component>> targets;
     for (const auto& c : object->components())
-        if (dynamic_cast<PointerHandler*>(c.get())) targets.emplace_back(c.get());
+        if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
     bool taken = false;
     for (const Handle<Component>& h : targets) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        if ((dynamic_cast<PointerHandler*>(c)->*call)(data)) taken = true;
+        if (call(*dynamic_cast<H*>(c))) taken = true;
     }
     return taken;
+}
+
+bool sendTo(GameObject* object, HandlerCall call, PointerEventData& data) {
+    return sendToHandlers<PointerHandler>(object, [&](PointerHandler& h) { return (h.*call)(data); });
 }
 
 // The first object from `start` upwards that takes the event.
@@ -64,6 +72,36 @@ bool contains(const std::vector<Handle<GameObject>>& chain, const Handle<GameObj
     return std::find(chain.begin(), chain.end(), h) != chain.end();
 }
 
+template <class F>
+bool sendNavigation(GameObject* object, F call) {
+    return sendToHandlers<NavigationHandler>(object, call);
+}
+
+bool hasNavigationHandler(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (dynamic_cast<const NavigationHandler*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// The direction held on the keyboard, d-pad or left stick (the larger axis wins).
+MoveDirection heldDirection(const InputSystem& input) {
+    const Keyboard& k = input.keyboard();
+    Vec2 v{static_cast<float>(k.held(Key::Right)) - static_cast<float>(k.held(Key::Left)),
+           static_cast<float>(k.held(Key::Up)) - static_cast<float>(k.held(Key::Down))};
+    if (const Gamepad* pad = input.currentGamepad()) {
+        v.x += static_cast<float>(pad->button(GamepadButton::DpadRight).held()) -
+               static_cast<float>(pad->button(GamepadButton::DpadLeft).held());
+        v.y += static_cast<float>(pad->button(GamepadButton::DpadUp).held()) -
+               static_cast<float>(pad->button(GamepadButton::DpadDown).held());
+        const Vec2 stick = pad->leftStick();
+        if (std::abs(stick.x) >= 0.5f) v.x += stick.x;
+        if (std::abs(stick.y) >= 0.5f) v.y += stick.y;
+    }
+    if (v.x == 0 && v.y == 0) return MoveDirection::None;
+    if (std::abs(v.x) > std::abs(v.y)) return v.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    return v.y > 0 ? MoveDirection::Up : MoveDirection::Down;
+}
+
 } // namespace
 
 EventSystem* EventSystem::current() { return g_systems.empty() ? nullptr : g_systems.back(); }
@@ -87,30 +125,53 @@ void EventSystem::onDestroy() {
     hookId_ = -1;
 }
 
-void EventSystem::setSelectedGameObject(GameObject* object) { selected_ = object; }
+void EventSystem::setSelectedGameObject(GameObject* object) {
+    if (selected_.get() == object) return;
+    Handle<GameObject> old = std::exchange(selected_, Handle<GameObject>(object));
+    Handle<EventSystem> self(this);
+    sendNavigation(old.get(), [](NavigationHandler& h) { h.onDeselect(); return true; });
+    if (!self || !(selected_ == Handle<GameObject>(object))) return; // changed again by a handler
+    sendNavigation(object, [](NavigationHandler& h) { h.onSelect(); return true; });
+}
+
+void EventSystem::setSelectedObject(Object* object) {
+    if (auto* c = dynamic_cast<Component*>(object)) object = c->gameObject();
+    setSelectedGameObject(dynamic_cast<GameObject*>(object));
+}
+
+bool EventSystem::sendMove(MoveDirection direction) {
+    GameObject* selected = selected_.get();
+    if (!selected || !selected->activeInHierarchy()) {
+        GameObject* first = firstSelectedGameObject.get();
+        if (!first || !first->activeInHierarchy()) return false;
+        setSelectedGameObject(first);
+        return true;
+    }
+    return sendNavigation(selected, [direction](NavigationHandler& h) { return h.onMove(direction); });
+}
+
+bool EventSystem::sendSubmit() {
+    return sendNavigation(selected_.get(), [](NavigationHandler& h) { return h.onSubmit(); });
+}
+
+bool EventSystem::sendCancel() {
+    return sendNavigation(selected_.get(), [](NavigationHandler& h) { return h.onCancel(); });
+}
+
+void EventSystem::setRaycaster(std::shared_ptr<UiRaycaster> raycaster) { raycaster_ = std::move(raycaster); }
 
 std::vector<UiRaycastResult> EventSystem::raycastAll(Vec2 screen) const {
-    std::vector<UiRaycastResult> hits;
+    PointerEventData data;
+    data.position = screen;
+    return raycastAll(data);
+}
+
+std::vector<UiRaycastResult> EventSystem::raycastAll(PointerEventData& data) const {
     const GameObject* self = gameObject();
-    if (!self) return hits;
-    World& world = self->world();
-    UiTree::runLayoutGroups(world);
-    for (Canvas* canvas : UiTree::rootCanvases(world)) {
-        const std::vector<Graphic*> graphics = UiTree::graphics(*canvas);
-        for (size_t i = 0; i < graphics.size(); ++i) {
-            Graphic* g = graphics[i];
-            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            const GameObject& go = *g->gameObject();
-            if (!UiTree::screenRect(go).contains(screen)) continue;
-            if (!CanvasGroup::effectiveBlocksRaycasts(go)) continue;
-            hits.push_back({Handle<GameObject>(g->gameObject()), Handle<Graphic>(g), canvas->sortingOrder,
-                            static_cast<int>(i)});
-        }
-    }
-    // Canvases come back to front; reverse to front first, keeping each
-    // canvas's own order reversed too.
-    std::reverse(hits.begin(), hits.end());
-    return hits;
+    if (!self) return {};
+    if (raycaster_) return raycaster_->raycast(self->world(), data);
+    GraphicRaycaster standard;
+    return standard.raycast(self->world(), data);
 }
 
 bool EventSystem::isPointerOverGameObject() const {
@@ -119,49 +180,107 @@ bool EventSystem::isPointerOverGameObject() const {
     const Pointer& p = input->pointer();
     if (p.kind == PointerKind::None) return false;
     if (p.kind == PointerKind::Touch && !input->touchscreen().primary()) return false;
-    return !raycastAll(p.position).empty();
+    return !raycastAll(positionOverride_.value_or(p.position)).empty();
 }
 
 void EventSystem::process() {
     if (current() != this || !isActiveAndEnabled()) return;
     const InputSystem* input = InputSystem::current();
     if (!input) return;
+    Handle<EventSystem> self(this);
+    if (sendNavigationEvents) {
+        navigate();
+        if (!self) return;
+    }
     const Pointer& p = input->pointer();
     if (p.kind == PointerKind::None) return;
 
-    Handle<EventSystem> self(this);
     const Touch* touch = p.kind == PointerKind::Touch ? input->touchscreen().primary() : nullptr;
     data_.pointerId = touch ? touch->id : -1;
-    data_.delta = p.position - lastPosition_;
-    data_.position = p.position;
-    lastPosition_ = p.position;
-
+    const Vec2 at = positionOverride_.value_or(p.position);
+    data_.position = at;
     const bool down = p.press.downThisFrame(), up = p.press.upThisFrame(), held = p.press.held();
-    auto frontAt = [this](Vec2 at) -> GameObject* {
-        auto hits = raycastAll(at);
+    // The raycaster may move the event position (onto a page, say).
+    auto frontAt = [this, at]() -> GameObject* {
+        data_.position = at;
+        auto hits = raycastAll(data_);
         return hits.empty() ? nullptr : hits.front().gameObject.get();
     };
-    GameObject* front = frontAt(p.position);
+    GameObject* front = frontAt();
+    data_.delta = data_.position - lastPosition_;
+    lastPosition_ = data_.position;
     data_.pointerCurrent = front;
 
     const bool touchGone = p.kind == PointerKind::Touch && !held && !down;
     updateHover(touchGone ? nullptr : front);
     if (!self) return;
 
+    const Vec2 wheel = p.kind == PointerKind::Mouse ? input->mouse().scroll() : Vec2{};
+    if (front && !(wheel == Vec2{})) {
+        data_.scrollDelta = wheel;
+        sendUpwards(front, &PointerHandler::onScroll, data_);
+        if (!self) return;
+        data_.scrollDelta = {};
+    }
+
     if (pointerDown_) {
         dragStep();
         if (!self) return;
         if (up || !held) {
-            release(frontAt(p.position));
+            release(frontAt());
             if (!self) return;
         }
     }
     if (down) {
         data_.delta = {};
-        pressAt(frontAt(p.position));
+        GameObject* pressed = frontAt();
+        selectOnPress(pressed);
         if (!self) return;
-        if (!held) release(frontAt(p.position));
+        pressAt(pressed);
+        if (!self) return;
+        if (!held) release(frontAt());
     }
+}
+
+void EventSystem::selectOnPress(GameObject* front) {
+    GameObject* target = front;
+    while (target && !hasNavigationHandler(*target)) target = target->parent();
+    setSelectedGameObject(target);
+}
+
+void EventSystem::navigate() {
+    const InputSystem* input = InputSystem::current();
+    if (!input) return;
+    Handle<EventSystem> self(this);
+    if (GameObject* selected = selected_.get(); selected && selected->activeInHierarchy()) {
+        sendNavigation(selected, [](NavigationHandler& h) { h.onUpdateSelected(); return true; });
+        if (!self) return;
+    }
+    const Gamepad* pad = input->currentGamepad();
+    const Keyboard& k = input->keyboard();
+    if (k.downThisFrame(Key::Enter) || (pad && pad->button(GamepadButton::South).downThisFrame())) {
+        sendSubmit();
+        if (!self) return;
+    }
+    if (k.downThisFrame(Key::Escape) || (pad && pad->button(GamepadButton::East).downThisFrame())) {
+        sendCancel();
+        if (!self) return;
+    }
+    const MoveDirection dir = heldDirection(*input);
+    const double now = Time::unscaledTime();
+    if (dir == MoveDirection::None) {
+        heldMove_ = dir;
+        return;
+    }
+    if (dir != heldMove_) {
+        heldMove_ = dir;
+        nextMoveAt_ = now + std::max(0.0f, repeatDelay);
+    } else if (now >= nextMoveAt_) {
+        nextMoveAt_ = now + (inputActionsPerSecond > 0 ? 1.0 / inputActionsPerSecond : 1e9);
+    } else {
+        return;
+    }
+    sendMove(dir);
 }
 
 void EventSystem::updateHover(GameObject* front) {

@@ -10,4 +10,8 @@ RectTransform* Graphic::rectTransform() const { return gameObject()->getComponen
 
 float Graphic::effectiveAlpha() const { return color.a * CanvasGroup::effectiveAlpha(*gameObject()); }
 
+Color Graphic::drawColor() const {
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, effectiveAlpha() * stateTint.a};
+}
+
 } // namespace engine

@@ -16,10 +16,14 @@ class Graphic : public Behaviour {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // Set by a Selectable's colour tint; multiplies color when drawn. Not data.
+    Color stateTint{1, 1, 1, 1};
 
     RectTransform* rectTransform() const;
     // colour alpha times the canvas groups' alpha.
     float effectiveAlpha() const;
+    // color times stateTint, with effectiveAlpha() times the tint's alpha.
+    Color drawColor() const;
     // How graphics of modules above ui draw: the canvas painter calls it
     // with the graphic's rect in screen pixels (y up). Images and texts are
     // drawn by the painter itself; the default draws nothing.

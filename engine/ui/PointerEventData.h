@@ -13,6 +13,7 @@ struct PointerEventData {
     Vec2 position;            // now
     Vec2 pressPosition;       // at the press
     Vec2 delta;               // since the last event
+    Vec2 scrollDelta;         // mouse wheel this frame; y > 0 is up
     Handle<GameObject> pointerPress;   // the object that took the press
     Handle<GameObject> pointerCurrent; // the front UI object under the pointer now
     bool dragging = false;

@@ -20,6 +20,7 @@ public:
     virtual bool onBeginDrag(PointerEventData&) { return false; }
     virtual bool onDrag(PointerEventData&) { return false; }
     virtual bool onEndDrag(PointerEventData&) { return false; }
+    virtual bool onScroll(PointerEventData&) { return false; }
 
     // Whether this component would take a click now, asked without sending
     // one: a press and release over different objects click only when no

@@ -5,7 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <functional>
@@ -38,11 +39,15 @@ void collectGraphics(const GameObject& go, std::vector<Graphic*>& out, bool root
     for (GameObject* child : go.children()) collectGraphics(*child, out, false);
 }
 
-void collectGroups(GameObject& go, std::vector<VerticalLayoutGroup*>& out) {
+// Objects that hold a layout group or a size fitter, parents first.
+void collectLayouts(GameObject& go, std::vector<GameObject*>& out) {
     if (!go.activeInHierarchy()) return;
     for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<VerticalLayoutGroup*>(c.get())) out.push_back(g);
-    for (GameObject* child : go.children()) collectGroups(*child, out);
+        if (dynamic_cast<LayoutGroup*>(c.get()) || dynamic_cast<ContentSizeFitter*>(c.get())) {
+            out.push_back(&go);
+            break;
+        }
+    for (GameObject* child : go.children()) collectLayouts(*child, out);
 }
 
 } // namespace
@@ -109,9 +114,15 @@ std::vector<Graphic*> UiTree::graphics(const Canvas& canvas) {
 }
 
 void UiTree::runLayoutGroups(GameObject& root) {
-    std::vector<VerticalLayoutGroup*> groups;
-    collectGroups(root, groups);
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->layout();
+    std::vector<GameObject*> objects;
+    collectLayouts(root, objects);
+    // Innermost first; on each object the fitter sizes it before its group places the children.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        for (const auto& c : (*it)->components())
+            if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) f->fit();
+        for (const auto& c : (*it)->components())
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) g->layout();
+    }
 }
 
 void UiTree::runLayoutGroups(World& world) {

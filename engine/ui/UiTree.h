@@ -39,7 +39,7 @@ public:
     // children, earlier siblings first). Disabled nested canvases hide
     // their subtree.
     static std::vector<Graphic*> graphics(const Canvas& canvas);
-    // Runs the layout groups below an object, innermost first.
+    // Runs the size fitters and layout groups below an object, innermost first.
     static void runLayoutGroups(GameObject& root);
     static void runLayoutGroups(World& world);
 };

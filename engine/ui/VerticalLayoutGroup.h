@@ -1,21 +1,20 @@
 #pragma once
-// Stacks the active children's RectTransforms from the top of this rect
-// down: padding, then each child's height (its sizeDelta.y) and `spacing`
-// between neighbours, centred horizontally. Runs before the canvas draws and
-// before pointer ray casts, so positions are current within the frame.
+// Stacks the children from the top down (see the shared core); by default
+// each keeps its height, is centred horizontally, and the group's own
+// height fits the stack (controlContentHeight).
 
-#include "engine/core/Component.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
-class VerticalLayoutGroup : public Component {
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    float spacing = 0;
-    float paddingTop = 0;
-    float paddingBottom = 0;
-    bool controlContentHeight = true; // sets this rect's height to fit
+    bool controlContentHeight = true;
 
-    void layout(); // also called by the event system and the canvas renderer
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
+
+protected:
+    bool fitMainAxis() const override { return controlContentHeight; }
 };
 
 } // namespace engine

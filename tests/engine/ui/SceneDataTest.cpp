@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 
 namespace ui_test {
@@ -67,6 +68,51 @@ TEST_F(SceneDataTest, ASceneBuildsACanvasWhoseButtonCallsARegisteredMethod) {
     mouseClick({30, 20});
     EXPECT_EQ(world().find("Counter")->getComponent<UiTestCounter>()->total, 4);
     EXPECT_EQ(TypeRegistry::instance().readField(*play->getComponent<Button>(), "isInteractable"), Json(true));
+}
+
+TEST_F(SceneDataTest, SelectableRecordsAndExplicitNeighboursComeFromData) {
+    const char* scene = R"({"name": "Menu", "objects": [
+      {"name": "EventSystem", "components": [{"type": "EventSystem", "fields": {"repeatDelay": 0.25,
+         "firstSelectedGameObject": {"path": "Canvas/Volume"}}}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Volume", "components": [{"type": "RectTransform"}, {"type": "UiImage"},
+           {"type": "Slider", "fields": {"minValue": 1, "maxValue": 5, "wholeNumbers": true, "value": 3,
+              "direction": "TopToBottom", "transition": "SpriteSwap",
+              "spriteState": {"pressedSprite": "ui/pressed"},
+              "colors": {"pressedColor": "#FF0000", "fadeDuration": 0.5},
+              "navigation": {"mode": "Explicit", "selectOnDown": {"path": "Canvas/Back", "component": "Button"}}}}]},
+        {"name": "Back", "components": [{"type": "RectTransform"}, {"type": "UiImage", "fields": {"type": "Sliced",
+           "border": {"left": 4, "top": 2}}}, {"type": "Button"}]}]}
+    ]})";
+    auto result = SceneLoader::buildScene(world(), Json::parse(scene), "Menu.json", {});
+    ASSERT_TRUE(result.problems.empty()) << result.problems.front().message;
+    frames();
+    auto* volume = world().find("Canvas/Volume")->getComponent<Slider>();
+    EXPECT_FLOAT_EQ(volume->value, 3);
+    EXPECT_EQ(volume->direction, SlideDirection::TopToBottom);
+    EXPECT_EQ(volume->transition, SelectableTransition::SpriteSwap);
+    EXPECT_EQ(volume->spriteState.pressedSprite, "ui/pressed");
+    EXPECT_FLOAT_EQ(volume->colors.pressedColor.g, 0);
+    EXPECT_FLOAT_EQ(volume->colors.fadeDuration, 0.5f);
+    EXPECT_FLOAT_EQ(volume->colors.normalColor.r, 1); // unnamed fields keep their defaults
+    EXPECT_EQ(volume->findSelectableOnDown(), world().find("Canvas/Back")->getComponent<Button>());
+    EXPECT_EQ(volume->findSelectableOnUp(), nullptr);
+    auto* back = world().find("Canvas/Back")->getComponent<UiImage>();
+    EXPECT_FLOAT_EQ(back->border.left, 4);
+    EXPECT_FLOAT_EQ(back->border.right, 0);
+    EXPECT_FLOAT_EQ(EventSystem::current()->repeatDelay, 0.25f);
+    tapKey(Key::Down); // selects the first object
+    tapKey(Key::Down); // the slider's own axis: a step towards its end
+    EXPECT_FLOAT_EQ(volume->value, 4);
+    EXPECT_EQ(TypeRegistry::instance().readField(*volume, "normalizedValue"), Json(0.75));
+
+    // A bad value is reported with its path and the rest still loads.
+    const char* bad = R"({"name": "Bad", "objects": [{"name": "Knob", "components": [
+      {"type": "Slider", "fields": {"direction": "Sideways", "maxValue": 9}}]}]})";
+    auto broken = SceneLoader::buildScene(world(), Json::parse(bad), "Bad.json", {});
+    ASSERT_FALSE(broken.problems.empty());
+    EXPECT_EQ(broken.problems.front().path, "Knob/Slider.direction");
+    EXPECT_FLOAT_EQ(world().find("Knob")->getComponent<Slider>()->maxValue, 9);
 }
 
 } // namespace

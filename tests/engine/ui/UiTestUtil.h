@@ -128,6 +128,14 @@ protected:
         frames();
     }
 
+    // A key pressed for one frame and released the next.
+    void tapKey(Key k) {
+        input().injectKey(k, true);
+        frames();
+        input().injectKey(k, false);
+        frames();
+    }
+
     std::vector<std::string> takeClicks() { return std::exchange(clicks, {}); }
 
     test_support::TempDir dir{"deskbound-ui"};

@@ -1,0 +1,35 @@
+#pragma once
+// Fills screen rects (pixels, y up) with a texture part or a colour into a
+// raster target that carries the clip rectangle and mask stencil, and draws
+// images, raw images and mask shapes that way. The canvas painter calls it.
+
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class Mask;
+class RawImage;
+class Texture;
+class UiImage;
+
+struct UiUv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+struct UiDrawTarget {
+    RasterTarget raster;
+    StencilTest test = StencilTest::None;
+};
+
+class ImagePainter {
+public:
+    static void fillRect(const UiDrawTarget& target, const Rect& r, const Texture* texture, UiUv uv, Rgba8 tint);
+    // scale: screen pixels per canvas unit (sliced borders, tiles).
+    static void drawImage(const UiImage& image, Rect r, float scale, const UiDrawTarget& target);
+    static void drawRawImage(const RawImage& image, const Rect& r, const UiDrawTarget& target);
+    // Sets the stencil where the mask's sprite is opaque.
+    static void markMask(const Mask& mask, const RasterTarget& target);
+};
+
+} // namespace engine

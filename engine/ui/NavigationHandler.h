@@ -1,0 +1,38 @@
+#pragma once
+// A component that takes selection, move, submit and cancel events from the
+// event system mixes this in. The events go to the selected object only.
+// Each call returns true when the component used the event.
+
+#include "engine/util/EnumNames.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+enum class MoveDirection { None, Left, Up, Right, Down };
+
+template <> struct EnumInfo<MoveDirection> {
+    static constexpr std::array names{
+        std::pair{MoveDirection::None, std::string_view("None")},
+        std::pair{MoveDirection::Left, std::string_view("Left")},
+        std::pair{MoveDirection::Up, std::string_view("Up")},
+        std::pair{MoveDirection::Right, std::string_view("Right")},
+        std::pair{MoveDirection::Down, std::string_view("Down")},
+    };
+};
+
+class NavigationHandler {
+public:
+    virtual ~NavigationHandler() = default;
+    virtual void onSelect() {}
+    virtual void onDeselect() {}
+    virtual bool onMove(MoveDirection) { return false; }
+    virtual bool onSubmit() { return false; }
+    virtual bool onCancel() { return false; }
+    // Every frame while selected, after the devices are read (typing).
+    virtual void onUpdateSelected() {}
+};
+
+} // namespace engine
