@@ -38,7 +38,12 @@ bool ServerSession::start(std::string* error) {
 void ServerSession::stop() {
     running_.store(false);
     listener_.close();
-    if (acceptThread_.joinable() && acceptThread_.get_id() != std::this_thread::get_id()) acceptThread_.join();
+    if (acceptThread_.joinable()) {
+        if (acceptThread_.get_id() == std::this_thread::get_id())
+            acceptThread_.detach(); // the accept thread held the last reference
+        else
+            acceptThread_.join();
+    }
     std::vector<std::shared_ptr<ClientConnection>> all;
     {
         std::lock_guard lock(clientsLock_);
