@@ -14,6 +14,7 @@
 #include "game/room/RoomTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/story/StoryTypes.h"
+#include "game/testing/TestingTypes.h"
 #include "game/ui/UiShellTypes.h"
 
 #include <string>
@@ -36,6 +37,7 @@ bool registerGameTypes() {
     registerAdsTypes();
     registerAnalyticsTypes();
     registerStartupTypes();
+    registerTestingTypes();
 
     std::vector<std::string> problems = engine::TypeRegistry::instance().unresolvedBases();
     for (const std::string& p : problems) engine::Log::error("GameTypes", "type registered without its base: " + p);
