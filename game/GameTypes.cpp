@@ -15,6 +15,7 @@
 #include "game/startup/StartupTypes.h"
 #include "game/story/StoryTypes.h"
 #include "game/testing/TestingTypes.h"
+#include "game/testing/server/ServerTypes.h"
 #include "game/ui/UiShellTypes.h"
 
 #include <string>
@@ -38,6 +39,7 @@ bool registerGameTypes() {
     registerAnalyticsTypes();
     registerStartupTypes();
     registerTestingTypes();
+    registerTestServerTypes();
 
     std::vector<std::string> problems = engine::TypeRegistry::instance().unresolvedBases();
     for (const std::string& p : problems) engine::Log::error("GameTypes", "type registered without its base: " + p);

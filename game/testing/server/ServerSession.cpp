@@ -1,0 +1,156 @@
+#include "game/testing/server/ServerSession.h"
+
+#include "engine/log/Log.h"
+#include "game/testing/protocol/AuthRequest.h"
+#include "game/testing/protocol/CorvaneMessage.h"
+
+#include <algorithm>
+
+namespace game::testing {
+
+namespace {
+
+constexpr const char* kTag = "CorvaneUTester";
+constexpr int kAcceptPollMs = 50;
+
+// Takes as long whatever the first differing byte.
+bool sameToken(const std::string& a, const std::string& b) {
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    for (size_t i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+    return diff == 0;
+}
+
+} // namespace
+
+ServerSession::ServerSession(ServerSettings settings, Deliver deliver)
+    : settings_(std::move(settings)), deliver_(std::move(deliver)) {}
+
+ServerSession::~ServerSession() { stop(); }
+
+bool ServerSession::start(std::string* error) {
+    if (!listener_.listen(settings_.address, settings_.port, error)) return false;
+    running_.store(true);
+    acceptThread_ = std::thread([self = shared_from_this()] { self->acceptLoop(); });
+    return true;
+}
+
+void ServerSession::stop() {
+    running_.store(false);
+    listener_.close();
+    if (acceptThread_.joinable() && acceptThread_.get_id() != std::this_thread::get_id()) acceptThread_.join();
+    std::vector<std::shared_ptr<ClientConnection>> all;
+    {
+        std::lock_guard lock(clientsLock_);
+        all = std::move(clients_);
+        all.insert(all.end(), ended_.begin(), ended_.end());
+        clients_.clear();
+        ended_.clear();
+        clientCount_.store(0);
+    }
+    for (auto& c : all) c->Close();
+    for (auto& c : all) c->join();
+}
+
+void ServerSession::acceptLoop() {
+    while (running_.load()) {
+        std::string error;
+        std::unique_ptr<engine::TcpConnection> socket = listener_.accept(kAcceptPollMs, &error, settings_.maxQueuedBytes);
+        if (!socket) {
+            if (!error.empty() && running_.load()) {
+                engine::Log::error(kTag, "Server error: " + error);
+                failed_.store(true);
+                return;
+            }
+            continue;
+        }
+        std::shared_ptr<ClientConnection> connection;
+        size_t count = 0;
+        {
+            std::lock_guard lock(clientsLock_);
+            connection = std::make_shared<ClientConnection>(nextClientId_++, std::move(socket));
+            clients_.push_back(connection);
+            count = clients_.size();
+            clientCount_.store(count);
+        }
+        // Connected goes first, so the capability report precedes every answer.
+        if (settings_.token.empty()) {
+            connection->setAuthenticated();
+            deliver_({ServerEvent::Kind::Connected, connection, {}});
+        }
+        connection->start(shared_from_this());
+        engine::Log::info(kTag, "Client connected. Total: " + std::to_string(count));
+    }
+}
+
+bool ServerSession::checkToken(const std::shared_ptr<ClientConnection>& connection, const std::string& text,
+                               std::string* error) {
+    std::optional<ProtocolValue> json = ProtocolJson::parseObject(text, error);
+    if (!json) return false;
+    AuthRequest auth = AuthRequest::fromJson(*json);
+    if (auth.type != "auth" || !sameToken(auth.token, settings_.token)) {
+        engine::Log::warning(kTag, "Client refused: the first message must carry the server's token");
+        return false;
+    }
+    connection->setAuthenticated();
+    deliver_({ServerEvent::Kind::Connected, connection, {}});
+    return true;
+}
+
+bool ServerSession::handleMessage(const std::shared_ptr<ClientConnection>& connection, const std::string& text,
+                                  std::string* error) {
+    if (!connection->authenticated()) return checkToken(connection, text, error);
+    std::optional<ProtocolValue> json = ProtocolJson::parseObject(text, error);
+    if (!json) return false;
+    CorvaneMessage message = CorvaneMessage::fromJson(*json);
+    if (message.type == "command") {
+        deliver_({ServerEvent::Kind::Command, connection, Command::fromJson(*json)});
+    } else if (message.type == "query") {
+        if (message.action == "getObjectTree")
+            deliver_({ServerEvent::Kind::ObjectTreeQuery, connection, {}});
+        else if (message.action == "getCapabilities")
+            deliver_({ServerEvent::Kind::CapabilitiesQuery, connection, {}});
+    } else {
+        engine::Log::warning(kTag, "Unknown message type: " + message.type);
+    }
+    return true;
+}
+
+void ServerSession::onClientDisconnected(const std::shared_ptr<ClientConnection>& connection) {
+    size_t count = 0;
+    {
+        std::lock_guard lock(clientsLock_);
+        auto it = std::find(clients_.begin(), clients_.end(), connection);
+        if (it == clients_.end()) return; // stopped, or pruned already
+        clients_.erase(it);
+        ended_.push_back(connection);
+        count = clients_.size();
+        clientCount_.store(count);
+    }
+    engine::Log::info(kTag, "Client disconnected. Total: " + std::to_string(count));
+}
+
+void ServerSession::broadcast(const std::string& frame) {
+    std::lock_guard lock(clientsLock_);
+    for (auto& c : clients_) c->Send(frame);
+}
+
+void ServerSession::prune() {
+    std::vector<std::shared_ptr<ClientConnection>> ended;
+    {
+        std::lock_guard lock(clientsLock_);
+        for (auto it = clients_.begin(); it != clients_.end();) {
+            if ((*it)->IsConnected()) {
+                ++it;
+                continue;
+            }
+            ended_.push_back(*it);
+            it = clients_.erase(it);
+        }
+        clientCount_.store(clients_.size());
+        ended.swap(ended_);
+    }
+    for (auto& c : ended) c->join();
+}
+
+} // namespace game::testing
