@@ -1,6 +1,7 @@
 #include "game/testing/TestingTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/ids/CorvaneTestId.h"
 
@@ -20,6 +21,7 @@ void registerTestingTypes() {
         .field("isManualOverride", &CorvaneTestId::isManualOverride);
     reg.addComponent<CorvaneRuntimeTagger, Behaviour>("CorvaneRuntimeTagger")
         .field("rescanInterval", &CorvaneRuntimeTagger::rescanInterval);
+    reg.addComponent<CorvaneCommandExecutor, Behaviour>("CorvaneCommandExecutor");
 }
 
 } // namespace game

@@ -14,6 +14,16 @@ std::vector<std::shared_ptr<IGameAdapter>>& list() { return testingStatics.adapt
 
 IGameAdapter* AdapterRegistry::current() { return list().empty() ? nullptr : list().front().get(); }
 
+IReadinessAdapter* AdapterRegistry::currentReadiness() {
+    IGameAdapter* adapter = current();
+    return adapter ? adapter->getReadinessAdapter() : nullptr;
+}
+
+IIdentityAdapter* AdapterRegistry::currentIdentity() {
+    IGameAdapter* adapter = current();
+    return adapter ? adapter->getIdentityAdapter() : nullptr;
+}
+
 const std::vector<std::shared_ptr<IGameAdapter>>& AdapterRegistry::all() { return list(); }
 
 void AdapterRegistry::registerAdapter(std::shared_ptr<IGameAdapter> adapter) {

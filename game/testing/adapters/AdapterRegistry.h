@@ -16,6 +16,9 @@ namespace game::testing {
 class AdapterRegistry {
 public:
     static IGameAdapter* current();
+    // The current adapter's narrower adapters; null when there is none.
+    static IReadinessAdapter* currentReadiness();
+    static IIdentityAdapter* currentIdentity();
     static const std::vector<std::shared_ptr<IGameAdapter>>& all();
     // Ignores null and an adapter already in the list; otherwise appends it,
     // initializes it and logs.

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/ids/CorvaneTestId.h"
+#include "game/testing/ids/ObjectRoles.h"
+#include "game/testing/ids/TestIdNames.h"
 
 namespace game::testing {
 
@@ -52,6 +54,31 @@ engine::GameObject* CorvaneIdRegistry::findById(std::string_view id) {
 bool CorvaneIdRegistry::isActive(std::string_view id) {
     engine::GameObject* go = findById(id);
     return go && go->activeInHierarchy();
+}
+
+std::vector<ObjectInfo> CorvaneIdRegistry::getObjectTree() {
+    std::vector<ObjectInfo> tree;
+    for (const auto& [id, holder] : all()) {
+        CorvaneTestId* c = holder.get();
+        if (!c || !c->gameObject()) continue;
+        const engine::GameObject& go = *c->gameObject();
+        ObjectInfo info;
+        info.id = id;
+        info.name = go.name();
+        info.type = ObjectRoles::objectType(go);
+        info.active = go.activeInHierarchy();
+        engine::Vec3 p = go.transform().position();
+        info.positionX = p.x;
+        info.positionY = p.y;
+        info.anchorId = c->anchorId;
+        info.localId = c->localId;
+        info.dynamicKey = c->dynamicKey;
+        info.displayText = c->displayText;
+        info.objectRole = c->objectRole;
+        info.debugPath = TestIdNames::debugPath(go);
+        tree.push_back(std::move(info));
+    }
+    return tree;
 }
 
 std::map<std::string, std::vector<std::string>> CorvaneIdRegistry::getDuplicateReport() {

@@ -8,6 +8,7 @@
 // after "--". Main thread only.
 
 #include "engine/core/Handle.h"
+#include "game/testing/protocol/ObjectInfo.h"
 
 #include <map>
 #include <string>
@@ -36,6 +37,8 @@ public:
     // Found, and its object active in the hierarchy.
     static bool isActive(std::string_view id);
 
+    // One entry per id whose holder and object still exist, in key order.
+    static std::vector<ObjectInfo> getObjectTree();
     // Ids that two or more active components carry, with their objects' names.
     static std::map<std::string, std::vector<std::string>> getDuplicateReport();
     // "Null entry for ID '<id>'" lines, then "Duplicate ID '<id>' on: a, b" lines.

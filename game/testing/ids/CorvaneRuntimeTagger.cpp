@@ -21,11 +21,6 @@ namespace {
 constexpr const char* kTag = "CorvaneUTester";
 constexpr const char* kOwnObjectsName = "[CorvaneUTester]";
 
-IIdentityAdapter* identityAdapter() {
-    IGameAdapter* adapter = AdapterRegistry::current();
-    return adapter ? adapter->getIdentityAdapter() : nullptr;
-}
-
 std::string candidateId(const CorvaneRuntimeTagger::TagCandidate& c) {
     return !c.anchorId.empty() && !c.localId.empty() ? c.anchorId + "/" + c.localId : c.shortId;
 }
@@ -152,7 +147,7 @@ void CorvaneRuntimeTagger::enrichMetadata(CorvaneTestId& id) const {
     engine::GameObject& obj = *id.gameObject();
     id.objectRole = ObjectRoles::detectObjectRole(obj);
     id.displayText = ObjectRoles::extractDisplayText(obj);
-    IIdentityAdapter* identity = identityAdapter();
+    IIdentityAdapter* identity = AdapterRegistry::currentIdentity();
     if (!identity) return;
     try {
         if (identity->canIdentify(&obj))
@@ -163,7 +158,7 @@ void CorvaneRuntimeTagger::enrichMetadata(CorvaneTestId& id) const {
 }
 
 void CorvaneRuntimeTagger::refreshExistingMetadata() const {
-    IIdentityAdapter* identity = identityAdapter();
+    IIdentityAdapter* identity = AdapterRegistry::currentIdentity();
     for (const auto& [key, holder] : CorvaneIdRegistry::all()) {
         CorvaneTestId* id = holder.get();
         if (!id || !id->gameObject()) continue;
