@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace app {
@@ -32,7 +33,8 @@ std::string formatRate(double fps) {
 
 std::string AppOptions::usage() {
     return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
-           "[--screenshot FILE.png] [--device-profile FILE]\n";
+           "[--screenshot FILE.png] [--device-profile FILE] [--test-server[=PORT]] "
+           "[--test-server-address ADDR]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
@@ -69,6 +71,17 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (a == "--test-server") {
+            o.testServerPort = 7654;
+        } else if (a.starts_with("--test-server=")) {
+            v = a.substr(std::string_view("--test-server=").size());
+            int port = -1;
+            if (!parseNumber(v, port) || port < 0 || port > 65535)
+                return fail("--test-server=PORT needs a port from 0 to 65535 (0: any free one), got '" + v + "'");
+            o.testServerPort = port;
+        } else if (a == "--test-server-address") {
+            if (!value(v) || v.empty()) return fail("--test-server-address needs an IPv4 address");
+            o.testServerAddress = v;
         } else if (a == "--device-profile") {
             if (!value(v) || v.empty()) return fail("--device-profile needs a file");
             o.deviceProfile = v;

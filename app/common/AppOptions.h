@@ -16,6 +16,12 @@ struct AppOptions {
     std::filesystem::path contentDir;
     std::filesystem::path screenshot; // written after the last frame
     std::filesystem::path deviceProfile; // empty: <content>/config/device-profile.json
+    // --test-server[=PORT]: the in-game test server listens (0 picks a free
+    // port); without the option no port is opened.
+    std::optional<int> testServerPort;
+    // --test-server-address ADDR: another interface than 127.0.0.1; the
+    // server then needs the token from $DESKBOUND_TEST_SERVER_TOKEN.
+    std::string testServerAddress = "127.0.0.1";
     bool help = false;
 
     // Parses argv (without the program name). On error (an unknown option, a

@@ -2,16 +2,20 @@
 #include "app/common/AppConfig.h"
 
 #include "app/common/AppTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
+#include "game/testing/server/CorvaneServer.h"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -116,8 +120,28 @@ bool GameApp::start() {
         return false;
     }
     engine::Log::info(kTag, "started with scene " + startScene_);
+    return !options_.testServerPort || startTestServer();
+}
+
+bool GameApp::startTestServer() {
+    engine::GameObject* host = engine_->world().createObject("TestServer");
+    engine_->world().dontDestroyOnLoad(host);
+    auto* server = host->addComponent<game::testing::CorvaneServer>();
+    server->port = *options_.testServerPort;
+    server->bindAddress = options_.testServerAddress;
+    if (const char* token = std::getenv("DESKBOUND_TEST_SERVER_TOKEN")) server->token = token;
+    server->StartServer();
+    if (!server->IsRunning()) {
+        engine::Log::error(kTag, "the test server could not start: " + server->lastError());
+        return false;
+    }
+    testServer_ = server;
+    // One line on stdout, so that a driver started beside the game finds the port.
+    std::cout << "test server listening on " << server->bindAddress << ":" << server->listeningPort() << std::endl;
     return true;
 }
+
+game::testing::CorvaneServer* GameApp::testServer() const { return testServer_.get(); }
 
 void GameApp::frame() {
     pumpWindowEvents();

@@ -7,6 +7,7 @@
 
 #include "app/common/AppOptions.h"
 #include "engine/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/Services.h"
 
@@ -19,6 +20,10 @@ namespace engine {
 class SdlInputSource;
 class SdlWindowBackend;
 } // namespace engine
+
+namespace game::testing {
+class CorvaneServer;
+} // namespace game::testing
 
 namespace app {
 
@@ -57,10 +62,13 @@ public:
     const std::string& startScene() const { return startScene_; }
     // Writes the last frame drawn as a PNG; false and logged on failure.
     bool screenshot(const std::filesystem::path& file);
+    // The test server made for --test-server (kept across scene loads); null without it.
+    game::testing::CorvaneServer* testServer() const;
 
 private:
     void openWindow();
     void pumpWindowEvents();
+    bool startTestServer();
 
     AppOptions options_;
     platform::Services services_;
@@ -70,6 +78,7 @@ private:
     engine::SdlWindowBackend* window_ = nullptr;
     std::unique_ptr<engine::SdlInputSource> windowInput_;
     std::string startScene_;
+    engine::Handle<game::testing::CorvaneServer> testServer_;
     long long framesRun_ = 0;
     int screenshotsTaken_ = 0;
     std::atomic<bool> stopRequested_{false};
