@@ -17,7 +17,6 @@ namespace {
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kTool = DESKBOUND_TOOL_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
-const std::string kListening = "test server listening on 127.0.0.1:";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -40,10 +39,9 @@ std::string errorCodeOf(const std::function<void()>& call) {
 TEST(TestServerPlay, ADriverFindsRoomA1ByTestIdReadsTheTreeSetsSettingsAndLoadsAScene) {
     TempDir data;
     GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
-    ASSERT_TRUE(game.started());
-    const std::string line = game.waitForLine("test server listening on ", 60);
-    ASSERT_EQ(line.rfind(kListening, 0), 0u) << line;
-    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", std::stoi(line.substr(kListening.size())));
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     EXPECT_TRUE(client->Capabilities(30).registeredAdapters.empty());
 
     // Room A1's objects by their test ids.
