@@ -57,6 +57,7 @@ TEST(TestServerPlay, ADriverFindsRoomA1ByTestIdReadsTheTreeSetsSettingsAndLoadsA
     EXPECT_EQ(lamp->objectRole, "Collider");
     EXPECT_TRUE(endsWith(lamp->id, "lamp")) << lamp->id;
     EXPECT_TRUE(endsWith(lamp->debugPath, "/Lamp")) << lamp->debugPath;
+    EXPECT_EQ(client->SendAndWait(client->CreateCommand("getObjectTree")).Data, "Object tree broadcast");
     for (const auto& o : tree.objects) EXPECT_EQ(o.debugPath.find("[CorvaneUTester]"), std::string::npos) << o.debugPath;
 
     // Settings: what the game stored, and values a driver writes.
