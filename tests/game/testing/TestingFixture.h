@@ -1,14 +1,13 @@
 #pragma once
 // A running engine with the test server's object (not listening), its
-// command executor answering into a list, a tagger, and a scriptable game
-// adapter for readiness and conditions.
+// command executor answering into a list and a tagger.
 
+#include "ScriptedAdapter.h"
 #include "support/LevelTestUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/testing/adapters/AdapterRegistry.h"
-#include "game/testing/adapters/IReadinessAdapter.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/ids/CorvaneTestId.h"
@@ -20,25 +19,6 @@
 #include <vector>
 
 namespace testing_test {
-
-// Ready and conditions as the test sets them.
-class ScriptedAdapter : public game::testing::IGameAdapter, public game::testing::IReadinessAdapter {
-public:
-    bool ready = true;
-    std::vector<std::string> metConditions;
-    std::string gameName() const override { return "Scripted"; }
-    void initialize() override {}
-    void shutdown() override {}
-    game::testing::IInputReplayAdapter* getInputReplayAdapter() override { return nullptr; }
-    game::testing::IReadinessAdapter* getReadinessAdapter() override { return this; }
-    game::testing::IIdentityAdapter* getIdentityAdapter() override { return nullptr; }
-    bool isReady() override { return ready; }
-    std::optional<std::string> getBlockingReason() override { return std::string("loading panel"); }
-    bool checkCondition(const std::string& name) override {
-        return std::find(metConditions.begin(), metConditions.end(), name) != metConditions.end();
-    }
-    std::vector<std::string> getSupportedConditions() override { return {"idle"}; }
-};
 
 class TestingFixture : public level_test::LevelFixture {
 protected:

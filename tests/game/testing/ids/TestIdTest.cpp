@@ -1,5 +1,6 @@
 // Test ids: kebab-case names, the runtime tagger's naming, uniqueness and
 // scan schedule, the registry's look-up and registration rules.
+#include "../ScriptedAdapter.h"
 #include "support/LevelTestUtil.h"
 
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/ids/CorvaneIdRegistry.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/ids/CorvaneTestId.h"
@@ -17,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 using game::testing::CorvaneIdRegistry;
@@ -201,4 +206,25 @@ TEST_F(TestIdTest, IdsComeBackTheSameAfterASceneReload) {
     EXPECT_EQ(idsAfterLoad(), expected) << "the old holders left the map with their scene";
     EXPECT_TRUE(log.contains("Runtime tagger: tagged 4 objects.")) << "the first load came before the tagger started";
     EXPECT_EQ(log.count("Scene 'Room' loaded: tagged 4 objects."), 1u);
+}
+
+TEST_F(TestIdTest, TheIdentityAdapterGivesDynamicKeysAndItsErrorsAreOnlyWarnings) {
+    auto adapter = std::make_shared<testing_test::ScriptedAdapter>();
+    adapter->keys = {{"Key", "item:key"}, {"Plain", "never asked"}};
+    game::testing::AdapterRegistry::registerAdapter(adapter);
+    engine::GameObject* key = drawn("Key");
+    engine::GameObject* plain = drawn("Plain");
+    engine::GameObject* broken = drawn("Broken");
+    engine::LogCapture log;
+    CorvaneRuntimeTagger* t = tagger();
+    t->scanAndTagAll();
+    EXPECT_EQ(key->getComponent<CorvaneTestId>()->dynamicKey, "item:key");
+    EXPECT_EQ(plain->getComponent<CorvaneTestId>()->dynamicKey, "");
+    EXPECT_EQ(idOf(broken), "broken") << "tagged all the same";
+    EXPECT_EQ(log.count("Failed to get dynamic key for 'Broken': no key table"), 1u);
+
+    adapter->keys["Key"] = "item:key-2";
+    t->scanAndTagAll(); // the refresh takes the new key, and is silent about errors
+    EXPECT_EQ(key->getComponent<CorvaneTestId>()->dynamicKey, "item:key-2");
+    EXPECT_EQ(log.count("Failed to get dynamic key"), 1u);
 }
