@@ -151,8 +151,12 @@ void CorvaneServer::handle(const ServerEvent& event) {
         SendCapabilityReport(*event.connection);
         break;
     case ServerEvent::Kind::Command:
-        // With no listener the command is dropped without an answer.
-        OnCommandReceived.raise(event.command, event.connection);
+        // A command nothing handles is answered as a failure, never left waiting.
+        if (OnCommandReceived.empty())
+            SendResponse(event.connection, CommandResponse::failure(event.command, "NO_EXECUTOR",
+                                                                    "no command executor is listening"));
+        else
+            OnCommandReceived.raise(event.command, event.connection);
         break;
     case ServerEvent::Kind::ObjectTreeQuery:
         BroadcastObjectTree();

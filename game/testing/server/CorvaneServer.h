@@ -2,8 +2,9 @@
 // The in-game test server: a scene component that listens for test drivers
 // over TCP (framed JSON, see docs/test-protocol.md). Network threads only
 // read and parse; commands reach the game as OnCommandReceived, raised on
-// the main thread in arrival order, and are answered with SendResponse.
-// Every client gets the capability report first.
+// the main thread in arrival order, and are answered with SendResponse
+// (with no listener, by the failure NO_EXECUTOR). Every client gets the
+// capability report first.
 //
 // It listens on 127.0.0.1 unless `bindAddress` names another interface,
 // which needs a `token` that each client sends first. A scene's server

@@ -64,21 +64,22 @@ void ServerSession::acceptLoop() {
             }
             continue;
         }
-        std::shared_ptr<ClientConnection> connection;
-        size_t count = 0;
-        {
-            std::lock_guard lock(clientsLock_);
-            connection = std::make_shared<ClientConnection>(nextClientId_++, std::move(socket));
-            clients_.push_back(connection);
-            count = clients_.size();
-            clientCount_.store(count);
-        }
+        auto connection = std::make_shared<ClientConnection>(nextClientId_++, std::move(socket));
         // Connected goes first, so the capability report precedes every answer.
         if (settings_.token.empty()) {
             connection->setAuthenticated();
             deliver_({ServerEvent::Kind::Connected, connection, {}});
         }
+        // Started before it is listed, so that no other thread sees its reader unset;
+        // one that ends at once is pruned in the next frame.
         connection->start(shared_from_this());
+        size_t count = 0;
+        {
+            std::lock_guard lock(clientsLock_);
+            clients_.push_back(connection);
+            count = clients_.size();
+            clientCount_.store(count);
+        }
         engine::Log::info(kTag, "Client connected. Total: " + std::to_string(count));
     }
 }

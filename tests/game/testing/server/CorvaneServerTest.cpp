@@ -322,10 +322,19 @@ TEST_F(CorvaneServerTest, StoppingClosesEveryClientAndAStartServesAgain) {
     EXPECT_EQ((*m)["requestId"], "req_9");
 }
 
-TEST_F(CorvaneServerTest, ACommandWithoutListenersGetsNoAnswerAndAnswersToGoneClientsAreSkipped) {
+TEST_F(CorvaneServerTest, ACommandNothingHandlesIsAFailureAndAnswersToGoneClientsAreSkipped) {
     start();
-    std::shared_ptr<ClientConnection> kept;
     server->OnCommandReceived.clear();
+    {
+        auto c = readyClient();
+        c->sendFrame(command("req_lonely"));
+        auto m = c->readMessage();
+        ASSERT_TRUE(m);
+        EXPECT_EQ((*m)["requestId"], "req_lonely");
+        EXPECT_EQ((*m)["success"], false);
+        EXPECT_EQ((*m)["errorCode"], "NO_EXECUTOR");
+    }
+    std::shared_ptr<ClientConnection> kept;
     server->OnCommandReceived.add([&](const Command& c, const std::shared_ptr<ClientConnection>& from) {
         received.push_back(c);
         kept = from;
