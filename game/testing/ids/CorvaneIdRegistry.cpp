@@ -90,10 +90,10 @@ std::map<std::string, std::vector<std::string>> CorvaneIdRegistry::getDuplicateR
                 if (!c->testId.empty() && c->isActiveAndEnabled()) holders[c->testId].push_back(c->gameObject()->name());
         });
     }
-    std::map<std::string, std::vector<std::string>> duplicates;
+    std::map<std::string, std::vector<std::string>> heldTwice;
     for (auto& [id, names] : holders)
-        if (names.size() > 1) duplicates.emplace(id, std::move(names));
-    return duplicates;
+        if (names.size() > 1) heldTwice.emplace(id, std::move(names));
+    return heldTwice;
 }
 
 std::vector<std::string> CorvaneIdRegistry::validateRegistry() {
