@@ -155,9 +155,16 @@ TEST_F(TestIdTest, RegistrationFollowsEnabledAndALiveHolderIsNeverDisplaced) {
     EXPECT_EQ(CorvaneIdRegistry::findById("front-door"), a);
     EXPECT_FALSE(CorvaneIdRegistry::all().contains("door"));
 
-    // An empty id (a name of symbols only) is never registered.
+    // An empty id (a name of symbols only) is never registered; an inactive
+    // object is tagged and registers once it becomes active.
     engine::GameObject* symbols = drawn("(!)");
+    engine::GameObject* shelf = drawn("Shelf");
+    shelf->setActive(false);
     tagger()->scanAndTagAll();
+    EXPECT_EQ(idOf(shelf), "shelf");
+    EXPECT_FALSE(CorvaneIdRegistry::exists("shelf"));
+    shelf->setActive(true);
+    EXPECT_EQ(CorvaneIdRegistry::findById("shelf"), shelf);
     ASSERT_NE(symbols->getComponent<CorvaneTestId>(), nullptr);
     EXPECT_EQ(idOf(symbols), "");
     EXPECT_FALSE(CorvaneIdRegistry::all().contains(""));
