@@ -61,6 +61,11 @@ void CorvaneTestClient::Disconnect() { socket_->close(); }
 
 bool CorvaneTestClient::IsConnected() const { return socket_->isOpen(); }
 
+std::string CorvaneTestClient::LastResponseData() const {
+    std::lock_guard lock(lock_);
+    return lastResponseData_;
+}
+
 Command CorvaneTestClient::CreateCommand(const std::string& action, const std::string& objectId) {
     Command command;
     command.action = action;
@@ -121,7 +126,10 @@ CommandResult CorvaneTestClient::SendAndWait(const Command& command) {
                                    "' timed out after " + shortest(limit) + "s",
                                "TIMEOUT");
     }
-    lastResponseData_ = result.Data;
+    {
+        std::lock_guard lock(lock_);
+        lastResponseData_ = result.Data;
+    }
     if (result.Error && !result.Error->empty())
         throw CorvaneTestError("Command '" + command.action + "' failed: " + *result.Error, result.ErrorCode);
     return result;

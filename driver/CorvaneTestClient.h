@@ -51,7 +51,7 @@ public:
     // Called while waiting (in-process tests run the game's frames here).
     void setPump(std::function<void()> pump) { pump_ = std::move(pump); }
     // The `data` of the last answer a wait picked up.
-    const std::string& LastResponseData() const { return lastResponseData_; }
+    std::string LastResponseData() const;
 
     void Tap(const std::string& objectId, float holdDuration = 0.1f);
     void TapAt(float x, float y, float holdDuration = 0.1f);

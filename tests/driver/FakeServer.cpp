@@ -17,6 +17,7 @@ FakeServer::~FakeServer() {
     listener_.close();
     {
         std::lock_guard lock(mutex_);
+        stopping_ = true;
         if (client_) client_->close();
     }
     thread_.join();
@@ -42,6 +43,7 @@ void FakeServer::run() {
     {
         std::lock_guard lock(mutex_);
         client_ = std::move(accepted);
+        if (stopping_) client_->close(); // accepted while the destructor ran
     }
     send(game::testing::CapabilityReport().toText());
     for (;;) {

@@ -33,6 +33,7 @@ private:
     std::unique_ptr<engine::TcpConnection> client_;
     mutable std::mutex mutex_;
     std::vector<std::string> frames_;
+    bool stopping_ = false;
     std::thread thread_;
 };
 
