@@ -14,6 +14,7 @@
 #include "game/room/RoomTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/story/StoryTypes.h"
+#include "game/testing/TestingTypes.h"
 #include "game/testing/server/ServerTypes.h"
 #include "game/ui/UiShellTypes.h"
 
@@ -37,6 +38,7 @@ bool registerGameTypes() {
     registerAdsTypes();
     registerAnalyticsTypes();
     registerStartupTypes();
+    registerTestingTypes();
     registerTestServerTypes();
 
     std::vector<std::string> problems = engine::TypeRegistry::instance().unresolvedBases();

@@ -9,6 +9,8 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
+#include "game/testing/executor/CorvaneCommandExecutor.h"
+#include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
 
 #include <SDL.h>
@@ -125,9 +127,13 @@ bool GameApp::start() {
 }
 
 bool GameApp::startTestServer() {
-    engine::GameObject* host = engine_->world().createObject("TestServer");
+    // The tagger skips this object and everything beneath it.
+    engine::GameObject* host = engine_->world().createObject("[CorvaneUTester]");
     engine_->world().dontDestroyOnLoad(host);
     auto* server = host->addComponent<game::testing::CorvaneServer>();
+    host->addComponent<game::testing::CorvaneCommandExecutor>();
+    // Rooms are built into the running scene, so the tagger looks every second.
+    host->addComponent<game::testing::CorvaneRuntimeTagger>()->rescanInterval = 1;
     server->port = *options_.testServerPort;
     server->bindAddress = options_.testServerAddress;
     if (const char* token = std::getenv("DESKBOUND_TEST_SERVER_TOKEN")) server->token = token;

@@ -37,6 +37,12 @@ GameProcess::~GameProcess() {
     if (stdout_ >= 0) close(stdout_);
 }
 
+int GameProcess::waitForTestServerPort(double seconds) {
+    const std::string listening = "test server listening on 127.0.0.1:";
+    const std::string line = waitForLine(listening, seconds);
+    return line.empty() ? 0 : std::stoi(line.substr(listening.size()));
+}
+
 std::string GameProcess::waitForLine(const std::string& prefix, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {

@@ -17,6 +17,9 @@ public:
     bool started() const { return pid_ > 0; }
     // The first stdout line that starts with `prefix`, or "" when none came in time.
     std::string waitForLine(const std::string& prefix, double seconds);
+    // The port of the game's "test server listening on 127.0.0.1:PORT" line;
+    // 0 when no such line came in time.
+    int waitForTestServerPort(double seconds);
     // Asks the game to stop and returns its exit code (-1 when it had to be killed).
     int stop(double seconds = 20.0);
 

@@ -7,6 +7,7 @@
 #include "game/level/reactions/ReactionLog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
 #include "game/room/input/InputManager.h"
+#include "game/testing/TestingStatics.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
 
@@ -58,6 +59,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::UserEarningsController::adEarningsUsd = 2;
     game::Constants::platformType = game::Constants::PlatformType::Steam;
     game::settingsStore().setInt("k", 1); // the in-memory store used without an engine
+    game::testing::testingStatics.testIds["door"] = {};
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

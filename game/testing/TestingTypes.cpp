@@ -1,0 +1,27 @@
+#include "game/testing/TestingTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/testing/executor/CorvaneCommandExecutor.h"
+#include "game/testing/ids/CorvaneRuntimeTagger.h"
+#include "game/testing/ids/CorvaneTestId.h"
+
+namespace game {
+
+void registerTestingTypes() {
+    using engine::Behaviour;
+    using namespace game::testing;
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<CorvaneTestId, Behaviour>("CorvaneTestId")
+        .field("testId", &CorvaneTestId::testId)
+        .field("anchorId", &CorvaneTestId::anchorId)
+        .field("localId", &CorvaneTestId::localId)
+        .field("dynamicKey", &CorvaneTestId::dynamicKey)
+        .field("displayText", &CorvaneTestId::displayText)
+        .field("objectRole", &CorvaneTestId::objectRole)
+        .field("isManualOverride", &CorvaneTestId::isManualOverride);
+    reg.addComponent<CorvaneRuntimeTagger, Behaviour>("CorvaneRuntimeTagger")
+        .field("rescanInterval", &CorvaneRuntimeTagger::rescanInterval);
+    reg.addComponent<CorvaneCommandExecutor, Behaviour>("CorvaneCommandExecutor");
+}
+
+} // namespace game

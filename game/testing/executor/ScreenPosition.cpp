@@ -1,0 +1,28 @@
+#include "game/testing/executor/ScreenPosition.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game::testing {
+
+engine::Vec2 ScreenPosition::of(const engine::GameObject& object) {
+    if (auto* rect = object.getComponent<engine::RectTransform>()) {
+        if (engine::Canvas* canvas = rect->canvas()) {
+            engine::Vec3 world = rect->worldPivot();
+            if (canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceOverlay) return {world.x, world.y};
+            if (engine::Camera* camera = canvas->camera()) {
+                engine::Vec3 p = camera->worldToScreenPoint(world);
+                return {p.x, p.y};
+            }
+        }
+    }
+    if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Vec3 p = camera->worldToScreenPoint(object.transform().position());
+        return {p.x, p.y};
+    }
+    return {0, 0};
+}
+
+} // namespace game::testing

@@ -1,0 +1,19 @@
+#pragma once
+// Where a scene object is on the screen, in pixels: a UI element by its
+// canvas (overlay: its world pivot; camera canvas: projected by the canvas's
+// camera), anything else projected by the main camera, else (0, 0).
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace game::testing {
+
+class ScreenPosition {
+public:
+    static engine::Vec2 of(const engine::GameObject& object);
+};
+
+} // namespace game::testing

@@ -1,0 +1,54 @@
+#include "game/testing/ids/ObjectRoles.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+namespace game::testing {
+
+namespace {
+// Rows shared by the role and the type word.
+std::string uiWord(const engine::GameObject& o) {
+    if (o.getComponent<engine::Button>()) return "Button";
+    if (o.getComponent<engine::ScrollRect>()) return "ScrollRect";
+    if (o.getComponent<engine::UiImage>()) return "Image";
+    if (o.getComponent<engine::UiText>()) return "Text";
+    if (o.getComponent<engine::Canvas>()) return "Canvas";
+    return {};
+}
+} // namespace
+
+std::string ObjectRoles::detectObjectRole(const engine::GameObject& object) {
+    std::string word = uiWord(object);
+    if (!word.empty()) return word;
+    if (object.getComponent<engine::Collider2D>()) return "Collider";
+    if (object.getComponent<engine::Renderer>()) return "Renderer";
+    return "GameObject";
+}
+
+std::string ObjectRoles::objectType(const engine::GameObject& object) {
+    std::string word = uiWord(object);
+    return word.empty() ? "GameObject" : word;
+}
+
+bool ObjectRoles::isRelevant(const engine::GameObject& o) {
+    return o.getComponent<engine::Graphic>() || o.getComponent<engine::Button>() || o.getComponent<engine::Scrollbar>() ||
+           o.getComponent<engine::ScrollRect>() || o.getComponent<engine::Canvas>() || o.getComponent<engine::Renderer>() ||
+           o.getComponent<engine::Collider2D>();
+}
+
+std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {
+    const engine::UiText* first = object.getComponent<engine::UiText>();
+    for (size_t i = 0; !first && i < object.childCount(); ++i)
+        first = object.child(i)->getComponentInChildren<engine::UiText>(false);
+    return first && !first->text.empty() ? first->text : object.name();
+}
+
+} // namespace game::testing

@@ -1,0 +1,27 @@
+#pragma once
+// What a tagged object is to a driver: its role word (first match of
+// Button, ScrollRect, Image, Text, Canvas, Collider, Renderer, else
+// GameObject), the object-tree type word (the same without Collider and
+// Renderer), whether the tagger wants an id for it, and its visible text.
+
+#include <string>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace game::testing {
+
+class ObjectRoles {
+public:
+    static std::string detectObjectRole(const engine::GameObject& object);
+    static std::string objectType(const engine::GameObject& object);
+    // A UI graphic, a selectable control, a scroll view, a canvas, a
+    // renderer or a collider.
+    static bool isRelevant(const engine::GameObject& object);
+    // The first non-empty UI text on the object or its active descendants,
+    // else the object's name.
+    static std::string extractDisplayText(const engine::GameObject& object);
+};
+
+} // namespace game::testing
