@@ -81,6 +81,8 @@ void drawImage(const UiImage& image, Rect r, Image& target) {
 void drawText(const UiText& text, const Rect& r, float scaleFactor, Image& target) {
     const Rgba8 tint = tintOf(text);
     if (tint.a == 0 || !(text.fontSize > 0)) return;
+    if (text.drawWithFont(target, r, scaleFactor, Color{text.color.r, text.color.g, text.color.b, text.effectiveAlpha()}))
+        return;
     std::shared_ptr<const Texture> glyphs = text.glyphTexture();
     if (!glyphs) return;
     const float pixel = text.fontSize * scaleFactor / BitmapFont::kLineHeight; // one font pixel

@@ -58,10 +58,8 @@ void registerUiTypes() {
         .field("fillAmount", &UiImage::fillAmount)
         .field("preserveAspect", &UiImage::preserveAspect);
 
-    reg.addComponent<UiText, Graphic>("UiText")
-        .field("text", &UiText::text)
-        .field("fontSize", &UiText::fontSize)
-        .field("alignment", &UiText::alignment);
+    TypeBuilder<UiText> text = reg.addComponent<UiText, Graphic>("UiText");
+    addTextFields(text);
 
     reg.addComponent<Button, Behaviour>("Button")
         .field("interactable", &Button::interactable)
