@@ -103,6 +103,28 @@ int FontLibrary::loadCatalogue(const Catalogue& catalogue) {
     return loaded;
 }
 
+AsyncOperation<std::shared_ptr<const Font>> FontLibrary::loadAsync(Catalogue& catalogue, std::string_view address) {
+    const size_t first = address.find_first_not_of(" \t\r\n");
+    const size_t last = address.find_last_not_of(" \t\r\n");
+    const std::string key = first == std::string_view::npos ? "" : std::string(address.substr(first, last - first + 1));
+    auto op = AsyncOperation<std::shared_ptr<const Font>>::create();
+    AsyncOperation<std::filesystem::path> file = catalogue.loadFont(key);
+    file.onCompleted([this, op, key, &catalogue](const AsyncOperation<std::filesystem::path>& done) {
+        std::shared_ptr<Font> font = done.succeeded() ? load(key, *done.result()) : nullptr;
+        if (done.succeeded()) catalogue.release(done); // failures hold nothing (and come when it closes)
+        if (font) op.succeed(font);
+        else op.fail(done.succeeded() ? "font " + key + " is not a font" : done.error());
+    });
+    return op;
+}
+
+bool FontLibrary::remove(std::string_view name) {
+    auto it = fonts_.find(name);
+    if (it == fonts_.end()) return false;
+    fonts_.erase(it);
+    return true;
+}
+
 void FontLibrary::add(std::shared_ptr<Font> font) {
     if (font) fonts_[font->name] = std::move(font);
 }

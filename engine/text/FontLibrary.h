@@ -7,6 +7,7 @@
 // is logged and left out; texts naming it use the language's font, then
 // the default font, then the bitmap placeholder. Main thread only.
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/text/Font.h"
 
 #include <filesystem>
@@ -31,6 +32,12 @@ public:
     // Registers every font entry of the catalogue; returns how many loaded.
     // The first one loaded becomes the default unless a default is set.
     int loadCatalogue(const Catalogue& catalogue);
+    // Loads one catalogue font by address (spaces around it ignored) through
+    // the catalogue's font load, finishing on the main thread in a later
+    // frame; fails with the catalogue's error or when the file is no font.
+    AsyncOperation<std::shared_ptr<const Font>> loadAsync(Catalogue& catalogue, std::string_view address);
+    // Gives a font back; texts naming it fall back as for a missing font.
+    bool remove(std::string_view name);
     void add(std::shared_ptr<Font> font);
 
     std::shared_ptr<const Font> find(std::string_view name) const;

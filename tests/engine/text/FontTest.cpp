@@ -1,6 +1,8 @@
 #include "TextTestUtil.h"
 
 #include "engine/content/Catalogue.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
 #include "support/TempDir.h"
 
@@ -140,6 +142,26 @@ TEST_F(FontLibraryTest, CatalogueFontsLoadUnderTheirAddresses) {
     EXPECT_EQ(library.fontForLanguage("Japanese")->name, "Fonts/CJK");
     EXPECT_EQ(library.fontForLanguage("Arabic")->name, "Fonts/Arabic");
     EXPECT_TRUE(library.find("Fonts/Arabic")->covers("مرحبا abc"));
+}
+
+TEST_F(FontLibraryTest, OneCatalogueFontLoadsByAddressInALaterFrame) {
+    FakeClock clock;
+    FrameLoop loop(&clock, 1);
+    Catalogue catalogue(std::filesystem::path(DESKBOUND_SOURCE_DIR) / "content");
+    ASSERT_TRUE(catalogue.initialize());
+    auto op = library.loadAsync(catalogue, "  Fonts/Latin \n");
+    auto missing = library.loadAsync(catalogue, "Fonts/Nowhere");
+    EXPECT_FALSE(op.isDone());
+    for (int i = 0; i < 10 && !(op.isDone() && missing.isDone()); ++i) loop.frame();
+    ASSERT_TRUE(op.succeeded()) << op.error();
+    EXPECT_EQ((*op.result())->name, "Fonts/Latin");
+    EXPECT_EQ(library.find("Fonts/Latin"), *op.result());
+    EXPECT_FALSE(missing.succeeded());
+    EXPECT_FALSE(missing.error().empty());
+
+    EXPECT_TRUE(library.remove("Fonts/Latin"));
+    EXPECT_FALSE(library.remove("Fonts/Latin"));
+    EXPECT_FALSE(library.find("Fonts/Latin"));
 }
 
 } // namespace

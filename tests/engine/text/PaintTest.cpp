@@ -131,6 +131,10 @@ TEST_F(TextObjects, UiTextWrapsAndClipsToItsRect) {
     const TextLayoutResult* layout = text->layoutFor({60, 30});
     ASSERT_NE(layout, nullptr);
     EXPECT_GT(layout->lines.size(), 2u);
+    // What a layout group asks: wider than the rect unwrapped, as tall as the lines wrapped.
+    const Vec2 preferred = text->preferredSize(60);
+    EXPECT_GT(preferred.x, 60);
+    EXPECT_NEAR(preferred.y, layout->height, 0.01f);
     Image frame(100, 100);
     CanvasPainter::drawCanvas(*canvas, frame);
     EXPECT_GT(ink(frame, 0, 0, 60, 30), 30);
