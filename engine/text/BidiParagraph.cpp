@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace engine {
@@ -30,17 +31,21 @@ BidiParagraph::BidiParagraph(std::u32string_view text, TextDirection direction) 
 }
 
 std::vector<int> BidiParagraph::visualOrder(size_t start, size_t end) const {
-    std::vector<int> map(levels_.size());
-    std::iota(map.begin(), map.end(), 0);
-    if (end > start && end <= levels_.size()) {
-        std::vector<FriBidiLevel> levels(levels_.begin(), levels_.end());
-        std::vector<FriBidiCharType> types(types_.begin(), types_.end());
-        const FriBidiLevel maxLevel = fribidi_reorder_line(0, types.data(), static_cast<FriBidiStrIndex>(end - start),
-                             static_cast<FriBidiStrIndex>(start), static_cast<FriBidiParType>(baseDirection_),
-                             levels.data(), nullptr, map.data());
-        if (maxLevel == 0) std::iota(map.begin(), map.end(), 0); // failed: logical order
-    }
-    return {map.begin() + static_cast<std::ptrdiff_t>(start), map.begin() + static_cast<std::ptrdiff_t>(end)};
+    end = std::min(end, levels_.size());
+    if (end <= start) return {};
+    const size_t n = end - start;
+    std::vector<int> map(n);
+    std::iota(map.begin(), map.end(), static_cast<int>(start));
+    // The line alone: its levels are rewritten (trailing white space), the paragraph's are kept.
+    std::vector<FriBidiLevel> levels(levels_.begin() + static_cast<std::ptrdiff_t>(start),
+                                     levels_.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<FriBidiCharType> types(types_.begin() + static_cast<std::ptrdiff_t>(start),
+                                       types_.begin() + static_cast<std::ptrdiff_t>(end));
+    const FriBidiLevel maxLevel =
+        fribidi_reorder_line(0, types.data(), static_cast<FriBidiStrIndex>(n), 0,
+                             static_cast<FriBidiParType>(baseDirection_), levels.data(), nullptr, map.data());
+    if (maxLevel == 0) std::iota(map.begin(), map.end(), static_cast<int>(start)); // failed: logical order
+    return map;
 }
 
 char32_t BidiParagraph::mirror(char32_t c) {

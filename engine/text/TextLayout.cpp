@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr char32_t kEllipsis = 0x2026;
+constexpr float kMaxSize = 1000;
 
 bool isSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0x200B || (c >= 0x2000 && c <= 0x200A && c != 0x2007);
@@ -133,15 +134,15 @@ private:
             for (const ShapedGlyph& g : it.glyphs)
                 if (g.cluster < n) info[g.cluster].advance += g.advance;
         }
-        if (s_.characterSpacing != 0)
-            for (Item& it : items) {
-                std::vector<bool> seen(n);
+        if (s_.characterSpacing != 0) {
+            std::vector<bool> seen(n);
+            for (Item& it : items)
                 for (const ShapedGlyph& g : it.glyphs)
                     if (g.cluster < n && !seen[g.cluster]) {
                         seen[g.cluster] = true;
                         info[g.cluster].advance += s_.characterSpacing;
                     }
-            }
+        }
 
         // Greedy line breaking.
         const bool wrap = s_.wrap && rect_.x > 0;
@@ -244,8 +245,15 @@ private:
                     hi = std::max(hi, static_cast<size_t>(order[w]));
                     ++w;
                 }
-                for (const ShapedGlyph& g : items[static_cast<size_t>(item)].glyphs) {
-                    if (g.cluster < lo || g.cluster > hi) continue;
+                // An item's clusters run up (left to right) or down (right to left).
+                const std::vector<ShapedGlyph>& glyphs = items[static_cast<size_t>(item)].glyphs;
+                const bool down = glyphs.size() > 1 && glyphs.front().cluster > glyphs.back().cluster;
+                auto from = std::partition_point(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph& g) {
+                    return down ? g.cluster > hi : g.cluster < lo;
+                });
+                for (auto git = from; git != glyphs.end(); ++git) {
+                    const ShapedGlyph& g = *git;
+                    if (g.cluster < lo || g.cluster > hi) break;
                     const CharInfo& ci = info[g.cluster];
                     const StyledChar& c = r_.chars[p0 + g.cluster];
                     PlacedGlyph pg;
@@ -363,6 +371,20 @@ TextLayoutResult withEllipsis(const TextLayoutResult& full, size_t keep, const T
     return r;
 }
 
+// Settings from data may hold anything: sizes are kept to [1, kMaxSize]
+// pixels, spacings and the rect to finite values.
+TextSettings sane(const TextSettings& in, Vec2& rect) {
+    auto finite = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+    TextSettings s = in;
+    s.size = std::clamp(finite(s.size, 0), 0.0f, kMaxSize);
+    s.minSize = std::clamp(finite(s.minSize, 1), 1.0f, kMaxSize);
+    s.maxSize = std::clamp(finite(s.maxSize, s.minSize), s.minSize, kMaxSize);
+    s.lineSpacing = std::clamp(finite(s.lineSpacing, 1), 0.0f, 100.0f);
+    s.characterSpacing = std::clamp(finite(s.characterSpacing, 0), -kMaxSize, kMaxSize);
+    rect = {std::clamp(finite(rect.x, 0), 0.0f, 1e6f), std::clamp(finite(rect.y, 0), 0.0f, 1e6f)};
+    return s;
+}
+
 } // namespace
 
 std::vector<uint32_t> TextLayoutResult::lineStartBytes() const {
@@ -372,7 +394,9 @@ std::vector<uint32_t> TextLayoutResult::lineStartBytes() const {
     return out;
 }
 
-TextLayoutResult TextLayout::layout(std::string_view text, const TextSettings& s, Vec2 rect) {
+TextLayoutResult TextLayout::layout(std::string_view text, const TextSettings& in, Vec2 rect) {
+    const TextSettings s = sane(in, rect);
+    if (!(s.size >= 1) && !s.bestFit) return arrange({}, TextSettings{}, rect, s.size);
     float size = s.size;
     if (s.bestFit && s.font) {
         int lo = static_cast<int>(std::ceil(std::max(1.0f, s.minSize)));
@@ -414,7 +438,11 @@ TextLayoutResult TextLayout::layout(std::string_view text, const TextSettings& s
     return r;
 }
 
-Vec2 TextLayout::preferredSize(std::string_view text, const TextSettings& s, float width) {
+Vec2 TextLayout::preferredSize(std::string_view text, const TextSettings& in, float width) {
+    Vec2 rect{width, 0};
+    const TextSettings s = sane(in, rect);
+    width = rect.x;
+    if (!(s.size >= 1)) return {0, 0};
     TextSettings unwrapped = s;
     unwrapped.wrap = false;
     unwrapped.overflow = TextOverflow::Overflow;

@@ -3,6 +3,8 @@
 #include "engine/text/Utf32.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace text_test {
 namespace {
@@ -61,6 +63,29 @@ TEST(Wrapping, BreakRulesPerScript) {
         {"empty", "", 1000, {0}},
     };
     for (const Case& c : cases) EXPECT_EQ(starts(c.text, c.width), c.starts) << c.name;
+}
+
+TEST(Wrapping, ArabicLinesRunRightToLeftAndKeepEveryLetter) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += i ? " مرحبا" : "مرحبا";
+    TextLayoutResult whole = TextLayout::layout(text, settings(), {0, 0});
+    TextLayoutResult wrapped = TextLayout::layout(text, settings(), {200, 0});
+    ASSERT_GT(wrapped.lines.size(), 3u);
+    // Only the spaces at line ends are dropped.
+    EXPECT_EQ(wrapped.glyphs.size() + wrapped.lines.size() - 1, whole.glyphs.size());
+    size_t g = 0;
+    for (size_t l = 0; l < wrapped.lines.size(); ++l) {
+        const TextLine& line = wrapped.lines[l];
+        EXPECT_TRUE(line.rightToLeft);
+        EXPECT_NEAR(line.x, 0, 0.01f);
+        uint32_t previous = UINT32_MAX;
+        for (; g < wrapped.glyphs.size() && wrapped.glyphs[g].charIndex < line.endChar; ++g) {
+            EXPECT_GE(wrapped.glyphs[g].charIndex, line.firstChar);
+            EXPECT_LT(wrapped.glyphs[g].charIndex, previous) << "line " << l;
+            previous = wrapped.glyphs[g].charIndex;
+        }
+    }
+    EXPECT_EQ(g, wrapped.glyphs.size());
 }
 
 TEST(Wrapping, OffWhenTheFlagIsOffOrTheRectHasNoWidth) {
@@ -186,6 +211,47 @@ TEST(PreferredSize, UnwrappedWidthAndWrappedHeight) {
     const Vec2 narrow = TextLayout::preferredSize("one two", s, widthOf("one") + 1);
     EXPECT_NEAR(narrow.x, wide.x, 0.01f);
     EXPECT_NEAR(narrow.y, 2 * wide.y, 0.01f);
+}
+
+TEST(Layout, BadSettingsFromDataAreKeptInRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float size, lineSpacing, characterSpacing;
+        Vec2 rect;
+        bool glyphs;
+    };
+    const Case cases[] = {
+        {"nan size", nan, 1, 0, {100, 100}, false},
+        {"zero size", 0, 1, 0, {100, 100}, false},
+        {"negative size", -5, 1, 0, {100, 100}, false},
+        {"huge size", 1e9f, 1, 0, {100, 100}, true},
+        {"nan spacing", 20, nan, nan, {100, 100}, true},
+        {"infinite rect", 20, 1, 0, {inf, nan}, true},
+        {"negative rect", 20, -3, 0, {-50, -50}, true},
+    };
+    for (const Case& c : cases) {
+        TextSettings s = settings(c.size);
+        s.lineSpacing = c.lineSpacing;
+        s.characterSpacing = c.characterSpacing;
+        TextLayoutResult r = TextLayout::layout("two words", s, c.rect);
+        EXPECT_EQ(!r.glyphs.empty(), c.glyphs) << c.name;
+        EXPECT_TRUE(std::isfinite(r.width) && std::isfinite(r.height)) << c.name;
+        EXPECT_LE(r.size, 1000) << c.name;
+        for (const PlacedGlyph& g : r.glyphs) EXPECT_TRUE(std::isfinite(g.x) && std::isfinite(g.y)) << c.name;
+        EXPECT_TRUE(std::isfinite(TextLayout::preferredSize("two words", s, c.rect.x).y)) << c.name;
+    }
+    // Drawing a huge glyph stays within its atlas page.
+    TextLayoutResult big = TextLayout::layout("W", settings(1e9f), {0, 0});
+    Image image(300, 300);
+    TextPainter::draw(big, image, {0, 0});
+    EXPECT_GT(ink(image, 0, 0, 300, 300), 0);
+
+    TextSettings fit = settings();
+    fit.bestFit = true;
+    fit.minSize = nan;
+    fit.maxSize = -4;
+    EXPECT_EQ(TextLayout::layout("Hi", fit, {400, 400}).size, 1);
 }
 
 TEST(Layout, WithoutAFontNothingIsLaidOut) {

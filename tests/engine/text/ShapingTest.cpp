@@ -85,6 +85,17 @@ TEST(Bidi, DigitsInArabicKeepLeftToRightOrderAndBracketsMirror) {
     EXPECT_EQ(BidiParagraph::mirror('a'), U'a');
 }
 
+TEST(Bidi, LinesReorderOnTheirOwn) {
+    // "abc DEF" with DEF right to left, split after the space: each line keeps its own order.
+    const std::u32string text = U"abc \u0645\u0631\u062D xyz";
+    BidiParagraph bidi(text, TextDirection::LeftToRight);
+    EXPECT_EQ(bidi.visualOrder(0, 4), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(bidi.visualOrder(4, 7), (std::vector<int>{6, 5, 4}));
+    EXPECT_EQ(bidi.visualOrder(4, 11), (std::vector<int>{6, 5, 4, 7, 8, 9, 10}));
+    EXPECT_TRUE(bidi.visualOrder(5, 5).empty());
+    EXPECT_EQ(bidi.visualOrder(9, 99), (std::vector<int>{9, 10}));
+}
+
 TEST(Bidi, DirectionCanBeForced) {
     EXPECT_FALSE(BidiParagraph(U"abc", TextDirection::Auto).rightToLeft());
     EXPECT_TRUE(BidiParagraph(U"abc", TextDirection::RightToLeft).rightToLeft());
