@@ -31,7 +31,7 @@ public:
                         int bearingY);
 
     const std::vector<Page>& pages() const { return pages_; }
-    uint8_t coverage(const Entry& e, int x, int y) const {
+    const uint8_t& coverage(const Entry& e, int x, int y) const {
         return pages_[static_cast<size_t>(e.page)].coverage[static_cast<size_t>((e.y + y) * kPageSize + e.x + x)];
     }
     size_t glyphCount() const { return entries_.size(); }

@@ -37,16 +37,17 @@ void TextPainter::draw(const TextLayoutResult& layout, Image& target, Vec2 origi
         const unsigned alpha = channel(a);
         const int gx = static_cast<int>(std::lround(origin.x + g.x)) + e->bearingX;
         const int gy = static_cast<int>(std::lround(origin.y + g.y)) - e->bearingY;
-        for (int row = 0; row < e->height; ++row) {
-            const int y = gy + row;
-            if (y < area.y0 || y >= area.y1) continue;
-            const int slant = g.syntheticItalic ? static_cast<int>(std::lround(static_cast<float>(e->bearingY - row) * 0.2f)) : 0;
-            for (int col = 0; col < e->width; ++col) {
-                const int x = gx + col + slant;
-                if (x < area.x0 || x >= area.x1) continue;
-                const unsigned cov = atlas->coverage(*e, col, row);
-                if (cov == 0) continue;
-                blend(pixels + y * stride + x * 4, rgb, (cov * alpha + 127) / 255);
+        const int row0 = std::max(0, area.y0 - gy), row1 = std::min(e->height, area.y1 - gy);
+        for (int row = row0; row < row1; ++row) {
+            const int slant =
+                g.syntheticItalic ? static_cast<int>(std::lround(static_cast<float>(e->bearingY - row) * 0.2f)) : 0;
+            const int x0 = gx + slant;
+            const int col0 = std::max(0, area.x0 - x0), col1 = std::min(e->width, area.x1 - x0);
+            const uint8_t* coverage = &atlas->coverage(*e, 0, row);
+            const int rowStart = (gy + row) * stride + x0 * 4; // the glyph row's first pixel (may lie left of the image)
+            for (int col = col0; col < col1; ++col) {
+                const unsigned cov = coverage[col];
+                if (cov != 0) blend(pixels + (rowStart + col * 4), rgb, cov == 255 ? alpha : (cov * alpha + 127) / 255);
             }
         }
     }
