@@ -7,6 +7,7 @@
 #include FT_OUTLINE_H
 #include <hb.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine {
@@ -86,7 +87,15 @@ float FontFace::lineHeight(float pixelSize) const {
 
 const GlyphAtlas::Entry* FontFace::glyph(uint32_t glyphId, int pixelSize, bool embolden, const GlyphAtlas** atlas) {
     if (pixelSize < 1) return nullptr;
-    GlyphAtlas& a = atlases_.try_emplace(pixelSize).first->second;
+    if (atlases_.size() >= kMaxSizes && !atlases_.contains(pixelSize)) {
+        auto oldest = std::min_element(atlases_.begin(), atlases_.end(), [](const auto& x, const auto& y) {
+            return x.second.lastUse < y.second.lastUse;
+        });
+        atlases_.erase(oldest);
+    }
+    SizedAtlas& sized = atlases_[pixelSize];
+    sized.lastUse = ++uses_;
+    GlyphAtlas& a = sized.atlas;
     *atlas = &a;
     const uint64_t key = (static_cast<uint64_t>(glyphId) << 1) | (embolden ? 1u : 0u);
     if (const GlyphAtlas::Entry* e = a.find(key)) return e;
@@ -108,7 +117,7 @@ const GlyphAtlas::Entry* FontFace::glyph(uint32_t glyphId, int pixelSize, bool e
 
 size_t FontFace::atlasPages() const {
     size_t n = 0;
-    for (const auto& [size, atlas] : atlases_) n += atlas.pages().size();
+    for (const auto& [size, sized] : atlases_) n += sized.atlas.pages().size();
     return n;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One face of a font file (TTF, OTF, or a TTC/OTC collection member by face
 // index), opened with FreeType for glyph bitmaps and with HarfBuzz for
-// shaping. Glyph bitmaps are kept in one GlyphAtlas per pixel size.
+// shaping. Glyph bitmaps are kept in one GlyphAtlas per pixel size, for
+// at most kMaxSizes sizes (the least recently drawn size is dropped).
 // open() never throws: a missing or unreadable file gives null and a log
 // line. Main thread only.
 
@@ -50,8 +51,10 @@ public:
     // cannot be rendered.
     const GlyphAtlas::Entry* glyph(uint32_t glyphId, int pixelSize, bool embolden, const GlyphAtlas** atlas);
 
-    // Pages in all atlases (for budgets and tests).
+    static constexpr size_t kMaxSizes = 16;
+    // Pages in all atlases, and the sizes that have one (for budgets and tests).
     size_t atlasPages() const;
+    size_t atlasSizes() const { return atlases_.size(); }
 
 private:
     FontFace() = default;
@@ -62,7 +65,12 @@ private:
     FT_FaceRec_* ftFace_ = nullptr;
     hb_font_t* hbFont_ = nullptr;
     int currentPixelSize_ = 0;
-    std::map<int, GlyphAtlas> atlases_;
+    struct SizedAtlas {
+        GlyphAtlas atlas;
+        uint64_t lastUse = 0;
+    };
+    std::map<int, SizedAtlas> atlases_;
+    uint64_t uses_ = 0;
 };
 
 } // namespace engine

@@ -96,6 +96,15 @@ TEST(Paint, ClipAndAtlasBudget) {
     EXPECT_GT(atlas.evictions(), 0);
     EXPECT_EQ(log.count("glyph atlas over its budget"), 1u);
     EXPECT_LE(atlas.pages().size(), 1u);
+
+    // A face keeps atlases for a bounded number of sizes, dropping the least recently drawn.
+    auto own = FontFace::open(kDejaVu);
+    ASSERT_TRUE(own);
+    const GlyphAtlas* sizeAtlas = nullptr;
+    for (int size = 8; size < 48; ++size) {
+        ASSERT_NE(own->glyph(own->glyphIndex('W'), size, false, &sizeAtlas), nullptr);
+    }
+    EXPECT_EQ(own->atlasSizes(), FontFace::kMaxSizes);
 }
 
 class TextObjects : public rendertest::RenderFixture {
