@@ -4,6 +4,7 @@
 // names on each component type.
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/TextPainter.h"
 #include "engine/text/TextSettings.h"
 #include "engine/util/EnumNames.h"
 
@@ -49,11 +50,14 @@ struct TextFields {
     float lineSpacing = 1;
     float characterSpacing = 0;
     bool rightToLeft = false; // the paragraph runs right to left; otherwise it follows the text
+    Color outlineColor{0, 0, 0, 0}; // alpha 0: no outline
+    float outlineWidth = 1;         // pixels (canvas units for UI text)
 
     bool operator==(const TextFields&) const = default;
 
     // Sizes times `scale` (canvas to screen pixels); null font when none is loaded.
     TextSettings settings(float scale) const;
+    TextOutline outline(float scale) const { return {outlineColor, outlineWidth * scale}; }
 };
 
 template <class T> void addTextFields(TypeBuilder<T>& b) {
@@ -73,7 +77,9 @@ template <class T> void addTextFields(TypeBuilder<T>& b) {
         .template field<float>("maxSize", &T::maxSize)
         .template field<float>("lineSpacing", &T::lineSpacing)
         .template field<float>("characterSpacing", &T::characterSpacing)
-        .template field<bool>("rightToLeft", &T::rightToLeft);
+        .template field<bool>("rightToLeft", &T::rightToLeft)
+        .template field<Color>("outlineColor", &T::outlineColor)
+        .template field<float>("outlineWidth", &T::outlineWidth);
 }
 
 } // namespace engine

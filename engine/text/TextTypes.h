@@ -4,7 +4,8 @@
 //              text), pixelsPerUnit, and the text fields of TextFields.h:
 //              text, fontSize, alignment, font, language, richText, bold,
 //              italic, wrap, justified, overflow, bestFit, minSize,
-//              maxSize, lineSpacing, characterSpacing, rightToLeft
+//              maxSize, lineSpacing, characterSpacing, rightToLeft,
+//              outlineColor, outlineWidth
 // Calling again is harmless.
 
 namespace engine {

@@ -46,7 +46,8 @@ void WorldText::collect(DrawList& list) {
         const int h = std::clamp(static_cast<int>(std::ceil(size.y > 0 ? size.y * ppu : r->height)), 1, kMaxTexture);
         Image image(w, h);
         const PixelRect clip{0, 0, w, h};
-        TextPainter::draw(*r, image, {0, 0}, &clip);
+        const TextOutline edge = outline(1);
+        TextPainter::draw(*r, image, {0, 0}, &clip, {1, 1, 1, 1}, &edge);
         texture_ = Texture::make(std::move(image), FilterMode::Bilinear, "world text");
         drawn_ = block_.generation();
     }

@@ -27,7 +27,8 @@ bool UiText::drawWithFont(Image& target, const Rect& r, float scaleFactor, Color
     const Vec2 origin{std::round(r.x), std::round(top)};
     const PixelRect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(top)),
                          static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(top + r.height))};
-    TextPainter::draw(*layout, target, origin, overflow == TextOverflow::Overflow ? nullptr : &clip, tint);
+    const TextOutline edge = outline(scaleFactor);
+    TextPainter::draw(*layout, target, origin, overflow == TextOverflow::Overflow ? nullptr : &clip, tint, &edge);
     return true;
 }
 

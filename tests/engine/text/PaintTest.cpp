@@ -77,6 +77,34 @@ TEST(Paint, RichTextColoursInPixels) {
     EXPECT_GT(greenInk, 50);
 }
 
+TEST(Paint, OutlineDrawsAroundTheGlyphsInItsColour) {
+    TextLayoutResult r = TextLayout::layout("I", settings(40), {0, 0});
+    auto count = [](const Image& image, auto pred) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += pred(image.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    auto red = [](Rgba8 p) { return p.a > 200 && p.r > 200 && p.g < 60; };
+    auto white = [](Rgba8 p) { return p.a > 200 && p.r > 200 && p.g > 200; };
+    Image plain(60, 60), outlined(60, 60), faded(60, 60);
+    TextPainter::draw(r, plain, {10, 0});
+    const TextOutline edge{{1, 0, 0, 1}, 2};
+    TextPainter::draw(r, outlined, {10, 0}, nullptr, {1, 1, 1, 1}, &edge);
+    EXPECT_EQ(count(plain, red), 0);
+    EXPECT_GT(count(outlined, red), 40);
+    // The glyph itself stays on top, and the outline makes the ink wider.
+    EXPECT_GT(count(outlined, white), count(plain, white) / 2);
+    EXPECT_GT(ink(outlined, 0, 0, 60, 60), ink(plain, 0, 0, 60, 60) + 40);
+    // A clear outline, or a fully faded text, draws no outline.
+    const TextOutline clear{{1, 0, 0, 0}, 2};
+    TextPainter::draw(r, faded, {10, 0}, nullptr, {1, 1, 1, 1}, &clear);
+    EXPECT_EQ(faded, plain);
+    Image gone(60, 60);
+    TextPainter::draw(r, gone, {10, 0}, nullptr, {1, 1, 1, 0}, &edge);
+    EXPECT_EQ(ink(gone, 0, 0, 60, 60), 0);
+}
+
 TEST(Paint, ClipAndAtlasBudget) {
     TextLayoutResult r = TextLayout::layout("WWWW", settings(40), {0, 0});
     Image image(200, 60);

@@ -20,7 +20,8 @@ TEST_F(TextTypesTest, TextFieldsLoadFromSceneDataOnBothKinds) {
                                        "font": "Fonts/Arabic", "language": "Arabic", "richText": false,
                                        "wrap": false, "justified": true, "overflow": "Ellipsis", "bestFit": true,
                                        "minSize": 12, "maxSize": 30, "lineSpacing": 1.5,
-                                       "characterSpacing": 2, "rightToLeft": true, "bold": true}}]},
+                                       "characterSpacing": 2, "rightToLeft": true, "bold": true,
+                                       "outlineColor": [1, 0, 0, 0.5], "outlineWidth": 3}}]},
       {"name": "Sign", "components": [
          {"type": "WorldText", "fields": {"text": "Exit", "size": [4, 1], "pixelsPerUnit": 50,
                                           "color": [1, 0, 0, 1], "italic": true, "overflow": "Sideways"}}]}
@@ -48,6 +49,8 @@ TEST_F(TextTypesTest, TextFieldsLoadFromSceneDataOnBothKinds) {
     EXPECT_EQ(label->characterSpacing, 2);
     EXPECT_TRUE(label->rightToLeft);
     EXPECT_TRUE(label->bold);
+    EXPECT_EQ(label->outlineColor, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(label->outline(2).width, 6);
 
     const TextSettings s = label->settings(2);
     EXPECT_EQ(s.size, 40);
