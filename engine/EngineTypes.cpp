@@ -5,6 +5,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/skeleton/SkeletonTypes.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void registerEngineTypes() {
     registerUiTypes();
     registerAnimationTypes();
     registerSkeletonTypes();
+    registerTextTypes();
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/text/FontLibrary.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
@@ -110,6 +111,9 @@ bool GameApp::screenshot(const std::filesystem::path& file) {
 bool GameApp::start() {
     if (!engine_->initializeContent())
         engine::Log::error(kTag, "content catalogue missing or unreadable in " + options_.contentDir.string());
+    // Texts draw with the catalogue's fonts; without any they fall back to the bitmap font.
+    engine::FontLibrary::shared().clear();
+    engine::FontLibrary::shared().loadCatalogue(engine_->content());
 
     // The app configuration names the start scene and the layer names.
     std::vector<std::string> problems;

@@ -84,6 +84,8 @@ private:
 void drawText(const UiText& text, const Rect& r, float scaleFactor, const UiDrawTarget& target) {
     const Rgba8 tint = tintOf(text);
     if (tint.a == 0 || !(text.fontSize > 0)) return;
+    if (text.drawWithFont(target, r, scaleFactor, Color{text.color.r, text.color.g, text.color.b, text.effectiveAlpha()}))
+        return;
     std::shared_ptr<const Texture> glyphs = text.glyphTexture();
     if (!glyphs) return;
     const float pixel = text.fontSize * scaleFactor / BitmapFont::kLineHeight; // one font pixel

@@ -1,12 +1,36 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/render/BitmapFont.h"
+#include "engine/text/TextPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+const TextLayoutResult* UiText::layoutFor(Vec2 rectSize, float scaleFactor) const {
+    return block_.layout(*this, rectSize * scaleFactor, scaleFactor);
+}
+
+Vec2 UiText::preferredSize(float width) const {
+    TextSettings s = settings(1);
+    if (!s.font) return {static_cast<float>(BitmapFont::textWidth(text, 1)) * fontSize / BitmapFont::kLineHeight, fontSize};
+    return TextLayout::preferredSize(text, s, width);
+}
+
+bool UiText::drawWithFont(Image& target, const Rect& r, float scaleFactor, Color tint) const {
+    const TextLayoutResult* layout = block_.layout(*this, {r.width, r.height}, scaleFactor);
+    if (!layout) return false;
+    const float top = static_cast<float>(target.height()) - r.yMax();
+    const Vec2 origin{std::round(r.x), std::round(top)};
+    const PixelRect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(top)),
+                         static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(top + r.height))};
+    const TextOutline edge = outline(scaleFactor);
+    TextPainter::draw(*layout, target, origin, overflow == TextOverflow::Overflow ? nullptr : &clip, tint, &edge);
+    return true;
+}
 
 std::shared_ptr<const Texture> UiText::glyphTexture() const {
     if (text.empty()) return nullptr;

@@ -236,10 +236,8 @@ void registerUiTypes() {
 
     reg.addComponent<RectMask2D, Behaviour>("RectMask2D").field("padding", &RectMask2D::padding);
 
-    reg.addComponent<UiText, Graphic>("UiText")
-        .field("text", &UiText::text)
-        .field("fontSize", &UiText::fontSize)
-        .field("alignment", &UiText::alignment);
+    TypeBuilder<UiText> text = reg.addComponent<UiText, Graphic>("UiText");
+    addTextFields(text);
 
     reg.addComponent<ScrollRect, Behaviour>("ScrollRect")
         .field("content", &ScrollRect::content)

@@ -6,7 +6,8 @@
 //   CanvasGroup          alpha, interactable, blocksRaycasts, ignoreParentGroups
 //   Graphic (abstract)   color, raycastTarget
 //   UiImage              sprite, type, fillMethod, fillAmount, preserveAspect
-//   UiText               text, fontSize, alignment
+//   UiText               text, fontSize, alignment and the other text fields
+//                        (engine/text/TextFields.h: font, richText, wrap, overflow, ...)
 //   Button               interactable, onClickCalls; method Press
 //   ScrollRect           content, viewport, verticalScrollbar, horizontal, vertical,
 //                        inertia, decelerationRate

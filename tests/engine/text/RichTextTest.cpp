@@ -1,0 +1,71 @@
+#include "engine/text/RichText.h"
+#include "engine/text/Utf32.h"
+
+#include <gtest/gtest.h>
+
+namespace text_test {
+namespace {
+
+using namespace engine;
+
+std::string visible(const std::vector<StyledChar>& chars) {
+    std::u32string s;
+    for (const StyledChar& c : chars) s += c.codePoint;
+    return encodeUtf8(s);
+}
+
+std::vector<StyledChar> parse(std::string_view text, bool tags = true) {
+    return RichText::parse(text, tags, Color{1, 1, 1, 1}, 20, false, false);
+}
+
+TEST(RichText, TagsAreRemovedAndUnknownOrMalformedTagsStayText) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"<b>bold</b> and <i>it</i>", "bold and it"},
+        {"<color=#FF0000>red</color>", "red"},
+        {"<color=\"blue\">x</color><size=30>y</size>", "xy"},
+        {"one<br>two<BR/>three", "one\ntwo\nthree"},
+        {"<u>under</u>", "<u>under</u>"},
+        {"<color=#12>x</color>", "<color=#12>x"},
+        {"<size=big>x", "<size=big>x"},
+        {"a < b > c", "a < b > c"},
+        {"<b", "<b"},
+        {"1 <2 <b>3</b>", "1 <2 3"},
+        {"</b>close only", "close only"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(visible(parse(c.in)), c.out) << c.in;
+    EXPECT_EQ(visible(parse("<b>x</b><br>", false)), "<b>x</b><br>");
+}
+
+TEST(RichText, StylesNestAndClosingRestores) {
+    auto chars = parse("a<color=#00FF0080>b<color=red>c</color>d</color><size=40><b>e</b></size>f");
+    ASSERT_EQ(visible(chars), "abcdef");
+    EXPECT_FALSE(chars[0].tagColor);
+    EXPECT_EQ(chars[1].color, (Color{0, 1, 0, 128.0f / 255}));
+    EXPECT_EQ(chars[2].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(chars[3].color, (Color{0, 1, 0, 128.0f / 255}));
+    EXPECT_TRUE(chars[3].tagColor);
+    EXPECT_FALSE(chars[4].tagColor);
+    EXPECT_EQ(chars[4].size, 40);
+    EXPECT_TRUE(chars[4].bold);
+    EXPECT_EQ(chars[5].size, 20);
+    EXPECT_FALSE(chars[5].bold);
+    // Source positions skip the tags.
+    EXPECT_EQ(chars[1].sourceByte, 18u);
+    EXPECT_EQ(chars[1].sourceIndex, 18u);
+}
+
+TEST(RichText, ColourForms) {
+    EXPECT_EQ(RichText::parseColor("#fff"), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(RichText::parseColor("#000000FF"), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(RichText::parseColor("Orange"), (Color{1, 165.0f / 255, 0, 1}));
+    EXPECT_EQ(RichText::parseColor("'grey'"), RichText::parseColor("gray"));
+    EXPECT_FALSE(RichText::parseColor("#GG0000"));
+    EXPECT_FALSE(RichText::parseColor("chartreuse-ish"));
+    EXPECT_FALSE(RichText::parseColor(""));
+}
+
+} // namespace
+} // namespace text_test
