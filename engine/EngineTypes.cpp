@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -16,6 +17,7 @@ void registerEngineTypes() {
     registerUiTypes();
     registerAnimationTypes();
     registerSkeletonTypes();
+    registerAudioTypes();
 }
 
 } // namespace engine
