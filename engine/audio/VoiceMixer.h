@@ -1,7 +1,8 @@
 #pragma once
 // Our own float mixer of clip voices into stereo frames at one rate. We mix
-// ourselves rather than through a library mixer because sources need pitch,
-// positions exact to the sample and mixer-group snapshots applied per voice.
+// ourselves on plain SDL2 audio rather than through SDL2_mixer because
+// sources need pitch, positions exact to the sample and mixer-group
+// snapshots applied per voice, which its channels do not give.
 //
 // The main thread starts, changes and reads voices; a backend calls render()
 // (the SDL backend from its device thread). Every call takes one lock, held

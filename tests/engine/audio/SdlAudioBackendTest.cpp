@@ -7,6 +7,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,18 @@ TEST_F(SdlAudioBackendTest, TheDeviceThreadMixesAPlayingSource) {
     // Back to silent: the device is closed and time drives the voices again.
     ASSERT_TRUE(audio.useBackend(std::make_unique<SilentAudioBackend>()));
     EXPECT_STREQ(audio.backendName(), "silent");
+}
+
+TEST_F(SdlAudioBackendTest, WithoutADeviceTheSilentBackendStaysAndSaysSo) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioClipHandle clip = load("Sounds/Long");
+    engine::LogCapture log;
+    EXPECT_FALSE(audio.useBackend(std::make_unique<SdlAudioBackend>()));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "staying silent"));
+    EXPECT_STREQ(audio.backendName(), "silent");
+    auto* s = loop.world().createObject("Music")->addComponent<AudioSource>();
+    s->setClip(clip);
+    s->play();
+    frames(2);
+    EXPECT_EQ(s->timeSamples(), 2 * kFrameSamples); // time still drives the voices
 }
