@@ -276,3 +276,18 @@ TEST_F(AudioSourceTest, ASourceNamingItsClipInDataLoadsAndPlaysIt) {
     EXPECT_EQ(catalogue->referenceCount("Sounds/Beep"), 0); // the source released what it loaded
     EXPECT_EQ(audio.voices().voiceCount(), 0u);
 }
+
+TEST_F(AudioSourceTest, ALoadStillDecodingWhenTheCatalogueGoesEndsFailed) {
+    auto op = audio.clips().load("Sounds/Stereo");
+    auto direct = catalogue->loadAudioClip("Sounds/Beep");
+    audio.attach(nullptr);
+    catalogue.reset(); // before any frame: both decodes are still on the workers or queued
+    EXPECT_TRUE(direct.isDone());
+    EXPECT_FALSE(direct.succeeded());
+    EXPECT_EQ(direct.error(), "catalogue destroyed");
+    LogCapture log;
+    frames(3);
+    finish(op);
+    EXPECT_FALSE(op.succeeded());
+    EXPECT_FALSE(log.contains(LogLevel::Error, "Sounds/Stereo")); // a shutdown, not a broken clip
+}
