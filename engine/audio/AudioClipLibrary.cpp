@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kTag = "Audio";
 }
 
-AudioClipHandle AudioClipLibrary::add(AsyncOperation<AudioClip> op) {
+AudioClipHandle AudioClipLibrary::adopt(AsyncOperation<AudioClip> op) {
+    if (!op.succeeded()) return {};
     auto free = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.used; });
     if (free == slots_.end()) free = slots_.insert(slots_.end(), Slot{});
     free->used = true;
@@ -39,7 +40,7 @@ AsyncOperation<AudioClipHandle> AudioClipLibrary::load(const std::string& addres
             result.fail(done.error());
             return;
         }
-        result.succeed(add(done));
+        result.succeed(adopt(done));
     });
     return result;
 }

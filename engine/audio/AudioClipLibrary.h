@@ -33,6 +33,9 @@ public:
     // Every audio entry carrying all the labels, in catalogue order; clips
     // that fail are logged and left out.
     AsyncOperation<std::vector<AudioClipHandle>> loadByLabels(std::vector<std::string> labels);
+    // A clip loaded straight from the catalogue, taken over: released with
+    // its handle from then on. Empty when the load has not succeeded.
+    AudioClipHandle adopt(AsyncOperation<AudioClip> loaded);
     // False when the handle names no loaded clip.
     bool release(AudioClipHandle clip);
     // Null for an empty or released handle; good until the next load or release.
@@ -46,7 +49,6 @@ private:
         AudioClip clip;
         AsyncOperation<AudioClip> load; // released with the clip
     };
-    AudioClipHandle add(AsyncOperation<AudioClip> op);
 
     Catalogue* catalogue_ = nullptr;
     uint64_t attachment_ = 0;

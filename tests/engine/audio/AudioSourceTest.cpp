@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,11 @@ TEST_F(AudioSourceTest, AFadeOverOneSecondReachesTheVoiceEveryFrame) {
     s.loop = true;
     s.play();
     AudioListener::setVolume(0.5f);
+    // A tween steps after LateUpdate; the audio step after it hears its value in the same frame.
+    Tweens::value(1, 0, 1.0f, [&s](float v) { s.volume = v; }, s.gameObject()).setEase(Ease::Linear);
     for (int k = 1; k <= 30; ++k) {
-        s.volume = 1.0f - static_cast<float>(k) / 30; // what a fade tween sets each frame
         frames(1);
+        ASSERT_NEAR(s.volume, 1.0f - static_cast<float>(k) / 30, 1e-4f) << k;
         ASSERT_NEAR(s.appliedGain(), 0.5f * s.volume, 1e-6f) << k;
         ASSERT_EQ(s.timeSamples(), (1600 * k) % 4000) << k;
     }
@@ -260,6 +263,17 @@ TEST_F(AudioSourceTest, ClipsLoadByLabelsAndAreSharedByAddress) {
     AudioClipHandle again = load("Sounds/Beep");
     EXPECT_EQ(audio.clips().get(again)->samples, audio.clips().get(beep)->samples); // decoded once
     EXPECT_EQ(catalogue->referenceCount("Sounds/Beep"), 2);
+
+    // A load made on the catalogue itself becomes a handle, released with it.
+    auto direct = catalogue->loadAudioClip("Sounds/Tick");
+    EXPECT_FALSE(audio.clips().adopt(direct)); // not finished yet
+    finish(direct);
+    AudioClipHandle adopted = audio.clips().adopt(direct);
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(audio.clips().get(adopted)->samples->frames(), 480);
+    EXPECT_EQ(catalogue->referenceCount("Sounds/Tick"), 2);
+    EXPECT_TRUE(audio.clips().release(adopted));
+    EXPECT_EQ(catalogue->referenceCount("Sounds/Tick"), 1);
 }
 
 TEST_F(AudioSourceTest, ASourceNamingItsClipInDataLoadsAndPlaysIt) {
