@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/animation/CatalogueAnimations.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/SpriteSource.h"
@@ -32,6 +33,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     SpriteSource::set(catalogueSprites(*catalogue_));
     AnimationSource::set(catalogueAnimations(*catalogue_));
     SkeletonSource::set(catalogueSkeletons(*catalogue_));
+    AudioSystem::of(*loop_).attach(catalogue_.get());
     input_ = std::make_unique<InputSystem>(*loop_);
     scenes_ = std::make_unique<SceneManager>(loop_->world(), options_.contentDir);
     scenes_->setLocator([this](std::string_view name) -> std::optional<std::filesystem::path> {
@@ -61,6 +63,7 @@ Engine::~Engine() {
     SpriteSource::set({});
     AnimationSource::set({});
     SkeletonSource::set({});
+    AudioSystem::of(*loop_).attach(nullptr);
     catalogue_.reset();
     loop_.reset();
     settings_.reset();
@@ -69,7 +72,11 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return g_current; }
 
-bool Engine::initializeContent() { return catalogue_->initialize(); }
+bool Engine::initializeContent() {
+    bool read = catalogue_->initialize();
+    AudioSystem::of(*loop_).attach(catalogue_.get()); // the decoder and the mixer asset
+    return read;
+}
 
 void Engine::quit() { loop_->quit(); }
 

@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -18,6 +19,7 @@ void registerEngineTypes() {
     registerAnimationTypes();
     registerSkeletonTypes();
     registerTextTypes();
+    registerAudioTypes();
 }
 
 } // namespace engine

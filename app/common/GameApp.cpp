@@ -2,6 +2,8 @@
 #include "app/common/AppConfig.h"
 
 #include "app/common/AppTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
@@ -82,6 +84,8 @@ void GameApp::openWindow() {
     windowInput_ = std::make_unique<engine::SdlInputSource>(engine_->input(), engine::Screen::width(),
                                                             engine::Screen::height());
     backend_ = std::move(window);
+    // Sound goes to the audio device; without one it stays silent (logged).
+    engine::AudioSystem::of(engine_->loop()).useBackend(std::make_unique<engine::SdlAudioBackend>());
 }
 
 void GameApp::pumpWindowEvents() {

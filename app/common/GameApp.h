@@ -3,7 +3,8 @@
 // builds the engine on the data and content folders, registers the types,
 // sets up the platform services from the device profile (local stand-ins),
 // loads the start scene named in content/config/app.json and runs frames,
-// drawn in an SDL2 window or on the headless software target.
+// drawn in an SDL2 window or on the headless software target. Sound plays
+// on the audio device with a window and on the silent backend headless.
 
 #include "app/common/AppOptions.h"
 #include "engine/Engine.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace engine {
 
@@ -71,6 +72,8 @@ Catalogue::~Catalogue() {
     waiting_.clear();
     for (Waiting& w : waiting) w.fail("catalogue destroyed");
     if (loading_) initOp_.fail("catalogue destroyed");
+    auto decoding = std::move(decoding_);
+    for (auto& [state, op] : decoding) op.fail("catalogue destroyed");
 }
 
 bool Catalogue::initialize() {
@@ -253,6 +256,12 @@ template <class T> AsyncOperation<T> Catalogue::load(Target target, AssetKind ki
                    T result = std::any_cast<const T&>(*value);
                    if (holder == holders_.end()) cache_.release({kind, target.address}); // released already
                    else holder->second.acquired = true;
+                   if constexpr (std::is_same_v<T, AudioClip>) {
+                       if (audioDecoder_ && !result.silent) {
+                           decodeLater(op, std::move(result));
+                           return;
+                       }
+                   }
                    succeedLater(op, std::move(result));
                },
                [op](const std::string& error) { op.fail(error); }});
@@ -342,6 +351,44 @@ AsyncOperation<Handle<GameObject>> Catalogue::instantiateTarget(Target target, G
                },
                [op](const std::string& error) { op.fail(error); }});
     return op;
+}
+
+void Catalogue::decodeLater(const AsyncOperation<AudioClip>& op, AudioClip clip) {
+    auto finish = [op](AudioClip c, std::shared_ptr<const AudioSamples> samples) {
+        c.length = static_cast<float>(samples->seconds());
+        c.samples = std::move(samples);
+        op.succeed(std::move(c));
+    };
+    std::string fileKey = clip.file.string();
+    if (auto it = decoded_.find(fileKey); it != decoded_.end()) {
+        if (std::shared_ptr<const AudioSamples> shared = it->second.lock()) {
+            FrameLoop::current()->mainThread().post([finish, clip, shared] { finish(clip, shared); });
+            return;
+        }
+    }
+    MainThreadQueue* queue = &FrameLoop::current()->mainThread();
+    std::weak_ptr<int> alive = alive_;
+    decoding_[op.state().get()] = op;
+    FrameLoop::current()->workers().submit([this, alive, queue, op, clip, fileKey, finish, decoder = audioDecoder_] {
+        std::string error;
+        std::shared_ptr<const AudioSamples> samples = decoder(clip.file, error);
+        queue->post([this, alive, op, clip, fileKey, finish, samples, error] {
+            if (!alive.lock()) {
+                op.fail("catalogue destroyed");
+                return;
+            }
+            decoding_.erase(op.state().get());
+            if (!samples) {
+                Log::error(kTag, "cannot decode audio clip " + clip.address + ": " + error);
+                if (holders_.count(op.state().get())) releaseOperation(op.state().get());
+                op.fail(clip.address + ": " + error);
+                return;
+            }
+            decoded_[fileKey] = samples;
+            std::erase_if(decoded_, [](const auto& entry) { return entry.second.expired(); });
+            finish(clip, samples);
+        });
+    });
 }
 
 bool Catalogue::releaseOperation(const AsyncState* state) {

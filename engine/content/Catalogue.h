@@ -11,6 +11,11 @@
 // file work of a load is done at the call; pack downloads run on the
 // workers. Without a current FrameLoop an operation fails at once.
 //
+// An audio decoder, when installed, decodes each loaded clip's file on the
+// workers before its load finishes; a file it cannot decode fails the load
+// (logged with the address). Decoded samples are shared while any clip
+// record holds them.
+//
 // Loaded assets are shared by address and counted by reference: each
 // successful load holds one reference until release(op). An instance holds
 // a reference to its template until releaseInstance().
@@ -110,6 +115,12 @@ public:
     // Whether the object is the root of an instance the catalogue made.
     bool isInstance(const Handle<GameObject>& object) const;
 
+    // Runs on worker threads: the samples, or null with `error` set.
+    using AudioDecoder = std::function<std::shared_ptr<const AudioSamples>(const std::filesystem::path& file,
+                                                                           std::string& error)>;
+    // An empty decoder removes the current one: clips then come without samples.
+    void setAudioDecoder(AudioDecoder decoder) { audioDecoder_ = std::move(decoder); }
+
     // References held on an address, over every kind of load.
     int referenceCount(std::string_view address) const;
     size_t loadedCount() const { return cache_.size(); }
@@ -140,6 +151,7 @@ private:
     const std::any* acquire(const Target& target, AssetKind kind, std::string& error);
     bool read(const ContentLocation& entry, AssetKind kind, std::any& value, std::string& error);
     bool releaseOperation(const AsyncState* state);
+    void decodeLater(const AsyncOperation<AudioClip>& op, AudioClip clip);
 
     std::filesystem::path contentDir_;
     PackManager packs_;
@@ -150,6 +162,9 @@ private:
     AsyncOperation<> initOp_;
     std::vector<Waiting> waiting_;
 
+    AudioDecoder audioDecoder_;
+    std::unordered_map<std::string, std::weak_ptr<const AudioSamples>> decoded_; // by file
+    std::unordered_map<const AsyncState*, AsyncOperation<AudioClip>> decoding_;   // fail if we go first
     AssetCache cache_;
     std::unordered_map<const AsyncState*, Holder> holders_;
     std::unordered_map<uint64_t, AssetCache::Key> instances_; // by object id

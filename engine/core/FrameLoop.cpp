@@ -97,6 +97,7 @@ void FrameLoop::frame() {
     world_->runLateUpdate();
     runHooks(FramePhase::Tweens);
     runHooks(FramePhase::Animation);
+    runHooks(FramePhase::Audio);
     runHooks(FramePhase::Render);
     routines_->resumeEndOfFrame();
     world_->processDestroys(time_.time);

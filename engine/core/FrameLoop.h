@@ -7,7 +7,7 @@
 //   4. start (components that have not started), update
 //   5. routines, then delayed calls, then Animators hooks (animators), then
 //      Skeletons hooks
-//   6. lateUpdate, then Tweens hooks, then Animation hooks
+//   6. lateUpdate, then Tweens hooks, then Animation hooks, then Audio hooks
 //   7. Render hooks
 //   8. routines waiting for the end of the frame, then deferred destroys
 //
@@ -29,7 +29,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Physics, Skeletons, Tweens, Animation, Render, Animators };
+enum class FramePhase { Input, Physics, Skeletons, Tweens, Animation, Render, Animators, Audio };
 
 class FrameLoop {
 public:

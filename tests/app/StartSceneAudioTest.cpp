@@ -1,0 +1,68 @@
+// The start scene's sounds on the silent backend: the music loop and the
+// start chime play from the first frames, their positions follow game time,
+// and a button press layers the click.
+#include "support/TempDir.h"
+
+#include "app/common/GameApp.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+engine::AudioSource* sourceAt(app::GameApp& game, const char* path) {
+    engine::GameObject* go = game.engine().world().find(path);
+    return go ? go->getComponent<engine::AudioSource>() : nullptr;
+}
+
+} // namespace
+
+TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
+    test_support::TempDir data;
+    app::AppOptions options;
+    options.headless = true;
+    options.dataDir = data.path();
+    options.contentDir = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+    engine::FakeClock clock;
+    app::GameApp game(options, &clock);
+    ASSERT_TRUE(game.start());
+    engine::AudioSystem& audio = engine::AudioSystem::of(game.engine().loop());
+    EXPECT_STREQ(audio.backendName(), "silent");
+
+    engine::AudioSource* music = sourceAt(game, "Audio/Music");
+    engine::AudioSource* chime = sourceAt(game, "Audio/StartChime");
+    engine::AudioSource* click = sourceAt(game, "Audio/ButtonClick");
+    ASSERT_TRUE(music && chime && click);
+    EXPECT_TRUE(music->isPlaying()); // waiting for its clip to decode
+    for (int i = 0; i < 3000 && (music->framesMixed() == 0 || chime->framesMixed() == 0); ++i) {
+        game.frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_GT(music->framesMixed(), 0);
+    EXPECT_NEAR(music->clipLength(), 4.0f, 0.01f);
+    EXPECT_NEAR(audio.mixer().groupVolumeDb(audio.mixer().findGroup("Music")), 0, 1e-6f); // the mixer asset is in
+
+    // One second of game time (60 headless frames) is one second of music.
+    const int64_t at = music->timeSamples();
+    for (int i = 0; i < 60; ++i) game.frame();
+    const int64_t loopFrames = static_cast<int64_t>(music->clipLength() * engine::AudioSystem::kSampleRate + 0.5f);
+    EXPECT_EQ(music->timeSamples(), (at + engine::AudioSystem::kSampleRate) % loopFrames);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(chime->isPlaying()); // 0.8 s, played once
+    EXPECT_EQ(chime->framesMixed(), static_cast<int64_t>(0.8 * engine::AudioSystem::kSampleRate));
+
+    // The buttons of the start scene play the click on top of what they do.
+    engine::GameObject* button = game.engine().world().find("HomeButton");
+    if (!button) button = game.engine().world().find("PlayButton");
+    ASSERT_TRUE(button);
+    const size_t voices = audio.voices().voiceCount();
+    button->getComponent<engine::Button>()->press();
+    EXPECT_EQ(audio.voices().voiceCount(), voices + 1);
+    game.frame();
+}
