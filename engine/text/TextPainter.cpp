@@ -20,6 +20,8 @@ struct Canvas {
     uint8_t* pixels;
     int stride;
     PixelRect area;
+    const uint8_t* stencil = nullptr; // one byte per pixel, null when not tested
+    bool drawWhereSet = true;
 };
 
 // One glyph bitmap with its pen at (penX, penY), in one colour.
@@ -33,9 +35,12 @@ void blit(const Canvas& c, const GlyphAtlas& atlas, const GlyphAtlas::Entry& e, 
         const int col0 = std::max(0, c.area.x0 - x0), col1 = std::min(e.width, c.area.x1 - x0);
         const uint8_t* coverage = &atlas.coverage(e, 0, row);
         const int rowStart = (gy + row) * c.stride + x0 * 4; // the glyph row's first pixel (may lie left of the image)
+        const int stencilRow = (gy + row) * (c.stride / 4) + x0;
         for (int col = col0; col < col1; ++col) {
             const unsigned cov = coverage[col];
-            if (cov != 0) blend(c.pixels + (rowStart + col * 4), rgb, cov == 255 ? alpha : (cov * alpha + 127) / 255);
+            if (cov == 0) continue;
+            if (c.stencil && (c.stencil[stencilRow + col] != 0) != c.drawWhereSet) continue;
+            blend(c.pixels + (rowStart + col * 4), rgb, cov == 255 ? alpha : (cov * alpha + 127) / 255);
         }
     }
 }
@@ -43,12 +48,17 @@ void blit(const Canvas& c, const GlyphAtlas& atlas, const GlyphAtlas::Entry& e, 
 } // namespace
 
 void TextPainter::draw(const TextLayoutResult& layout, Image& target, Vec2 origin, const PixelRect* clip, Color tint,
-                       const TextOutline* outline) {
+                       const TextOutline* outline, const TextStencil* stencil) {
     PixelRect area{0, 0, target.width(), target.height()};
     if (clip) area = {std::max(area.x0, clip->x0), std::max(area.y0, clip->y0), std::min(area.x1, clip->x1),
                       std::min(area.y1, clip->y1)};
     if (area.empty()) return;
-    const Canvas canvas{target.data(), target.width() * 4, area};
+    Canvas canvas{target.data(), target.width() * 4, area};
+    if (stencil && stencil->test != StencilTest::None && stencil->bytes &&
+        stencil->bytes->size() == static_cast<size_t>(target.width()) * static_cast<size_t>(target.height())) {
+        canvas.stencil = stencil->bytes->data();
+        canvas.drawWhereSet = stencil->test == StencilTest::Inside;
+    }
     const bool outlined = outline && outline->color.a * tint.a > 0 && std::isfinite(outline->width) &&
                           outline->width > 0;
     const int d = outlined ? std::clamp(static_cast<int>(std::lround(outline->width)), 1, 16) : 0;

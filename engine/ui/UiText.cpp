@@ -2,6 +2,7 @@
 
 #include "engine/render/BitmapFont.h"
 #include "engine/text/TextPainter.h"
+#include "engine/ui/ImagePainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +22,26 @@ Vec2 UiText::preferredSize(float width) const {
 }
 
 bool UiText::drawWithFont(Image& target, const Rect& r, float scaleFactor, Color tint) const {
+    return drawWithFont(UiDrawTarget{RasterTarget{&target, nullptr, PixelRect{0, 0, target.width(), target.height()}}}, r,
+                        scaleFactor, tint);
+}
+
+bool UiText::drawWithFont(const UiDrawTarget& target, const Rect& r, float scaleFactor, Color tint) const {
     const TextLayoutResult* layout = block_.layout(*this, {r.width, r.height}, scaleFactor);
     if (!layout) return false;
-    const float top = static_cast<float>(target.height()) - r.yMax();
+    Image& image = *target.raster.image;
+    const float top = static_cast<float>(image.height()) - r.yMax();
     const Vec2 origin{std::round(r.x), std::round(top)};
-    const PixelRect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(top)),
-                         static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(top + r.height))};
+    PixelRect clip = target.raster.clip;
+    if (overflow != TextOverflow::Overflow) {
+        clip.x0 = std::max(clip.x0, static_cast<int>(std::floor(r.x)));
+        clip.y0 = std::max(clip.y0, static_cast<int>(std::floor(top)));
+        clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(r.xMax())));
+        clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(top + r.height)));
+    }
     const TextOutline edge = outline(scaleFactor);
-    TextPainter::draw(*layout, target, origin, overflow == TextOverflow::Overflow ? nullptr : &clip, tint, &edge);
+    const TextStencil stencil{target.raster.stencil, target.test};
+    TextPainter::draw(*layout, image, origin, &clip, tint, &edge, &stencil);
     return true;
 }
 

@@ -15,12 +15,16 @@
 
 namespace engine {
 
+struct UiDrawTarget;
+
 class UiText : public Graphic, public TextFields {
 public:
     UiText() { raycastTarget = false; }
 
     // Draws through the text engine into the graphic's rect (screen pixels,
-    // y up); false when no font is loaded, so nothing was drawn.
+    // y up), inside the target's clip and stencil; false when no font is
+    // loaded, so nothing was drawn.
+    bool drawWithFont(const UiDrawTarget& target, const Rect& screenRect, float scaleFactor, Color tint) const;
     bool drawWithFont(Image& target, const Rect& screenRect, float scaleFactor, Color tint) const;
 
     // The layout for a rect of `rectSize` (canvas units): its lines and
