@@ -189,7 +189,7 @@ bool InputField::onPointerDown(PointerEventData& data) {
     if (!t) return true;
     const Canvas* canvas = UiTree::rootCanvas(*gameObject());
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const std::vector<float> xs = CaretMetrics::caretPositions(s, t->fontSize);
+    const std::vector<float> xs = CaretMetrics::caretPositions(*t, s);
     const float local = data.position.x / scale - textStartX(s);
     int best = 0;
     for (size_t i = 1; i < xs.size(); ++i)
@@ -202,7 +202,7 @@ float InputField::textStartX(const std::u16string& value) const {
     const UiText* t = textComponent.get();
     if (!t) return 0;
     const Rect r = UiTree::layout(*t->gameObject()).rect;
-    const float w = CaretMetrics::textWidth(value, t->fontSize);
+    const float w = CaretMetrics::textWidth(*t, value);
     const int column = static_cast<int>(t->alignment) % 3;
     return column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
 }
@@ -211,7 +211,7 @@ float InputField::caretScreenX() const {
     const UiText* t = textComponent.get();
     if (!t) return 0;
     const std::u16string s = utf8ToUtf16(text);
-    const std::vector<float> xs = CaretMetrics::caretPositions(s, t->fontSize);
+    const std::vector<float> xs = CaretMetrics::caretPositions(*t, s);
     const Canvas* canvas = UiTree::rootCanvas(*gameObject());
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const size_t at = static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(s.size())));
@@ -261,9 +261,9 @@ void InputField::lateUpdate() {
     const UiLayout p = parent ? UiTree::layout(*parent) : UiLayout{};
     const Rect tr = UiTree::layout(*t->gameObject()).rect;
     const std::u16string s = utf8ToUtf16(text);
-    const std::vector<float> xs = CaretMetrics::caretPositions(s, t->fontSize);
+    const std::vector<float> xs = CaretMetrics::caretPositions(*t, s);
     const float x = textStartX(s) + xs[static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(s.size())))];
-    const float h = CaretMetrics::lineHeight(t->fontSize);
+    const float h = CaretMetrics::lineHeight(*t);
     auto* rt = image->gameObject()->getComponent<RectTransform>();
     const float sx = p.scale.x != 0 ? p.scale.x : 1, sy = p.scale.y != 0 ? p.scale.y : 1;
     rt->anchoredPosition = {(x - p.rect.x) / sx, (tr.y + tr.height * 0.5f - p.rect.y) / sy};

@@ -1,5 +1,8 @@
 #include "UiTestUtil.h"
 
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
 
@@ -129,6 +132,31 @@ TEST_F(InputFieldTest, TheCaretBlinksWhileEditingAndEscapeOrLeavingEndsIt) {
     events->setSelectedGameObject(nullptr);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 2u);
+}
+
+// With a loaded font the label is drawn shaped, and the caret must stand
+// between the shaped glyphs, not at the placeholder font's even advances.
+TEST_F(InputFieldTest, WithAFontTheCaretStandsBetweenTheShapedGlyphs) {
+    auto font = std::make_shared<Font>();
+    font->name = "Test/DejaVu";
+    font->regular = FontFace::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font->regular, nullptr);
+    FontLibrary::shared().clear();
+    FontLibrary::shared().add(font);
+    FontLibrary::shared().setDefaultFont(font->name);
+
+    mouseClick({100, 50});
+    type("iiWW");
+    std::vector<float> xs{field->caretScreenX()};
+    for (int i = 0; i < 4; ++i) {
+        tapKey(Key::Left);
+        xs.insert(xs.begin(), field->caretScreenX());
+    }
+    EXPECT_NEAR(xs[0], 40, 1e-3f); // the label's left edge
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]);
+    EXPECT_LT(xs[2] - xs[1], (xs[4] - xs[3]) * 0.6f); // an i is much narrower than a W
+    EXPECT_NEAR(xs[4] - xs[0], field->textComponent->preferredSize().x, 0.5f);
+    FontLibrary::shared().clear();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "PixelTestUtil.h"
 
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SoftMask.h"
@@ -136,6 +139,42 @@ TEST_F(MaskTest, ASoftMaskFadesItsChildrenByTheSpriteAlphaAndItsOwnAlpha) {
 
     EXPECT_TRUE(hitsAt({60, 50}).empty()); // cut to the rect
     EXPECT_EQ(hitsAt({85, 40}).front(), "Wide"); // but not by the fade
+}
+
+// Text drawn by the text engine keeps to the mask's shape too, not only
+// to its rect.
+TEST_F(MaskTest, ShapedTextIsClippedToTheMaskShape) {
+    auto font = std::make_shared<Font>();
+    font->name = "Test/DejaVu";
+    font->regular = FontFace::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font->regular, nullptr);
+    FontLibrary::shared().clear();
+    FontLibrary::shared().add(font);
+    FontLibrary::shared().setDefaultFont(font->name);
+
+    Image half(4, 4, Rgba8{0, 0, 0, 0}); // left half transparent
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) half.setPixel(x, y, kWhite);
+    sprites["ui/half"] = half;
+    panel->sprite = "ui/half";
+    panel->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    wide->color.a = 0;
+    auto* label = rect("Label", panel->gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->addComponent<UiText>();
+    label->text = "MMMM MMMM MMMM MMMM";
+    label->fontSize = 12;
+    label->color = {1, 0, 0, 1};
+    label->overflow = TextOverflow::Overflow;
+    frames();
+    auto reddish = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = x0; x < x1; ++x) n += at(x, y).r > 60;
+        return n;
+    };
+    EXPECT_GT(reddish(100, 120), 40); // the opaque half shows the text
+    EXPECT_EQ(reddish(0, 100), 0);    // the transparent half and the left outside do not
+    EXPECT_EQ(reddish(120, 200), 0);
+    FontLibrary::shared().clear();
 }
 
 } // namespace
