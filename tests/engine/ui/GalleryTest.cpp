@@ -5,6 +5,7 @@
 #include "engine/render/CatalogueSprites.h"
 #include "engine/render/PngIO.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -30,7 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The widget gallery scene at 960 x 540. With DESKBOUND_WRITE_UI_GALLERY
+// The widget gallery scene at 960 x 540, its labels in the catalogue's
+// fonts. With DESKBOUND_WRITE_UI_GALLERY
 // set, the frame is written to docs/ui-gallery.png.
 class GalleryTest : public PixelFixture {
 protected:
@@ -39,6 +41,12 @@ protected:
         Screen::setSize(960, 540);
         ASSERT_TRUE(catalogue.initialize());
         SpriteSource::set(catalogueSprites(catalogue));
+        FontLibrary::shared().clear();
+        EXPECT_GT(FontLibrary::shared().loadCatalogue(catalogue), 0);
+    }
+    void TearDown() override {
+        FontLibrary::shared().clear();
+        PixelFixture::TearDown();
     }
     template <class T> bool has() { return !world().findObjectsOfType<T>().empty(); }
 
