@@ -70,17 +70,20 @@ void ServerSession::acceptLoop() {
             continue;
         }
         auto connection = std::make_shared<ClientConnection>(nextClientId_++, std::move(socket));
-        // Connected goes first, so the capability report precedes every answer.
-        if (settings_.token.empty()) {
-            connection->setAuthenticated();
-            deliver_({ServerEvent::Kind::Connected, connection, {}});
-        }
-        // Started before it is listed, so that no other thread sees its reader unset;
-        // one that ends at once is pruned in the next frame.
-        connection->start(shared_from_this());
         size_t count = 0;
         {
+            // One step under the clients lock: a broadcast made after the
+            // capability report reaches this client too. Connected goes first,
+            // so the capability report precedes every answer; the reader is
+            // started before the client is listed, so that no other thread
+            // sees its reader unset (one that ends at once is pruned in the
+            // next frame).
             std::lock_guard lock(clientsLock_);
+            if (settings_.token.empty()) {
+                connection->setAuthenticated();
+                deliver_({ServerEvent::Kind::Connected, connection, {}});
+            }
+            connection->start(shared_from_this());
             clients_.push_back(connection);
             count = clients_.size();
             clientCount_.store(count);

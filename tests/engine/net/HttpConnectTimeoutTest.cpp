@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -90,7 +91,9 @@ TEST(HttpConnectTimeoutTest, AListenerThatNeverAnswersTheHandshakeEndsByTheConne
 
     ASSERT_TRUE(result) << "no result within 15 s";
     EXPECT_EQ(result->status, engine::HttpStatus::TimedOut) << result->error;
-    EXPECT_NE(result->error.find("connect"), std::string::npos) << result->error;
+    std::string error = result->error; // libcurl words it "connect" or "Connection"
+    for (char& c : error) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(error.find("connect"), std::string::npos) << result->error;
     EXPECT_EQ(result->httpCode, 0);
     EXPECT_GE(took, 250ms);
     EXPECT_LT(took, 5s) << "the total time-out would take 20 s";
