@@ -45,7 +45,12 @@ public:
     // The accept loop ended by an error (the error is logged).
     bool failed() const { return failed_.load(); }
 
-    size_t clientCount() const { return clientCount_.load(); }
+    // Taken under the clients lock, so that a client whose capability report
+    // has gone out is counted.
+    size_t clientCount() const {
+        std::lock_guard lock(clientsLock_);
+        return clientCount_.load();
+    }
     // Sends the same frame to every client, in list order.
     void broadcast(const std::string& frame);
     // Main thread, each frame: forgets closed clients and joins ended readers.
