@@ -156,7 +156,11 @@ bool GameApp::startTestServer() {
     }
     testServer_ = server;
     // The game's screenshot operations read the last frame drawn.
-    game::testing::testingStatics.frameCapture.capture = [this] { return std::optional(backend_->captureFrame()); };
+    // Headless, nothing is drawn until a capture asks for a frame.
+    game::testing::testingStatics.frameCapture.capture = [this] {
+        if (!backend_->attached()) backend_->renderFrame(engine_->world());
+        return std::optional(backend_->captureFrame());
+    };
     // One line on stdout, so that a driver started beside the game finds the port.
     std::cout << "test server listening on " << server->bindAddress << ":" << server->listeningPort() << std::endl;
     return true;
