@@ -5,6 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandler.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/LoadingPanel.h"
@@ -22,6 +25,15 @@ bool underCanvas(const engine::GameObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent())
         if (t->gameObject()->getComponent<engine::Canvas>()) return true;
     return false;
+}
+
+using PointerCall = bool (engine::PointerHandler::*)(engine::PointerEventData&);
+
+// One pointer event to the handlers on the object itself, not its parents.
+void sendTo(engine::GameObject* object, engine::PointerEventData& data, PointerCall call) {
+    if (!object) return;
+    for (const auto& c : object->components())
+        if (auto* handler = dynamic_cast<engine::PointerHandler*>(c.get())) (handler->*call)(data);
 }
 
 std::string collectionName(engine::GameObject* target) {
@@ -51,14 +63,42 @@ void TestGameAdapter::release(engine::Vec2 p) {
 engine::Routine TestGameAdapter::drag(engine::Vec2 start, engine::Vec2 end, float duration) {
     if (!InputManager::instance) co_return;
     press(start);
+    // A drag that starts on UI also reaches the front UI element under the start.
+    engine::PointerEventData data;
+    data.position = start;
+    data.pressPosition = start;
+    engine::Handle<engine::GameObject> target;
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        std::vector<engine::UiRaycastResult> hits = events->raycastAll(start);
+        if (!hits.empty()) target = hits.front().gameObject;
+    }
+    if (target) {
+        data.pointerCurrent = target;
+        data.pointerPress = target;
+        data.dragging = true;
+        sendTo(target.get(), data, &engine::PointerHandler::onPointerDown);
+        sendTo(target.get(), data, &engine::PointerHandler::onBeginDrag);
+    }
     float elapsed = 0;
     while (elapsed < duration) {
         elapsed += engine::Time::deltaTime();
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        hold({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+        const engine::Vec2 point{start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
+        hold(point);
+        if (target) {
+            data.delta = {point.x - data.position.x, point.y - data.position.y};
+            data.position = point;
+            sendTo(target.get(), data, &engine::PointerHandler::onDrag);
+        }
         co_await engine::NextFrame{};
     }
     release(end);
+    if (target) {
+        data.position = end;
+        data.dragging = false;
+        sendTo(target.get(), data, &engine::PointerHandler::onEndDrag);
+        sendTo(target.get(), data, &engine::PointerHandler::onPointerUp);
+    }
 }
 
 bool TestGameAdapter::isInputBlocked() {

@@ -30,7 +30,9 @@ public:
     void press(engine::Vec2 screenPosition) override;
     void hold(engine::Vec2 screenPosition) override;
     void release(engine::Vec2 screenPosition) override;
-    // Press, a hold each frame along the line, release at the end.
+    // Press, a hold each frame along the line, release at the end; the front
+    // UI element under the start also gets pointer-down, begin-drag, a drag
+    // each frame, end-drag and pointer-up.
     engine::Routine drag(engine::Vec2 startScreen, engine::Vec2 endScreen, float duration) override;
     bool isInputBlocked() override;
     engine::Camera* getActiveCamera() override;

@@ -1,7 +1,12 @@
 // The game's test adapter: readiness, identity keys and input into the room's hub.
 #include "../TestingFixture.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
@@ -15,6 +20,24 @@ using game::testing::TestGameAdapter;
 using testing_test::TestingFixture;
 
 namespace {
+
+// Notes the drag events the UI element under the pointer receives.
+class DragRecorder : public engine::Behaviour, public engine::PointerHandler {
+public:
+    std::vector<std::string> log;
+    int drags = 0;
+    bool onPointerDown(engine::PointerEventData&) override { return note("down"); }
+    bool onPointerUp(engine::PointerEventData&) override { return note("up"); }
+    bool onBeginDrag(engine::PointerEventData&) override { return note("begin"); }
+    bool onDrag(engine::PointerEventData&) override { return ++drags > 0; }
+    bool onEndDrag(engine::PointerEventData&) override { return note("end"); }
+
+private:
+    bool note(const char* kind) {
+        log.emplace_back(kind);
+        return true;
+    }
+};
 
 class GameAdapterTest : public TestingFixture {
 protected:
@@ -98,4 +121,32 @@ TEST_F(GameAdapterTest, HandlesWorldObjectsOnlyAndReachesTheHubsPointer) {
     EXPECT_TRUE(hub->IsMousePressed());
     realSeconds(0.5);
     EXPECT_FALSE(hub->IsMousePressed());
+}
+
+TEST_F(GameAdapterTest, ADragStartingOnUiAlsoDragsThatElement) {
+    engine::Screen::setSize(800, 600);
+    world().createObject("Hub")->addComponent<game::InputManager>();
+    world().createObject("EventSystem")->addComponent<engine::EventSystem>();
+    engine::GameObject* canvas = world().createObject("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* handle = world().createObject("Handle", canvas);
+    auto* rect = handle->addComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->anchoredPosition = {100, 100};
+    rect->sizeDelta = {50, 50};
+    handle->addComponent<engine::UiImage>();
+    auto* recorder = handle->addComponent<DragRecorder>();
+    frames(1);
+
+    executor->startRoutine(adapter.drag({100, 100}, {300, 100}, 0.2f));
+    realSeconds(0.5);
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"down", "begin", "end", "up"}));
+    EXPECT_GE(recorder->drags, 10); // one a frame over 0.2 s
+
+    // Starting off the element leaves it alone.
+    recorder->log.clear();
+    executor->startRoutine(adapter.drag({600, 500}, {100, 100}, 0.1f));
+    realSeconds(0.3);
+    EXPECT_TRUE(recorder->log.empty());
 }
