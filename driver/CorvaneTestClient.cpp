@@ -380,6 +380,7 @@ void CorvaneTestClient::SetPlayerPrefInt(const std::string& key, int value) {
     Command c = CreateCommand("setPlayerPref");
     c.key = key;
     c.intValue = value;
+    c.text = "int";
     SendAndWait(c);
 }
 
@@ -387,6 +388,7 @@ void CorvaneTestClient::SetPlayerPrefFloat(const std::string& key, float value) 
     Command c = CreateCommand("setPlayerPref");
     c.key = key;
     c.floatValue = value;
+    c.text = "float";
     SendAndWait(c);
 }
 

@@ -34,7 +34,7 @@ std::string formatRate(double fps) {
 std::string AppOptions::usage() {
     return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
            "[--screenshot FILE.png] [--device-profile FILE] [--test-server[=PORT]] "
-           "[--test-server-address ADDR]\n";
+           "[--test-server-address ADDR] [--cheats]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
@@ -71,6 +71,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (a == "--cheats") {
+            o.cheats = true;
         } else if (a == "--test-server") {
             o.testServerPort = 7654;
         } else if (a.starts_with("--test-server=")) {

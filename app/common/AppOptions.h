@@ -22,6 +22,8 @@ struct AppOptions {
     // --test-server-address ADDR: another interface than 127.0.0.1; the
     // server then needs the token from $DESKBOUND_TEST_SERVER_TOKEN.
     std::string testServerAddress = "127.0.0.1";
+    // --cheats: the testers' cheat dialog and button act (always in a test build).
+    bool cheats = false;
     bool help = false;
 
     // Parses argv (without the program name). On error (an unknown option, a

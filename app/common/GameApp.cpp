@@ -12,6 +12,8 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/text/FontLibrary.h"
+#include "game/testing/TestingStatics.h"
+#include "game/testing/cheats/CheatAccess.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
@@ -66,6 +68,7 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
 }
 
 GameApp::~GameApp() {
+    game::testing::testingStatics.frameCapture = {};
     windowInput_.reset();
     if (backend_) backend_->detach();
     engine_.reset();
@@ -126,6 +129,7 @@ bool GameApp::start() {
     if (!config) return false;
     for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name);
     startScene_ = config->startScene;
+    game::testing::CheatAccess::allowByOption(options_.cheats);
     if (!engine_->scenes().loadScene(startScene_)) {
         engine::Log::error(kTag, "start scene '" + startScene_ + "' could not be loaded");
         return false;
@@ -151,6 +155,12 @@ bool GameApp::startTestServer() {
         return false;
     }
     testServer_ = server;
+    // The game's screenshot operations read the last frame drawn.
+    // Headless, nothing is drawn until a capture asks for a frame.
+    game::testing::testingStatics.frameCapture.capture = [this] {
+        if (!backend_->attached()) backend_->renderFrame(engine_->world());
+        return std::optional(backend_->captureFrame());
+    };
     // One line on stdout, so that a driver started beside the game finds the port.
     std::cout << "test server listening on " << server->bindAddress << ":" << server->listeningPort() << std::endl;
     return true;

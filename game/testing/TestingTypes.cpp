@@ -1,6 +1,8 @@
 #include "game/testing/TestingTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/testing/cheats/CheatButton.h"
+#include "game/testing/cheats/CheatSettingsDialog.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/ids/CorvaneTestId.h"
@@ -22,6 +24,8 @@ void registerTestingTypes() {
     reg.addComponent<CorvaneRuntimeTagger, Behaviour>("CorvaneRuntimeTagger")
         .field("rescanInterval", &CorvaneRuntimeTagger::rescanInterval);
     reg.addComponent<CorvaneCommandExecutor, Behaviour>("CorvaneCommandExecutor");
+    reg.addComponent<CheatButton, Behaviour>("CheatButton").field("unlockLevels", &CheatButton::unlockLevels);
+    reg.addComponent<CheatSettingsDialog, Behaviour>("CheatSettingsDialog");
 }
 
 } // namespace game

@@ -38,3 +38,13 @@ TEST(AppOptions, BadNumbersAreUsageErrorsNamingTheOption) {
     EXPECT_FALSE(app::AppOptions::parse({"--fps"}, &error));
     EXPECT_EQ(error.rfind("--fps needs a rate", 0), 0u) << error;
 }
+
+TEST(AppOptions, CheatsAreOffUnlessAsked) {
+    std::string error;
+    auto plain = app::AppOptions::parse({"--headless"}, &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->cheats);
+    auto asked = app::AppOptions::parse({"--cheats"}, &error);
+    ASSERT_TRUE(asked) << error;
+    EXPECT_TRUE(asked->cheats);
+}

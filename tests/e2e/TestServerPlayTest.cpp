@@ -2,6 +2,7 @@
 // test would: Room A1's objects are found by test id, the object tree is
 // read, settings are written and read back (and are on disk afterwards), and
 // a scene is loaded.
+#include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
 
@@ -14,6 +15,8 @@
 
 namespace {
 
+using e2e::errorCodeOf;
+
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kTool = DESKBOUND_TOOL_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
@@ -25,15 +28,6 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 const game::testing::ObjectInfo* byName(const game::testing::ObjectTreeResponse& tree, const std::string& name) {
     auto it = std::find_if(tree.objects.begin(), tree.objects.end(), [&](const auto& o) { return o.name == name; });
     return it == tree.objects.end() ? nullptr : &*it;
-}
-
-std::string errorCodeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const driver::CorvaneTestError& e) {
-        return e.errorCode();
-    }
-    return "<no error>";
 }
 
 TEST(TestServerPlay, ADriverFindsRoomA1ByTestIdReadsTheTreeSetsSettingsAndLoadsAScene) {

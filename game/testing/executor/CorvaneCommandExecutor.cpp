@@ -13,6 +13,8 @@
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/executor/SettingsCommands.h"
 #include "game/testing/ids/CorvaneIdRegistry.h"
+#include "game/testing/methods/GameMethods.h"
+#include "game/testing/methods/MethodCommand.h"
 #include "game/testing/protocol/CommandResponse.h"
 #include "game/testing/server/CorvaneServer.h"
 
@@ -64,7 +66,7 @@ void CorvaneCommandExecutor::registerHandlers() {
         {"loadScene", [this](const Command& c, const Connection& k) { return SceneCommands::loadScene(*this, c, k); }},
         {"reloadScene", [this](const Command& c, const Connection& k) { return SceneCommands::reloadScene(*this, c, k); }},
         {"getObjectTree", [this](const Command& c, const Connection& k) { return answerNow([&] { getObjectTree(c, k); }); }},
-        {"callMethod", [this](const Command& c, const Connection& k) { return answerNow([&] { InputCommands::callMethod(*this, c, k); }); }},
+        {"callMethod", [this](const Command& c, const Connection& k) { return answerNow([&] { MethodCommand::callMethod(*this, c, k, GameMethods::table()); }); }},
         {"setPlayerPref", [this](const Command& c, const Connection& k) { return answerNow([&] { SettingsCommands::setPlayerPref(*this, c, k); }); }},
         {"getPlayerPref", [this](const Command& c, const Connection& k) { return answerNow([&] { SettingsCommands::getPlayerPref(*this, c, k); }); }},
         {"setTimeScale", [this](const Command& c, const Connection& k) { return answerNow([&] { SceneCommands::setTimeScale(*this, c, k); }); }},

@@ -29,7 +29,12 @@ void SettingsCommands::setPlayerPref(CorvaneCommandExecutor& executor, const Com
     }
     engine::SettingsStore& store = settingsStore();
     engine::SettingsValue value;
-    if (!command.value.empty())
+    // `text` may name the type, so that 0 can be stored as a number.
+    if (command.text == "int")
+        value = command.intValue;
+    else if (command.text == "float")
+        value = command.floatValue;
+    else if (!command.value.empty())
         value = command.value;
     else if (command.intValue != 0)
         value = command.intValue;

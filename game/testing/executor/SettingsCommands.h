@@ -1,6 +1,7 @@
 #pragma once
 // setPlayerPref and getPlayerPref on the engine's settings store. A write
-// stores text when `value` is non-empty, else the integer when `intValue` is
+// whose `text` is "int" or "float" stores `intValue` or `floatValue` (0
+// too); otherwise it stores text when `value` is non-empty, else the integer when `intValue` is
 // not 0, else the float when `floatValue` is not 0, else the empty text, and
 // is saved before the answer. A read answers the stored value as text in its
 // own type. Only the store's three value types exist: nothing else is

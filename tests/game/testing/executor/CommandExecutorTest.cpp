@@ -59,7 +59,7 @@ TEST_F(CommandExecutorTest, EachImmediateActionAnswersWithItsCodeAndMessage) {
         {"rotate", two, false, "NO_INPUT_METHOD", "No adapter, no EventSystem handler, and no Input System available"},
         {"callMethod", [](Command& c) { c.methodName = "Open"; }, false, "MISSING_PARAM", "callMethod requires 'targetType'"},
         {"callMethod", [](Command& c) { c.targetType = "Door"; }, false, "MISSING_PARAM", "callMethod requires 'methodName'"},
-        {"callMethod", [](Command& c) { c.targetType = "Door"; c.methodName = "Open"; }, false, "METHOD_NOT_FOUND", "Method 'Open' not found on type 'Door'"},
+        {"callMethod", [](Command& c) { c.targetType = "Door"; c.methodName = "Open"; }, false, "TYPE_NOT_FOUND", "Type not found: Door"},
         {"loadScene", [](Command&) {}, false, "MISSING_PARAM", "loadScene requires scene name in 'sceneName' or 'text' field"},
         {"loadScene", [](Command& c) { c.sceneName = "Nowhere"; }, false, "SCENE_NOT_IN_BUILD", "Failed to load scene: Nowhere. Is it in Build Settings?"},
         {"setPlayerPref", [](Command& c) { c.value = "x"; }, false, "MISSING_PARAM", "setPlayerPref requires 'key'"},

@@ -1,0 +1,99 @@
+#include "game/testing/cheats/CheatSettingsDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "game/EngineAccess.h"
+#include "game/analytics/AnalyticsStatics.h"
+#include "game/level/LevelManager.h"
+#include "game/testing/cheats/CheatAccess.h"
+#include "game/testing/cheats/CheatGrants.h"
+
+namespace game::testing {
+
+namespace {
+constexpr const char* kTag = "CheatSettingsDialog";
+constexpr const char* kAdsKey = "YandexAdsActive";
+constexpr const char* kCacheKey = "CacheActive";
+} // namespace
+
+void CheatSettingsDialog::awake() { CheatAccess::hideUnlessEnabled(*gameObject(), "cheat dialog"); }
+
+void CheatSettingsDialog::onEnable() {
+    if (!CheatAccess::enabled()) return;
+    engine::SettingsStore& store = settingsStore();
+    adsButtonCaption = store.hasKey(kAdsKey) ? "Activate ADMOB Ads" : "Activate YANDEX Ads";
+    cacheButtonCaption = store.hasKey(kCacheKey) ? "Deactivate Cache" : "Activate Cache";
+    enabledFirebaseAnalytics = AnalyticsConstants::firebaseLogEnabled;
+}
+
+bool CheatSettingsDialog::allowed(const char* what) const {
+    if (CheatAccess::enabled()) return true;
+    engine::Log::warning(kTag, std::string("cheats are off in this build; refused ") + what);
+    return false;
+}
+
+bool CheatSettingsDialog::ToggleSwitch(const std::string& flag, bool on) {
+    if (!allowed("a switch")) return false;
+    std::pair<const char*, bool*> flags[] = {
+        {"testDownload", &testDownload},           {"testNotEnoughSpace", &testNotEnoughSpace},
+        {"testUpdateAvailable", &testUpdateAvailable}, {"testPlayStoreNotFound", &testPlayStoreNotFound},
+        {"testAccessDenied", &testAccessDenied},   {"testApiNotAvailable", &testApiNotAvailable},
+        {"testPackUnavailable", &testPackUnavailable}, {"testGameNotAvailable", &testGameNotAvailable},
+    };
+    for (auto& [name, field] : flags)
+        if (flag == name) {
+            *field = on;
+            return true;
+        }
+    return false;
+}
+
+bool CheatSettingsDialog::ToggleTestErrorHitTheWall(bool on) {
+    if (!allowed("the hit-the-wall switch")) return false;
+    testErrorHitTheWall = on;
+    if (LevelManager* manager = LevelManager::instance.get()) manager->testLevelHitTheWall = on;
+    return true;
+}
+
+bool CheatSettingsDialog::ToggleTestErrorLevelFailToLoad(bool on) {
+    if (!allowed("the level-load-failure switch")) return false;
+    testErrorLevelFailToLoad = on;
+    if (LevelManager* manager = LevelManager::instance.get()) manager->testLevelFailedToLoad = on;
+    return true;
+}
+
+bool CheatSettingsDialog::ToggleFirebaseAnalytics(bool on) {
+    if (!allowed("the analytics switch")) return false;
+    enabledFirebaseAnalytics = on;
+    AnalyticsConstants::firebaseLogEnabled = on;
+    engine::Log::info(kTag, on ? "Firebase Analytics Enabled" : "Firebase Analytics Disabled");
+    return true;
+}
+
+bool CheatSettingsDialog::AddSkipsAndHints() {
+    if (!allowed("currencies")) return false;
+    CheatGrants::addCurrencies(5000, 100, 100);
+    return true;
+}
+
+bool CheatSettingsDialog::UnlockAllLevels() {
+    if (!allowed("unlocking levels")) return false;
+    CheatGrants::unlockAllLevels();
+    return true;
+}
+
+bool CheatSettingsDialog::flipKey(const char* key) {
+    if (!allowed(key)) return false;
+    engine::SettingsStore& store = settingsStore();
+    if (store.hasKey(key))
+        store.deleteKey(key);
+    else
+        store.setString(key, "sss");
+    store.save();
+    return true;
+}
+
+bool CheatSettingsDialog::ChangeAdsTypeClick() { return flipKey(kAdsKey); }
+bool CheatSettingsDialog::ChangeCacheClick() { return flipKey(kCacheKey); }
+
+} // namespace game::testing

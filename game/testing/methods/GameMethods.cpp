@@ -1,0 +1,82 @@
+#include "game/testing/methods/GameMethods.h"
+
+#include "game/testing/adapters/AdapterRegistry.h"
+#include "game/testing/gameadapter/TestGameAdapter.h"
+#include "game/testing/operations/TestOperations.h"
+#include "game/testing/press/PressByName.h"
+
+namespace game::testing {
+
+namespace {
+using Args = std::vector<MethodRegistry::Arg>;
+using K = MethodRegistry::Kind;
+constexpr const char* kAdapter = "TestGameAdapter";
+
+const std::string& text(const Args& a, std::size_t i) { return std::get<std::string>(a[i]); }
+
+void addNoArgs(MethodRegistry& r, const std::string& name, MethodResult (*op)()) {
+    r.addStatic(kAdapter, name, {}, [op](engine::Component*, const Args&) { return op(); });
+}
+
+void addOneText(MethodRegistry& r, const std::string& name, const std::string& param, MethodResult (*op)(const std::string&)) {
+    r.addStatic(kAdapter, name, {{param, K::Text, std::nullopt}},
+                [op](engine::Component*, const Args& a) { return op(text(a, 0)); });
+}
+
+void addNotBuilt(MethodRegistry& r, const std::string& name, std::vector<MethodRegistry::Param> params, std::string subsystem) {
+    r.addStatic(kAdapter, name, std::move(params), [name, subsystem](engine::Component*, const Args&) {
+        return TestOperations::notBuilt(name, subsystem);
+    });
+}
+
+MethodRegistry build() {
+    MethodRegistry r;
+    addOneText(r, "SpawnLevelByID", "levelID", &TestOperations::SpawnLevelByID);
+    addOneText(r, "SetTargetFrameRate", "fps", &TestOperations::SetTargetFrameRate);
+    addNoArgs(r, "RemoveAds", &TestOperations::RemoveAds);
+    addNoArgs(r, "DisableStory", &TestOperations::DisableStory);
+    addNoArgs(r, "DisableHintPointer", &TestOperations::DisableHintPointer);
+    addNoArgs(r, "TurnOffAllNonGamePlayDialogs", &TestOperations::TurnOffAllNonGamePlayDialogs);
+    addNoArgs(r, "IsLevelComplete", &TestOperations::IsLevelComplete);
+    addOneText(r, "OpenDialog", "dialogName", &TestOperations::OpenDialog);
+    addOneText(r, "CloseDialog", "dialogName", &TestOperations::CloseDialog);
+    addOneText(r, "SetLanguage", "language", &TestOperations::SetLanguage);
+    addOneText(r, "TakeScreenshot", "filePath", &TestOperations::TakeScreenshot);
+    addNoArgs(r, "TakeScreenshotToMemory", &TestOperations::TakeScreenshotToMemory);
+    addNoArgs(r, "SkipMinigame", &TestOperations::SkipMinigame);
+    addNotBuilt(r, "CloseZoomZone", {}, "zoom zones");
+    addNotBuilt(r, "FinishKeypad", {}, "the keypad mini-game");
+    addNotBuilt(r, "IsMultiSceneActive", {}, "two-scene rooms");
+    addNotBuilt(r, "IsObjectOnCurrentScene", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");
+    addNotBuilt(r, "SwitchSceneForObject", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");
+    addNotBuilt(r, "SwitchScene", {}, "two-scene rooms");
+
+    r.addStatic(kAdapter, "PressVirtual", {{"objectId", K::Text, std::nullopt}, {"holdTimeStr", K::Text, ""}},
+                [](engine::Component*, const Args& a) { return MethodResult::value(PressByName::PressVirtual(text(a, 0), text(a, 1))); });
+    r.addStatic(kAdapter, "GetPressVirtualStatus", {},
+                [](engine::Component*, const Args&) { return MethodResult::value(PressByName::GetPressVirtualStatus()); });
+    r.addStatic(kAdapter, "ResetTestState", {}, [](engine::Component*, const Args&) {
+        PressByName::ResetTestState();
+        return MethodResult::none();
+    });
+
+    r.addStatic("AdapterRegistry", "DiscoverAndRegister", {}, [](engine::Component*, const Args&) {
+        if (testingStatics.adapterTypes.empty())
+            AdapterRegistry::addAdapterType<TestGameAdapter>(kAdapter);
+        return MethodResult::value(std::to_string(AdapterRegistry::discoverAndRegister()));
+    });
+    r.addStatic("AdapterRegistry", "GetRegisteredAdapterNames", {}, [](engine::Component*, const Args&) {
+        std::string names;
+        for (const std::string& n : AdapterRegistry::getRegisteredAdapterNames()) names += (names.empty() ? "" : ",") + n;
+        return MethodResult::value(names);
+    });
+    return r;
+}
+} // namespace
+
+const MethodRegistry& GameMethods::table() {
+    static const MethodRegistry registry = build();
+    return registry;
+}
+
+} // namespace game::testing

@@ -1,0 +1,60 @@
+// A driver in another process registers the game's adapter and calls its
+// test operations by name over the test protocol.
+#include "DriverErrors.h"
+#include "GameProcess.h"
+#include "ProcessRunner.h"
+
+#include "driver/CorvaneTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+using e2e::errorCodeOf;
+
+const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+
+TEST(TestOperationsOverTheWire, ADriverRegistersTheAdapterPressesByNameAndTakesAScreenshot) {
+    TempDir data;
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_NO_THROW(client->WaitForObject("drawer", 20000));
+
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "GetRegisteredAdapterNames"), "Sallowmere");
+
+    // The drawer by its level-data name, with retries while the room settles.
+    std::string status = client->CallMethod("TestGameAdapter", "PressVirtual", {"Drawer"});
+    for (int i = 0; status == "pending" && i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = client->CallMethod("TestGameAdapter", "GetPressVirtualStatus");
+    }
+    EXPECT_EQ(status, "true");
+
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "TakeScreenshot", {"run/room.png"}), "true");
+    EXPECT_EQ(errorCodeOf([&] { client->CallMethod("TestGameAdapter", "TakeScreenshot", {"../escape.png"}); }), "INVALID_PARAM");
+    EXPECT_EQ(errorCodeOf([&] { client->CallMethod("TestGameAdapter", "CloseZoomZone"); }), "NOT_BUILT");
+    EXPECT_EQ(errorCodeOf([&] { client->CallMethod("System.IO.File", "Delete", {"x"}); }), "TYPE_NOT_FOUND");
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "TakeScreenshotToMemory").substr(0, 8), "iVBORw0K");
+
+    client->SetPlayerPrefInt("DriverZero", 0);
+    EXPECT_EQ(client->GetPlayerPref("DriverZero"), "0");
+
+    const std::filesystem::path shot = std::filesystem::path(data.path()) / "screenshots" / "run" / "room.png";
+    for (int i = 0; !std::filesystem::exists(shot) && i < 50; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.path()) / "escape.png"));
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+} // namespace

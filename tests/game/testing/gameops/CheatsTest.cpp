@@ -1,0 +1,69 @@
+// The cheat button and dialog act only with cheat access.
+#include "../TestingFixture.h"
+
+#include "game/EngineAccess.h"
+#include "game/economy/EconomyManager.h"
+#include "game/testing/cheats/CheatAccess.h"
+#include "game/testing/cheats/CheatButton.h"
+#include "game/testing/cheats/CheatSettingsDialog.h"
+
+#include <gtest/gtest.h>
+
+using game::testing::CheatAccess;
+using game::testing::CheatButton;
+using game::testing::CheatSettingsDialog;
+using testing_test::TestingFixture;
+
+namespace {
+class CheatsTest : public TestingFixture {};
+} // namespace
+
+#ifndef DESKBOUND_TEST_BUILD
+TEST_F(CheatsTest, WithoutTheOptionTheCheatsHideAndRefuse) {
+    ASSERT_FALSE(CheatAccess::enabled());
+    auto* economy = world().createObject("Economy")->addComponent<game::EconomyManager>();
+    engine::GameObject* host = world().createObject("Cheat");
+    auto* button = host->addComponent<CheatButton>();
+    button->unlockLevels = true;
+    auto* dialog = host->addComponent<CheatSettingsDialog>();
+    EXPECT_FALSE(host->activeSelf());
+    for (int i = 0; i < 15; ++i) EXPECT_FALSE(button->Pressed());
+    EXPECT_EQ(button->step, 0);
+    EXPECT_FALSE(dialog->AddSkipsAndHints());
+    EXPECT_FALSE(dialog->ToggleSwitch("testDownload", true));
+    EXPECT_FALSE(dialog->testDownload);
+    EXPECT_EQ(economy->coins, 0);
+}
+#endif
+
+TEST_F(CheatsTest, EveryFifteenthPressGrants) {
+    CheatAccess::allowByOption(true);
+    auto* economy = world().createObject("Economy")->addComponent<game::EconomyManager>();
+    const int coins = economy->coins;
+    auto* button = world().createObject("Cheat")->addComponent<CheatButton>();
+    button->unlockLevels = true; // set: the currency grant
+    for (int i = 0; i < 14; ++i) button->Pressed();
+    EXPECT_EQ(economy->coins, coins);
+    button->Pressed();
+    EXPECT_EQ(economy->coins, coins + 10000);
+    EXPECT_EQ(button->step, 0);
+    for (int i = 0; i < 15; ++i) button->Pressed();
+    EXPECT_EQ(economy->coins, coins + 20000);
+}
+
+TEST_F(CheatsTest, TheDialogsSwitchesAndKeys) {
+    CheatAccess::allowByOption(true);
+    auto* dialog = world().createObject("Dialog")->addComponent<CheatSettingsDialog>();
+    EXPECT_EQ(dialog->adsButtonCaption, "Activate YANDEX Ads");
+    EXPECT_TRUE(dialog->ToggleSwitch("testNotEnoughSpace", true));
+    EXPECT_TRUE(dialog->testNotEnoughSpace);
+    EXPECT_FALSE(dialog->ToggleSwitch("noSuchSwitch", true));
+    EXPECT_TRUE(dialog->ChangeAdsTypeClick());
+    EXPECT_TRUE(game::settingsStore().hasKey("YandexAdsActive"));
+    EXPECT_EQ(dialog->adsButtonCaption, "Activate YANDEX Ads"); // captions change on the next enable
+    dialog->gameObject()->setActive(false);
+    dialog->gameObject()->setActive(true);
+    EXPECT_EQ(dialog->adsButtonCaption, "Activate ADMOB Ads");
+    EXPECT_TRUE(dialog->ChangeAdsTypeClick());
+    EXPECT_FALSE(game::settingsStore().hasKey("YandexAdsActive"));
+}
