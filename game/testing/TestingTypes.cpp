@@ -1,6 +1,7 @@
 #include "game/testing/TestingTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/testing/capture/CorvaneInputCapture.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/ids/CorvaneTestId.h"
@@ -22,6 +23,8 @@ void registerTestingTypes() {
     reg.addComponent<CorvaneRuntimeTagger, Behaviour>("CorvaneRuntimeTagger")
         .field("rescanInterval", &CorvaneRuntimeTagger::rescanInterval);
     reg.addComponent<CorvaneCommandExecutor, Behaviour>("CorvaneCommandExecutor");
+    reg.addComponent<CorvaneInputCapture, Behaviour>("CorvaneInputCapture")
+        .field("isCapturing", &CorvaneInputCapture::isCapturing);
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/testing/executor/SettingsCommands.h"
 #include "game/testing/ids/CorvaneIdRegistry.h"
 #include "game/testing/protocol/CommandResponse.h"
+#include "game/testing/replay/InputReplay.h"
 #include "game/testing/server/CorvaneServer.h"
 
 #include <exception>
@@ -54,10 +55,12 @@ std::optional<engine::Routine> CorvaneCommandExecutor::answerNow(const std::func
 
 void CorvaneCommandExecutor::registerHandlers() {
     using R = std::optional<engine::Routine>;
-    auto input = [this](const Command& c, const Connection& k) { return answerNow([&] { InputCommands::answer(*this, c, k); }); };
+    auto replay = [this](auto action) {
+        return [this, action](const Command& c, const Connection& k) { return action(*this, c, k); };
+    };
     commandHandlers = {
-        {"tap", input},
-        {"swipe", input},
+        {"tap", replay(&InputReplay::tap)},
+        {"swipe", replay(&InputReplay::swipe)},
         {"waitForObject", [this](const Command& c, const Connection& k) -> R { return waitForObject(c, k); }},
         {"assertVisible", [this](const Command& c, const Connection& k) { return answerNow([&] { assertVisible(c, k); }); }},
         {"assertNotVisible", [this](const Command& c, const Connection& k) { return answerNow([&] { assertNotVisible(c, k); }); }},
@@ -69,12 +72,12 @@ void CorvaneCommandExecutor::registerHandlers() {
         {"getPlayerPref", [this](const Command& c, const Connection& k) { return answerNow([&] { SettingsCommands::getPlayerPref(*this, c, k); }); }},
         {"setTimeScale", [this](const Command& c, const Connection& k) { return answerNow([&] { SceneCommands::setTimeScale(*this, c, k); }); }},
         {"getCurrentScene", [this](const Command& c, const Connection& k) { return answerNow([&] { SceneCommands::getCurrentScene(*this, c, k); }); }},
-        {"press", input},
-        {"hold", input},
-        {"release", input},
-        {"drag", input},
-        {"pinch", input},
-        {"rotate", input},
+        {"press", replay(&InputReplay::press)},
+        {"hold", replay(&InputReplay::hold)},
+        {"release", replay(&InputReplay::release)},
+        {"drag", replay(&InputReplay::drag)},
+        {"pinch", replay(&InputReplay::pinch)},
+        {"rotate", replay(&InputReplay::rotate)},
     };
 }
 

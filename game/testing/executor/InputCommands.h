@@ -1,9 +1,6 @@
 #pragma once
-// The answers of the actions whose replay is not built yet: input (tap,
-// swipe, press, hold, release, drag, pinch, rotate) and callMethod. None of
-// them does anything, so none answers success: a missing target is
-// "NOT_FOUND", a bad gesture "MISSING_PARAM", and otherwise the code that
-// says no means of input (or no callable method) was there.
+// The answer of callMethod, which is not built yet: it calls nothing, so it
+// never answers success ("MISSING_PARAM" or "METHOD_NOT_FOUND").
 
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 
@@ -12,7 +9,6 @@ namespace game::testing {
 class InputCommands {
 public:
     using Connection = CorvaneCommandExecutor::Connection;
-    static void answer(CorvaneCommandExecutor& executor, const Command& command, const Connection& connection);
     static void callMethod(CorvaneCommandExecutor& executor, const Command& command, const Connection& connection);
 };
 
