@@ -12,6 +12,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/text/FontLibrary.h"
+#include "game/testing/capture/CorvaneInputCapture.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
@@ -140,6 +141,7 @@ bool GameApp::startTestServer() {
     engine_->world().dontDestroyOnLoad(host);
     auto* server = host->addComponent<game::testing::CorvaneServer>();
     host->addComponent<game::testing::CorvaneCommandExecutor>();
+    host->addComponent<game::testing::CorvaneInputCapture>();
     // Rooms are built into the running scene, so the tagger looks every second.
     host->addComponent<game::testing::CorvaneRuntimeTagger>()->rescanInterval = 1;
     server->port = *options_.testServerPort;

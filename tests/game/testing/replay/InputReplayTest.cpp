@@ -211,3 +211,26 @@ TEST_F(InputReplayTest, AButtonDestroyedDuringTheHoldIsAnErrorWithoutAClick) {
     step();
     EXPECT_EQ(input().touchCount(), 0) << "the finger is lifted";
 }
+
+TEST_F(InputReplayTest, ASwipeOnASliderDragsItThroughTheUiOnGameTime) {
+    engine::GameObject* go = world().createObject("Volume", canvas);
+    auto* rect = go->addComponent<engine::RectTransform>();
+    rect->sizeDelta = {200, 20};
+    rect->anchoredPosition = {0, -200};
+    go->addComponent<engine::UiImage>();
+    auto* slider = go->addComponent<engine::Slider>();
+    slider->setValue(0.5f);
+    tagger->scanAndTagAll();
+    Command swipe = command("swipe", idOf(slider));
+    swipe.endPositionX = 740 + 50;
+    swipe.endPositionY = 160;
+    swipe.duration = 0.5f;
+
+    engine::Time::setTimeScale(0);
+    send(swipe);
+    step(60);
+    EXPECT_TRUE(answers.empty()) << "a UI stroke stands still with time";
+    engine::Time::setTimeScale(1);
+    ASSERT_TRUE(succeeds(2));
+    EXPECT_FLOAT_EQ(slider->value, 1.0f);
+}
