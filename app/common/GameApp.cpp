@@ -13,6 +13,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/text/FontLibrary.h"
 #include "game/testing/TestingStatics.h"
+#include "game/testing/capture/CorvaneInputCapture.h"
 #include "game/testing/cheats/CheatAccess.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
@@ -144,6 +145,7 @@ bool GameApp::startTestServer() {
     engine_->world().dontDestroyOnLoad(host);
     auto* server = host->addComponent<game::testing::CorvaneServer>();
     host->addComponent<game::testing::CorvaneCommandExecutor>();
+    host->addComponent<game::testing::CorvaneInputCapture>();
     // Rooms are built into the running scene, so the tagger looks every second.
     host->addComponent<game::testing::CorvaneRuntimeTagger>()->rescanInterval = 1;
     server->port = *options_.testServerPort;

@@ -27,6 +27,8 @@ public:
     // object between them and their common parent would. Components that
     // never take clicks return false.
     virtual bool handlesPointerClick() const { return true; }
+    // Whether this component takes begin-drag, drag and end-drag events.
+    virtual bool handlesDrag() const { return false; }
 };
 
 } // namespace engine

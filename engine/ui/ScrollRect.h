@@ -73,6 +73,7 @@ public:
 
     void lateUpdate() override;
     bool onBeginDrag(PointerEventData&) override;
+    bool handlesDrag() const override { return true; }
     bool onDrag(PointerEventData&) override;
     bool onEndDrag(PointerEventData&) override;
     bool onScroll(PointerEventData&) override;

@@ -26,6 +26,7 @@ public:
 
     void update() override;
     bool onBeginDrag(PointerEventData&) override;
+    bool handlesDrag() const override { return true; }
     bool onDrag(PointerEventData&) override;
     bool onEndDrag(PointerEventData&) override;
     bool onMove(MoveDirection direction) override;

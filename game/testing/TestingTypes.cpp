@@ -1,6 +1,7 @@
 #include "game/testing/TestingTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/testing/capture/CorvaneInputCapture.h"
 #include "game/testing/cheats/CheatButton.h"
 #include "game/testing/cheats/CheatSettingsDialog.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
@@ -24,6 +25,8 @@ void registerTestingTypes() {
     reg.addComponent<CorvaneRuntimeTagger, Behaviour>("CorvaneRuntimeTagger")
         .field("rescanInterval", &CorvaneRuntimeTagger::rescanInterval);
     reg.addComponent<CorvaneCommandExecutor, Behaviour>("CorvaneCommandExecutor");
+    reg.addComponent<CorvaneInputCapture, Behaviour>("CorvaneInputCapture")
+        .field("isCapturing", &CorvaneInputCapture::isCapturing);
     reg.addComponent<CheatButton, Behaviour>("CheatButton").field("unlockLevels", &CheatButton::unlockLevels);
     reg.addComponent<CheatSettingsDialog, Behaviour>("CheatSettingsDialog");
 }

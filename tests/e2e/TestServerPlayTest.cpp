@@ -1,7 +1,7 @@
 // A driver plays the headless game over the test protocol, as an outside
 // test would: Room A1's objects are found by test id, the object tree is
-// read, settings are written and read back (and are on disk afterwards), and
-// a scene is loaded.
+// read, settings are written and read back (and are on disk afterwards), a
+// scene is loaded and a room object is tapped.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -72,8 +72,10 @@ TEST(TestServerPlay, ADriverFindsRoomA1ByTestIdReadsTheTreeSetsSettingsAndLoadsA
     EXPECT_EQ(client->GetCurrentScene(), scene);
     EXPECT_NO_THROW(client->WaitForObject("lamp", 20000)) << "the room comes back under the same id";
 
-    // Nothing replays input yet, and that is what the driver hears.
-    EXPECT_EQ(errorCodeOf([&] { client->Tap("lamp"); }), "NO_INPUT_METHOD");
+    // A tap by id reaches the room through the game's own input; one on
+    // nothing tagged is refused.
+    EXPECT_NO_THROW(client->Tap("lamp"));
+    EXPECT_EQ(errorCodeOf([&] { client->Tap("no-such-object"); }), "NOT_FOUND");
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);

@@ -8,7 +8,6 @@
 #include "engine/util/NumberFormat.h"
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/adapters/IReadinessAdapter.h"
-#include "game/testing/executor/InputCommands.h"
 #include "game/testing/executor/SceneCommands.h"
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/executor/SettingsCommands.h"
@@ -16,6 +15,7 @@
 #include "game/testing/methods/GameMethods.h"
 #include "game/testing/methods/MethodCommand.h"
 #include "game/testing/protocol/CommandResponse.h"
+#include "game/testing/replay/InputReplay.h"
 #include "game/testing/server/CorvaneServer.h"
 
 #include <exception>
@@ -56,10 +56,12 @@ std::optional<engine::Routine> CorvaneCommandExecutor::answerNow(const std::func
 
 void CorvaneCommandExecutor::registerHandlers() {
     using R = std::optional<engine::Routine>;
-    auto input = [this](const Command& c, const Connection& k) { return answerNow([&] { InputCommands::answer(*this, c, k); }); };
+    auto replay = [this](auto action) {
+        return [this, action](const Command& c, const Connection& k) { return action(*this, c, k); };
+    };
     commandHandlers = {
-        {"tap", input},
-        {"swipe", input},
+        {"tap", replay(&InputReplay::tap)},
+        {"swipe", replay(&InputReplay::swipe)},
         {"waitForObject", [this](const Command& c, const Connection& k) -> R { return waitForObject(c, k); }},
         {"assertVisible", [this](const Command& c, const Connection& k) { return answerNow([&] { assertVisible(c, k); }); }},
         {"assertNotVisible", [this](const Command& c, const Connection& k) { return answerNow([&] { assertNotVisible(c, k); }); }},
@@ -71,12 +73,12 @@ void CorvaneCommandExecutor::registerHandlers() {
         {"getPlayerPref", [this](const Command& c, const Connection& k) { return answerNow([&] { SettingsCommands::getPlayerPref(*this, c, k); }); }},
         {"setTimeScale", [this](const Command& c, const Connection& k) { return answerNow([&] { SceneCommands::setTimeScale(*this, c, k); }); }},
         {"getCurrentScene", [this](const Command& c, const Connection& k) { return answerNow([&] { SceneCommands::getCurrentScene(*this, c, k); }); }},
-        {"press", input},
-        {"hold", input},
-        {"release", input},
-        {"drag", input},
-        {"pinch", input},
-        {"rotate", input},
+        {"press", replay(&InputReplay::press)},
+        {"hold", replay(&InputReplay::hold)},
+        {"release", replay(&InputReplay::release)},
+        {"drag", replay(&InputReplay::drag)},
+        {"pinch", replay(&InputReplay::pinch)},
+        {"rotate", replay(&InputReplay::rotate)},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A running engine with the test server's object (not listening), its
-// command executor answering into a list and a tagger.
+// command executor answering into a list and a tagger, on top of a fixture
+// that starts the engine (or leaves that to this one).
 
 #include "ScriptedAdapter.h"
 #include "support/LevelTestUtil.h"
@@ -20,11 +21,16 @@
 
 namespace testing_test {
 
-class TestingFixture : public level_test::LevelFixture {
+template <class Base> class TestingFixtureOn : public Base {
 protected:
+    using Base::clock;
+    using Base::engine;
+    using Base::frames;
+    using Base::world;
+
     void SetUp() override {
-        LevelFixture::SetUp();
-        startEngine();
+        Base::SetUp();
+        if (!engine) this->startEngine();
         engine::GameObject* rig = world().createObject("[CorvaneUTester]");
         world().dontDestroyOnLoad(rig);
         rig->addComponent<game::testing::CorvaneServer>();
@@ -81,5 +87,7 @@ protected:
     game::testing::CorvaneRuntimeTagger* tagger = nullptr;
     std::vector<game::testing::CommandResponse> answers;
 };
+
+using TestingFixture = TestingFixtureOn<level_test::LevelFixture>;
 
 } // namespace testing_test

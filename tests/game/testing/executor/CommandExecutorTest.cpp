@@ -4,6 +4,7 @@
 #include "../TestingFixture.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +42,6 @@ TEST_F(CommandExecutorTest, RegistersTheNineteenActionsInTableOrder) {
 
 TEST_F(CommandExecutorTest, EachImmediateActionAnswersWithItsCodeAndMessage) {
     tagged("Lamp");
-    auto two = [](Command& c) { c.gesture.touchPoints.resize(2); };
     const std::vector<Case> cases = {
         {"waitForCondition", [](Command&) {}, false, "UNKNOWN_ACTION", "Unknown command: waitForCondition"},
         {"assertNotVisible", [](Command& c) { c.objectId = "ghost"; }, true, "", ""},
@@ -49,14 +49,15 @@ TEST_F(CommandExecutorTest, EachImmediateActionAnswersWithItsCodeAndMessage) {
         {"assertVisible", [](Command& c) { c.selector.id = "ghost"; }, false, "NOT_VISIBLE", "Object 'ghost' is not active or does not exist"},
         {"tap", [](Command& c) { c.objectId = "ghost"; }, false, "NOT_FOUND", "Object not found: ghost"},
         {"tap", [](Command& c) { c.objectId = "lamp"; }, false, "NO_INPUT_METHOD", "No adapter, no EventSystem handler, and no Input System available"},
-        {"press", [](Command& c) { c.positionX = 10; }, false, "NO_INPUT_METHOD", "No adapter, no EventSystem handler, and no Input System available"},
-        {"hold", [](Command& c) { c.objectId = "lamp"; }, false, "NO_INPUT_METHOD", "No adapter, no EventSystem handler, and no Input System available"},
+        {"press", [](Command& c) { c.objectId = "lamp"; }, false, "NO_INPUT_METHOD", "No adapter, no EventSystem handler, and no Input System available"},
+        {"hold", [](Command& c) { c.objectId = "lamp"; }, false, "NO_INPUT_METHOD", "Nothing pressed to hold at (0,0)"},
+        {"release", [](Command& c) { c.positionX = 10; }, false, "NO_INPUT_METHOD", "Nothing pressed to release at (10,0)"},
         {"release", [](Command& c) { c.objectId = "ghost"; }, false, "NOT_FOUND", "Object not found: ghost"},
         {"swipe", [](Command& c) { c.endPositionX = 300; }, false, "NO_EVENT_SYSTEM", "No EventSystem found and no adapter available"},
         {"drag", [](Command& c) { c.objectId = "lamp"; c.endObjectId = "shelf"; }, false, "NOT_FOUND", "Drop target not found: shelf (drag source resolved OK)"},
         {"drag", [](Command& c) { c.objectId = "lamp"; }, false, "NO_EVENT_SYSTEM", "No EventSystem found and no adapter available"},
         {"pinch", [](Command&) {}, false, "MISSING_PARAM", "pinch requires gesture with 2 touch points"},
-        {"rotate", two, false, "NO_INPUT_METHOD", "No adapter, no EventSystem handler, and no Input System available"},
+        {"rotate", [](Command& c) { c.gesture.touchPoints.resize(1); }, false, "MISSING_PARAM", "rotate requires gesture with 2 touch points"},
         {"callMethod", [](Command& c) { c.methodName = "Open"; }, false, "MISSING_PARAM", "callMethod requires 'targetType'"},
         {"callMethod", [](Command& c) { c.targetType = "Door"; }, false, "MISSING_PARAM", "callMethod requires 'methodName'"},
         {"callMethod", [](Command& c) { c.targetType = "Door"; c.methodName = "Open"; }, false, "TYPE_NOT_FOUND", "Type not found: Door"},
@@ -87,22 +88,26 @@ TEST_F(CommandExecutorTest, EachImmediateActionAnswersWithItsCodeAndMessage) {
     }
 }
 
-TEST_F(CommandExecutorTest, NoInputActionIsEverAnsweredAsSuccess) {
-    // Nothing replays input yet: whatever the target, each says so.
-    engine::GameObject* lamp = tagged("Lamp");
-    lamp->addComponent<game::testing::CorvaneTestId>();
-    registerAdapter();
-    for (const char* action : {"tap", "swipe", "press", "hold", "release", "drag", "pinch", "rotate"}) {
-        for (const std::string& target : {std::string("lamp"), std::string()}) {
-            Command c = command(action, target);
-            c.gesture.touchPoints.resize(2);
-            send(c);
-            frames(3);
-            ASSERT_EQ(answers.size(), 1u) << action;
-            EXPECT_FALSE(answers.front().success) << action << " on '" << target << "'";
-            EXPECT_FALSE(answers.front().errorCode.empty()) << action;
-            answers.clear();
-        }
+TEST_F(CommandExecutorTest, InputThatReachesNothingIsNeverAnsweredAsSuccess) {
+    // No event system and no camera: a drawn object and a room object take
+    // no input, and there is nothing to hold or release.
+    tagged("Lamp");
+    engine::GameObject* box = tagged("Box");
+    box->addComponent<engine::BoxCollider2D>();
+    registerAdapter(); // readiness only, no input replay
+    const std::vector<std::pair<Command, std::string>> cases = {
+        {command("tap", "lamp"), "NO_INPUT_METHOD"},   {command("tap", "box"), "NOTHING_HIT"},
+        {command("press", "box"), "NOTHING_HIT"},      {command("hold"), "NO_INPUT_METHOD"},
+        {command("release", "lamp"), "NO_INPUT_METHOD"}, {command("swipe", "lamp"), "NO_EVENT_SYSTEM"},
+        {command("drag", "lamp"), "NO_EVENT_SYSTEM"},  {command("drag", "box"), "NOTHING_HIT"},
+    };
+    for (const auto& [c, code] : cases) {
+        send(c);
+        realSeconds(1);
+        ASSERT_EQ(answers.size(), 1u) << c.action << " " << c.objectId;
+        EXPECT_FALSE(answers.front().success) << c.action << " " << c.objectId;
+        EXPECT_EQ(answers.front().errorCode, code) << c.action << " " << c.objectId;
+        answers.clear();
     }
 }
 
