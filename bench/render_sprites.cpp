@@ -102,12 +102,13 @@ void BM_Render2000Sprites(benchmark::State& state) {
     state.counters["threads"] = scene.renderer.drawThreads();
 }
 
-// The scene as pixman draws it: premultiplied copies of the textures, and
+// The scene as pixman draws it, in its most used format (a8r8g8b8, which
+// its fast paths cover): premultiplied copies of the textures, and
 // per sprite in drawing order its source, transform, alpha and screen box.
 class PixmanScene {
 public:
     explicit PixmanScene(SpriteScene& scene) : frame_(1920 * 1080) {
-        target_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, 1920, 1080, frame_.data(), 1920 * 4);
+        target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1920, 1080, frame_.data(), 1920 * 4);
         DrawList list;
         SoftwareRenderer::gather(scene.loop.world(), list);
         const Camera& cam = *scene.camera;
@@ -165,9 +166,9 @@ private:
                 const Rgba8 p = img.pixel(x, y);
                 auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
                 s.texels[static_cast<size_t>(y) * img.width() + x] =
-                    pre(p.r) | pre(p.g) << 8 | pre(p.b) << 16 | static_cast<uint32_t>(p.a) << 24;
+                    pre(p.b) | pre(p.g) << 8 | pre(p.r) << 16 | static_cast<uint32_t>(p.a) << 24;
             }
-        s.image = pixman_image_create_bits(PIXMAN_a8b8g8r8, img.width(), img.height(), s.texels.data(), img.width() * 4);
+        s.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, img.width(), img.height(), s.texels.data(), img.width() * 4);
         pixman_image_set_filter(s.image,
                                 texture.filter() == FilterMode::Bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                                 nullptr, 0);
@@ -185,7 +186,7 @@ private:
             const Vec3 s = cam.worldToScreenPoint(v.position);
             const double x = s.x, y = 1080.0 - s.y;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            if (k < 3) px[k] = x, py[k] = y, tx[k] = v.uv.x * tw, ty[k] = (1.0 - v.uv.y) * th;
+            if (k < 3) px[k] = x, py[k] = y, tx[k] = static_cast<double>(v.uv.x) * tw, ty[k] = (1.0 - v.uv.y) * th;
         }
         // Screen to texels: the map taking the first three corners to their texel positions.
         const double ax = px[1] - px[0], ay = py[1] - py[0], bx = px[2] - px[0], by = py[2] - py[0];

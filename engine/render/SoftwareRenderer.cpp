@@ -233,6 +233,7 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
         rect.y1 = std::min(clip.y1, rect.y0 + bandRows);
         drawBand(list, {&target, &stencil_, rect}, clearNeeded, clearColour);
     });
+    steps_.clear(); // its textures belong to this frame
 }
 
 void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const Image& target, const PixelRect& clip) {

@@ -54,12 +54,12 @@ public:
     // Draws one camera's view of a gathered list into a target image.
     void renderCamera(const Camera& camera, const DrawList& list, Image& target);
 
-    // One item to draw in a camera's view.
+    // One item to draw in a camera's view, kept while the view is drawn.
     struct Step {
         uint32_t item = 0;
         const Texture* texture = nullptr; // null: a fill with the tint
         StencilTest test = StencilTest::None;
-        int maskSet = -1;         // the masks the stencil holds for it
+        int maskSet = -1; // the masks the stencil holds for it
         Rgba8 tint;
         PixelRect box; // the pixels it may touch
     };
