@@ -1,5 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/PixelOps.h"
 #include "engine/render/SpanShader.h"
 
 #include <algorithm>
@@ -207,6 +208,20 @@ void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture
     }
 }
 
+// Textures up to this many texels are checked for one colour per draw.
+constexpr int kUniformScanTexels = 4096;
+
+// The colour every texel of a small texture shares, packed like a pixel.
+bool uniformColour(const Image& img, uint32_t& colour) {
+    if (static_cast<long long>(img.width()) * img.height() > kUniformScanTexels) return false;
+    const uint8_t* p = img.data();
+    colour = pixel::load(p);
+    const size_t bytes = img.byteSize();
+    for (size_t i = 4; i < bytes; i += 4)
+        if (pixel::load(p + i) != colour) return false;
+    return true;
+}
+
 bool usable(const RasterTarget& target) {
     if (!target.image || target.image->empty() || target.clip.empty()) return false;
     if (target.clip.x0 < 0 || target.clip.y0 < 0 || target.clip.x1 > target.image->width() ||
@@ -217,11 +232,27 @@ bool usable(const RasterTarget& target) {
 
 } // namespace
 
+bool Rasterizer::asFill(const Texture* texture, Rgba8& tint) {
+    uint32_t texelColour = 0;
+    if (!texture || texture->image().empty() || !uniformColour(texture->image(), texelColour)) return false;
+    // Every sample, nearest or bilinear, is that colour.
+    const uint8_t tintBytes[4] = {tint.r, tint.g, tint.b, tint.a};
+    uint8_t t[4];
+    pixel::store(t, pixel::modulate(texelColour, pixel::load(tintBytes)));
+    tint = {t[0], t[1], t[2], t[3]};
+    return true;
+}
+
 void Rasterizer::fillTriangle(const RasterTarget& target, const RasterVertex& a, const RasterVertex& b,
                               const RasterVertex& c, const Texture* texture, Rgba8 tint, StencilTest test) {
     if (!usable(target) || tint.a == 0) return;
     if (test != StencilTest::None && !target.stencil) test = StencilTest::None;
     if (texture && texture->image().empty()) texture = nullptr;
+    // A texture drawn onto itself is read as it is being written: not a fill.
+    if (texture && &texture->image() != target.image && asFill(texture, tint)) {
+        texture = nullptr;
+        if (tint.a == 0) return;
+    }
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
     Setup s = prepare(target.clip, a, b, c, tw, th);
     if (!s.valid) return;

@@ -4,7 +4,8 @@
 // a rectangle, textured with affine uv interpolation (nearest or bilinear by
 // the texture's filter, clamped at the edges), tinted, and blended over
 // what is there (source-over, straight alpha). A stencil byte per pixel can
-// limit where triangles land; masks write it.
+// limit where triangles land; masks write it. A small texture of one colour
+// is drawn as a fill of that colour tinted (the same bytes).
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -43,6 +44,10 @@ public:
     // alpha (nearest texel) is above alphaCutoff (everywhere without a texture).
     static void markStencil(const RasterTarget& target, const RasterVertex& a, const RasterVertex& b,
                             const RasterVertex& c, const Texture* texture, float alphaCutoff);
+    // True when every texel of a small texture has one colour: the tint
+    // becomes that colour tinted, and a draw without the texture gives the
+    // same bytes.
+    static bool asFill(const Texture* texture, Rgba8& tint);
     // Fills the clip rectangle with one colour, no blending.
     static void clear(const RasterTarget& target, Rgba8 colour);
 };

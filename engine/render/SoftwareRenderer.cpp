@@ -11,7 +11,9 @@
 #include "engine/render/SpriteMask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <thread>
 
 namespace engine {
 
@@ -25,7 +27,81 @@ PixelRect viewportPixels(const Camera& cam, int W, int H) {
     return {std::clamp(clip.x0, 0, W), std::clamp(clip.y0, 0, H), std::clamp(clip.x1, 0, W), std::clamp(clip.y1, 0, H)};
 }
 
+constexpr unsigned kMaxDrawThreads = 8;
+constexpr int kMinBandRows = 16;
+constexpr int kBandsPerThread = 4; // more bands than threads even out their costs
+constexpr size_t kCovers = 4;
+// Textures up to this many texels are checked for being opaque.
+constexpr long long kOpaqueScanTexels = 4096;
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+// A pixel edge, kept to [lo, hi] before the conversion.
+int edge(double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); }
+
+// The pixels an item's triangles may touch, within the clip.
+PixelRect pixelBox(const DrawList& list, const DrawItem& item, const std::vector<float>& xs,
+                   const std::vector<float>& ys, const PixelRect& clip) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+        const uint32_t vi = list.indices[i];
+        const float x = xs[vi], y = ys[vi];
+        if (!std::isfinite(x) || !std::isfinite(y)) return clip;
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return {edge(std::floor(x0), clip.x0, clip.x1), edge(std::floor(y0), clip.y0, clip.y1),
+            edge(std::ceil(x1), clip.x0, clip.x1), edge(std::ceil(y1), clip.y0, clip.y1)};
+}
+
+bool opaqueTexels(const Image& img) {
+    if (static_cast<long long>(img.width()) * img.height() > kOpaqueScanTexels) return false;
+    const uint8_t* p = img.data();
+    for (size_t i = 3; i < img.byteSize(); i += 4)
+        if (p[i] != 255) return false;
+    return true;
+}
+
+// The pixels an item surely replaces if its texels are opaque: an upright
+// quad (two triangles on a diagonal, as DrawList::addQuad makes them) drawn
+// with an opaque tint and no stencil sets every pixel whose centre lies
+// inside the rectangle, the margin keeping off centres on its sides.
+bool uprightRectangle(const DrawList& list, const SoftwareRenderer::Step& step, const std::vector<float>& xs,
+                     const std::vector<float>& ys, const PixelRect& clip, PixelRect& rect) {
+    const DrawItem& item = list.items[step.item];
+    if (step.test != StencilTest::None || step.tint.a != 255 || item.indexCount != 6) return false;
+    const uint32_t* idx = list.indices.data() + item.firstIndex;
+    if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
+    const uint32_t a = idx[0], b = idx[1], c = idx[2], d = idx[5];
+    const bool upright = (xs[a] == xs[b] && ys[b] == ys[c] && xs[c] == xs[d] && ys[d] == ys[a]) ||
+                         (ys[a] == ys[b] && xs[b] == xs[c] && ys[c] == ys[d] && xs[d] == xs[a]);
+    if (!upright || !std::isfinite(xs[a]) || !std::isfinite(ys[a]) || !std::isfinite(xs[c]) || !std::isfinite(ys[c]))
+        return false;
+    constexpr double kMargin = 1.0 / 64;
+    const double left = std::min(xs[a], xs[c]), right = std::max(xs[a], xs[c]);
+    const double top = std::min(ys[a], ys[c]), bottom = std::max(ys[a], ys[c]);
+    rect = {edge(std::ceil(left - 0.5 + kMargin), clip.x0, clip.x1), edge(std::ceil(top - 0.5 + kMargin), clip.y0, clip.y1),
+            edge(std::floor(right - 0.5 - kMargin) + 1, clip.x0, clip.x1),
+            edge(std::floor(bottom - 0.5 - kMargin) + 1, clip.y0, clip.y1)};
+    return !rect.empty();
+}
+
 } // namespace
+
+SoftwareRenderer::SoftwareRenderer(unsigned drawThreads) : pool_(std::make_unique<BandPool>(0)) {
+    setDrawThreads(drawThreads);
+}
+
+unsigned SoftwareRenderer::defaultDrawThreads() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+}
+
+void SoftwareRenderer::setDrawThreads(unsigned drawThreads) {
+    drawThreads = std::clamp(drawThreads, 1u, kMaxDrawThreads);
+    if (drawThreads != pool_->threads()) pool_ = std::make_unique<BandPool>(drawThreads - 1);
+}
 
 void SoftwareRenderer::gather(World& world, DrawList& list) {
     uint64_t sequence = list.items.size();
@@ -81,10 +157,12 @@ void SoftwareRenderer::renderFrame(World& world) {
     CanvasPaintHook::paintOverlays(world, framebuffer_);
 }
 
-void SoftwareRenderer::rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks, const RasterTarget& target) {
+void SoftwareRenderer::rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks,
+                                      const RasterTarget& target) const {
     const int width = target.image->width();
     for (int y = target.clip.y0; y < target.clip.y1; ++y)
-        std::fill_n(stencil_.begin() + static_cast<ptrdiff_t>(y) * width + target.clip.x0, target.clip.x1 - target.clip.x0, 0);
+        std::fill_n(target.stencil->begin() + static_cast<ptrdiff_t>(y) * width + target.clip.x0,
+                    target.clip.x1 - target.clip.x0, 0);
     for (uint32_t m : masks) {
         const MaskItem& mask = list.masks[m];
         for (uint32_t i = mask.firstIndex; i + 2 < mask.firstIndex + mask.indexCount; i += 3) {
@@ -106,10 +184,11 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
     const PixelRect clip = viewportPixels(cam, W, H);
     if (clip.empty()) return;
     stencil_.resize(static_cast<size_t>(W) * H);
-    RasterTarget rt{&target, &stencil_, clip};
-    if (cam.clearFlags == CameraClearFlags::SolidColor) Rasterizer::clear(rt, toRgba8(cam.backgroundColor));
+    const bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
+    const Rgba8 clearColour = toRgba8(cam.backgroundColor);
 
     if (!(cam.orthographicSize > 0) || !std::isfinite(cam.orthographicSize)) {
+        if (clear) Rasterizer::clear({&target, &stencil_, clip}, clearColour);
         const uint32_t id = cam.id().index;
         if (std::find(reportedCameras_.begin(), reportedCameras_.end(), id) == reportedCameras_.end()) {
             reportedCameras_.push_back(id);
@@ -134,13 +213,38 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
         ys_[i] = static_cast<float>(H) - (cy + view.y * sy);
     }
 
+    planSteps(cam, list, target, clip);
+    const bool clearNeeded = clear && !(skipsCovered_ && skipCovered(list, clip));
+
+    // A texture drawn onto its own image reads rows that other bands write.
+    bool readsTarget = false;
+    auto isTarget = [&](const Texture* texture) { return texture && &texture->image() == &target; };
+    for (const Step& step : steps_) readsTarget = readsTarget || isTarget(step.texture);
+    for (const auto& set : maskSets_)
+        for (uint32_t m : set) readsTarget = readsTarget || isTarget(list.masks[m].texture.get());
+
+    const int rows = clip.y1 - clip.y0;
+    const int threads = readsTarget ? 1 : static_cast<int>(pool_->threads());
+    const int bandRows = threads == 1 ? rows : std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
+    const int bands = (rows + bandRows - 1) / bandRows;
+    pool_->run(bands, [&](int band) {
+        PixelRect rect = clip;
+        rect.y0 = clip.y0 + band * bandRows;
+        rect.y1 = std::min(clip.y1, rect.y0 + bandRows);
+        drawBand(list, {&target, &stencil_, rect}, clearNeeded, clearColour);
+    });
+    steps_.clear(); // its textures belong to this frame
+}
+
+void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const Image& target, const PixelRect& clip) {
     struct Visible {
         uint32_t item;
         float depth;
     };
     std::vector<Visible> order;
     order.reserve(list.items.size());
-    const Vec3 forward = t.forward();
+    const Vec3 camPos = cam.transform().position();
+    const Vec3 forward = cam.transform().forward();
     for (uint32_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         if (!cam.seesLayer(item.objectLayer) || item.indexCount == 0) continue;
@@ -160,11 +264,13 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
     for (uint32_t m = 0; m < list.masks.size(); ++m)
         if (cam.seesLayer(list.masks[m].objectLayer) && list.masks[m].indexCount > 0) masks.push_back(m);
 
-    std::vector<uint32_t> stencilMasks, covering;
-    bool stencilBuilt = false;
+    steps_.clear();
+    maskSets_.clear();
+    std::vector<uint32_t> covering;
     for (const Visible& vis : order) {
         const DrawItem& item = list.items[vis.item];
-        StencilTest test = StencilTest::None;
+        Step step;
+        step.item = vis.item;
         if (item.mask != MaskInteraction::None) {
             covering.clear();
             for (uint32_t m : masks)
@@ -173,25 +279,81 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
             if (covering.empty()) {
                 if (inside) continue; // no mask: nothing is inside
             } else {
-                if (!stencilBuilt || covering != stencilMasks) {
-                    rebuildStencil(list, covering, rt);
-                    stencilMasks = covering;
-                    stencilBuilt = true;
-                }
-                test = inside ? StencilTest::Inside : StencilTest::Outside;
+                if (maskSets_.empty() || covering != maskSets_.back()) maskSets_.push_back(covering);
+                step.maskSet = static_cast<int>(maskSets_.size()) - 1;
+                step.test = inside ? StencilTest::Inside : StencilTest::Outside;
             }
         }
-        const Rgba8 tint = toRgba8(item.tint);
-        if (tint.a == 0) continue;
+        step.tint = toRgba8(item.tint);
+        if (step.tint.a == 0) continue;
         ++stats_.items;
+        step.texture = item.texture.get();
+        // A texture drawn onto itself is read as it is being written: not a fill.
+        if (step.texture && &step.texture->image() != &target && Rasterizer::asFill(step.texture, step.tint)) {
+            step.texture = nullptr;
+            if (step.tint.a == 0) continue;
+        }
+        stats_.triangles += static_cast<int>(item.indexCount / 3);
+        step.box = pixelBox(list, item, xs_, ys_, clip);
+        if (!step.box.empty()) steps_.push_back(step);
+    }
+}
+
+bool SoftwareRenderer::skipCovered(const DrawList& list, const PixelRect& clip) {
+    // The largest opaque rectangles drawn after the step at hand.
+    struct Cover {
+        PixelRect rect;
+        long long area = 0;
+    };
+    std::array<Cover, kCovers> covers;
+    size_t count = 0;
+    std::vector<bool> hidden(steps_.size(), false);
+    for (size_t i = steps_.size(); i-- > 0;) {
+        const Step& step = steps_[i];
+        if (std::any_of(covers.begin(), covers.begin() + static_cast<ptrdiff_t>(count),
+                        [&](const Cover& c) { return contains(c.rect, step.box); })) {
+            hidden[i] = true;
+            ++stats_.covered;
+            continue;
+        }
+        PixelRect rect;
+        if (!uprightRectangle(list, step, xs_, ys_, clip, rect)) continue;
+        const Cover cover{rect, static_cast<long long>(rect.x1 - rect.x0) * (rect.y1 - rect.y0)};
+        Cover* slot = count < covers.size() ? &covers[count]
+                                            : &*std::min_element(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) {
+                                                  return a.area < b.area;
+                                              });
+        if (count == covers.size() && slot->area >= cover.area) continue;
+        // The texels are checked last, for the few that would be kept.
+        if (step.texture && !step.texture->image().empty() && !opaqueTexels(step.texture->image())) continue;
+        *slot = cover;
+        if (count < covers.size()) ++count;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < steps_.size(); ++i)
+        if (!hidden[i]) steps_[kept++] = steps_[i];
+    steps_.resize(kept);
+    return std::any_of(covers.begin(), covers.begin() + static_cast<ptrdiff_t>(count),
+                       [&](const Cover& c) { return contains(c.rect, clip); });
+}
+
+void SoftwareRenderer::drawBand(const DrawList& list, const RasterTarget& band, bool clear, Rgba8 clearColour) const {
+    if (clear) Rasterizer::clear(band, clearColour);
+    int stencilHolds = -1; // the mask set the band's stencil was built from
+    for (const Step& step : steps_) {
+        if (step.box.y1 <= band.clip.y0 || step.box.y0 >= band.clip.y1) continue;
+        if (step.test != StencilTest::None && step.maskSet != stencilHolds) {
+            rebuildStencil(list, maskSets_[static_cast<size_t>(step.maskSet)], band);
+            stencilHolds = step.maskSet;
+        }
+        const DrawItem& item = list.items[step.item];
         for (uint32_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
             RasterVertex v[3];
             for (int k = 0; k < 3; ++k) {
                 const uint32_t vi = list.indices[i + k];
                 v[k] = {xs_[vi], ys_[vi], list.vertices[vi].uv.x, list.vertices[vi].uv.y};
             }
-            Rasterizer::fillTriangle(rt, v[0], v[1], v[2], item.texture.get(), tint, test);
-            ++stats_.triangles;
+            Rasterizer::fillTriangle(band, v[0], v[1], v[2], step.texture, step.tint, step.test);
         }
     }
 }

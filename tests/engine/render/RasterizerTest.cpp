@@ -239,17 +239,14 @@ Canvas makeCanvas(Maker& m) {
     return c;
 }
 
-Texture makeTexture(Maker& m, FilterMode filter) {
-    return Texture(m.image(m.range(1, 40), m.range(1, 40), m.range(0, 2)), filter);
+Texture makeTexture(Maker& m, FilterMode filter, bool oneColour = false) {
+    const int w = m.range(1, 40), h = m.range(1, 40);
+    if (oneColour) return Texture(Image(w, h, {m.byte(), m.byte(), m.byte(), m.range(0, 1) ? uint8_t(255) : m.byte()}), filter);
+    return Texture(m.image(w, h, m.range(0, 2)), filter);
 }
 
-// Draws with both and reports the first difference.
-template <class Draw>
-void expectSame(Canvas canvas, const Draw& draw, const std::string& what) {
-    Canvas expected = canvas;
-    draw(canvas.target(), true);
-    draw(expected.target(), false);
-    const Image &got = canvas.image, &want = expected.image;
+// Reports the first pixel that differs.
+void expectImagesEqual(const Image& got, const Image& want, const std::string& what) {
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x)
             if (!(got.pixel(x, y) == want.pixel(x, y))) {
@@ -259,16 +256,43 @@ void expectSame(Canvas canvas, const Draw& draw, const std::string& what) {
             }
 }
 
+// The clip cut into bands of a few rows, as the renderer's threads draw it.
+std::vector<RasterTarget> bandsOf(Canvas& canvas, int rows) {
+    std::vector<RasterTarget> bands;
+    for (int y = canvas.clip.y0; y < canvas.clip.y1; y += rows) {
+        RasterTarget t = canvas.target();
+        t.clip.y0 = y;
+        t.clip.y1 = std::min(canvas.clip.y1, y + rows);
+        bands.push_back(t);
+    }
+    return bands;
+}
+
+// Draws with the rasterizer over the whole clip and band by band, and with
+// the model, and reports the first difference.
+template <class Draw>
+void expectSame(Canvas canvas, const Draw& draw, const std::string& what) {
+    Canvas expected = canvas, banded = canvas;
+    draw(canvas.target(), true);
+    draw(expected.target(), false);
+    expectImagesEqual(canvas.image, expected.image, what);
+    for (const RasterTarget& band : bandsOf(banded, 3)) draw(band, true);
+    expectImagesEqual(banded.image, expected.image, what + ", in bands");
+}
+
 struct Setting {
     const char* name;
     bool textured;
     FilterMode filter;
+    bool oneColour = false; // every texel alike: drawn as a fill
 };
 
 const Setting kSettings[] = {
     {"untextured", false, FilterMode::Point},
     {"nearest", true, FilterMode::Point},
     {"bilinear", true, FilterMode::Bilinear},
+    {"one-colour nearest", true, FilterMode::Point, true},
+    {"one-colour bilinear", true, FilterMode::Bilinear, true},
 };
 
 } // namespace
@@ -278,7 +302,7 @@ TEST(Rasterizer, TrianglesMatchThePerPixelModel) {
         Maker m(11);
         for (int round = 0; round < 300; ++round) {
             Canvas canvas = makeCanvas(m);
-            const Texture texture = makeTexture(m, setting.filter);
+            const Texture texture = makeTexture(m, setting.filter, setting.oneColour);
             const Texture* tex = setting.textured ? &texture : nullptr;
             const Rgba8 tint = m.tint();
             const auto test = static_cast<StencilTest>(m.range(0, 2));
@@ -307,7 +331,7 @@ TEST(Rasterizer, QuadsMatchThePerPixelModel) {
         Maker m(23);
         for (int round = 0; round < 300; ++round) {
             Canvas canvas = makeCanvas(m);
-            const Texture texture = makeTexture(m, setting.filter);
+            const Texture texture = makeTexture(m, setting.filter, setting.oneColour);
             const Texture* tex = setting.textured ? &texture : nullptr;
             const Rgba8 tint = m.tint();
             const auto test = static_cast<StencilTest>(m.range(0, 2));
@@ -347,7 +371,10 @@ TEST(Rasterizer, TextureDrawnOntoItselfReadsWhatWasJustWritten) {
     for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
         Maker m(filter == FilterMode::Point ? 41 : 43);
         for (int round = 0; round < 100; ++round) {
-            Texture fast(m.image(m.range(8, 40), m.range(8, 40), m.range(0, 2)), filter);
+            // Now and then of one colour, which is still read as it is written.
+            const int tw = m.range(8, 40), th = m.range(8, 40);
+            Texture fast(round % 4 == 0 ? Image(tw, th, {m.byte(), m.byte(), m.byte(), m.byte()}) : m.image(tw, th, m.range(0, 2)),
+                         filter);
             Texture model = fast;
             const Rgba8 tint = m.tint();
             const int w = fast.width(), h = fast.height();
@@ -384,9 +411,12 @@ TEST(Rasterizer, MasksMatchThePerPixelModel) {
         for (RasterVertex& p : v)
             p = {m.coordinate(-0.3 * w, 1.3 * w), m.coordinate(-0.3 * h, 1.3 * h), float(m.real(-0.3, 1.3)),
                  float(m.real(-0.3, 1.3))};
+        Canvas banded = canvas;
         Rasterizer::markStencil(canvas.target(), v[0], v[1], v[2], tex, cutoff);
         model::markStencil(expected.target(), v[0], v[1], v[2], tex, cutoff);
         ASSERT_EQ(canvas.stencil, expected.stencil) << "round " << round;
+        for (const RasterTarget& band : bandsOf(banded, 3)) Rasterizer::markStencil(band, v[0], v[1], v[2], tex, cutoff);
+        ASSERT_EQ(banded.stencil, expected.stencil) << "round " << round << ", in bands";
         ASSERT_EQ(canvas.image, expected.image) << "masks leave the pixels alone";
     }
 }
