@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
     // Position of this type in the wake and update order; lower runs first.
     // The World reads it once, when the component is added.
     int executionOrder() const { return executionOrder_; }
+    // Creation order among all components of the World; breaks ties in the update order.
+    uint64_t sequence() const { return sequence_; }
 
 private:
     friend class World;
@@ -65,6 +68,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;     // onDestroy ran
     int updateSlot_ = -1;        // index in the World's update list
+    int pendingSlot_ = -1;       // index in the World's list of updates to merge
     bool updatePending_ = false;
 };
 

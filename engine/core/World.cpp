@@ -16,6 +16,18 @@ bool runsBefore(const Component* a, const Component* b) {
     return false;
 }
 
+// Removes one entry, looking from the back: teardown and most removals take
+// the newest objects first, so the search and the shift stay short.
+void eraseFromBack(std::vector<GameObject*>& list, GameObject* go) {
+    auto it = std::find(list.rbegin(), list.rend(), go);
+    if (it != list.rend()) list.erase(std::next(it).base());
+}
+
+bool updatesBefore(const Component* a, const Component* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->sequence() < b->sequence();
+}
+
 void collectComponents(GameObject* go, std::vector<Component*>& out, bool onlyActive) {
     if (onlyActive && !go->activeInHierarchy()) return;
     for (auto& c : go->components()) out.push_back(c.get());
@@ -118,8 +130,7 @@ void World::destroyObjectNow(GameObject* go) {
     }
     if (!self) return; // an onDestroy destroyed this tree already
     if (go->parent_) {
-        auto& sib = go->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), go), sib.end());
+        eraseFromBack(go->parent_->children_, go);
         go->parent_ = nullptr;
     } else {
         removeRoot(go);
@@ -274,10 +285,7 @@ std::vector<GameObject*>& World::rootsOf(int sceneId) {
     return scenes_.front()->roots;
 }
 
-void World::removeRoot(GameObject* go) {
-    auto& roots = rootsOf(go->sceneId_);
-    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-}
+void World::removeRoot(GameObject* go) { eraseFromBack(rootsOf(go->sceneId_), go); }
 
 void World::moveToScene(GameObject* root, int sceneId) {
     if (!root || root->parent_ || !scene(sceneId) || root->sceneId_ == sceneId) return;
@@ -291,8 +299,7 @@ void World::moveToScene(GameObject* root, int sceneId) {
 
 void World::reparented(GameObject* object, GameObject* oldParent) {
     if (oldParent) {
-        auto& sib = oldParent->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+        eraseFromBack(oldParent->children_, object);
     } else {
         removeRoot(object);
     }
@@ -403,42 +410,51 @@ void World::behaviourEnabledChanged(Component* c, bool enabled) {
 void World::registerUpdate(Component* c) {
     if (c->updateSlot_ >= 0 || c->updatePending_) return;
     c->updatePending_ = true;
+    c->pendingSlot_ = static_cast<int>(pendingUpdates_.size());
     pendingUpdates_.push_back(c);
 }
 
 void World::unregisterUpdate(Component* c) {
     if (c->updateSlot_ >= 0) {
-        updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
+        auto slot = static_cast<size_t>(c->updateSlot_);
+        updateList_[slot] = nullptr;
         c->updateSlot_ = -1;
-        updateHoles_ = true;
+        firstHole_ = std::min(firstHole_, slot);
     }
     if (c->updatePending_) {
+        pendingUpdates_[static_cast<size_t>(c->pendingSlot_)] = nullptr;
         c->updatePending_ = false;
-        pendingUpdates_.erase(std::remove(pendingUpdates_.begin(), pendingUpdates_.end(), c), pendingUpdates_.end());
+        c->pendingSlot_ = -1;
     }
 }
 
 void World::mergePendingUpdates() {
     if (iterating_) return;
-    if (updateHoles_) {
-        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
-        updateHoles_ = false;
+    // Slots below `changed` keep their components; only the rest is renumbered.
+    size_t changed = updateList_.size();
+    if (firstHole_ < updateList_.size()) {
+        auto first = updateList_.begin() + static_cast<long>(firstHole_);
+        updateList_.erase(std::remove(first, updateList_.end(), nullptr), updateList_.end());
+        changed = firstHole_;
     }
+    firstHole_ = kNoHole;
+    std::erase(pendingUpdates_, nullptr);
     if (!pendingUpdates_.empty()) {
-        auto key = [](const Component* a, const Component* b) {
-            if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
-            return a->sequence_ < b->sequence_;
-        };
-        std::sort(pendingUpdates_.begin(), pendingUpdates_.end(), key);
-        std::vector<Component*> merged;
-        merged.reserve(updateList_.size() + pendingUpdates_.size());
-        std::merge(updateList_.begin(), updateList_.end(), pendingUpdates_.begin(), pendingUpdates_.end(),
-                   std::back_inserter(merged), key);
-        for (Component* c : pendingUpdates_) c->updatePending_ = false;
+        std::sort(pendingUpdates_.begin(), pendingUpdates_.end(), updatesBefore);
+        for (Component* c : pendingUpdates_) {
+            c->updatePending_ = false;
+            c->pendingSlot_ = -1;
+        }
+        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), pendingUpdates_.front(), updatesBefore);
+        auto atIndex = static_cast<size_t>(at - updateList_.begin());
+        changed = std::min(changed, atIndex);
+        const auto oldEnd = static_cast<long>(updateList_.size());
+        updateList_.insert(updateList_.end(), pendingUpdates_.begin(), pendingUpdates_.end());
+        std::inplace_merge(updateList_.begin() + static_cast<long>(atIndex), updateList_.begin() + oldEnd,
+                           updateList_.end(), updatesBefore);
         pendingUpdates_.clear();
-        updateList_ = std::move(merged);
     }
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    for (size_t i = changed; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
 }
 
 void World::runStarts() {
@@ -451,10 +467,7 @@ void World::runStarts() {
                 c->startQueued_ = false;
                 due.push_back(c);
             }
-        std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
-            if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
-            return a->sequence_ < b->sequence_;
-        });
+        std::stable_sort(due.begin(), due.end(), updatesBefore);
         std::vector<Handle<Component>> handles(due.begin(), due.end());
         for (auto& h : handles) {
             Component* c = h.get();

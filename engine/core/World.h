@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,9 +151,12 @@ private:
     int batchDepth_ = 0;
     std::vector<Handle<Component>> batch_;
 
+    // Sorted by execution order, then creation; null where a component left
+    // since the last merge (the lowest such slot is firstHole_).
+    static constexpr size_t kNoHole = SIZE_MAX;
     std::vector<Component*> updateList_;
-    std::vector<Component*> pendingUpdates_;
-    bool updateHoles_ = false;
+    std::vector<Component*> pendingUpdates_; // null where one left before its merge
+    size_t firstHole_ = kNoHole;
     bool iterating_ = false;
     std::vector<Handle<Component>> startQueue_;
     uint64_t nextSequence_ = 1;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <system_error>
 #include <unistd.h>
 
@@ -85,19 +87,21 @@ std::optional<std::vector<uint8_t>> PngIO::encode(const Image& image, std::strin
     png.width = static_cast<png_uint_32>(image.width());
     png.height = static_cast<png_uint_32>(image.height());
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(png, size, 0, image.data(), 0, nullptr)) {
+    // One pass into a buffer of the largest size the image can take; only
+    // the pages the encoder writes are touched.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size]);
+    if (!buffer) {
+        setError(error, "PNG encoding failed: no memory for " + std::to_string(size) + " bytes");
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    if (!png_image_write_to_memory(&png, buffer.get(), &size, 0, image.data(), 0, nullptr)) {
         setError(error, std::string("PNG encoding failed: ") + png.message);
         png_image_free(&png);
         return std::nullopt;
     }
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.data(), 0, nullptr)) {
-        setError(error, std::string("PNG encoding failed: ") + png.message);
-        png_image_free(&png);
-        return std::nullopt;
-    }
-    out.resize(size);
+    std::vector<uint8_t> out(buffer.get(), buffer.get() + size);
     return out;
 }
 

@@ -629,6 +629,7 @@ bool SettingsStore::save() {
     } else if (writeChanges(reason)) {
         dirty_.clear();
         clearAll_ = false;
+        ++savesWritten_;
         return true;
     } else {
         Log::error(kTag, "settings store " + path_.string() + ": save failed (" + reason + "); " +

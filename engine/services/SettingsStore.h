@@ -107,6 +107,9 @@ public:
     // Saves that returned false since this object was made, and why the last
     // one did.
     int failedSaves() const { return failedSaves_; }
+    // Saves that wrote to the file since this object was made (a save with
+    // nothing pending writes nothing and is not counted).
+    int savesWritten() const { return savesWritten_; }
     const std::string& lastSaveError() const { return lastSaveError_; }
 
 private:
@@ -137,6 +140,7 @@ private:
     Opened opened_ = Opened::Nothing;
     std::string openProblem_; // why saves are not durable, when they are not
     int failedSaves_ = 0;
+    int savesWritten_ = 0;
     std::string lastSaveError_;
     std::chrono::milliseconds busyTimeout_{2000};
     sqlite3* db_ = nullptr;
