@@ -400,11 +400,20 @@ TEST_F(SoundManagerTest, MusicCrossFadesBetweenMenuAndLevelPerFrame) {
     EXPECT_NEAR(level.clipLength(), 3.0f, 1e-3f);
 }
 
-TEST_F(SoundManagerTest, AMissingLevelMusicFallsBackToARandomKeyThenToTheMenuMusic) {
+// Content holding no level music at all, so no fallback key can match.
+class SoundManagerNoMusicTest : public SoundManagerTest {
+protected:
+    void SetUp() override {
+        extraClips = {{"Music/Menu", 4.0f, {}}};
+        SoundManagerTest::SetUp();
+    }
+};
+
+TEST_F(SoundManagerNoMusicTest, AMissingLevelMusicAndNoFallbackPlayTheMenuMusic) {
     SoundManager* sounds = makeManager();
     frames(10);
     engine::LogCapture log;
-    sounds->EnteredLevel(makeLevel("B3")); // no "B3" and no fallback key in this content
+    sounds->EnteredLevel(makeLevel("B3"));
     until([&] { return static_cast<bool>(sounds->worldMusicSource->clipHandle()); });
     EXPECT_EQ(sounds->worldMusicSource->clipHandle(), sounds->menuMusicSource->clipHandle());
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no music for B3"));
