@@ -7,6 +7,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/room/input/InputManager.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/LevelDoneDialog.h"
@@ -160,6 +161,7 @@ engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
 }
 
 void LevelOrder::LevelCompletedDialogClosed() {
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->ExitedLevel();
     LevelDoneDialog::showTutorialFinished = false;
     UIManager::Close(DialogIDs::LevelDone);
     UIManager::Close(DialogIDs::TutorialCompleteDialog);
@@ -296,6 +298,7 @@ void LevelOrder::RestartLevel() {
 
 void LevelOrder::ExitNotFinishedLevel() {
     if (InputManager* input = InputManager::instance.get(); input && input->isHoldingSomething()) return;
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->ExitedLevel();
     ReleasePointer();
     if (LevelManager* manager = Manager(); manager && manager->singleLevel) manager->singleLevel->LevelExited();
     if (!isActiveLevelPlaying) {

@@ -68,6 +68,12 @@ struct LevelStatics {
 
 inline StateOwner<LevelStatics> levelStatics{"level"};
 
+// The level runtime's random source, seeded from the clock at first use.
+inline engine::Random& levelRandom() {
+    if (!levelStatics.random) levelStatics.random = engine::Random::fromTime();
+    return *levelStatics.random;
+}
+
 // The level runtime switches under the names `Constants` gives them
 // (Constants derives from this).
 struct LevelConstants {

@@ -9,6 +9,7 @@
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/content/AssetRefObjectData.h"
 #include "game/level/content/SelfDestruct.h"
@@ -148,7 +149,33 @@ void registerLevelTypes() {
         .method("NextLevel", &LevelOrder::NextLevel)
         .method("PreviousLevel", &LevelOrder::PreviousLevel);
     reg.addComponent<SoundManager, Behaviour>("SoundManager")
-        .field("uiSoundClips", &SoundManager::uiSoundClips);
+        .field("uiSoundClips", &SoundManager::uiSoundClips)
+        .field("menuMusicSource", &SoundManager::menuMusicSource)
+        .field("worldMusicSource", &SoundManager::worldMusicSource)
+        .method("MainMenuStarted", &SoundManager::MainMenuStarted)
+        .method("ExitedLevel", &SoundManager::ExitedLevel)
+        .method("StopAllSounds", &SoundManager::StopAllSounds)
+        .method("PlayCollectSound", &SoundManager::PlayCollectSound);
+    reg.addComponent<MixerController, Behaviour>("MixerController")
+        .field("standardSnapshot", &MixerController::standardSnapshot)
+        .field("musicOffSnapshot", &MixerController::musicOffSnapshot)
+        .field("soundOffSnapshot", &MixerController::soundOffSnapshot)
+        .field("allOffSnapshot", &MixerController::allOffSnapshot)
+        .field("allOnGameplayOff", &MixerController::allOnGameplayOff)
+        .field("soundOnGameplayOff", &MixerController::soundOnGameplayOff)
+        .field("allOnLevelDone", &MixerController::allOnLevelDone)
+        .field("musicOnLevelDone", &MixerController::musicOnLevelDone)
+        .field("allOnLevelDoneMusic", &MixerController::allOnLevelDoneMusic)
+        .field("musicOnLevelDoneMusic", &MixerController::musicOnLevelDoneMusic)
+        .method("MoveToSnapshot", &MixerController::MoveToSnapshot)
+        .method("GamePlayStarted", &MixerController::GamePlayStarted)
+        .method("GamePlayEnded", &MixerController::GamePlayEnded)
+        .method("LevelDoneSoundsEnded", &MixerController::LevelDoneSoundsEnded)
+        .method("UnblockMusic", &MixerController::UnblockMusic)
+        .method("UnblockMusicComic", &MixerController::UnblockMusicComic)
+        .method("BlockSoundsForAds", &MixerController::BlockSoundsForAds)
+        .method("UnblockSoundsForAds", &MixerController::UnblockSoundsForAds)
+        .method("SoundSettingsChanged", &MixerController::SoundSettingsChanged);
     reg.addComponent<ReactionController, Behaviour>("ReactionController")
         .field("defaultReactionsHolder", &ReactionController::defaultReactionsHolder)
         .method("ScheduleHint", &ReactionController::ScheduleHint)

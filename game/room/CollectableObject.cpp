@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/LevelManager.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
@@ -77,6 +78,18 @@ std::optional<std::string> CollectableObject::CollectSoundName(bool inPlace, int
     return std::nullopt;
 }
 
+void CollectableObject::PlayPickupSound(bool inPlace) const {
+    SoundManager* sounds = SoundManager::instance.get();
+    if (!sounds) return;
+    const std::optional<std::string> name = CollectSoundName(inPlace, levelRandom().range(0, 3));
+    if (!name) {
+        sounds->PlayCollectSound();
+        return;
+    }
+    if (std::optional<SoundItem> item = soundItemFromName(*name)) sounds->PlaySound(*item);
+    else engine::Log::warning(kTag, GetInteractableName() + "'s pickup sound " + *name + " names no sound");
+}
+
 void CollectableObject::MoveUnderContentHolder() {
     LevelManager* loader = LevelManager::instance.get();
     if (loader && !loader->holders.empty() && loader->holders.front())
@@ -124,6 +137,7 @@ void CollectableObject::MoveToAssetbar() {
         return;
     }
     VibrationController::PopVibration();
+    PlayPickupSound(false);
     originalScale_ = transform().localScale();
     MoveUnderContentHolder();
     RaiseSorting();
@@ -144,6 +158,7 @@ void CollectableObject::CollectInPlace(bool vibrate, bool moveUnderHolder) {
         return;
     }
     if (vibrate) VibrationController::PopVibration();
+    PlayPickupSound(true);
     if (moveUnderHolder) MoveUnderContentHolder();
     ShowEntry();
     RaiseSorting();

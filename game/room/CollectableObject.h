@@ -57,6 +57,8 @@ public:
     // manager's own pickup sound. `inPlace` is the choice of ShowInAssetbar
     // and CustomCollect, which play overrideSound whatever the material.
     std::optional<std::string> CollectSoundName(bool inPlace, int randomIndex) const;
+    // Plays that clip through the sound manager, or its own pickup cycle.
+    void PlayPickupSound(bool inPlace) const;
 
 private:
     void Init();

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/level/LevelManager.h"
+#include "game/level/audio/MixerController.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/LoadingPanel.h"
@@ -57,10 +60,23 @@ void DialogInstance::setContentActive(bool active) {
     frame->child(0)->setActive(active);
 }
 
+// The HUD starts the level's music and the gameplay mix; the menu its music.
+void DialogInstance::TellAudioShown(DialogIDs id) {
+    if (id == DialogIDs::MainMenu) {
+        if (SoundManager* sounds = SoundManager::instance.get()) sounds->MainMenuStarted();
+        return;
+    }
+    if (id != DialogIDs::GamePlayMenu) return;
+    LevelManager* levels = LevelManager::instance.get();
+    if (SoundManager* sounds = SoundManager::instance.get(); sounds && levels) sounds->EnteredLevel(levels->singleLevel);
+    if (MixerController* mixer = MixerController::instance.get()) mixer->GamePlayStarted();
+}
+
 void DialogInstance::ShowDialog(DialogIDs id) {
     if (dialogDisabled || id != dialogInstanceId || dialogShown_) return;
     if (id == DialogIDs::GamePlayMenu)
         if (AssetBar* bar = AssetBar::instance.get()) bar->ShowAssetBar();
+    TellAudioShown(id);
     dialogShown_ = true;
     for (const auto& h : toggleObjects)
         if (engine::GameObject* o = h.get()) o->setActive(true);
@@ -73,8 +89,10 @@ void DialogInstance::ShowDialog(DialogIDs id) {
 
 void DialogInstance::CloseDialog(DialogIDs id) {
     if (id != dialogInstanceId || !dialogShown_) return;
-    if (id == DialogIDs::GamePlayMenu)
+    if (id == DialogIDs::GamePlayMenu) {
         if (AssetBar* bar = AssetBar::instance.get()) bar->HideAssetBar();
+        if (MixerController* mixer = MixerController::instance.get()) mixer->GamePlayEnded();
+    }
     dialogShown_ = false;
     if (UIManager* ui = UIManager::instance.get()) {
         if (blockGameplay) ui->UnblockGameplay(id);

@@ -45,6 +45,7 @@ public:
     bool IsDialogShown() const { return dialogShown_; }
 
 private:
+    static void TellAudioShown(DialogIDs id);
     void setContentActive(bool active);
     void listenToBackButton(bool on);
 

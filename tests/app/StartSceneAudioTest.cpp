@@ -1,4 +1,4 @@
-// The start scene's sounds on the silent backend: the music loop and the
+// The start scene's sounds on the silent backend: the room's music loop and the
 // start chime play from the first frames, their positions follow game time,
 // and a button press layers the click.
 #include "support/TempDir.h"
@@ -35,11 +35,11 @@ TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
     engine::AudioSystem& audio = engine::AudioSystem::of(game.engine().loop());
     EXPECT_STREQ(audio.backendName(), "silent");
 
-    engine::AudioSource* music = sourceAt(game, "Audio/Music");
+    // A first start goes straight into Room A1: its music plays on the level's player.
+    engine::AudioSource* music = sourceAt(game, "Audio/LevelMusic");
     engine::AudioSource* chime = sourceAt(game, "Audio/StartChime");
     engine::AudioSource* click = sourceAt(game, "Audio/ButtonClick");
     ASSERT_TRUE(music && chime && click);
-    EXPECT_TRUE(music->isPlaying()); // waiting for its clip to decode
     for (int i = 0; i < 3000 && (music->framesMixed() == 0 || chime->framesMixed() == 0); ++i) {
         game.frame();
         std::this_thread::sleep_for(std::chrono::microseconds(200));

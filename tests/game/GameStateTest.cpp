@@ -4,6 +4,7 @@
 #include "game/analytics/UserEarningsController.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionLog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
 #include "game/room/input/InputManager.h"
@@ -58,6 +59,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::Constants::isTestAds = true;
     game::UserEarningsController::adEarningsUsd = 2;
     game::Constants::platformType = game::Constants::PlatformType::Steam;
+    game::SoundManager::musicOn = false;
     game::settingsStore().setInt("k", 1); // the in-memory store used without an engine
     game::testing::testingStatics.testIds["door"] = {};
 

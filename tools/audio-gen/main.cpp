@@ -1,7 +1,8 @@
 // Writes the game's generated sounds into a folder (content/audio):
 //   Click.wav      a short button click, 16-bit mono at 44.1 kHz
 //   Chime.wav      a two-tone chime, 24-bit stereo at 48 kHz
-//   MusicLoop.ogg  a 4 s loop of chords, Ogg Vorbis stereo at 44.1 kHz
+//   MusicLoop.ogg  a 4 s loop of chords, Ogg Vorbis stereo at 44.1 kHz (the menu's)
+//   RoomA1Loop.ogg the same on darker chords (Room A1's music)
 // Everything is synthesised here, from fixed seeds, so a run gives the same sounds.
 //
 //   deskbound-audio-gen content/audio
@@ -58,11 +59,15 @@ AudioSamples chime() {
     return s;
 }
 
+using Chords = double[4][3];
+constexpr Chords kMenuChords = {{220.0, 277.18, 329.63}, {196.0, 246.94, 293.66}, {174.61, 220.0, 261.63},
+                                {196.0, 246.94, 311.13}};
+constexpr Chords kRoomA1Chords = {{220.0, 261.63, 329.63}, {174.61, 220.0, 261.63}, {146.83, 174.61, 220.0},
+                                  {164.81, 207.65, 246.94}};
+
 // Four chords of one second each; every note fades out inside its second, so the loop joins cleanly.
-AudioSamples music() {
+AudioSamples music(const Chords& chords) {
     AudioSamples s{44100, 2, {}};
-    const double chords[4][3] = {{220.0, 277.18, 329.63}, {196.0, 246.94, 293.66}, {174.61, 220.0, 261.63},
-                                 {196.0, 246.94, 311.13}};
     const int perChord = 44100;
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i < perChord; ++i) {
@@ -154,11 +159,12 @@ int main(int argc, char** argv) {
     fs::create_directories(folder, ec);
     bool ok = writeFile(folder / "Click.wav", engine::WavWriter::encode(click(), engine::WavFormat::Pcm16)) &&
               writeFile(folder / "Chime.wav", engine::WavWriter::encode(chime(), engine::WavFormat::Pcm24)) &&
-              writeOgg(folder / "MusicLoop.ogg", music());
+              writeOgg(folder / "MusicLoop.ogg", music(kMenuChords)) &&
+              writeOgg(folder / "RoomA1Loop.ogg", music(kRoomA1Chords));
     if (!ok) {
         std::cerr << "deskbound-audio-gen: cannot write into " << folder << "\n";
         return 1;
     }
-    std::cout << "wrote Click.wav, Chime.wav and MusicLoop.ogg into " << folder << "\n";
+    std::cout << "wrote Click.wav, Chime.wav, MusicLoop.ogg and RoomA1Loop.ogg into " << folder << "\n";
     return 0;
 }

@@ -60,7 +60,7 @@ protected:
         package("A5", "LevelUniqueEnvironment");
         entries.push_back(entry("Sounds/A1_Book", "", "audio", {"Room A1", "FXSounds"}, R"(, "length": 1.5)"));
         entries.push_back(entry("Sounds/A1_Coin", "", "audio", {"Room A1", "FXSounds"}, R"(, "length": 0.5)"));
-        entries.push_back(entry("Music/A1", "", "audio", {"RoomA", "Music"}, R"(, "length": 60)"));
+        entries.push_back(entry("Music/Comic_Env_MusicEnv", "", "audio", {"RoomA", "Music"}, R"(, "length": 60)"));
         entries.push_back(entry("Sounds/ButtonArrow", "", "audio", {}, R"(, "length": 0.2)"));
         std::string catalogue = R"({"entries": [)";
         for (size_t i = 0; i < entries.size(); ++i) catalogue += (i ? ",\n" : "\n") + entries[i];
@@ -344,7 +344,7 @@ TEST_F(LevelManagerTest, TheSoundManagerReportsBothSoundLoads) {
     EXPECT_TRUE(sounds->IsPooled("ButtonArrow"));
     EXPECT_TRUE(sounds->IsPooled("A1_Coin"));
     EXPECT_FLOAT_EQ(sounds->GetSoundLength("A1_Book"), 1.5f);
-    EXPECT_TRUE(sounds->IsPooled("A1"));
+    EXPECT_TRUE(sounds->IsPooled("Comic_Env_MusicEnv"));
 
     // The next level's sounds replace these; its labels match nothing, and it
     // still finishes loading.
@@ -354,5 +354,5 @@ TEST_F(LevelManagerTest, TheSoundManagerReportsBothSoundLoads) {
     EXPECT_EQ(levelsStarted, 2);
     EXPECT_FALSE(sounds->IsPooled("A1_Book"));
     EXPECT_TRUE(sounds->IsPooled("ButtonArrow"));
-    EXPECT_TRUE(sounds->IsPooled("A1")); // the world's music again
+    EXPECT_TRUE(sounds->IsPooled("Comic_Env_MusicEnv")); // the world's music again
 }

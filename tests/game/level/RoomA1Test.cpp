@@ -1,8 +1,10 @@
 // Room A1 as shipped: the start scene loads it behind the menu through the
-// level list and the loader, and the events of a full solution finish it.
+// level list and the loader with its sounds and music, and the events of a
+// full solution finish it.
 #include "support/LevelTestUtil.h"
 
 #include "engine/physics/Collider2D.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/level/reactions/ReactionController.h"
@@ -12,6 +14,9 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace level_test;
 
@@ -125,6 +130,23 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     EXPECT_FLOAT_EQ(game::SingleLevelController::instance->progress, 1.0f);
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
     EXPECT_FALSE(log.contains("which no room object carries"));
+}
+
+TEST_F(RoomA1Test, TheRoomPoolsItsSoundsAndPlaysItsOwnMusic) {
+    game::SoundManager* sounds = game::SoundManager::instance.get();
+    ASSERT_TRUE(sounds);
+    for (const char* name : {"A1_Book", "A1_Coin", "Pickup_Gameplay_1", "ButtonRegular"})
+        EXPECT_TRUE(sounds->IsPooled(name)) << name;
+    // A first start shows the HUD at once: Room A1's loop on the level's player.
+    engine::AudioSource* music = sounds->worldMusicSource.get();
+    ASSERT_TRUE(music);
+    for (int i = 0; i < 5000 && !(music->isPlaying() && music->clipLength() > 0); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_NE(music->clipHandle(), sounds->menuMusicSource->clipHandle());
+    EXPECT_FALSE(sounds->IsInMainMenu());
 }
 
 } // namespace

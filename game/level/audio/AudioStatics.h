@@ -1,0 +1,23 @@
+#pragma once
+// The room audio's process-wide values: the sound and music switches and the
+// mixer chooser's instance. Main thread only; resetGameState puts each back
+// to the value written here.
+
+#include "engine/core/Handle.h"
+#include "game/GameState.h"
+
+namespace game {
+
+class MixerController;
+
+struct AudioStatics {
+    bool soundOn = true;
+    bool musicOn = true;
+    engine::Handle<MixerController> mixerController;
+
+    bool operator==(const AudioStatics&) const = default;
+};
+
+inline StateOwner<AudioStatics> audioStatics{"audio"};
+
+} // namespace game
