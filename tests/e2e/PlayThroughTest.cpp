@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -52,11 +54,16 @@ protected:
         for (int i = 0; i < n; ++i) game_->frame();
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-    // Runs frames until the condition holds; false after `limit` seconds.
+    // Runs frames until the condition holds; false after `limit` seconds of
+    // game time and of real time both (clips and rooms load on worker
+    // threads, which a loaded machine slows in real time only).
     bool waitFor(const std::function<bool()>& condition, double limit = 10) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto realLimit = std::chrono::duration<double>(limit);
+        for (int i = 0; i < static_cast<int>(limit * 60) || std::chrono::steady_clock::now() - start < realLimit; ++i) {
             if (condition()) return true;
             game_->frame();
+            if (i >= static_cast<int>(limit * 60)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return condition();
     }
@@ -193,7 +200,12 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         << "the main menu did not open";
     seconds(1.5);
     EXPECT_EQ(playing(), "Room A2");
-    tap(uiObject("UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton"));
+    const std::string play = "UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton";
+    ASSERT_TRUE(waitFor([&] {
+        engine::GameObject* b = world().find(play);
+        return b && b->activeInHierarchy();
+    })) << "the play button is not shown";
+    tap(uiObject(play));
     EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
     EXPECT_EQ(playing(), "Room A2");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
