@@ -41,7 +41,7 @@ public:
     void close();
 
     bool isOpen() const { return open_.load(); }
-    // Bytes queued and not yet written.
+    // Bytes queued for the writer thread.
     size_t queuedBytes() const;
     // Why the connection closed itself ("" when it did not).
     std::string closeReason() const;

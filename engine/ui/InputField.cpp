@@ -185,12 +185,12 @@ bool InputField::onPointerDown(PointerEventData& data) {
     activateInputField();
     // The caret goes to the gap nearest the press.
     const UiText* t = textComponent.get();
-    const std::u16string s = utf8ToUtf16(text);
     if (!t) return true;
     const Canvas* canvas = UiTree::rootCanvas(*gameObject());
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const std::vector<float> xs = CaretMetrics::caretPositions(*t, s);
-    const float local = data.position.x / scale - textStartX(s);
+    const Measured& m = measured(*t);
+    const std::vector<float>& xs = m.stops;
+    const float local = data.position.x / scale - textStartX(*t, m.width);
     int best = 0;
     for (size_t i = 1; i < xs.size(); ++i)
         if (std::abs(xs[i] - local) < std::abs(xs[static_cast<size_t>(best)] - local)) best = static_cast<int>(i);
@@ -198,24 +198,38 @@ bool InputField::onPointerDown(PointerEventData& data) {
     return true;
 }
 
-float InputField::textStartX(const std::u16string& value) const {
-    const UiText* t = textComponent.get();
-    if (!t) return 0;
-    const Rect r = UiTree::layout(*t->gameObject()).rect;
-    const float w = CaretMetrics::textWidth(*t, value);
-    const int column = static_cast<int>(t->alignment) % 3;
-    return column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
+const InputField::Measured& InputField::measured(const UiText& label) const {
+    std::u16string s = utf8ToUtf16(text);
+    std::shared_ptr<const void> font = label.settings(1).font;
+    Measured& m = measured_;
+    if (m.text != s || m.font != font || m.fontSize != label.fontSize || m.characterSpacing != label.characterSpacing ||
+        m.bold != label.bold || m.italic != label.italic) {
+        m.stops = CaretMetrics::caretPositions(label, s);
+        m.width = CaretMetrics::textWidth(label, s);
+        m.text = std::move(s);
+        m.font = std::move(font);
+        m.fontSize = label.fontSize;
+        m.characterSpacing = label.characterSpacing;
+        m.bold = label.bold;
+        m.italic = label.italic;
+    }
+    return m;
+}
+
+float InputField::textStartX(const UiText& label, float width) const {
+    const Rect r = UiTree::layout(*label.gameObject()).rect;
+    const int column = static_cast<int>(label.alignment) % 3;
+    return column == 0 ? r.x : column == 1 ? r.x + (r.width - width) * 0.5f : r.xMax() - width;
 }
 
 float InputField::caretScreenX() const {
     const UiText* t = textComponent.get();
     if (!t) return 0;
-    const std::u16string s = utf8ToUtf16(text);
-    const std::vector<float> xs = CaretMetrics::caretPositions(*t, s);
+    const Measured& m = measured(*t);
     const Canvas* canvas = UiTree::rootCanvas(*gameObject());
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const size_t at = static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(s.size())));
-    return (textStartX(s) + xs[at]) * scale;
+    const size_t at = static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(m.stops.size()) - 1));
+    return (textStartX(*t, m.width) + m.stops[at]) * scale;
 }
 
 void InputField::restartBlink() { blinkStart_ = Time::unscaledTime(); }
@@ -260,9 +274,8 @@ void InputField::lateUpdate() {
     GameObject* parent = image->gameObject()->parent();
     const UiLayout p = parent ? UiTree::layout(*parent) : UiLayout{};
     const Rect tr = UiTree::layout(*t->gameObject()).rect;
-    const std::u16string s = utf8ToUtf16(text);
-    const std::vector<float> xs = CaretMetrics::caretPositions(*t, s);
-    const float x = textStartX(s) + xs[static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(s.size())))];
+    const Measured& m = measured(*t);
+    const float x = textStartX(*t, m.width) + m.stops[static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(m.stops.size()) - 1))];
     const float h = CaretMetrics::lineHeight(*t);
     auto* rt = image->gameObject()->getComponent<RectTransform>();
     const float sx = p.scale.x != 0 ? p.scale.x : 1, sy = p.scale.y != 0 ? p.scale.y : 1;

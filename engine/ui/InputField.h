@@ -15,7 +15,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/util/EnumNames.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -81,12 +83,25 @@ private:
     void restartBlink();
     void showGraphics();
     UiImage* caretImage();
-    float textStartX(const std::u16string& value) const; // canvas units
+    // The caret stops and drawn width of `text` in the label, measured
+    // again only when the text or the label's font, size or style change.
+    struct Measured {
+        std::u16string text;
+        std::shared_ptr<const void> font;
+        float fontSize = -1, characterSpacing = 0;
+        bool bold = false, italic = false;
+        std::vector<float> stops; // canvas units from the line's start
+        float width = 0;
+    };
+    const Measured& measured(const UiText& label) const;
+    float textStartX(const UiText& label, float width) const; // canvas units
+
 
     bool focused_ = false;
     int caret_ = 0;
     double blinkStart_ = 0;
     Handle<UiImage> caretImage_;
+    mutable Measured measured_;
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ public:
     static void registerAdapter(std::shared_ptr<IGameAdapter> adapter);
     // Removes, shuts down and logs; nothing when it is not in the list.
     static void unregisterAdapter(const IGameAdapter* adapter);
-    // Creates and registers every table type not yet registered; returns the
+    // Creates and registers each table type without a registered adapter; returns the
     // number registered (a type whose maker throws is logged and skipped).
     static int discoverAndRegister();
     static std::vector<std::string> getRegisteredAdapterNames();

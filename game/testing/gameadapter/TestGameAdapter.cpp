@@ -143,7 +143,7 @@ std::vector<std::string> TestGameAdapter::getSupportedConditions() {
     return {"loadingComplete", "inputEnabled", "ready", "idle"};
 }
 
-// Zoom zones are not built yet, so the only identity key is the collection's name.
+// The identity key is the interactable collection's name.
 bool TestGameAdapter::canIdentify(engine::GameObject* target) {
     return target && target->getComponent<InteractableCollection>();
 }

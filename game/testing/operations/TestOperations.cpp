@@ -169,7 +169,7 @@ MethodResult TestOperations::IsLevelComplete() {
 MethodResult TestOperations::OpenDialog(const std::string& name) { return raiseDialog("OpenDialog", name, true); }
 MethodResult TestOperations::CloseDialog(const std::string& name) { return raiseDialog("CloseDialog", name, false); }
 
-// The language manager holds one table; switching languages is not built yet.
+// Answers NOT_BUILT: the language manager has one table and no way to switch it.
 MethodResult TestOperations::SetLanguage(const std::string&) { return notBuilt("SetLanguage", "language switching"); }
 
 std::optional<std::filesystem::path> TestOperations::screenshotPath(const std::filesystem::path& dataDir, const std::string& name) {

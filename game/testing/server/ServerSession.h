@@ -74,7 +74,7 @@ private:
 
     mutable std::mutex clientsLock_;
     std::vector<std::shared_ptr<ClientConnection>> clients_;
-    std::vector<std::shared_ptr<ClientConnection>> ended_; // removed, reader not yet joined
+    std::vector<std::shared_ptr<ClientConnection>> ended_; // out of clients_; prune() joins their readers
     std::atomic<size_t> clientCount_{0};
     uint64_t nextClientId_ = 1;
 };

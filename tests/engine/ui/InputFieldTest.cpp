@@ -1,8 +1,5 @@
 #include "UiTestUtil.h"
 
-#include "engine/text/Font.h"
-#include "engine/text/FontFace.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
 
@@ -137,13 +134,8 @@ TEST_F(InputFieldTest, TheCaretBlinksWhileEditingAndEscapeOrLeavingEndsIt) {
 // With a loaded font the label is drawn shaped, and the caret must stand
 // between the shaped glyphs, not at the placeholder font's even advances.
 TEST_F(InputFieldTest, WithAFontTheCaretStandsBetweenTheShapedGlyphs) {
-    auto font = std::make_shared<Font>();
-    font->name = "Test/DejaVu";
-    font->regular = FontFace::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    ASSERT_NE(font->regular, nullptr);
-    FontLibrary::shared().clear();
-    FontLibrary::shared().add(font);
-    FontLibrary::shared().setDefaultFont(font->name);
+    useDejaVuAsDefaultFont();
+    if (HasFatalFailure()) return;
 
     mouseClick({100, 50});
     type("iiWW");

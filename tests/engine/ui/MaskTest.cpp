@@ -1,8 +1,5 @@
 #include "PixelTestUtil.h"
 
-#include "engine/text/Font.h"
-#include "engine/text/FontFace.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SoftMask.h"
@@ -144,13 +141,8 @@ TEST_F(MaskTest, ASoftMaskFadesItsChildrenByTheSpriteAlphaAndItsOwnAlpha) {
 // Text drawn by the text engine keeps to the mask's shape too, not only
 // to its rect.
 TEST_F(MaskTest, ShapedTextIsClippedToTheMaskShape) {
-    auto font = std::make_shared<Font>();
-    font->name = "Test/DejaVu";
-    font->regular = FontFace::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    ASSERT_NE(font->regular, nullptr);
-    FontLibrary::shared().clear();
-    FontLibrary::shared().add(font);
-    FontLibrary::shared().setDefaultFont(font->name);
+    useDejaVuAsDefaultFont();
+    if (HasFatalFailure()) return;
 
     Image half(4, 4, Rgba8{0, 0, 0, 0}); // left half transparent
     for (int y = 0; y < 4; ++y)

@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +38,18 @@ struct Placement {
     Vec2 position{0, 0};
     Vec2 size{100, 100};
 };
+
+// DejaVu Sans from the system fonts as the only and default font, so that
+// labels draw shaped; the library is emptied again by the caller.
+inline void useDejaVuAsDefaultFont() {
+    auto font = std::make_shared<Font>();
+    font->name = "Test/DejaVu";
+    font->regular = FontFace::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font->regular, nullptr);
+    FontLibrary::shared().clear();
+    FontLibrary::shared().add(font);
+    FontLibrary::shared().setDefaultFont(font->name);
+}
 
 inline void expectRect(const Rect& actual, const Rect& expected, const std::string& what = {}) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
