@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,34 @@ void BM_TeardownRoots(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TeardownRoots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Destroying every other root in shuffled order in one frame: the end-of-frame
+// pass compacts each list once, so per_object stays flat across sizes.
+void BM_DestroyShuffledRoots(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        std::vector<engine::GameObject*> doomed;
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* go = world->createObject("Obj");
+            go->addComponent<Idle>();
+            if (i % 2) doomed.push_back(go);
+        }
+        world->runStarts();
+        std::shuffle(doomed.begin(), doomed.end(), std::mt19937(1));
+        state.ResumeTiming();
+        for (engine::GameObject* go : doomed) world->destroy(go);
+        world->processDestroys(0.0);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count / 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DestroyShuffledRoots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The three update phases of a frame over 10,000 behaviours that do almost nothing.
 void BM_UpdatePhases10k(benchmark::State& state) {

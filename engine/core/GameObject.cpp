@@ -69,25 +69,33 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     else if (was && !activeInHierarchy_) world_->hierarchyDeactivated(this);
 }
 
-size_t GameObject::siblingCount() const {
-    if (parent_) return parent_->children_.size();
+const std::vector<GameObject*>* GameObject::siblings() const {
+    if (parent_) return &parent_->children_;
     const SceneInfo* s = world_->scene(sceneId_);
-    return s ? s->roots.size() : 0;
+    return s ? &s->roots : nullptr;
+}
+
+size_t GameObject::siblingCount() const {
+    const std::vector<GameObject*>* list = siblings();
+    if (!list) return 0;
+    return static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const GameObject* g) { return !g->detached_; }));
 }
 
 int GameObject::siblingIndex() const {
-    const std::vector<GameObject*>* list = nullptr;
-    if (parent_) list = &parent_->children_;
-    else if (const SceneInfo* s = world_->scene(sceneId_)) list = &s->roots;
+    const std::vector<GameObject*>* list = siblings();
     if (!list) return 0;
-    auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+    int index = 0;
+    for (const GameObject* g : *list) {
+        if (g == this) return index;
+        if (!g->detached_) ++index;
+    }
+    return 0;
 }
 
 void GameObject::setSiblingIndex(int index) {
-    std::vector<GameObject*>* list = nullptr;
-    if (parent_) list = &parent_->children_;
-    else if (const SceneInfo* s = world_->scene(sceneId_)) list = const_cast<std::vector<GameObject*>*>(&s->roots);
+    if (detached_) return;
+    world_->flushDetached();
+    auto* list = const_cast<std::vector<GameObject*>*>(siblings());
     if (!list || list->empty()) return;
     auto it = std::find(list->begin(), list->end(), this);
     if (it == list->end()) return;
@@ -103,7 +111,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const GameObject* next = nullptr;
         for (GameObject* c : at->children_)
-            if (c->name_ == part) { next = c; break; }
+            if (!c->detached_ && c->name_ == part) { next = c; break; }
         if (!next) return nullptr;
         at = next;
         if (slash == std::string_view::npos) break;

@@ -48,6 +48,9 @@ public:
     // Moves the object under a new parent (null: a root of its scene), as the
     // last child. keepWorld keeps the world placement, otherwise the local one.
     void setParent(GameObject* parent, bool keepWorld = true);
+    // During the end-of-frame destroy pass a child destroyed earlier in the
+    // same pass stays listed (isDestroying(), handles to it read null) until
+    // the pass ends; visits, finds and sibling indexes skip it.
     size_t childCount() const { return children_.size(); }
     GameObject* child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -121,7 +124,7 @@ public:
         if (!includeInactive && !activeInHierarchy_) return true;
         if (!fn(*this)) return false;
         for (GameObject* c : children_)
-            if (!c->visit(includeInactive, fn)) return false;
+            if (!c->detached_ && !c->visit(includeInactive, fn)) return false;
         return true;
     }
 
@@ -130,6 +133,7 @@ private:
     GameObject(World* world, std::string name);
     void attach(std::unique_ptr<Component> c, std::type_index type);
     size_t siblingCount() const;
+    const std::vector<GameObject*>* siblings() const; // parent's children or scene roots
     void updateHierarchyActive();
 
     World* world_;
@@ -141,6 +145,8 @@ private:
     int sceneId_ = 0;
     Transform transform_{this};
     GameObject* parent_ = nullptr;
+    // Torn down in the destroy pass, still in its parent's or scene's list.
+    bool detached_ = false;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

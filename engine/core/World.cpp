@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace engine {
 
@@ -29,10 +30,14 @@ bool updatesBefore(const Component* a, const Component* b) {
 }
 
 void collectComponents(GameObject* go, std::vector<Component*>& out, bool onlyActive) {
-    if (onlyActive && !go->activeInHierarchy()) return;
-    for (auto& c : go->components()) out.push_back(c.get());
-    for (GameObject* child : go->children()) collectComponents(child, out, onlyActive);
+    go->visit(!onlyActive, [&](const GameObject& g) {
+        for (auto& c : g.components()) out.push_back(c.get());
+        return true;
+    });
 }
+
+// No object of a scene has this id; marks a detached object whose list is gone.
+constexpr int kNoScene = INT_MIN;
 
 } // namespace
 
@@ -45,6 +50,7 @@ World::World() : previous_(g_current) {
 
 World::~World() {
     // Tear down every scene, the persistent one last.
+    flushDetached();
     for (int id : loadedScenes()) unloadScene(id);
     while (!persistent_.roots.empty()) destroyObjectNow(persistent_.roots.back());
     objects_.clear();
@@ -100,16 +106,37 @@ void World::processDestroys(double scaledTime) {
         }
     }
     // Destroying can queue more (onDestroy of a component); drain it all.
+    bool outer = !destroyPass_;
+    destroyPass_ = true;
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (auto& h : queue)
             if (Object* o = h.get()) destroyImmediate(o);
     }
+    if (!outer) return;
+    destroyPass_ = false;
+    flushDetached();
+}
+
+void World::flushDetached() {
+    if (detached_.empty()) return;
+    std::vector<std::vector<GameObject*>*> lists;
+    for (auto& g : detached_) {
+        if (g->parent_) lists.push_back(&g->parent_->children_);
+        else if (g->sceneId_ != kNoScene && scene(g->sceneId_)) lists.push_back(&rootsOf(g->sceneId_));
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists)
+        list->erase(std::remove_if(list->begin(), list->end(), [](const GameObject* g) { return g->detached_; }), list->end());
+    auto gone = std::move(detached_);
+    detached_.clear();
+    gone.clear();
 }
 
 void World::destroyObjectNow(GameObject* go) {
-    if (!go || go->world_ != this) return;
+    if (!go || go->world_ != this || go->detached_) return;
     Handle<GameObject> self(go);
     go->destroying_ = true;
     if (go->activeInHierarchy_) {
@@ -129,20 +156,27 @@ void World::destroyObjectNow(GameObject* go) {
         if (call) c->onDestroy();
     }
     if (!self) return; // an onDestroy destroyed this tree already
-    if (go->parent_) {
-        eraseFromBack(go->parent_->children_, go);
+    if (!destroyPass_) {
+        if (go->parent_) eraseFromBack(go->parent_->children_, go);
+        else removeRoot(go);
         go->parent_ = nullptr;
-    } else {
-        removeRoot(go);
     }
-    // Everything below goes, including what onDestroy calls added.
+    // Everything below goes, including what onDestroy calls added. A child
+    // torn down earlier in this pass is already detached: it only loses its list.
     std::vector<GameObject*> stack{go};
     std::vector<GameObject*> order;
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
         order.push_back(g);
-        for (GameObject* c : g->children_) stack.push_back(c);
+        for (GameObject* c : g->children_) {
+            if (c->detached_) {
+                c->parent_ = nullptr;
+                c->sceneId_ = kNoScene;
+            } else {
+                stack.push_back(c);
+            }
+        }
     }
     for (GameObject* g : order) {
         for (auto& c : g->components_) {
@@ -152,8 +186,18 @@ void World::destroyObjectNow(GameObject* go) {
         }
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        (*it)->children_.clear();
-        objects_.erase((*it)->id().index);
+        GameObject* g = *it;
+        g->children_.clear();
+        if (g == go && destroyPass_) {
+            // Handles read null now; the memory stays until the lists are compacted.
+            auto node = objects_.extract(g->id().index);
+            for (auto& c : g->components_) ObjectRegistry::remove(c->id());
+            ObjectRegistry::remove(g->id());
+            g->detached_ = true;
+            detached_.push_back(std::move(node.mapped()));
+        } else {
+            objects_.erase(g->id().index);
+        }
     }
 }
 
@@ -183,9 +227,13 @@ void World::dontDestroyOnLoad(GameObject* object) {
 // --- queries ----------------------------------------------------------------------
 
 void World::forEachRoot(const std::function<void(GameObject*)>& fn) const {
-    for (auto& s : scenes_)
-        for (GameObject* r : std::vector<GameObject*>(s->roots)) fn(r);
-    for (GameObject* r : std::vector<GameObject*>(persistent_.roots)) fn(r);
+    auto each = [&](const std::vector<GameObject*>& roots) {
+        std::vector<Handle<GameObject>> copy(roots.begin(), roots.end());
+        for (auto& h : copy)
+            if (GameObject* r = h.get()) fn(r);
+    };
+    for (auto& s : scenes_) each(s->roots);
+    each(persistent_.roots);
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {
@@ -249,7 +297,12 @@ int World::createScene(std::string name, std::string path) {
 void World::unloadScene(int sceneId) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->id == sceneId; });
     if (it == scenes_.end()) return;
+    // Unloading inside the destroy pass removes at once.
+    bool pass = destroyPass_;
+    destroyPass_ = false;
+    flushDetached();
     while (!(*it)->roots.empty()) destroyObjectNow((*it)->roots.back());
+    destroyPass_ = pass;
     it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->id == sceneId; });
     if (it != scenes_.end()) scenes_.erase(it);
     if (activeScene_ == sceneId) activeScene_ = scenes_.empty() ? createScene("Untitled") : scenes_.front()->id;

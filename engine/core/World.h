@@ -127,6 +127,8 @@ public:
     void hierarchyDeactivated(GameObject* root);
     void behaviourEnabledChanged(Component* c, bool enabled);
     void reparented(GameObject* object, GameObject* oldParent);
+    // Drops the objects the destroy pass tore down from their lists and frees them.
+    void flushDetached();
 
 private:
     void wake(std::vector<Component*> batch);
@@ -162,6 +164,11 @@ private:
     uint64_t nextSequence_ = 1;
 
     std::vector<Handle<Object>> destroyQueue_;
+    // While the end-of-frame pass runs, a destroyed object stays in its
+    // parent's or scene's list and is kept here; each list is compacted once
+    // when the pass ends, so removing many objects costs linear time.
+    bool destroyPass_ = false;
+    std::vector<std::unique_ptr<GameObject>> detached_;
     struct DelayedDestroy { Handle<Object> target; double time; };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::function<double()> timeSource_;

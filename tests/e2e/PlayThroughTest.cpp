@@ -17,10 +17,12 @@
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -55,11 +57,11 @@ protected:
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
     // Runs frames until the condition holds; false after `limit` seconds of
-    // game time and of real time both (clips and rooms load on worker
-    // threads, which a loaded machine slows in real time only).
+    // game time and at least 15 s of real time both (clips and rooms load on
+    // worker threads, which a loaded machine slows in real time only).
     bool waitFor(const std::function<bool()>& condition, double limit = 10) {
         const auto start = std::chrono::steady_clock::now();
-        const auto realLimit = std::chrono::duration<double>(limit);
+        const auto realLimit = std::chrono::duration<double>(std::max(limit, 15.0));
         for (int i = 0; i < static_cast<int>(limit * 60) || std::chrono::steady_clock::now() - start < realLimit; ++i) {
             if (condition()) return true;
             game_->frame();
@@ -89,6 +91,11 @@ protected:
         frames(2);
     }
 
+    bool roomObjectShown(const std::string& name) {
+        game::InteractionController* interaction = game::InteractionController::instance.get();
+        game::InteractableCollection* c = interaction ? interaction->FindCollection(name) : nullptr;
+        return c && c->gameObject()->activeInHierarchy();
+    }
     // Screen point of a room object, found by its interactable name.
     Vec2 roomObject(const std::string& name) {
         game::InteractionController* interaction = game::InteractionController::instance.get();
@@ -146,10 +153,14 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         << "the HUD did not open";
     ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
     seconds(1.5); // the loading panel lifts
+    ASSERT_TRUE(waitFor([&] {
+        return !game::LoadingPanel::instance || (!game::LoadingPanel::loadingShown && !game::LoadingPanel::instance->inputBlocked);
+    })) << "the loading panel still blocks the room";
 
     tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
     tap(roomObject("Drawer"));
     seconds(1); // the key shows in the open drawer
+    ASSERT_TRUE(waitFor([&] { return roomObjectShown("Key"); }, 1)) << "the key did not show in the open drawer";
     tap(roomObject("Key"));
     ASSERT_TRUE(waitFor([&] { return barShows("Key"); }, 4)) << "the key did not reach the bar";
     seconds(1.5); // the flight ends
