@@ -4,6 +4,8 @@
 #include "app/common/AppTypes.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
+#include "engine/audio/AudioFileDecoder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/PngHeader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
@@ -129,8 +131,13 @@ private:
             return checkObjects(entry, file);
         case ContentType::Sprite:
             return checkImage(entry, file);
-        case ContentType::Audio:
-            return; // present, or a silent clip
+        case ContentType::Audio: {
+            // A missing file plays as a silent clip; a present one must decode.
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) return;
+            if (!engine::AudioFileDecoder::decodeFile(file, engine::AudioSystem::kSampleRate, error)) bad(entry, error);
+            return;
+        }
         case ContentType::Font:
             if (!engine::AssetReader::checkFont(file, error)) bad(entry, error);
             return;

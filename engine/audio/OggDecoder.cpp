@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -52,6 +53,11 @@ bool OggDecoder::decode(std::span<const uint8_t> bytes, AudioSamples& out, std::
         error = "unsupported channel count";
         return false;
     }
+    if (info->rate < AudioSamples::kMinSampleRate || info->rate > AudioSamples::kMaxSampleRate) {
+        error = "unsupported sample rate " + std::to_string(info->rate);
+        ov_clear(&file);
+        return false;
+    }
     out.sampleRate = static_cast<int>(info->rate);
     out.channels = info->channels;
     out.data.clear();
@@ -66,6 +72,13 @@ bool OggDecoder::decode(std::span<const uint8_t> bytes, AudioSamples& out, std::
             return false;
         }
         if (frames == 0) break;
+        // A chained stream may change format between links; one clip has one.
+        const vorbis_info* now = ov_info(&file, section);
+        if (!now || now->channels != out.channels || now->rate != out.sampleRate) {
+            ov_clear(&file);
+            error = "chained Ogg Vorbis stream changes format";
+            return false;
+        }
         for (long i = 0; i < frames; ++i)
             for (int c = 0; c < out.channels; ++c) out.data.push_back(pcm[c][i]);
     }

@@ -81,7 +81,7 @@ bool WavDecoder::decode(std::span<const uint8_t> bytes, AudioSamples& out, std::
         error = "unsupported channel count " + std::to_string(channels);
         return false;
     }
-    if (rate < 1000 || rate > 384000) {
+    if (rate < AudioSamples::kMinSampleRate || rate > AudioSamples::kMaxSampleRate) {
         error = "unsupported sample rate " + std::to_string(rate);
         return false;
     }

@@ -9,6 +9,10 @@
 namespace engine {
 
 struct AudioSamples {
+    // Rates a decoder accepts; outside them resampling would explode or starve.
+    static constexpr int kMinSampleRate = 1000;
+    static constexpr int kMaxSampleRate = 384000;
+
     int sampleRate = 0;
     int channels = 0; // 1 or 2
     std::vector<float> data;

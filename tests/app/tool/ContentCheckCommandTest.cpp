@@ -95,6 +95,26 @@ TEST(ContentCheck, CleanContentPasses) {
     EXPECT_NE(r.out.find("bad: Later/Room (room.json): file not found"), std::string::npos) << r.out;
 }
 
+// A sound file that is there must decode; one that is not plays silent.
+TEST(ContentCheck, SoundFilesAreDecoded) {
+    TempDir dir;
+    writeFile(dir / "catalogue.json", R"({"entries": [
+          {"address": "Start", "file": "scenes/Start.json", "type": "scene"},
+          {"address": "Sound/Click", "file": "audio/click.wav", "type": "audio"},
+          {"address": "Sound/Gone", "file": "audio/gone.ogg", "type": "audio"},
+          {"address": "Sound/Broken", "file": "audio/broken.ogg", "type": "audio"}]})");
+    writeFile(dir / "scenes/Start.json", R"({"name": "Start", "objects": []})");
+    writeFile(dir / "config/app.json", R"({"startScene": "Start"})");
+    fs::create_directories(dir / "audio");
+    fs::copy_file(fs::path(DESKBOUND_SOURCE_DIR) / "content/audio/Click.wav", dir / "audio/click.wav");
+    writeFile(dir / "audio/broken.ogg", "OggS but nothing after");
+    Result r = check(dir.path());
+    EXPECT_EQ(r.code, 1);
+    ASSERT_EQ(lines(r.out).size(), 2u) << r.out;
+    EXPECT_EQ(lines(r.out)[0], "bad: Sound/Broken (audio/broken.ogg): not an Ogg Vorbis stream") << r.out;
+    EXPECT_EQ(lines(r.out)[1], "content check: 5 entries, 1 bad");
+}
+
 TEST(ContentCheck, MissingCatalogueFails) {
     TempDir dir;
     Result r = check(dir.path());

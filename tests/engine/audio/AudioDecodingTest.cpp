@@ -13,6 +13,45 @@
 using namespace engine;
 using audio_test::tone;
 
+namespace {
+
+std::vector<uint8_t> readContent(const std::string& name) {
+    std::ifstream f(std::string(DESKBOUND_SOURCE_DIR) + "/content/audio/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+uint32_t oggCrc(const uint8_t* data, size_t size) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<uint32_t>(data[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+void putU32(uint8_t* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Gives every page of an Ogg stream a new serial number, and its first page
+// (the identification header) a new sample rate, with the checksums redone.
+std::vector<uint8_t> reshapeOgg(std::vector<uint8_t> bytes, uint32_t serial, uint32_t rate) {
+    for (size_t at = 0; at + 27 <= bytes.size();) {
+        uint8_t* page = bytes.data() + at;
+        size_t segments = page[26];
+        size_t size = 27 + segments;
+        for (size_t i = 0; i < segments; ++i) size += page[27 + i];
+        putU32(page + 14, serial);
+        if (at == 0) putU32(page + 27 + segments + 12, rate); // after type, "vorbis", version, channels
+        putU32(page + 22, 0);
+        putU32(page + 22, oggCrc(page, size));
+        at += size;
+    }
+    return bytes;
+}
+
+} // namespace
+
 TEST(AudioDecodingTest, WavFormatsDecodeToTheMixerRate) {
     struct Case {
         WavFormat format;
@@ -47,8 +86,7 @@ TEST(AudioDecodingTest, WavFormatsDecodeToTheMixerRate) {
 }
 
 TEST(AudioDecodingTest, TheMusicLoopDecodesFromOggVorbis) {
-    std::ifstream f(std::string(DESKBOUND_SOURCE_DIR) + "/content/audio/MusicLoop.ogg", std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes = readContent("MusicLoop.ogg");
     ASSERT_FALSE(bytes.empty());
     std::string error;
     auto music = AudioFileDecoder::decode(bytes, AudioSystem::kSampleRate, error);
@@ -60,6 +98,13 @@ TEST(AudioDecodingTest, TheMusicLoopDecodesFromOggVorbis) {
     for (float v : music->data) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.1f);
     EXPECT_LE(peak, 1.0f);
+
+    // Two links of one format play as one clip.
+    std::vector<uint8_t> next = reshapeOgg(readContent("RoomA1Loop.ogg"), 0x5151, 44100);
+    bytes.insert(bytes.end(), next.begin(), next.end());
+    auto both = AudioFileDecoder::decode(bytes, AudioSystem::kSampleRate, error);
+    ASSERT_TRUE(both) << error;
+    EXPECT_GT(both->seconds(), music->seconds() + 1.0);
 }
 
 TEST(AudioDecodingTest, BadDataIsRefusedWithAReason) {
@@ -70,7 +115,14 @@ TEST(AudioDecodingTest, BadDataIsRefusedWithAReason) {
         return b;
     };
     std::vector<uint8_t> noData(wav.begin(), wav.begin() + 36);
+    std::vector<uint8_t> wavAt500 = withByte(24, 0xF4);
+    wavAt500[25] = 0x01;
+    wavAt500[26] = 0;
     std::vector<uint8_t> oggHeaderOnly = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4};
+    const std::vector<uint8_t> music = readContent("MusicLoop.ogg");
+    std::vector<uint8_t> chained = music;
+    std::vector<uint8_t> halfRate = reshapeOgg(readContent("RoomA1Loop.ogg"), 0x5151, 22050);
+    chained.insert(chained.end(), halfRate.begin(), halfRate.end());
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -84,7 +136,10 @@ TEST(AudioDecodingTest, BadDataIsRefusedWithAReason) {
         {"12-bit samples", withByte(34, 12), "unsupported sample format"},
         {"a-law", withByte(20, 6), "unsupported sample format"},
         {"six channels", withByte(22, 6), "unsupported channel count"},
+        {"wav at 500 Hz", wavAt500, "unsupported sample rate"},
         {"broken ogg", oggHeaderOnly, "not an Ogg Vorbis stream"},
+        {"ogg at 500 Hz", reshapeOgg(music, 0x6b293501, 500), "unsupported sample rate"},
+        {"ogg links of two rates", chained, "changes format"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
