@@ -6,8 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -17,7 +20,10 @@ namespace {
 // Rows shared by the role and the type word.
 std::string uiWord(const engine::GameObject& o) {
     if (o.getComponent<engine::Button>()) return "Button";
-    if (o.getComponent<engine::ScrollRect>()) return "ScrollRect";
+    if (o.getComponent<engine::InputField>()) return "InputField";
+    if (o.getComponent<engine::Toggle>()) return "Toggle";
+    if (o.getComponent<engine::Slider>()) return "Slider";
+    if (o.getComponent<engine::ScrollRect>()) return "ScrollRect"; // the toolkit has no drop-down list
     if (o.getComponent<engine::UiImage>()) return "Image";
     if (o.getComponent<engine::UiText>()) return "Text";
     if (o.getComponent<engine::Canvas>()) return "Canvas";
@@ -39,7 +45,7 @@ std::string ObjectRoles::objectType(const engine::GameObject& object) {
 }
 
 bool ObjectRoles::isRelevant(const engine::GameObject& o) {
-    return o.getComponent<engine::Graphic>() || o.getComponent<engine::Button>() || o.getComponent<engine::Scrollbar>() ||
+    return o.getComponent<engine::Graphic>() || o.getComponent<engine::Selectable>() ||
            o.getComponent<engine::ScrollRect>() || o.getComponent<engine::Canvas>() || o.getComponent<engine::Renderer>() ||
            o.getComponent<engine::Collider2D>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a tagged object is to a driver: its role word (first match of
-// Button, ScrollRect, Image, Text, Canvas, Collider, Renderer, else
-// GameObject), the object-tree type word (the same without Collider and
+// Button, InputField, Toggle, Slider, ScrollRect, Image, Text, Canvas,
+// Collider, Renderer, else GameObject), the object-tree type word (the same without Collider and
 // Renderer), whether the tagger wants an id for it, and its visible text.
 
 #include <string>
