@@ -15,6 +15,7 @@
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObject.h"
+#include "game/room/camera/Background.h"
 #include "game/room/input/NewInputController.h"
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/LoadingPanel.h"
@@ -138,7 +139,10 @@ void InputManager::Pressed(Vec3 position, bool isGamepad) {
     pressedTime_ = engine::Time::realtimeSinceStartup();
     pressedObject_ = hitTest(position);
     hasPanSample_ = false;
-    if (HintManager* hints = HintManager::instance.get()) hints->StopAndHoldHint(HintManager::HintBlockReason::MouseDown);
+    // A press on the room background (or the zoom-zone blocker) leaves the hint alone.
+    const engine::GameObject* hitObject = pressedObject_.gameObject();
+    if (!hitObject || !hitObject->getComponent<Background>())
+        if (HintManager* hints = HintManager::instance.get()) hints->StopAndHoldHint(HintManager::HintBlockReason::MouseDown);
 
     Vec2 screen{position.x, position.y};
     forEachController([&](MiniGameInputController& c) { c.Pressed(screen, pressedObject_); });

@@ -5,6 +5,7 @@
 #include "game/hints/HintManager.h"
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/room/camera/Background.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,41 @@ TEST_F(ZoomZoneTest, TheHintPathLeadsThroughNestedZonesAndCopesWithZonesOpenedOf
     ta->gameObject()->getComponent<engine::BoxCollider2D>()->setEnabled(false);
     zones->GoToZoomZone("B");
     EXPECT_EQ(zones->LastHintStep(), ZoneHintStep::RetryLater);
+}
+
+TEST_F(ZoomZoneTest, ATapOnTheBackgroundPuffsOnlyWithNoZoneOpenAndNoBackgroundPressHoldsTheHint) {
+    auto* hints = add<game::HintManager>("Hints");
+    auto* puff = world().createObject("Puff");
+    puff->setActive(false);
+    rules->puffEffect = puff;
+    auto* wall = roomObject("Wall", {0, 0, 1}, {40, 12});
+    withKinds<game::Background>(wall);
+    roomObject("Vase", {-4, 0, 0});
+    zone("Box");
+    ZoomZoneClickObject* t = trigger("Box", {4, 0});
+    ready();
+    puff->addComponent<engine::SpriteRenderer>();
+    const auto puffs = [&] {
+        int n = 0;
+        for (engine::SpriteRenderer* r : world().findObjectsOfType<engine::SpriteRenderer>(true))
+            n += r->gameObject() != puff && r->gameObject()->name().find("Puff") != std::string::npos;
+        return n;
+    };
+
+    hub->Pressed(screen({1, 1}));
+    EXPECT_TRUE(hints->HintsAllowed()) << "a press on the background leaves the hint alone";
+    hub->Relesed(screen({1, 1}));
+    EXPECT_EQ(puffs(), 1);
+    hub->Pressed(screen({-4, 0}));
+    EXPECT_FALSE(hints->HintsAllowed()) << "a press on a room object holds it";
+    hub->Relesed(screen({-4, 0}));
+    step();
+
+    open(t);
+    hub->Pressed(screen({1, 1}));
+    EXPECT_TRUE(hints->HintsAllowed()) << "the blocker is pressed like the background";
+    hub->Relesed(screen({1, 1}));
+    EXPECT_EQ(puffs(), 1) << "no puff with a zone open";
 }
 
 } // namespace
