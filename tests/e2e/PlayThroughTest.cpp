@@ -169,6 +169,14 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     back();
     ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
     seconds(0.5);
+
+    // The room is wider than the screen: a drag on the wall pans the camera
+    // to the right, and it glides to a stop inside the room.
+    drag({960, 150}, {660, 150}, 10);
+    seconds(1);
+    const float cameraX = engine::Camera::main()->transform().position().x;
+    EXPECT_GT(cameraX, 2.5f);
+    EXPECT_LE(cameraX, 14 - 5.4f * 16 / 9 + 1e-4f) << "past the room's right edge";
     tap(roomObject("Key"));
     ASSERT_TRUE(waitFor([&] { return barShows("Key"); }, 4)) << "the key did not reach the bar";
     seconds(1.5); // the flight ends
