@@ -81,6 +81,7 @@ void CameraMoveController::refill(std::deque<Vec3>& steps) { steps.assign(3, Vec
 void CameraMoveController::Setup() {
     moveEnabled = true;
     zoomEnabled = true;
+    if (!hub_) listenToHub(true); // a hub that came after the controller started
 }
 
 void CameraMoveController::SetupCameraForBackground(engine::BoxCollider2D* collider) {

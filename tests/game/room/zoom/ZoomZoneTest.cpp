@@ -6,6 +6,7 @@
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/camera/Background.h"
+#include "game/room/zoom/SkipAddingZoomZoneMaterial.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ TEST_F(ZoomZoneTest, AZoneOpenedFromItsTriggerTakesTheStackLayerMaterialAndMiniG
     auto* panel = world().createObject("Panel", content(drawer));
     panel->addComponent<game::InteractableCollection>()->interactableName = "Panel";
     auto* minigame = panel->addComponent<game::MinigameObject>();
+    auto* own = world().createObject("OwnLook", content(drawer));
+    own->addComponent<game::SkipAddingZoomZoneMaterial>();
+    auto* ownSprite = own->addComponent<engine::SpriteRenderer>();
     ZoomZoneClickObject* t = trigger("Drawer", {3, -2});
     ready();
     int finished = 0;
@@ -35,6 +39,8 @@ TEST_F(ZoomZoneTest, AZoneOpenedFromItsTriggerTakesTheStackLayerMaterialAndMiniG
     EXPECT_EQ(art(drawer)->sortingLayerName, "ZoomZone0");
     EXPECT_EQ(art(drawer)->sharedMaterial.get(), zones->MaterialOf(0));
     EXPECT_FLOAT_EQ(zones->MaterialOf(0)->alpha(), 0);
+    EXPECT_EQ(ownSprite->sortingLayerName, "ZoomZone0");
+    EXPECT_EQ(ownSprite->sharedMaterial, nullptr) << "a marked sprite keeps its own material";
     EXPECT_EQ(art(drawer)->gameObject()->tag(), "colliderTag");
     EXPECT_EQ(drawer->gameObject()->tag(), "Untagged") << "only the subtree is tagged";
     EXPECT_EQ(minigames->currentMinigame.get(), minigame);
@@ -96,6 +102,30 @@ TEST_F(ZoomZoneTest, NestedZonesStackInDepthOrderAndBackClosesThemTopFirst) {
     hub->systemBackButton.add([&] { ++backs; });
     hub->SystemBackButton();
     EXPECT_EQ(backs, 1) << "with no zone open back reaches the dialogs";
+}
+
+TEST_F(ZoomZoneTest, OnAFourToThreeScreenTheThirdZoneOpensAndClosesAtSixtyThreeHundredths) {
+    engine::Screen::setSize(1024, 768);
+    zones->start(); // the manager takes the screen's shape when it starts
+    ZoomZoneClickObject* a = zone("A");
+    ZoomZoneClickObject* b = zone("B");
+    ZoomZoneClickObject* c = zone("C");
+    ZoomZoneClickObject* ta = trigger("A", {-2, 0});
+    ZoomZoneClickObject* tb = trigger("B", {0, 0}, content(a));
+    ZoomZoneClickObject* tc = trigger("C", {0, 0}, content(b));
+    ready();
+    ASSERT_TRUE(zones->isFourThree());
+    open(ta);
+    open(tb);
+    open(tc);
+    EXPECT_NEAR(content(a)->transform().localScale().x, 0.75f, 1e-5f);
+    EXPECT_NEAR(content(b)->transform().localScale().x, 0.92f * 0.75f, 1e-5f);
+    EXPECT_NEAR(content(c)->transform().localScale().x, 0.84f * 0.75f, 1e-5f);
+    zones->CloseLastZoomZone(true);
+    step();
+    const float shrinking = content(c)->transform().localScale().x;
+    EXPECT_LT(shrinking, 0.63f);
+    EXPECT_GT(shrinking, 0.5f) << "the close shrinks from the size it opened at";
 }
 
 TEST_F(ZoomZoneTest, ClosingIsRefusedWhileBlockedAndTheButtonWaitsForInput) {

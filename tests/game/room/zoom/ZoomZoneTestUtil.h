@@ -29,8 +29,13 @@ using game::ZoomZoneController;
 
 class ZoomFixture : public DragDropFixture {
 protected:
+    void TearDown() override {
+        engine::Screen::setSize(1280, 720);
+        DragDropFixture::TearDown();
+    }
     void SetUp() override {
         DragDropFixture::SetUp();
+        engine::Screen::setSize(1280, 720); // a test may have changed the screen's shape
         cameraController = add<game::CameraMoveController>("CameraMoveController");
         minigames = add<game::MinigameController>("Minigames");
         auto* levels = add<game::LevelManager>("LevelManager");
