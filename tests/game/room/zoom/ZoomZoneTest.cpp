@@ -3,6 +3,7 @@
 #include "ZoomZoneTestUtil.h"
 
 #include "game/hints/HintManager.h"
+#include "game/level/Constants.h"
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/camera/Background.h"
@@ -126,6 +127,28 @@ TEST_F(ZoomZoneTest, OnAFourToThreeScreenTheThirdZoneOpensAndClosesAtSixtyThreeH
     const float shrinking = content(c)->transform().localScale().x;
     EXPECT_LT(shrinking, 0.63f);
     EXPECT_GT(shrinking, 0.5f) << "the close shrinks from the size it opened at";
+}
+
+TEST_F(ZoomZoneTest, AClueOpenedBesideAKeypadKeepsTheKeypadCurrentAndTheDepthsAsTheyAre) {
+    game::Constants::newKeypadPasscode = true;
+    ZoomZoneClickObject* keypad = zone("Keypad");
+    auto* pad = world().createObject("Pad", content(keypad));
+    pad->addComponent<game::InteractableCollection>()->interactableName = "Pad";
+    auto* padGame = pad->addComponent<game::MinigameObject>();
+    ZoomZoneClickObject* clue = zone("Clue");
+    ZoomZoneClickObject* t = trigger("Keypad", {-2, 0});
+    ready();
+    open(t);
+    ASSERT_EQ(minigames->currentMinigame.get(), padGame);
+    const float clueZ = content(clue)->transform().position().z;
+
+    zones->FindZoomZoneAndOpen("Clue", {3, 0, 0}, false, 6);
+    step(20);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Keypad", "Clue"}));
+    EXPECT_EQ(minigames->currentMinigame.get(), padGame) << "the keypad stays the current mini-game";
+    EXPECT_FLOAT_EQ(content(keypad)->transform().position().z, -5) << "no depth fix";
+    EXPECT_FLOAT_EQ(content(clue)->transform().position().z, clueZ);
+    EXPECT_FLOAT_EQ(content(clue)->transform().position().x, 6) << "six units right of the middle";
 }
 
 TEST_F(ZoomZoneTest, ClosingIsRefusedWhileBlockedAndTheButtonWaitsForInput) {
