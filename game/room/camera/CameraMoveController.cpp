@@ -202,7 +202,8 @@ void CameraMoveController::MoveBy(Vec3 delta) {
     engine::Camera* cam = camera();
     if (!cam) return;
     if (!moveEnabled) {
-        engine::Log::info(kTag, "pan refused: moving is off");
+        if (!panRefusalLogged_) engine::Log::info(kTag, "pan refused: moving is off");
+        panRefusalLogged_ = true; // once a pan
         return;
     }
     if (!startMove) {
@@ -221,6 +222,7 @@ void CameraMoveController::MoveBy(Vec3 delta) {
 
 void CameraMoveController::StopMove() {
     startMove = false;
+    panRefusalLogged_ = false;
     if (!(velocityScrolling > 0) || !moveEnabled || !camera()) return;
     Vec3 sum{};
     for (const Vec3& step : deltaCamPosition) sum += step;

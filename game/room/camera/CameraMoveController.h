@@ -119,6 +119,7 @@ private:
     float cameraToHintPointSpeed = 0.75f;
     bool movingCamera = false;
     engine::Handle<InputManager> hub_;
+    bool panRefusalLogged_ = false;
 };
 
 } // namespace game
