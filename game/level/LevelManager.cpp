@@ -13,6 +13,8 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "game/room/camera/CameraMoveController.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/room/InteractionController.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/liveops/FirebaseCustomController.h"
@@ -168,6 +170,8 @@ void LevelManager::LoadingFinished() {
         UIManager::Close(DialogIDs::NoInternetLevelDialog);
     }
     if (ReactionController* reactions = ReactionController::instance.get()) reactions->FindInInteractables();
+    if (ZoomZoneController* zones = ZoomZoneController::instance.get()) zones->Setup();
+    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->Setup();
     levelInfoText = singleLevel->levelName;
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->level = singleLevel;
     SingleLevelController::staticLevel = singleLevel;

@@ -8,7 +8,9 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/room/camera/CameraMoveController.h"
 #include "game/room/input/InputManager.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
@@ -36,6 +38,14 @@ constexpr const char* kGameCompletedKey = "gameCompleted";
 constexpr const char* kTutorialRoom = "Room A1";
 
 using State = SingleLevel::LevelState;
+
+void closeAllZoomZones() {
+    if (ZoomZoneController* zones = ZoomZoneController::instance.get()) zones->CloseAllZoomZones(nullptr, true, true);
+}
+
+void cameraToDefault() {
+    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->ReturnToDefault();
+}
 
 bool isCompletedOrSkipped(State s) { return s == State::Completed || s == State::Skipped; }
 bool isFinal(State s) { return s == State::FinalFinished || s == State::FinalSkipped; }
@@ -141,6 +151,8 @@ void LevelOrder::ReleasePointer() {
 }
 
 engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
+    closeAllZoomZones();
+    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->ResetCameraPositionAndZoomToMiddle();
     if (InputManager* input = InputManager::instance.get()) input->DisableInputsForDuration(wait);
     co_await engine::WaitSeconds{wait};
     UIManager::Close(DialogIDs::GamePlayMenu);
@@ -168,6 +180,7 @@ void LevelOrder::LevelCompletedDialogClosed() {
     UIManager::Close(DialogIDs::LevelDoneBattlePass);
     if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
         packs->LevelFinishedReaction();
+    cameraToDefault();
     if (IsLastIndex(startedLevelIndex)) {
         settingsStore().setInt(kGameCompletedKey, 1);
         settingsStore().save();
@@ -216,6 +229,7 @@ void LevelOrder::ActiveLevelStarted() {
         return;
     }
     activeLevelIndex = std::clamp(activeLevelIndex, 0, static_cast<int>(finalLevels.size()) - 1);
+    cameraToDefault();
     LevelManager* manager = Manager();
     const Level& active = finalLevels[static_cast<size_t>(activeLevelIndex)];
     if (manager && manager->singleLevel) {
@@ -251,6 +265,7 @@ void LevelOrder::SpawnLevelByIndex(int index, bool forceLoad) {
             engine::Log::error(kTag, "no level manager to start level " + std::to_string(index));
             return;
         }
+        cameraToDefault();
         if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
         startRoutine(SpawnByIndexAfterDelay(index), "SpawnByIndex");
         return;
@@ -284,12 +299,14 @@ void LevelOrder::LoadFinalLevelAgain() {
 }
 
 void LevelOrder::ForceRestartLevel() {
+    closeAllZoomZones();
     ReleasePointer();
     SpawnLevelByIndex(startedLevelIndex, true);
 }
 
 void LevelOrder::RestartLevel() {
     Constants::level_restarted = true;
+    closeAllZoomZones();
     ReleasePointer();
     if (startedLevelIndex >= 0 && startedLevelIndex < static_cast<int>(finalLevels.size()))
         finalLevels[static_cast<size_t>(startedLevelIndex)]->LevelRestarted();
@@ -299,7 +316,9 @@ void LevelOrder::RestartLevel() {
 void LevelOrder::ExitNotFinishedLevel() {
     if (InputManager* input = InputManager::instance.get(); input && input->isHoldingSomething()) return;
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->ExitedLevel();
+    closeAllZoomZones();
     ReleasePointer();
+    cameraToDefault();
     if (LevelManager* manager = Manager(); manager && manager->singleLevel) manager->singleLevel->LevelExited();
     if (!isActiveLevelPlaying) {
         invoke("WaitAndLoadWhenExit", 1.0f);

@@ -6,6 +6,7 @@
 #include "game/room/DropSpotObject.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,10 +47,8 @@ void DraggableOnDropObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
     if (returnToOrigin) transform().setPosition(startPosition_);
 }
 
-// Every target counts: the room has no close-ups, whose open state would
-// limit targets to objects tagged "colliderTag".
 void DraggableOnDropObject::OnEnterTriggerInteractable(InteractableCollection* trigger) {
-    if (!trigger) return;
+    if (!trigger || !ZoomZoneController::CountsAsTarget(trigger->gameObject())) return;
     if (invokeOnEnter) {
         if (isDropGood(this, trigger)) raiseDropped(this, trigger);
     } else {
@@ -59,7 +58,7 @@ void DraggableOnDropObject::OnEnterTriggerInteractable(InteractableCollection* t
 }
 
 void DraggableOnDropObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
-    if (!trigger) return;
+    if (!trigger || !ZoomZoneController::CountsAsTarget(trigger->gameObject())) return;
     auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& h) { return h.get() == trigger; });
     if (it != colliders.end()) colliders.erase(it); // one contact of possibly several
     if (DropSpotObject::Contact(trigger, GetInteractableName(), false)) CheckTrigger(trigger->interactableName, false);

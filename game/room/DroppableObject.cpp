@@ -8,6 +8,10 @@
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/assetbar/AssetBar.h"
+#include "game/level/reactions/ReactionController.h"
+#include "game/room/input/InputManager.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,8 +19,19 @@
 namespace game {
 
 namespace {
+
 constexpr const char* kTag = "DroppableObject";
+
+engine::Routine landLater(engine::Handle<DroppableObject> dropped, engine::Handle<DropSpotObject> spot, float delay) {
+    if (InputManager* hub = InputManager::instance.get()) hub->DisableInputsForDuration(delay);
+    if (ZoomZoneController* zones = ZoomZoneController::instance.get()) zones->DisableCloseZoomZoneForDuration(delay);
+    co_await engine::WaitSeconds{delay};
+    if (!dropped || !spot) co_return;
+    if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
+        events->interactableDroppedOn.raise(dropped.get(), spot.get());
 }
+
+} // namespace
 
 // A refused release plays no failure sound and no refusal vibration: the
 // game has neither sound playback nor a haptics service.
@@ -33,15 +48,36 @@ void DroppableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
             gameObject()->setActive(false);
             return;
         }
+        if (DropIntoClosedZone(target)) {
+            gameObject()->setActive(false);
+            return;
+        }
     }
     if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
     gameObject()->setActive(false);
 }
 
-// Every target counts: the room has no close-ups, whose open state would
-// limit targets to objects tagged "colliderTag".
+bool DroppableObject::DropIntoClosedZone(InteractableCollection* target) {
+    auto* trigger = target->gameObject()->getComponent<ZoomZoneClickObject>();
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    SingleLevelController* rules = SingleLevelController::instance.get();
+    ReactionController* bus = ReactionController::instance.get();
+    if (!trigger || !trigger->isActive || !zones || !rules) return false;
+    const ZoomZoneClickObject* zone = zones->GetZoomZoneFromInteractableName(trigger->zoomZoneId);
+    for (const auto& handle : (zone ? zone : trigger)->allDropSpots) {
+        DropSpotObject* spot = handle.get();
+        if (!spot || !spot->gameObject()->activeSelf() || !rules->IsDropGood(this, spot)) continue;
+        trigger->ForceOpenZoomZone();
+        // On the reaction bus, so that the hiding of this object does not stop it.
+        if (bus) bus->startRoutine(landLater(this, spot, invokeDelayTime));
+        else engine::Log::warning(kTag, "no reaction bus; the drop into " + trigger->zoomZoneId + " does not land");
+        return true;
+    }
+    return false;
+}
+
 void DroppableObject::OnEnterTriggerInteractable(InteractableCollection* trigger) {
-    if (!trigger) return;
+    if (!trigger || !ZoomZoneController::CountsAsTarget(trigger->gameObject())) return;
     size_t at = colliders.size();
     if (const auto* priority = trigger->gameObject()->getComponent<DropSpotPriority>()) {
         int place = priority->priority;
@@ -56,7 +92,7 @@ void DroppableObject::OnEnterTriggerInteractable(InteractableCollection* trigger
 }
 
 void DroppableObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
-    if (!trigger) return;
+    if (!trigger || !ZoomZoneController::CountsAsTarget(trigger->gameObject())) return;
     auto it = std::find_if(colliders.begin(), colliders.end(), [&](const auto& h) { return h.get() == trigger; });
     if (it != colliders.end()) colliders.erase(it); // one contact of possibly several
     if (DropSpotObject::Contact(trigger, GetInteractableName(), false)) CheckTrigger(trigger->interactableName, false);

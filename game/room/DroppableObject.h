@@ -24,6 +24,8 @@ class InteractableCollection;
 
 class DroppableObject : public DraggableObject {
 public:
+    static constexpr float invokeDelayTime = 0.3f; // a drop on a closed zone lands this much later
+
     int amount = 1;
     bool deselectAllOnDrop = true;
     bool useEnterExitEvents = false;
@@ -36,6 +38,11 @@ public:
 
     // Raises the enter or exit reaction of every entry named `interactableName`.
     void CheckTrigger(const std::string& interactableName, bool enter);
+
+private:
+    // A drop on the trigger of a closed zoom zone that one of the zone's
+    // drop spots accepts: the zone opens and the drop lands there later.
+    bool DropIntoClosedZone(InteractableCollection* target);
 };
 
 } // namespace game

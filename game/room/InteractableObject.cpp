@@ -4,13 +4,16 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "game/room/InteractableCollection.h"
+#include "game/room/camera/CameraMoveController.h"
 
 namespace game {
 
 void InteractableObject::MouseDown(engine::Vec3) {}
-// The base class does nothing on drag, release and triggers (edge scrolling
-// while dragging is the room camera's).
-void InteractableObject::MouseDrag(engine::Vec3) {}
+// A drag near a screen edge scrolls the room camera toward it.
+void InteractableObject::MouseDrag(engine::Vec3 mousePosition) {
+    if (CameraMoveController* camera = CameraMoveController::instance.get())
+        camera->CheckCameraMoveWithAssetDrag(mousePosition);
+}
 void InteractableObject::MouseUp(engine::Vec3, bool) {}
 void InteractableObject::OnEnterTriggerInteractable(InteractableCollection*) {}
 void InteractableObject::OnStayTriggerInteractable(InteractableCollection*) {}

@@ -15,11 +15,13 @@ class Camera;
 namespace game {
 
 class AssetBar;
+class CameraMoveController;
 class InputManager;
 class InteractableObjectEvents;
 class InteractionController;
 class InventoryController;
 class NewInputController;
+class ZoomZoneController;
 
 struct RoomStatics {
     bool selectItemWhenPickedUp = false;
@@ -41,6 +43,9 @@ struct RoomStatics {
     engine::Handle<InventoryController> inventoryController;
     float dragThreshold = 1.0f;
     engine::Handle<InteractionController> interactionController;
+    engine::Handle<CameraMoveController> cameraMoveController;
+    bool cameraMoveEnabled = true;
+    engine::Handle<ZoomZoneController> zoomZoneController;
 
     bool operator==(const RoomStatics&) const = default;
 };

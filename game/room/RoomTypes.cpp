@@ -25,6 +25,7 @@
 #include "game/room/SelectableObject.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/assetbar/AutoFinishButtonScript.h"
+#include "game/room/camera/CameraTypes.h"
 #include "game/room/input/Controller.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/MobileController.h"
@@ -37,6 +38,7 @@
 #include "game/room/inventory/InventoryObject.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/inventory/SelectableInventoryObject.h"
+#include "game/room/zoom/ZoomTypes.h"
 
 namespace game {
 
@@ -186,6 +188,8 @@ void registerRoomTypes() {
         .method("SelectAssetFromKeyboard", &AssetBar::SelectAssetFromKeyboard)
         .method("AutoFinishButtonClicked", &AssetBar::AutoFinishButtonClicked);
     reg.addComponent<AutoFinishButtonScript, Behaviour>("AutoFinishButtonScript");
+    registerCameraTypes();
+    registerZoomTypes();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -96,6 +97,20 @@ protected:
         game::InteractableCollection* c = interaction ? interaction->FindCollection(name) : nullptr;
         return c && c->gameObject()->activeInHierarchy();
     }
+    // The back button (Escape) pressed and released.
+    void back() {
+        input().injectKey(engine::Key::Escape, true);
+        frames(1);
+        input().injectKey(engine::Key::Escape, false);
+        frames(2);
+    }
+    // The open close-up's id, "default" with none; "moving" while one animates.
+    std::string closeUp() {
+        const game::ZoomZoneController* zones = game::ZoomZoneController::instance.get();
+        if (!zones) return "<no zone manager>";
+        return zones->isMoving() ? "moving" : zones->GetOpenedZoomZoneId();
+    }
+
     // Screen point of a room object, found by its interactable name.
     Vec2 roomObject(const std::string& name) {
         game::InteractionController* interaction = game::InteractionController::instance.get();
@@ -158,9 +173,21 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     })) << "the loading panel still blocks the room";
 
     tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
-    tap(roomObject("Drawer"));
-    seconds(1); // the key shows in the open drawer
+    tap(roomObject("Drawer")); // the drawer opens into its close-up
+    ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
+    seconds(1); // the key shows in the open drawer, behind the close-up
     ASSERT_TRUE(waitFor([&] { return roomObjectShown("Key"); }, 1)) << "the key did not show in the open drawer";
+    back();
+    ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
+    seconds(0.5);
+
+    // The room is wider than the screen: a drag on the wall pans the camera
+    // to the right, and it glides to a stop inside the room.
+    drag({960, 150}, {660, 150}, 10);
+    seconds(1);
+    const float cameraX = engine::Camera::main()->transform().position().x;
+    EXPECT_GT(cameraX, 2.5f);
+    EXPECT_LE(cameraX, 14 - 5.4f * 16 / 9 + 1e-4f) << "past the room's right edge";
     tap(roomObject("Key"));
     ASSERT_TRUE(waitFor([&] { return barShows("Key"); }, 4)) << "the key did not reach the bar";
     seconds(1.5); // the flight ends
@@ -181,12 +208,17 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     seconds(0.5);
     EXPECT_FALSE(barShows("Key")) << "the used key stays in the bar";
 
+    // The button panel waits in the drawer's close-up.
+    tap(roomObject("Drawer"));
+    ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
     for (const char* button : {"Red", "Green", "Blue"}) {
-        engine::GameObject* b = world().find("LevelContent/InteractableAssets/Room A1 InteractableAssets(Clone)/Panel/" +
-                                             std::string(button));
+        engine::GameObject* b = world().find(
+            "LevelContent/ZoomZoneAssets/Room A1 ZoomZoneAssets(Clone)/DrawerZone/DrawerCloseUp/Panel/" + std::string(button));
         ASSERT_TRUE(b) << button;
         tap(worldToScreen(b->transform().position()));
     }
+    back();
+    ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
     tap(roomObject("Door"));
 
     // The first finish of the tutorial room shows the tutorial-complete dialog.

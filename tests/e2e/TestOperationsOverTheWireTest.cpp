@@ -41,7 +41,7 @@ TEST(TestOperationsOverTheWire, ADriverRegistersTheAdapterPressesByNameAndTakesA
 
     EXPECT_EQ(client->CallMethod("TestGameAdapter", "TakeScreenshot", {"run/room.png"}), "true");
     EXPECT_EQ(errorCodeOf([&] { client->CallMethod("TestGameAdapter", "TakeScreenshot", {"../escape.png"}); }), "INVALID_PARAM");
-    EXPECT_EQ(errorCodeOf([&] { client->CallMethod("TestGameAdapter", "CloseZoomZone"); }), "NOT_BUILT");
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "CloseZoomZone"), "") << "the drawer's close-up closes";
     EXPECT_EQ(errorCodeOf([&] { client->CallMethod("System.IO.File", "Delete", {"x"}); }), "TYPE_NOT_FOUND");
     EXPECT_EQ(client->CallMethod("TestGameAdapter", "TakeScreenshotToMemory").substr(0, 8), "iVBORw0K");
 

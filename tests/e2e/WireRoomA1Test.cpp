@@ -21,6 +21,7 @@ const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 // The bar's items and the tutorial dialog's button, by their test ids.
 const std::string kBarKey = "game-canvas/key-clone";
 const std::string kBarNote = "game-canvas/note-clone";
+const std::string kCloseButton = "close-zoom-zone";
 const std::string kContinue = "tutorial-done-dialog--frame--panel--box--continue-button";
 
 TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates) {
@@ -35,9 +36,13 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     client->Wait(1500); // the loading panel lifts
 
     client->Tap("door"); // locked: it waits for the drawer and the painting
-    client->Tap("drawer");
+    client->Tap("drawer"); // the drawer opens into its close-up; its close button shows
+    ASSERT_NO_THROW(client->WaitForObject(kCloseButton, 4000)) << "the close-up did not open";
     ASSERT_NO_THROW(client->WaitForObject("key", 4000)) << "the drawer did not open";
-    client->Wait(1000);
+    client->Wait(500);
+    client->Tap(kCloseButton);
+    ASSERT_NO_THROW(client->AssertNotVisible(kCloseButton)) << "the close-up did not close";
+    client->Wait(500);
     client->Tap("key");
     ASSERT_NO_THROW(client->WaitForObject(kBarKey, 4000)) << "the key did not reach the bar";
     client->Wait(1500); // the flight ends
@@ -63,8 +68,17 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     client->Wait(500);
     EXPECT_NO_THROW(client->AssertNotVisible(kBarKey)) << "the used key stays in the bar";
 
-    // The mini-game: the panel's buttons in order, then the door.
+    // The mini-game in the drawer's close-up: the panel's buttons in order,
+    // out again as the back button does, then the door.
+    client->Tap("drawer");
+    ASSERT_NO_THROW(client->WaitForObject(kCloseButton, 4000)) << "the close-up did not open";
+    ASSERT_NO_THROW(client->WaitForObject("panel--red", 4000)) << "the panel is not in the close-up";
+    client->Wait(500);
     for (const char* button : {"panel--red", "panel--green", "panel--blue"}) client->Tap(button);
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client->CallMethod("TestGameAdapter", "CloseZoomZone");
+    client->Wait(500);
+    ASSERT_NO_THROW(client->AssertNotVisible(kCloseButton)) << "the close-up did not close";
     client->Tap("door");
 
     ASSERT_NO_THROW(client->WaitForObject(kContinue, 5000)) << "the room did not finish";

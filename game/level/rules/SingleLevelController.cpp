@@ -20,6 +20,8 @@
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/room/camera/CameraMoveController.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
 #include <set>
@@ -139,8 +141,8 @@ std::string SingleLevelController::NameOf(InventoryObjectCollection* item) {
 
 // --- event handlers ----------------------------------------------------------------------
 
-// A click that completes a condition resets the room camera (which does
-// nothing: the room has no camera moves).
+// A click that completes a condition glides the room camera back to the
+// full view (unless a zoom zone is open).
 void SingleLevelController::InteractableClicked(InteractableObject* object) {
     if (!object) return;
     if (CheckAndExecuteCondition(ConditionEvent::Clicked, NameOf(object))) ResetCameraPosition();
@@ -511,7 +513,10 @@ void SingleLevelController::GeneratePuff(engine::Vec3 position) {
     puff->transform().setPosition(position);
 }
 
-// The room has no camera moves or zoom zones, so there is nothing to reset.
-void SingleLevelController::ResetCameraPosition() {}
+void SingleLevelController::ResetCameraPosition() {
+    const ZoomZoneController* zones = ZoomZoneController::instance.get();
+    if (zones && zones->isSomethingOpened()) return;
+    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->ResetCameraPostionAndZoomWithEvent();
+}
 
 } // namespace game

@@ -22,6 +22,7 @@
 #include "game/room/inventory/SelectableInventoryObject.h"
 #include "game/ui/ImageFade.h"
 #include "game/ui/UIManager.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
 
@@ -294,12 +295,15 @@ void AssetBar::RemoveAsset(engine::GameObject* obj) {
     FixDividers();
 }
 
-// A drop on the bar: the room has no zoom zones, so no crafting zone counts
-// the dropped units.
+// A good drop: inside a crafting item's zone it counts one unit of that
+// item; then the dropped item's uses go down.
 void AssetBar::DroppedOn(InteractableObject* dropped, InteractableObject*) {
     if (!dropped) return;
     auto* droppable = dropped->gameObject()->getComponent<DroppableObject>();
     if (!droppable) return;
+    if (const ZoomZoneController* zones = ZoomZoneController::instance.get(); zones && zones->isSomethingOpened())
+        if (InventoryObjectCollection* crafting = GetAssetInAssetbar(zones->GetOpenedZoomZoneId()))
+            crafting->SetCompleteIndex(-1);
     if (droppable->amount < 0) return;
     if (!SingleLevelController::isCurrentConditionNonFlow) --droppable->amount;
     if (droppable->amount > 0) return;

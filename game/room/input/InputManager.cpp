@@ -15,7 +15,9 @@
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObject.h"
+#include "game/room/camera/Background.h"
 #include "game/room/input/NewInputController.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -137,7 +139,10 @@ void InputManager::Pressed(Vec3 position, bool isGamepad) {
     pressedTime_ = engine::Time::realtimeSinceStartup();
     pressedObject_ = hitTest(position);
     hasPanSample_ = false;
-    if (HintManager* hints = HintManager::instance.get()) hints->StopAndHoldHint(HintManager::HintBlockReason::MouseDown);
+    // A press on the room background (or the zoom-zone blocker) leaves the hint alone.
+    const engine::GameObject* hitObject = pressedObject_.gameObject();
+    if (!hitObject || !hitObject->getComponent<Background>())
+        if (HintManager* hints = HintManager::instance.get()) hints->StopAndHoldHint(HintManager::HintBlockReason::MouseDown);
 
     Vec2 screen{position.x, position.y};
     forEachController([&](MiniGameInputController& c) { c.Pressed(screen, pressedObject_); });
@@ -327,16 +332,32 @@ void InputManager::ZoomEnd() {
     ZoomEnded();
 }
 
-// Buttons. The room has no zoom zones, so none is ever open.
+// Buttons. Over the plain gameplay screen, back closes the top zoom zone
+// (unless a mini-game animates or input is off) instead of reaching the dialogs.
+
+namespace {
+
+ZoomZoneController* zoneOverGameplay() {
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    return zones && zones->isSomethingOpened() && UIManager::GameplayOnlyActive() ? zones : nullptr;
+}
+
+} // namespace
 
 void InputManager::SystemBackDownButton() {
-    if (isPressed_ || LoadingPanel::loadingShown) return;
+    if (isPressed_ || LoadingPanel::loadingShown || zoneOverGameplay()) return;
     systemBackDownButton.raise();
 }
 
 void InputManager::SystemBackButton() {
     if (isPressed_ || LoadingPanel::loadingShown) return;
-    systemBackButton.raise();
+    ZoomZoneController* zones = zoneOverGameplay();
+    if (!zones) {
+        systemBackButton.raise();
+        return;
+    }
+    if (IsMiniGameAnimationInProgress() || isBlockerActive()) return;
+    zones->CloseLastZoomZone(true);
 }
 
 void InputManager::InventoryUpButton(bool holding) {

@@ -5,9 +5,11 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
 #include "game/room/assetbar/AssetBar.h"
+#include "game/room/camera/CameraMoveController.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/inventory/InventoryController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 namespace game {
 
@@ -23,13 +25,14 @@ void DraggableInventoryObject::Press() {
     mouseStartPosition_ = PointerWorldPosition();
     selected_ = true;
     if (engine::EventSystem* ui = engine::EventSystem::current()) ui->setSelectedGameObject(nullptr);
-    InputManager::zoomEnabled = false;
+    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->SetZoomEnabled(false);
+    else InputManager::zoomEnabled = false;
 }
 
-// Camera zoom comes back with the release (the room has no zoom zones that
-// could keep it off).
+// Camera zoom comes back with the release, unless a zoom zone keeps it off.
 void DraggableInventoryObject::Release() {
-    InputManager::zoomEnabled = true;
+    if (const ZoomZoneController* zones = ZoomZoneController::instance.get(); !zones || !zones->isSomethingOpened())
+        InputManager::zoomEnabled = true;
     selected_ = false;
     isDragging_ = false;
 }

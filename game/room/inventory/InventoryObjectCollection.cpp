@@ -10,6 +10,8 @@
 #include "game/room/inventory/DraggableInventoryObject.h"
 #include "game/room/inventory/InventoryObject.h"
 #include "game/room/inventory/SelectableInventoryObject.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
 #include <array>
@@ -43,11 +45,20 @@ void InventoryObjectCollection::SetCompleteIndex(int amount) {
         return;
     }
     completeIndex += amount;
-    // No crafting zone can be open (the room has no zoom zones), so the item
-    // completes here alone.
-    if (completeIndex <= 0) SetAssetComplete();
-    // Without a zoom-zone controller the level has no zoom zone of this name.
-    isCountable();
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    if (completeIndex <= 0) {
+        SetAssetComplete();
+        // Completed inside its own crafting zone: the zone crafts it into its
+        // result; completed elsewhere, a custom craft turns it at once.
+        if (zones && zones->isCraftingZoneOpened() && zones->GetOpenedZoomZoneId() == interactableName) {
+            if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
+                events->assetCrafted.raise(this);
+        } else if (zones && customCraft) {
+            const ZoomZoneClickObject* zone = zones->GetZoomZoneFromInteractableName(interactableName);
+            zones->ForceCraft(zone ? zone->craftsInto : std::string(), gameObject());
+        }
+    }
+    if (!zones || !zones->GetZoomZone(interactableName)) isCountable();
 }
 
 // The item's animator states ("AssetAppear", "AddAmount") have no animator
@@ -124,17 +135,24 @@ void InventoryObjectCollection::SetText() {
     text->gameObject()->setActive(true);
 }
 
-// Only a complete item shows the indicator: no zoom-zone controller can name
-// a crafting zone that would show it while incomplete.
+// The indicator marks an information item, or a crafting item (one whose
+// crafting zone exists) still missing units.
 void InventoryObjectCollection::SetMainCraftObjectDelay() {
     engine::GameObject* indicator = mainCraftingObjectIndicator.get();
     if (!indicator) return;
-    if (!infoAsset) {
+    const ZoomZoneController* zones = ZoomZoneController::instance.get();
+    const bool crafting = zones && zones->CheckIfCraftingAsset(interactableName) && completeIndex > 0;
+    if (!infoAsset && !crafting) {
         indicator->setActive(false);
         return;
     }
     indicator->setActive(true);
-    ChangeObjIndicatorToInfoAsset();
+    if (infoAsset) {
+        ChangeObjIndicatorToInfoAsset();
+        return;
+    }
+    if (const AssetBar* bar = AssetBar::instance.get())
+        if (auto* image = indicator->getComponent<engine::Graphic>()) image->color = bar->craftingColor;
 }
 
 void InventoryObjectCollection::ChangeObjIndicatorToInfoAsset() {

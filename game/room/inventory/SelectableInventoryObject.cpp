@@ -4,14 +4,57 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/level/minigame/MinigameController.h"
+#include "game/level/minigame/MinigameObject.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 namespace game {
 
-// The room has no zoom zones, so no click object opens an item's close-up
-// and every branch that needs one does nothing.
-bool SelectableInventoryObject::HasZoomZoneClickObject() const { return false; }
+namespace {
 
-bool SelectableInventoryObject::isAlreadyOpened(const std::string&) const { return false; }
+constexpr float kBesideKeypadOffset = 6; // a paper clue opens beside the keypad
+
+} // namespace
+
+bool SelectableInventoryObject::HasZoomZoneClickObject() const {
+    return gameObject()->getComponent<ZoomZoneClickObject>() != nullptr;
+}
+
+bool SelectableInventoryObject::isAlreadyOpened(const std::string& interactableName) const {
+    const ZoomZoneController* zones = ZoomZoneController::instance.get();
+    return zones && zones->isSomethingOpened() && zones->GetOpenedZoomZoneId() == interactableName;
+}
+
+// Closes every open zone, then opens the item's own zone.
+void SelectableInventoryObject::CloseOthersAndOpen(const std::string& zoneId) {
+    RaiseShowName();
+    if (ZoomZoneController* zones = ZoomZoneController::instance.get())
+        zones->CloseAllZoomZones(zones->GetZoomZoneFromInteractableName(zoneId), true, true);
+}
+
+// The item's close-up of itself.
+void SelectableInventoryObject::OpenOwnCloseUp(InventoryObjectCollection& entry) {
+    auto* click = gameObject()->getComponent<ZoomZoneClickObject>();
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    const MinigameController* minigames = MinigameController::instance.get();
+    const MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
+    if (Constants::newKeypadPasscode && entry.isPaperClue && current && current->keypadHint &&
+        !isAlreadyOpened(click->zoomZoneId)) {
+        RaiseShowName();
+        if (zones)
+            zones->FindZoomZoneAndOpen(click->zoomZoneId, gameObject()->transform().position(), false,
+                                       kBesideKeypadOffset);
+        return;
+    }
+    if (isAlreadyOpened(click->zoomZoneId)) return;
+    if (closeOtherZoomZones) {
+        CloseOthersAndOpen(entry.interactableName);
+        return;
+    }
+    RaiseShowName();
+    click->InteractableClicked({});
+}
 
 void SelectableInventoryObject::RaiseShowName() {
     if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
@@ -39,18 +82,26 @@ void SelectableInventoryObject::Click() {
     if (InputManager* hub = InputManager::instance.get(); hub && hub->isBlockerActive()) return;
     InventoryObjectCollection* entry = Entry();
     if (!entry) return;
-    if (HasZoomZoneClickObject()) return; // the close-up opens through its zoom zone
+    if (HasZoomZoneClickObject()) {
+        OpenOwnCloseUp(*entry);
+        return;
+    }
     if (entry->completeIndex <= 0) {
         RaiseShowName();
         if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
             events->inventorySelect.raise(entry);
         return;
     }
-    // A crafting item still missing units: its crafting zone opens, when a
-    // zoom-zone controller exists.
+    // A crafting item still missing units: its crafting zone opens.
     if (isAlreadyOpened(entry->interactableName)) return;
-    if (!closeOtherZoomZones && entry->customCraft) return;
+    if (closeOtherZoomZones) {
+        CloseOthersAndOpen(entry->interactableName);
+        return;
+    }
+    if (entry->customCraft) return;
     RaiseShowName();
+    if (ZoomZoneController* zones = ZoomZoneController::instance.get())
+        zones->FindZoomZoneAndOpen(entry->interactableName, gameObject()->transform().position(), false, 0);
 }
 
 } // namespace game

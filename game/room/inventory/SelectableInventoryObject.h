@@ -1,13 +1,15 @@
 #pragma once
 // A bar item that a tap selects (complete items) or whose crafting zone a
-// tap opens (items still missing units). No item opens a close-up of itself:
-// the room has no zoom zones.
+// tap opens (items still missing units). An item that carries a zoom-zone
+// click object opens a close-up of itself instead.
 
 #include "game/room/inventory/InventoryObject.h"
 
 #include <string>
 
 namespace game {
+
+class InventoryObjectCollection;
 
 class SelectableInventoryObject : public InventoryObject {
 public:
@@ -27,6 +29,8 @@ public:
 
 private:
     bool HasZoomZoneClickObject() const;
+    void OpenOwnCloseUp(InventoryObjectCollection& entry);
+    void CloseOthersAndOpen(const std::string& zoneId);
     void RaiseShowName();
 };
 

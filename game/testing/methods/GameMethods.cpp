@@ -44,7 +44,7 @@ MethodRegistry build() {
     addOneText(r, "TakeScreenshot", "filePath", &TestOperations::TakeScreenshot);
     addNoArgs(r, "TakeScreenshotToMemory", &TestOperations::TakeScreenshotToMemory);
     addNoArgs(r, "SkipMinigame", &TestOperations::SkipMinigame);
-    addNotBuilt(r, "CloseZoomZone", {}, "zoom zones");
+    addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
     addNotBuilt(r, "FinishKeypad", {}, "the keypad mini-game");
     addNotBuilt(r, "IsMultiSceneActive", {}, "two-scene rooms");
     addNotBuilt(r, "IsObjectOnCurrentScene", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");

@@ -17,6 +17,7 @@
 #include "game/story/StoryStatics.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/gameadapter/TestCoroutineRunner.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/DialogIDs.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
@@ -211,6 +212,17 @@ MethodResult TestOperations::TakeScreenshotToMemory() {
     std::string text = engine::base64Encode(*png);
     engine::Log::info(kTag, engine::format("TakeScreenshotToMemory: Captured {0} bytes ({1} base64 chars)", png->size(), text.size()));
     return MethodResult::value(std::move(text));
+}
+
+MethodResult TestOperations::CloseZoomZone() {
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    if (!zones || !zones->isSomethingOpened()) {
+        engine::Log::warning(kTag, "CloseZoomZone: No zoom zone is open");
+        return MethodResult::none();
+    }
+    zones->CloseLastZoomZone(true);
+    engine::Log::info(kTag, "CloseZoomZone: Closed current zoom zone");
+    return MethodResult::none();
 }
 
 MethodResult TestOperations::SkipMinigame() {

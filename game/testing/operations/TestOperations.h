@@ -30,6 +30,7 @@ public:
     static MethodResult TakeScreenshot(const std::string& fileName);
     static MethodResult TakeScreenshotToMemory();
     static MethodResult SkipMinigame();
+    static MethodResult CloseZoomZone();
     // Not built: zoom zones, keypads, two-scene rooms.
     static MethodResult notBuilt(const std::string& operation, const std::string& subsystem);
 

@@ -7,6 +7,7 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
 #include "game/room/CollectableObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <fstream>
 
@@ -24,10 +25,15 @@ protected:
         interaction->interactionCamera = camera;
         auto* room = world().createObject("InteractableAssets", levelContent);
         room->addComponent<game::AddressablesHolder>()->type = game::AddressablesHolder::AddressableType::InteractableAssets;
+        auto* closeUps = world().createObject("ZoomZoneAssets", levelContent);
+        closeUps->addComponent<game::AddressablesHolder>()->type = game::AddressablesHolder::AddressableType::ZoomZoneAssets;
+        zones = add<game::ZoomZoneController>("ZoomZones", levelContent);
+        zones->contentObj = closeUps;
         auto* listeners = world().createObject("ActionListeners", levelContent);
         listeners->addComponent<game::AddressablesHolder>()->type = game::AddressablesHolder::AddressableType::ActionListeners;
         loader = add<game::LevelManager>("Loader");
         loader->holders = {room->getComponent<game::AddressablesHolder>(),
+                           closeUps->getComponent<game::AddressablesHolder>(),
                            listeners->getComponent<game::AddressablesHolder>(),
                            content->getComponent<game::AddressablesHolder>()};
         std::ifstream file(shippedContent / "levels/RoomA1.json");
@@ -52,14 +58,19 @@ protected:
 
     game::InteractionController* interaction = nullptr;
     game::LevelManager* loader = nullptr;
+    game::ZoomZoneController* zones = nullptr;
 };
 
 TEST_F(RoomA1BarTest, TheKeyAndTheNoteFlyIntoTheBarAndTheKeyIsUsedFromIt) {
     ASSERT_TRUE(dynamic_cast<game::CollectableObject*>(object("Key")));
     ASSERT_TRUE(dynamic_cast<game::CollectableObject*>(object("Note")));
-    tap("Drawer");
+    tap("Drawer"); // its close-up opens
     seconds(0.6); // the key shows after the drawer opens
+    ASSERT_EQ(zones->GetOpenedZoomZoneId(), "Drawer");
     ASSERT_TRUE(object("Key")->gameObject()->activeSelf());
+    zones->CloseLastZoomZone(true);
+    seconds(0.5);
+    ASSERT_FALSE(zones->isSomethingOpened());
     tap("Key");
     seconds(1.5);
     InventoryObjectCollection* key = bar->GetAssetInAssetbar("Key");

@@ -111,7 +111,8 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
     ASSERT_TRUE(game::testing::AdapterRegistry::current());
     EXPECT_EQ(game::testing::AdapterRegistry::current()->gameName(), "Sallowmere");
 
-    for (const char* op : {"CloseZoomZone", "FinishKeypad", "SwitchScene", "IsMultiSceneActive", "SetLanguage", "RemoveAds"}) {
+    EXPECT_TRUE(send("TestGameAdapter", "CloseZoomZone").success); // no zone open: a warning only
+    for (const char* op : {"FinishKeypad", "SwitchScene", "IsMultiSceneActive", "SetLanguage", "RemoveAds"}) {
         auto r = send("TestGameAdapter", op, {"x"});
         EXPECT_FALSE(r.success) << op;
         EXPECT_EQ(r.errorCode, "NOT_BUILT") << op;
