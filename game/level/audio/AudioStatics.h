@@ -6,6 +6,9 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 class MixerController;
@@ -14,6 +17,7 @@ struct AudioStatics {
     bool soundOn = true;
     bool musicOn = true;
     engine::Handle<MixerController> mixerController;
+    std::vector<std::string> playedSounds; // SoundManager::PlayedSounds
 
     bool operator==(const AudioStatics&) const = default;
 };

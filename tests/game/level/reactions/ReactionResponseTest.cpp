@@ -1,6 +1,7 @@
 // What each reaction response does once its delay has passed: toggles, call
 // lists, messages, input and hint-hand blocks, the tutorial dialog, the hint
-// button, and the kinds that are only written to the log for now.
+// button, and what is logged when a kind's target or system is missing (the
+// camera's kinds are only written to the log).
 #include "ReactionTestUtil.h"
 
 #include "engine/core/JsonRecord.h"
@@ -314,7 +315,7 @@ TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {
     EXPECT_EQ(felt.size(), 4u) << "switched off: nothing is felt";
 }
 
-TEST_F(ReactionResponseTest, KindsWithoutTheirSystemAreRecordedWithTheirErrors) {
+TEST_F(ReactionResponseTest, KindsWithoutTheirTargetOrSystemAreLoggedWithTheirErrors) {
     struct Case {
         ReactionType kind;
         bool onThisObject;
@@ -323,15 +324,17 @@ TEST_F(ReactionResponseTest, KindsWithoutTheirSystemAreRecordedWithTheirErrors) 
         engine::LogLevel level;
     };
     const std::vector<Case> cases{
-        {ReactionType::Animation, true, ReactionOutcome::Skipped, "No animator on Box", engine::LogLevel::Info},
+        {ReactionType::Animation, true, ReactionOutcome::Skipped, "No animator with a controller on Box",
+         engine::LogLevel::Info},
         {ReactionType::CustomAnimation, true, ReactionOutcome::Skipped, "Missing CustomAnimationObject on Box",
          engine::LogLevel::Error},
         {ReactionType::SpineAnimation, true, ReactionOutcome::Skipped, "Can't find spine animation on this object",
          engine::LogLevel::Error},
         {ReactionType::SpineAnimation, false, ReactionOutcome::Skipped, "Object with spine animation is empty",
          engine::LogLevel::Error},
-        {ReactionType::PlaySound, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
-        {ReactionType::StopSound, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
+        {ReactionType::PlaySound, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
+        {ReactionType::StopSound, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
+        {ReactionType::CloseZoomZone, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
         {ReactionType::BlockCloseZoomZone, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
         {ReactionType::MoveCamera, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
         {ReactionType::ShowDiary, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
