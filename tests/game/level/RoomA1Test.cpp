@@ -16,6 +16,7 @@
 #include "game/room/inventory/InventoryObjectCollection.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using namespace level_test;
@@ -130,6 +131,21 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     EXPECT_FLOAT_EQ(game::SingleLevelController::instance->progress, 1.0f);
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
     EXPECT_FALSE(log.contains("which no room object carries"));
+
+    // The drawer's front slid on its animator, the door glowed by its tweens
+    // and the moth flew on its skeleton; every sound entry named a loaded sound.
+    auto outcome = [](const std::string& object, game::ReactionType kind) {
+        for (const game::ReactionLogEntry& e : game::ReactionLog::entries())
+            if (e.objectName == object && e.reactionType == kind) return std::optional(e.outcome);
+        return std::optional<game::ReactionOutcome>();
+    };
+    EXPECT_EQ(outcome("DrawerReactions", game::ReactionType::Animation), game::ReactionOutcome::Acted);
+    EXPECT_EQ(outcome("DoorGlow", game::ReactionType::CustomAnimation), game::ReactionOutcome::Acted);
+    EXPECT_EQ(outcome("PaintingMoth", game::ReactionType::SpineAnimation), game::ReactionOutcome::Acted);
+    for (const game::ReactionLogEntry& e : game::ReactionLog::entries()) {
+        if (e.reactionType != game::ReactionType::PlaySound) continue;
+        EXPECT_TRUE(e.outcome == game::ReactionOutcome::Acted && e.detail.empty()) << e.reactionId << ": " << e.detail;
+    }
 }
 
 TEST_F(RoomA1Test, TheRoomPoolsItsSoundsAndPlaysItsOwnMusic) {
