@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kTag = "ReactionObject";
 
-// --- prepare: when the reaction fires -------------------------------------------
+// --- prepare: when the reaction fires; playing times; sound settings ------------
 
 engine::Animator* animatorOf(ReactionObject& owner) {
     engine::Animator* animator = owner.gameObject()->getComponent<engine::Animator>();
