@@ -261,6 +261,40 @@ TEST_F(ReactionResponseTest, TheCallListIsReadFromData) {
     EXPECT_EQ(e.multiEvent.calls[1].argument, engine::Json(2));
 }
 
+TEST_F(ReactionResponseTest, TheEntryReadsEveryFieldInOrderWithItsDefaults) {
+    const engine::TypeInfo* type = engine::TypeRegistry::instance().find("ReactionEvent");
+    ASSERT_TRUE(type);
+    std::vector<std::string> names;
+    for (const auto& field : type->fields) names.push_back(field.name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "isLevelDependant", "levelName", "completionType", "reactionType", "reactionId", "folded",
+                         "parameterType", "parameterName", "parameterValue", "delay", "blockClickFor",
+                         "closeAllZoomZones", "disableZoomZone", "soundItem", "soundVolume", "loopSound",
+                         "startSoundFromFrame", "disableSoundAfter", "fadeInSound", "fadeOutSound", "fadeInSoundLength",
+                         "fadeOutSoundAfter", "fadeOutSoundLength", "playRandomSounds", "randomSounds", "stopOtherSounds",
+                         "comicIndex", "toogleSelf", "objectToToggle", "scriptName", "functionName",
+                         "spineAnimationOnThisObject", "objectWithSpineAnimation", "animationName", "skinName", "loop",
+                         "playOnAwake", "playRandomAnimations", "playRandomSpineSound", "randomSpineSounds",
+                         "randomAnimationNames", "fadeIn", "disableAfterFadeOut", "overrideOtherAnims", "fadeOutAfter",
+                         "fadeSpeed", "startFromFrame", "timeScale", "maskInteraction", "enableObjectIfDisabled", "blend",
+                         "blockZoomZoneForAnimLenght", "customAction", "animationClip", "animationSpeed", "secounds",
+                         "diaryIndex", "multiEvent", "cameraPosition", "zoomInCamera", "vibrationType"}));
+
+    ReactionEvent e;
+    ASSERT_TRUE(engine::fromJsonOverwrite(R"({"reactionType": 8, "randomSpineSounds": [{"randomSoundItem": "A1_Book",
+        "randomDelay": 0.5}], "maskInteraction": "VisibleOutsideMask", "randomSounds": ["A1_Coin", "A1_Book"],
+        "fadeOutSoundAfter": 2})", e));
+    EXPECT_EQ(e.reactionType, ReactionType::SpineAnimation) << "kinds are stored as numbers too";
+    EXPECT_EQ(e.randomSpineSounds, (std::vector<game::RandomSpineSound>{{"A1_Book", 0.5f}}));
+    EXPECT_EQ(e.maskInteraction, engine::MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(e.randomSounds.size(), 2u);
+    EXPECT_FLOAT_EQ(e.fadeOutSoundAfter, 2);
+    EXPECT_FLOAT_EQ(e.fadeSpeed, 0.03f);
+    EXPECT_TRUE(e.enableObjectIfDisabled);
+    EXPECT_FLOAT_EQ(e.animationSpeed, 1);
+    EXPECT_EQ(e.diaryIndex, -1);
+}
+
 TEST_F(ReactionResponseTest, HintTutorialAndFinishServices) {
     auto* hand = add<game::HintHandController>("Hand");
     auto* ui = add<game::UIManager>("UI");
