@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonSource.h"
 #include "game/level/LevelStatics.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/CameraResponses.h"
@@ -148,7 +149,11 @@ std::optional<float> spineAnimationPlayingTime(const ReactionObject& owner, cons
     const std::string* name = &entry.animationName;
     if (entry.playRandomAnimations) name = entry.randomAnimationNames.empty() ? nullptr : &entry.randomAnimationNames.front();
     if (!skeleton || !name || !(entry.timeScale > 0)) return 0.0f;
-    return skeleton->animationDuration(*name) / entry.timeScale;
+    if (skeleton->isValid()) return skeleton->animationDuration(*name) / entry.timeScale;
+    // A skeleton that has not woken yet is read from its description.
+    const auto data = skeleton->skeletonData.empty() ? nullptr : engine::SkeletonSource::resolve(skeleton->skeletonData);
+    const engine::SkeletonAnimationData* animation = data ? data->findAnimation(*name) : nullptr;
+    return animation ? animation->duration / entry.timeScale : 0.0f;
 }
 
 } // namespace game

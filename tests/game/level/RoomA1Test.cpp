@@ -10,6 +10,7 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 #include "game/level/reactions/ReactionLog.h"
+#include "game/level/reactions/ReactionObject.h"
 #include "game/room/InteractableObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
@@ -146,6 +147,18 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
         if (e.reactionType != game::ReactionType::PlaySound) continue;
         EXPECT_TRUE(e.outcome == game::ReactionOutcome::Acted && e.detail.empty()) << e.reactionId << ": " << e.detail;
     }
+}
+
+TEST_F(RoomA1Test, TheTutorialTimesItsHintsByTheRoomsAnimations) {
+    auto playingTime = [&](const std::string& object, const std::string& reaction) {
+        for (auto* o : world().findObjectsOfType<game::ReactionObject>(true))
+            if (o->gameObject()->name() == object) return o->CalculateDelay(reaction);
+        ADD_FAILURE() << "no reaction object " << object;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(playingTime("PaintingMoth", "PaintingDone"), 1.2f) << "the moth's flight, before its skeleton woke";
+    EXPECT_FLOAT_EQ(playingTime("DoorGlow", "DoorUnlocked"), 0.4f) << "the glow's first tween";
+    EXPECT_FLOAT_EQ(playingTime("DrawerReactions", "DrawerOpened"), 1.0f) << "an animator entry counts 1 s";
 }
 
 TEST_F(RoomA1Test, TheRoomPoolsItsSoundsAndPlaysItsOwnMusic) {
