@@ -29,7 +29,7 @@ bool SkeletonAnimation::initialize(bool overwrite) {
     state_ = std::make_shared<SkeletonAnimationState>(data);
     if (!initialSkin.empty() && !skeleton_->setSkin(initialSkin))
         Log::error("Skeleton", gameObject()->name() + ": no skin '" + initialSkin + "'");
-    if (!animationName.empty()) state_->setAnimation(0, animationName, loop);
+    if (playOnAwake && !animationName.empty()) state_->setAnimation(0, animationName, loop);
     state_->apply(*skeleton_);
     return true;
 }

@@ -7,7 +7,9 @@
 // is raised, where code can adjust slots after the animations were applied.
 //
 // At wake it reads its description, takes initialSkin and, when
-// animationName is set, plays it on track 0 (looping with `loop`).
+// animationName is set and playOnAwake holds, plays it on track 0 (looping
+// with `loop`). `blend` is kept for callers that keep the animation state
+// from one play to the next instead of clearing it.
 //
 // Drawing: each slot in order draws its region attachment's sprite (a
 // labelled placeholder when the sprite has no image, or when the attachment
@@ -41,6 +43,8 @@ public:
     bool unscaledTime = false;
     Color color{};
     MaskInteraction maskInteraction = MaskInteraction::None;
+    bool playOnAwake = true;
+    bool blend = false;
 
     // Reads the description and builds the pose and state, once (again with
     // overwrite); false, with one error line, when there is no description.

@@ -17,6 +17,8 @@ void registerSkeletonTypes() {
         .field("unscaledTime", &SkeletonAnimation::unscaledTime)
         .field("color", &SkeletonAnimation::color)
         .field("maskInteraction", &SkeletonAnimation::maskInteraction)
+        .field("playOnAwake", &SkeletonAnimation::playOnAwake)
+        .field("blend", &SkeletonAnimation::blend)
         .method("ClearTracks", &SkeletonAnimation::clearTracks)
         .property("isValid", &SkeletonAnimation::isValid)
         .property("animationNames", &SkeletonAnimation::animationNames)

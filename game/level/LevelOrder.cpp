@@ -7,6 +7,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
+#include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/input/InputManager.h"
@@ -36,6 +37,7 @@ constexpr const char* kLevelOrderVersionKey = "LevelOrderVersion";
 constexpr const char* kDiaryButtonKey = "isDiaryButtonActive";
 constexpr const char* kGameCompletedKey = "gameCompleted";
 constexpr const char* kTutorialRoom = "Room A1";
+constexpr float kTutorialDoneMusicBlock = 3.5f; // the tutorial-done moment's own sounds
 
 using State = SingleLevel::LevelState;
 
@@ -162,18 +164,24 @@ engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
     LevelManager* manager = Manager();
     const bool tutorialRoom = manager && manager->singleLevel && manager->singleLevel->levelName == kTutorialRoom;
     engine::SettingsStore& store = settingsStore();
-    if (store.getInt(kDiaryButtonKey, 0) == 1 || !tutorialRoom) {
+    levelDoneSoundWasOn_ = SoundManager::soundOn;
+    levelDoneShowedTutorial_ = !(store.getInt(kDiaryButtonKey, 0) == 1 || !tutorialRoom);
+    if (!levelDoneShowedTutorial_) {
         UIManager::Show(DialogIDs::LevelDone);
     } else {
         store.setInt(kDiaryButtonKey, 1);
         store.save();
         UIManager::Show(DialogIDs::TutorialCompleteDialog);
+        if (MixerController* mixer = MixerController::instance.get()) mixer->BlockMusicForSeconds(kTutorialDoneMusicBlock);
         if (GameServicesController* services = GameServicesController::instance.get()) services->TutorialCompleted();
     }
 }
 
 void LevelOrder::LevelCompletedDialogClosed() {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->ExitedLevel();
+    if (levelDoneShowedTutorial_ || levelDoneSoundWasOn_)
+        if (MixerController* mixer = MixerController::instance.get()) mixer->LevelDoneActive(false);
+    levelDoneShowedTutorial_ = levelDoneSoundWasOn_ = false;
     LevelDoneDialog::showTutorialFinished = false;
     UIManager::Close(DialogIDs::LevelDone);
     UIManager::Close(DialogIDs::TutorialCompleteDialog);

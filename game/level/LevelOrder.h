@@ -163,6 +163,9 @@ private:
     bool levelsReady_ = false;
     bool listensToReactions_ = false;
     bool levelEnded_ = false; // finished, skipped or a delayed finish pending
+    // How the open level-done moment began, for the mixer when it ends.
+    bool levelDoneSoundWasOn_ = false;
+    bool levelDoneShowedTutorial_ = false;
 };
 
 } // namespace game

@@ -9,7 +9,10 @@
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/audio/AnimationSounds.h"
+#include "game/level/audio/Fake3dAudioSource.h"
 #include "game/level/audio/MixerController.h"
+#include "game/level/audio/PlayStopSoundZZ.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/content/AssetRefObjectData.h"
 #include "game/level/content/SelfDestruct.h"
@@ -17,9 +20,14 @@
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/level/reactions/ActionToPerform.h"
+#include "game/level/reactions/AddReactionObjectListener.h"
+#include "game/level/reactions/CustomAnimationObject.h"
+#include "game/level/reactions/NegativeReaction.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/reactions/ReactionEvent.h"
 #include "game/level/reactions/ReactionObject.h"
+#include "game/level/reactions/ReactionSimulator.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/level/tasks/AutoFinishTasks.h"
 #include "game/level/tasks/SingleTask.h"
@@ -85,6 +93,10 @@ void registerLevelTypes() {
         .field("zeroPointsTime", &SingleLevel::zeroPointsTime)
         .field("zeroPointTimes", &SingleLevel::zeroPointTimes)
         .field("maxPointAwarded", &SingleLevel::maxPointAwarded);
+    reg.addRecord<RandomSpineSound>("ReactionObject.RandomSpineSound")
+        .field("randomSoundItem", &RandomSpineSound::randomSoundItem)
+        .field("randomDelay", &RandomSpineSound::randomDelay);
+    reg.addRecord<CustomAction>("CustomAction").field("targetObject", &CustomAction::targetObject);
     reg.addRecord<ReactionEvent>("ReactionEvent")
         .field("isLevelDependant", &ReactionEvent::isLevelDependant)
         .field("levelName", &ReactionEvent::levelName)
@@ -102,18 +114,46 @@ void registerLevelTypes() {
         .field("soundItem", &ReactionEvent::soundItem)
         .field("soundVolume", &ReactionEvent::soundVolume)
         .field("loopSound", &ReactionEvent::loopSound)
+        .field("startSoundFromFrame", &ReactionEvent::startSoundFromFrame)
+        .field("disableSoundAfter", &ReactionEvent::disableSoundAfter)
+        .field("fadeInSound", &ReactionEvent::fadeInSound)
+        .field("fadeOutSound", &ReactionEvent::fadeOutSound)
+        .field("fadeInSoundLength", &ReactionEvent::fadeInSoundLength)
+        .field("fadeOutSoundAfter", &ReactionEvent::fadeOutSoundAfter)
+        .field("fadeOutSoundLength", &ReactionEvent::fadeOutSoundLength)
+        .field("playRandomSounds", &ReactionEvent::playRandomSounds)
+        .field("randomSounds", &ReactionEvent::randomSounds)
+        .field("stopOtherSounds", &ReactionEvent::stopOtherSounds)
         .field("comicIndex", &ReactionEvent::comicIndex)
         .field("toogleSelf", &ReactionEvent::toogleSelf)
         .field("objectToToggle", &ReactionEvent::objectToToggle)
         .field("scriptName", &ReactionEvent::scriptName)
         .field("functionName", &ReactionEvent::functionName)
         .field("spineAnimationOnThisObject", &ReactionEvent::spineAnimationOnThisObject)
+        .field("objectWithSpineAnimation", &ReactionEvent::objectWithSpineAnimation)
         .field("animationName", &ReactionEvent::animationName)
         .field("skinName", &ReactionEvent::skinName)
         .field("loop", &ReactionEvent::loop)
+        .field("playOnAwake", &ReactionEvent::playOnAwake)
         .field("playRandomAnimations", &ReactionEvent::playRandomAnimations)
+        .field("playRandomSpineSound", &ReactionEvent::playRandomSpineSound)
+        .field("randomSpineSounds", &ReactionEvent::randomSpineSounds)
         .field("randomAnimationNames", &ReactionEvent::randomAnimationNames)
+        .field("fadeIn", &ReactionEvent::fadeIn)
+        .field("disableAfterFadeOut", &ReactionEvent::disableAfterFadeOut)
+        .field("overrideOtherAnims", &ReactionEvent::overrideOtherAnims)
+        .field("fadeOutAfter", &ReactionEvent::fadeOutAfter)
+        .field("fadeSpeed", &ReactionEvent::fadeSpeed)
+        .field("startFromFrame", &ReactionEvent::startFromFrame)
         .field("timeScale", &ReactionEvent::timeScale)
+        .field("maskInteraction", &ReactionEvent::maskInteraction)
+        .field("enableObjectIfDisabled", &ReactionEvent::enableObjectIfDisabled)
+        .field("blend", &ReactionEvent::blend)
+        .field("blockZoomZoneForAnimLenght", &ReactionEvent::blockZoomZoneForAnimLenght)
+        .field("customAction", &ReactionEvent::customAction)
+        .field("animationClip", &ReactionEvent::animationClip)
+        .field("animationSpeed", &ReactionEvent::animationSpeed)
+        .field("secounds", &ReactionEvent::secounds)
         .field("diaryIndex", &ReactionEvent::diaryIndex)
         .field("multiEvent", &ReactionEvent::multiEvent)
         .field("cameraPosition", &ReactionEvent::cameraPosition)
@@ -186,7 +226,96 @@ void registerLevelTypes() {
         .method("ForceInvokeReaction", &ReactionObject::ForceInvokeReaction)
         .method("FinishTaskWithName", &ReactionObject::FinishTaskWithName)
         .method("SetAllReactionsLevelDependent", &ReactionObject::SetAllReactionsLevelDependent)
-        .method("DisableAllReactionsIfTutorialComplete", &ReactionObject::DisableAllReactionsIfTutorialComplete);
+        .method("DisableAllReactionsIfTutorialComplete", &ReactionObject::DisableAllReactionsIfTutorialComplete)
+        .method("StopOwnRoutines", &ReactionObject::StopOwnRoutines);
+    using Tween = CustomAnimationObject::AnimationType;
+    reg.addRecord<CustomAnimationObject::AnimationEventInTime>("CustomAnimationObject.AnimationEventInTime")
+        .field("delay", &CustomAnimationObject::AnimationEventInTime::delay)
+        .field("eventToFire", &CustomAnimationObject::AnimationEventInTime::eventToFire);
+    reg.addRecord<Tween>("CustomAnimationObject.AnimationType")
+        .field("timeLength", &Tween::timeLength)
+        .field("reactionId", &Tween::reactionId)
+        .field("fadeType", &Tween::fadeType)
+        .field("typeOfFade", &Tween::typeOfFade)
+        .field("spriteRenderer", &Tween::spriteRenderer)
+        .field("minMaxOpacity", &Tween::minMaxOpacity)
+        .field("translateType", &Tween::translateType)
+        .field("typeOfTranslate", &Tween::typeOfTranslate)
+        .field("translateOffset", &Tween::translateOffset)
+        .field("scaleType", &Tween::scaleType)
+        .field("typeOfScale", &Tween::typeOfScale)
+        .field("offsetScale", &Tween::offsetScale)
+        .field("rotationType", &Tween::rotationType)
+        .field("typeOfRotation", &Tween::typeOfRotation)
+        .field("offsetRotation", &Tween::offsetRotation)
+        .field("playAnimationAfter", &Tween::playAnimationAfter)
+        .field("animationAfterIndex", &Tween::animationAfterIndex)
+        .field("enableEvents", &Tween::enableEvents)
+        .field("listOfEventsInTime", &Tween::listOfEventsInTime);
+    reg.addComponent<CustomAnimationObject, Behaviour>("CustomAnimationObject")
+        .field("animations", &CustomAnimationObject::animations)
+        .field("isAnimating", &CustomAnimationObject::isAnimating)
+        .method("PlayCustomAnimation", &CustomAnimationObject::PlayCustomAnimation);
+    reg.addRecord<ReactionSimulator::ReactionSession>("ReactionSimulator.ReactionSession")
+        .field("reactionId", &ReactionSimulator::ReactionSession::reactionId)
+        .field("minPause", &ReactionSimulator::ReactionSession::minPause)
+        .field("maxPause", &ReactionSimulator::ReactionSession::maxPause);
+    reg.addComponent<ReactionSimulator, Behaviour>("ReactionSimulator")
+        .field("initialDelay", &ReactionSimulator::initialDelay)
+        .field("sessions", &ReactionSimulator::sessions)
+        .method("StopAnims", &ReactionSimulator::StopAnims)
+        .method("RefreshSimulator", &ReactionSimulator::RefreshSimulator);
+    reg.addComponent<NegativeReaction, Behaviour>("NegativeReaction")
+        .method("InvokeNegative", &NegativeReaction::InvokeNegative)
+        .method("InvokeNegativeNoSound", &NegativeReaction::InvokeNegativeNoSound);
+    reg.addComponent<AddReactionObjectListener, Behaviour>("AddReactionObjectListener");
+    using Action = ActionToPerform;
+    reg.addRecord<Action::AnimationToPerform>("AnimationToPerform");
+    reg.addRecord<Action::ToggleToPerform>("ToggleToPerform").field("objectToToggle", &Action::ToggleToPerform::objectToToggle);
+    reg.addRecord<Action::EventToPerform>("EventToPerform");
+    reg.addRecord<Action::SendMessageToPerform>("SendMessageToPerform")
+        .field("objectToSendTo", &Action::SendMessageToPerform::objectToSendTo)
+        .field("messageToSend", &Action::SendMessageToPerform::messageToSend);
+    reg.addRecord<Action::SoundToPerform>("SoundToPerform")
+        .field("soundItem", &Action::SoundToPerform::soundItem)
+        .field("delay", &Action::SoundToPerform::delay);
+    reg.addRecord<Action::BlockClickToPerform>("BlockClickToPerform")
+        .field("blockDuration", &Action::BlockClickToPerform::blockDuration);
+    reg.addRecord<Action::CustomAnimation>("CustomAnimation");
+    reg.addRecord<Action>("ActionToPerform")
+        .field("type", &Action::type)
+        .field("reactionId", &Action::reactionId)
+        .field("animationToPerform", &Action::animationToPerform)
+        .field("toggleToPerform", &Action::toggleToPerform)
+        .field("eventToPerform", &Action::eventToPerform)
+        .field("messageToPerform", &Action::messageToPerform)
+        .field("soundToPerform", &Action::soundToPerform)
+        .field("blockClickToPerform", &Action::blockClickToPerform)
+        .field("customActionToPerform", &Action::customActionToPerform)
+        .field("customAnimationToPerform", &Action::customAnimationToPerform);
+    reg.addRecord<AnimationSounds::AnimSound>("AnimationSounds.AnimSound")
+        .field("animSoundID", &AnimationSounds::AnimSound::animSoundID)
+        .field("soundItem", &AnimationSounds::AnimSound::soundItem)
+        .field("soundVolume", &AnimationSounds::AnimSound::soundVolume)
+        .field("delay", &AnimationSounds::AnimSound::delay)
+        .field("fadeLength", &AnimationSounds::AnimSound::fadeLength)
+        .field("loopSound", &AnimationSounds::AnimSound::loopSound);
+    reg.addComponent<AnimationSounds, Behaviour>("AnimationSounds")
+        .field("animSounds", &AnimationSounds::animSounds)
+        .method("PlaySound", &AnimationSounds::PlaySound)
+        .method("StopSound", &AnimationSounds::StopSound)
+        .method("FadeInSound", &AnimationSounds::FadeInSound)
+        .method("FadeOutSound", &AnimationSounds::FadeOutSound);
+    reg.addComponent<PlayStopSoundZZ, Behaviour>("PlayStopSoundZZ")
+        .field("soundIDZZ", &PlayStopSoundZZ::soundIDZZ)
+        .field("loopSound", &PlayStopSoundZZ::loopSound)
+        .field("soundVolume", &PlayStopSoundZZ::soundVolume)
+        .field("delay", &PlayStopSoundZZ::delay)
+        .method("PlaySound", &PlayStopSoundZZ::PlaySound);
+    reg.addComponent<Fake3dAudioSource, Behaviour>("Audio.Fake3dAudioSource")
+        .field("mainVolume", &Fake3dAudioSource::mainVolume)
+        .field("closestDistance", &Fake3dAudioSource::closestDistance)
+        .field("maxDistance", &Fake3dAudioSource::maxDistance);
     reg.addComponent<SingleLevelController, Behaviour>("SingleLevelController")
         .field("itemNameObject", &SingleLevelController::itemNameObject)
         .field("disabledPositionOffset", &SingleLevelController::disabledPositionOffset)

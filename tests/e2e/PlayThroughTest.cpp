@@ -14,6 +14,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
@@ -226,6 +227,11 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         << "the room did not finish";
     EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
+    // The drawer, the key's pickup and its reaction, the note's reaction and
+    // pickup, and the unlocked door.
+    EXPECT_EQ(game::SoundManager::PlayedSounds(),
+              (std::vector<std::string>{"A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
+                                        "Code_Door_1"}));
     seconds(0.5);
     tap(uiObject("UI/DialogCanvas/TutorialDoneDialog/Frame/Panel/Box/ContinueButton"));
 

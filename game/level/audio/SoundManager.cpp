@@ -12,6 +12,7 @@
 #include "game/ui/VibrationController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -59,6 +60,25 @@ void tellLevelSoundsLoaded() {
 void tellUISoundsLoaded() {
     if (LevelManager* manager = LevelManager::instance.get()) manager->UISoundsLoaded();
 }
+
+// A clip load whose content reference is dropped unless it is handed on,
+// also when the routine waiting for it is stopped before it arrives.
+class HeldClipLoad {
+public:
+    explicit HeldClipLoad(engine::AsyncOperation<engine::AudioClip> load) : load_(std::move(load)) {}
+    HeldClipLoad(const HeldClipLoad&) = delete;
+    HeldClipLoad& operator=(const HeldClipLoad&) = delete;
+    ~HeldClipLoad() {
+        // Without an audio system the engine is taking its content down already.
+        if (!load_.valid() || !engine::AudioSystem::current()) return;
+        if (engine::Catalogue* content = catalogue()) content->release(load_);
+    }
+    const engine::AsyncOperation<engine::AudioClip>& get() const { return load_; }
+    engine::AsyncOperation<engine::AudioClip> take() { return std::exchange(load_, {}); }
+
+private:
+    engine::AsyncOperation<engine::AudioClip> load_;
+};
 
 void writePresence(engine::SettingsStore& store, const char* key, bool on) {
     if (on) store.setString(key, SoundManager::kPresent);
@@ -244,8 +264,17 @@ void SoundManager::CancelPlayback() {
     for (const engine::RoutineHandle& h : running) stopRoutine(h);
 }
 
+void SoundManager::RecordPlayed(SoundItem item) {
+    std::vector<std::string>& played = audioStatics.playedSounds;
+    if (played.size() >= kPlayedSoundsKept) played.erase(played.begin());
+    played.emplace_back(soundItemName(item));
+}
+
 void SoundManager::PlaySound(SoundItem item) {
-    if (engine::AudioSource* source = Pooled(item)) source->play();
+    engine::AudioSource* source = Pooled(item);
+    if (!source) return;
+    source->play();
+    RecordPlayed(item);
 }
 
 void SoundManager::PlaySound(SoundItem item, bool loop, float volume, float startTime) {
@@ -255,6 +284,7 @@ void SoundManager::PlaySound(SoundItem item, bool loop, float volume, float star
     source->volume = volume;
     source->play();
     source->setTime(startTime);
+    RecordPlayed(item);
 }
 
 void SoundManager::StopSound(SoundItem item) {
@@ -271,6 +301,7 @@ void SoundManager::FadeInSound(SoundItem item, float length, float volume) {
     if (!source) return;
     RunPlayback(FadeInVolume(source, length, volume));
     source->play();
+    RecordPlayed(item);
 }
 
 void SoundManager::FadeOutSound(SoundItem item, float length) {
@@ -380,15 +411,12 @@ engine::Routine SoundManager::TryMusicKey(std::string key) {
     auto lookup = content->locate({key}, engine::ContentType::Audio);
     co_await lookup;
     if (!lookup.succeeded() || lookup.result()->empty()) co_return;
-    auto load = content->loadAudioClip(lookup.result()->front());
-    co_await load;
+    HeldClipLoad load(content->loadAudioClip(lookup.result()->front()));
+    co_await load.get();
     engine::AudioSystem* audio = engine::AudioSystem::current();
     engine::AudioSource* world = worldMusicSource.get();
-    if (!load.succeeded() || !audio || !world) {
-        content->release(load);
-        co_return;
-    }
-    worldMusicHandle_ = audio->clips().adopt(std::move(load));
+    if (!load.get().succeeded() || !audio || !world) co_return;
+    worldMusicHandle_ = audio->clips().adopt(load.take());
     world->setClip(worldMusicHandle_);
 }
 

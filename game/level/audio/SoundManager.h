@@ -23,7 +23,8 @@
 // its snapshot again after every change of sound or music.
 //
 // The first manager becomes `instance` and survives scene loads; a later one
-// destroys its object when it wakes.
+// destroys its object when it wakes. The names of the pooled sounds it
+// started, oldest first (the last kPlayedSoundsKept), are in PlayedSounds.
 
 #include "game/level/LevelStatics.h"
 #include "game/level/audio/AudioStatics.h"
@@ -39,6 +40,7 @@
 #include "engine/scene/ContentRef.h"
 #include "game/level/SingleLevel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,6 +70,9 @@ public:
     static inline engine::Handle<SoundManager>& instance = levelStatics.soundManager;
     static inline bool& soundOn = audioStatics.soundOn;
     static inline bool& musicOn = audioStatics.musicOn;
+    static constexpr size_t kPlayedSoundsKept = 256;
+    static const std::vector<std::string>& PlayedSounds() { return audioStatics.playedSounds; }
+    static void ClearPlayedSounds() { audioStatics.playedSounds.clear(); }
 
     std::vector<engine::ContentRef> uiSoundClips; // the interface clips
     engine::Handle<engine::AudioSource> menuMusicSource;
@@ -122,6 +127,7 @@ private:
     void ReleaseWorldMusic();
     uint64_t& GenerationOf(SoundType type);
     engine::AudioSource* Pooled(SoundItem item) const;
+    static void RecordPlayed(SoundItem item);
     void RunPlayback(engine::Routine routine);
     void CancelPlayback();
     void CrossFade(const engine::Handle<engine::AudioSource>& from, const engine::Handle<engine::AudioSource>& to);

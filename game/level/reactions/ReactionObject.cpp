@@ -13,6 +13,7 @@
 #include "game/level/rules/SingleLevelController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -49,26 +50,28 @@ bool ReactionObject::Matches(const ReactionEvent& entry, const std::string& id, 
 
 void ReactionObject::PlayHint(std::string reactionId, CompletionType type) {
     const std::vector<ReactionEvent> entries = reactionEvents; // responses may change the list
-    for (const ReactionEvent& entry : entries) {
-        if (!Matches(entry, reactionId, type)) continue;
-        if (entry.reactionType == ReactionType::CustomAction || !ReactionResponses::known(entry.reactionType)) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!Matches(entries[i], reactionId, type)) continue;
+        if (entries[i].reactionType == ReactionType::CustomAction || !ReactionResponses::known(entries[i].reactionType)) {
             engine::Log::error(kTag, "This hint type doesn't exist");
             continue;
         }
         ReactionController* bus = ReactionController::instance.get();
         if (!bus) return;
-        const bool prepared = PrepareResponse(entry);
-        bus->startRoutine(Respond(this, gameObject()->name(), entry, prepared));
+        const ReactionKindHandler& kind = ReactionResponses::of(entries[i].reactionType);
+        // The preparing step works on the stored entry, when it is still where it was.
+        ReactionEvent entry = entries[i];
+        ReactionEvent& target = i < reactionEvents.size() && reactionEvents[i].reactionId == entry.reactionId
+                                    ? reactionEvents[i] : entry;
+        const bool prepared = !kind.prepare || kind.prepare(*this, target);
+        entry = target;
+        const engine::RoutineHandle response = bus->startRoutine(Respond(this, gameObject()->name(), entry, i, prepared));
+        if (prepared && kind.started) kind.started(*this, entry, response);
     }
 }
 
-bool ReactionObject::PrepareResponse(const ReactionEvent& entry) {
-    auto prepare = ReactionResponses::of(entry.reactionType).prepare;
-    return !prepare || prepare(*this, entry);
-}
-
 engine::Routine ReactionObject::Respond(engine::Handle<ReactionObject> owner, std::string objectName, ReactionEvent entry,
-                                        bool prepared) {
+                                        size_t index, bool prepared) {
     if (entry.delay > 0) co_await engine::WaitSeconds{entry.delay};
     ReactionLogEntry record;
     record.time = engine::Time::time();
@@ -78,23 +81,23 @@ engine::Routine ReactionObject::Respond(engine::Handle<ReactionObject> owner, st
     record.reactionType = entry.reactionType;
     const size_t line = ReactionLog::Add(std::move(record));
     std::string detail = "its target is missing";
-    const ReactionOutcome outcome = prepared ? Act(owner.get(), objectName, entry, detail) : ReactionOutcome::Skipped;
+    ReactionResponse response{owner.get(), objectName, entry, detail, index, {}};
+    const ReactionOutcome outcome = prepared ? Act(response) : ReactionOutcome::Skipped;
     auto& log = ReactionLog::entries();
     if (line < log.size() && log[line].objectName == objectName) {
         log[line].outcome = outcome;
         if (outcome != ReactionOutcome::Acted || !detail.empty()) log[line].detail = std::move(detail);
     }
+    if (response.then.valid()) co_await std::move(response.then);
 }
 
-ReactionOutcome ReactionObject::Act(ReactionObject* owner, const std::string& objectName, const ReactionEvent& entry,
-                                    std::string& detail) {
-    detail.clear();
-    auto act = ReactionResponses::of(entry.reactionType).act;
+ReactionOutcome ReactionObject::Act(ReactionResponse& response) {
+    response.detail.clear();
+    auto act = ReactionResponses::of(response.entry.reactionType).act;
     if (!act) {
-        detail = "no response for this kind";
+        response.detail = "no response for this kind";
         return ReactionOutcome::Recorded;
     }
-    ReactionResponse response{owner, objectName, entry, detail};
     return act(response);
 }
 
@@ -103,7 +106,9 @@ float ReactionObject::CalculateDelay(const std::string& reactionId) const {
     float longest = 0;
     for (const ReactionEvent& entry : reactionEvents) {
         if (entry.reactionId != reactionId) continue;
-        longest = std::max(longest, entry.delay + ReactionResponses::of(entry.reactionType).extraSeconds);
+        auto playingTime = ReactionResponses::of(entry.reactionType).playingTime;
+        const std::optional<float> extra = playingTime ? playingTime(*this, entry) : std::optional<float>(0.0f);
+        if (extra) longest = std::max(longest, entry.delay + *extra);
     }
     return longest;
 }
@@ -140,6 +145,18 @@ void ReactionObject::AddReactionEvent() {
     ReactionEvent entry;
     entry.folded = true;
     reactionEvents.push_back(entry);
+}
+
+} // namespace game
+
+namespace game {
+
+void ReactionObject::StopOwnRoutines() { stopAllRoutines(); }
+
+ReactionEvent* ReactionResponse::stored() const {
+    if (!owner || index >= owner->reactionEvents.size()) return nullptr;
+    ReactionEvent& e = owner->reactionEvents[index];
+    return e.reactionId == entry.reactionId && e.reactionType == entry.reactionType ? &e : nullptr;
 }
 
 } // namespace game

@@ -6,21 +6,22 @@
 // destroying the bus object stops the pending responses. Every response is
 // written to the ReactionLog with its outcome.
 //
-// Kinds that act: Toggle, Event, SendMessage, BlockClick, Comic (the tutorial
-// dialog), Vibrate, FinishLevel, PlayHint, BlockHintHand, and the input block
-// that CloseZoomZone sets at dispatch (ReactionResponses has one handler per
-// kind). The others are only written to the log; missing targets are logged at dispatch
-// (Animation, SpineAnimation) or after the delay (CustomAnimation).
+// What each kind does is in ReactionResponses (one handler per kind); the
+// skeletal plays this object started are kept in recordedSpinePlays, so
+// that an overriding play can stop the earlier ones.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "game/level/reactions/ReactionEvent.h"
 #include "game/level/reactions/ReactionLog.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace game {
+
+struct ReactionResponse;
 
 class ReactionObject : public engine::Behaviour {
 public:
@@ -31,6 +32,7 @@ public:
     std::string spineAnimationName;
     bool hasListeners = false;
     int lastSoundPlayed = 0;
+    std::vector<engine::RoutineHandle> recordedSpinePlays; // routines of the bus
     std::vector<ReactionEvent> reactionEvents;
 
     void onDestroy() override { RemoveListeners(); }
@@ -48,16 +50,14 @@ public:
     void SetAllReactionsLevelDependent();
     void DisableAllReactionsIfTutorialComplete(bool checkNoComic);
     void AddReactionEvent();
+    // Stops the routines running on this component (responses run on the bus).
+    void StopOwnRoutines();
 
 private:
     bool Matches(const ReactionEvent& entry, const std::string& id, CompletionType type) const;
-    // The parts of a response that happen at dispatch; false when its target
-    // is missing and it is only to be written to the log.
-    bool PrepareResponse(const ReactionEvent& entry);
     static engine::Routine Respond(engine::Handle<ReactionObject> owner, std::string objectName, ReactionEvent entry,
-                                   bool prepared);
-    static ReactionOutcome Act(ReactionObject* owner, const std::string& objectName, const ReactionEvent& entry,
-                               std::string& detail);
+                                   size_t index, bool prepared);
+    static ReactionOutcome Act(ReactionResponse& response);
 };
 
 } // namespace game

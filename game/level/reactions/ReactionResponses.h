@@ -1,15 +1,21 @@
 #pragma once
 // What each reaction kind does: one handler per `ReactionType`, found by
-// `ReactionResponses::of`. A handler may check the answering object when
-// the reaction fires (`prepare`: false skips the response), acts when the
-// entry's delay has run out (`act`), and may add playing time to the
-// entry's delay for the hint timing (`extraSeconds`). A kind without `act`
-// is only written to the reaction log (outcome Recorded).
+// `ReactionResponses::of`. A handler may work on the answering object when
+// the reaction fires (`prepare`, on the object's own entry: false skips the
+// response), may look at the routine that will act (`started`), acts when
+// the entry's delay has run out (`act`), and tells the playing time its
+// response adds to the delay for the hint timing (`playingTime`: none when
+// the entry is left out of it). A kind without `act` is only written to the
+// reaction log (outcome Recorded).
 
+#include "engine/core/Routine.h"
 #include "game/level/reactions/ReactionEvent.h"
 #include "game/level/reactions/ReactionLogEntry.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -20,18 +26,25 @@ namespace game {
 class ReactionObject;
 
 // The response being played. `owner` is null once the answering object is
-// destroyed; `detail` is what the log line says beside the outcome.
+// destroyed; `entry` is the response's own copy of the entry, and `stored()`
+// the owner's entry it came from, for the choices that stay in it; `detail`
+// is what the log line says beside the outcome.
 struct ReactionResponse {
     ReactionObject* owner = nullptr;
     const std::string& objectName;
-    const ReactionEvent& entry;
+    ReactionEvent& entry;
     std::string& detail;
+    size_t index = 0; // in the owner's entries
+    engine::Routine then; // a second wait of the response, run after it acted
+
+    ReactionEvent* stored() const;
 };
 
 struct ReactionKindHandler {
-    bool (*prepare)(ReactionObject& owner, const ReactionEvent& entry) = nullptr;
+    bool (*prepare)(ReactionObject& owner, ReactionEvent& entry) = nullptr;
+    void (*started)(ReactionObject& owner, const ReactionEvent& entry, engine::RoutineHandle response) = nullptr;
     ReactionOutcome (*act)(ReactionResponse& response) = nullptr;
-    float extraSeconds = 0;
+    std::optional<float> (*playingTime)(const ReactionObject& owner, const ReactionEvent& entry) = nullptr;
 };
 
 class ReactionResponses {

@@ -237,7 +237,7 @@ void AssetBar::ActivateAssetInAssetBar(engine::GameObject* obj, bool craftingObj
     if (craftingObj) entry->gameObject()->setActive(true);
     else ActivateAssetAsLast(entry);
     ScrollToLater(entry);
-    // "AssetRemove" would play here once bar items have an animator.
+    entry->PlayAnimation("AssetRemove");
 }
 
 void AssetBar::ActivateAssetAsLast(InventoryObjectCollection* entry) {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/room/camera/CameraMoveController.h"
+#include "game/room/input/InputManager.h"
 #include "game/room/zoom/ZoomZoneController.h"
 
 namespace game {
@@ -14,6 +15,11 @@ ReactionOutcome skipped(ReactionResponse& r, const char* missing) {
 }
 
 } // namespace
+
+bool CameraResponses::PrepareCloseZoomZone(ReactionObject&, ReactionEvent& entry) {
+    if (InputManager* input = InputManager::instance.get()) input->DisableInputsForDuration(entry.delay);
+    return true;
+}
 
 ReactionOutcome CameraResponses::CloseZoomZone(ReactionResponse& r) {
     ZoomZoneController* zones = ZoomZoneController::instance.get();
@@ -34,6 +40,13 @@ ReactionOutcome CameraResponses::BlockCloseZoomZone(ReactionResponse& r) {
     }
     zones->DisableCloseZoomZoneForDuration(seconds);
     return ReactionOutcome::Acted;
+}
+
+bool CameraResponses::RefuseClosingZoomZonesFor(float seconds) {
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    if (!zones) return false;
+    zones->DisableCloseZoomZoneForDuration(seconds >= 0 ? seconds : 0);
+    return true;
 }
 
 ReactionOutcome CameraResponses::MoveCamera(ReactionResponse& r) {

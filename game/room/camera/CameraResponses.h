@@ -6,7 +6,9 @@
 //   BlockCloseZoomZone: closing zones is refused for blockClickFor seconds.
 //   MoveCamera: flies the camera to cameraPosition, zooming in with zoomInCamera.
 // Each is Skipped (with the reason in the response's detail) when the
-// controller it needs is missing.
+// controller it needs is missing. PrepareCloseZoomZone blocks room input
+// while the close waits for its delay; RefuseClosingZoomZonesFor is the
+// block a skeletal play asks for (false without a zoom-zone controller).
 
 #include "game/level/reactions/ReactionResponses.h"
 
@@ -14,9 +16,11 @@ namespace game {
 
 class CameraResponses {
 public:
+    static bool PrepareCloseZoomZone(ReactionObject& owner, ReactionEvent& entry);
     static ReactionOutcome CloseZoomZone(ReactionResponse& response);
     static ReactionOutcome BlockCloseZoomZone(ReactionResponse& response);
     static ReactionOutcome MoveCamera(ReactionResponse& response);
+    static bool RefuseClosingZoomZonesFor(float seconds);
 };
 
 } // namespace game

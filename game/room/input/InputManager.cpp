@@ -1,5 +1,6 @@
 #include "game/room/input/InputManager.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/core/Time.h"
@@ -234,6 +235,19 @@ void InputManager::ForceDisableInputsForDuration(float seconds) {
     DisableInputs();
     cancelInvoke("EnableInputs");
     invoke("EnableInputs", seconds);
+}
+
+void InputManager::DisableInputsForAnimationTime(const engine::AnimationClip* clip) {
+    DisableInputsForAnimationTime(clip, 1);
+}
+
+void InputManager::DisableInputsForAnimationTime(const engine::AnimationClip* clip, float speed) {
+    if (!clip || !(speed > 0)) {
+        engine::Log::warning("InputManager", "DisableInputsForAnimationTime: no clip or a bad speed, using 0");
+        DisableInputsForDuration(0);
+        return;
+    }
+    DisableInputsForDuration(clip->duration() / speed);
 }
 
 // Queries.

@@ -29,6 +29,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class AnimationClip;
+} // namespace engine
+
 namespace game {
 
 class MiniGameInputController;
@@ -101,6 +105,9 @@ public:
     bool isBlockerActive() const;
     void DisableInputsForDuration(float seconds);
     void ForceDisableInputsForDuration(float seconds);
+    // For the clip's length (over `speed`); no clip or a speed not above 0 blocks for 0 s.
+    void DisableInputsForAnimationTime(const engine::AnimationClip* clip);
+    void DisableInputsForAnimationTime(const engine::AnimationClip* clip, float speed);
 
     // Queries.
     bool isHoldingSomething() const;

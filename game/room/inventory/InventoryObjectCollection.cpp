@@ -1,5 +1,6 @@
 #include "game/room/inventory/InventoryObjectCollection.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Graphic.h"
@@ -61,8 +62,14 @@ void InventoryObjectCollection::SetCompleteIndex(int amount) {
     if (!zones || !zones->GetZoomZone(interactableName)) isCountable();
 }
 
-// The item's animator states ("AssetAppear", "AddAmount") have no animator
-// to play on; the images keep the look the appear animation ends with.
+bool InventoryObjectCollection::PlayAnimation(const std::string& state) {
+    engine::Animator* animator = gameObject()->getComponent<engine::Animator>();
+    if (!animator || !animator->hasController()) return false;
+    for (int layer = 0; layer < animator->layerCount(); ++layer)
+        if (animator->hasState(layer, state)) return animator->play(state, layer);
+    return false;
+}
+
 void InventoryObjectCollection::AddAmount(int index, bool isParent) {
     if (InventoryObjectCollection* parent = assetParent_.get()) {
         gameObject()->setActive(true);
@@ -73,10 +80,16 @@ void InventoryObjectCollection::AddAmount(int index, bool isParent) {
     if (isParent && gameObject()->getComponent<SelectableInventoryObject>())
         if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
             events->inventorySelectShowName.raise(this);
-    if (!appeared_) {
+    if (appeared_) {
+        PlayAnimation("AddAmount");
+    } else {
         gameObject()->setActive(true);
         appeared_ = true;
         maxAmount_ = completeIndex;
+        // The appear animation fades the images in; without one they keep their look.
+        if (PlayAnimation("AssetAppear") && !gameObject()->children().empty())
+            for (engine::Graphic* image : gameObject()->children().front()->getComponentsInChildren<engine::UiImage>(true))
+                image->color.a = 0;
         if (AssetBar* bar = AssetBar::instance.get()) bar->AddSlotBackground(this);
         SetMainCraftObjectDelay();
     }

@@ -50,6 +50,9 @@ public:
     void SetMainCraftObjectDelay();
     void ChangeObjIndicatorToInfoAsset();
     void RemoveFromAssetbar();
+    // Plays a state of the item's animator ("AssetAppear", "AddAmount",
+    // "AssetRemove"); false when the item has no animator with that state.
+    bool PlayAnimation(const std::string& state);
 
     bool isComplete() const { return complete_; }
     bool hasParent() const { return static_cast<bool>(assetParent_); }

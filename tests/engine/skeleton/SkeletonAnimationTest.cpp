@@ -184,6 +184,16 @@ TEST_F(SkeletonFixture, PlaysItsAnimationAtWakeAndSurvivesAMissingDescription) {
     EXPECT_EQ(t->state()->current(0)->name(), "walk");
     EXPECT_EQ(t->findSlot("body")->attachment()->sprite, "art/green");
     EXPECT_FLOAT_EQ(t->skeleton()->bones()[1].rotation, 45);
+
+    // Without playOnAwake the named animation waits to be played.
+    GameObject* fourth = loop.world().createObject("Cat");
+    auto* c = fourth->addComponent<SkeletonAnimation>();
+    c->animationName = "walk";
+    c->playOnAwake = false;
+    c->setSkeletonData(testSkeleton());
+    frames(2);
+    EXPECT_TRUE(c->isValid());
+    EXPECT_FALSE(c->state()->current(0));
 }
 
 TEST_F(SkeletonFixture, CallbacksMayReplaceTracksAndTheDescription) {

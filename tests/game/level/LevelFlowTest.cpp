@@ -3,6 +3,8 @@
 // home, the last level and the download wall.
 #include "support/LevelTestUtil.h"
 
+#include "game/level/audio/MixerController.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
@@ -157,6 +159,42 @@ TEST_F(LevelFlowTest, TheFirstFinishOfTheTutorialRoomShowsTheTutorialDialogAndUn
     EXPECT_TRUE(doubles.gameServices->isUnlocked(game::GameServicesController::kTutorialAchievement));
     order->LevelCompletedDialogClosed();
     EXPECT_FALSE(open(DialogIDs::TutorialCompleteDialog));
+}
+
+TEST_F(LevelFlowTest, TheLevelDoneMomentsMoveTheMixer) {
+    auto* mixer = add<game::MixerController>("Mixer");
+    build({"A1", "A2", "A3", "A4"});
+    // The tutorial-done moment: its own sounds for 3.5 s, then the music.
+    finish();
+    seconds(0.2);
+    ASSERT_TRUE(open(DialogIDs::TutorialCompleteDialog));
+    EXPECT_TRUE(mixer->Inputs().levelDoneActive);
+    EXPECT_TRUE(mixer->Inputs().levelDoneSoundsActive);
+    seconds(3.4);
+    EXPECT_FALSE(mixer->Inputs().levelDoneSoundsActive);
+    EXPECT_TRUE(mixer->Inputs().levelDoneActive);
+    order->LevelCompletedDialogClosed();
+    EXPECT_FALSE(mixer->Inputs().levelDoneActive) << "closing the dialog ends the moment";
+    seconds(1.2);
+
+    // A level-done dialog ends the moment only when sound effects were on as it opened.
+    struct Case {
+        bool soundOn;
+        bool activeAfterClose;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        ASSERT_EQ(loaded(), c.soundOn ? "Room A2" : "Room A3");
+        game::SoundManager::soundOn = c.soundOn;
+        mixer->LevelDoneActive(true);
+        finish();
+        seconds(0.2);
+        ASSERT_TRUE(open(DialogIDs::LevelDone));
+        game::SoundManager::soundOn = true;
+        order->LevelCompletedDialogClosed();
+        EXPECT_EQ(mixer->Inputs().levelDoneActive, c.activeAfterClose) << c.soundOn;
+        mixer->LevelDoneActive(false);
+        seconds(1.2);
+    }
 }
 
 TEST_F(LevelFlowTest, TheLastLevelEndsTheGameAndCanBeLoadedAgainBehindTheMenu) {

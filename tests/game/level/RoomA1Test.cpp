@@ -10,12 +10,14 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 #include "game/level/reactions/ReactionLog.h"
+#include "game/level/reactions/ReactionObject.h"
 #include "game/room/InteractableObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using namespace level_test;
@@ -130,6 +132,33 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     EXPECT_FLOAT_EQ(game::SingleLevelController::instance->progress, 1.0f);
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
     EXPECT_FALSE(log.contains("which no room object carries"));
+
+    // The drawer's front slid on its animator, the door glowed by its tweens
+    // and the moth flew on its skeleton; every sound entry named a loaded sound.
+    auto outcome = [](const std::string& object, game::ReactionType kind) {
+        for (const game::ReactionLogEntry& e : game::ReactionLog::entries())
+            if (e.objectName == object && e.reactionType == kind) return std::optional(e.outcome);
+        return std::optional<game::ReactionOutcome>();
+    };
+    EXPECT_EQ(outcome("DrawerReactions", game::ReactionType::Animation), game::ReactionOutcome::Acted);
+    EXPECT_EQ(outcome("DoorGlow", game::ReactionType::CustomAnimation), game::ReactionOutcome::Acted);
+    EXPECT_EQ(outcome("PaintingMoth", game::ReactionType::SpineAnimation), game::ReactionOutcome::Acted);
+    for (const game::ReactionLogEntry& e : game::ReactionLog::entries()) {
+        if (e.reactionType != game::ReactionType::PlaySound) continue;
+        EXPECT_TRUE(e.outcome == game::ReactionOutcome::Acted && e.detail.empty()) << e.reactionId << ": " << e.detail;
+    }
+}
+
+TEST_F(RoomA1Test, TheTutorialTimesItsHintsByTheRoomsAnimations) {
+    auto playingTime = [&](const std::string& object, const std::string& reaction) {
+        for (auto* o : world().findObjectsOfType<game::ReactionObject>(true))
+            if (o->gameObject()->name() == object) return o->CalculateDelay(reaction);
+        ADD_FAILURE() << "no reaction object " << object;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(playingTime("PaintingMoth", "PaintingDone"), 1.2f) << "the moth's flight, before its skeleton woke";
+    EXPECT_FLOAT_EQ(playingTime("DoorGlow", "DoorUnlocked"), 0.4f) << "the glow's first tween";
+    EXPECT_FLOAT_EQ(playingTime("DrawerReactions", "DrawerOpened"), 1.0f) << "an animator entry counts 1 s";
 }
 
 TEST_F(RoomA1Test, TheRoomPoolsItsSoundsAndPlaysItsOwnMusic) {

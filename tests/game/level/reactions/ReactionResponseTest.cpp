@@ -1,6 +1,7 @@
 // What each reaction response does once its delay has passed: toggles, call
 // lists, messages, input and hint-hand blocks, the tutorial dialog, the hint
-// button, and the kinds that are only written to the log for now.
+// button, and what is logged when a kind's target or system is missing (the
+// camera's kinds are only written to the log).
 #include "ReactionTestUtil.h"
 
 #include "engine/core/JsonRecord.h"
@@ -197,7 +198,7 @@ TEST_F(ReactionResponseTest, BlockClickAndCloseZoomZoneBlockRoomInput) {
     EXPECT_FALSE(hub->isBlockerActive());
     ASSERT_EQ(logged().size(), 2u);
     EXPECT_EQ(logged()[1].reactionType, ReactionType::CloseZoomZone);
-    EXPECT_EQ(logged()[1].outcome, ReactionOutcome::Recorded) << "zoom zones do not exist yet";
+    EXPECT_EQ(logged()[1].outcome, ReactionOutcome::Skipped) << "this room has no zoom-zone controller";
 
     world().destroyImmediate(hub->gameObject());
     raise();
@@ -260,6 +261,40 @@ TEST_F(ReactionResponseTest, TheCallListIsReadFromData) {
     EXPECT_EQ(e.multiEvent.calls[1].argument, engine::Json(2));
 }
 
+TEST_F(ReactionResponseTest, TheEntryReadsEveryFieldInOrderWithItsDefaults) {
+    const engine::TypeInfo* type = engine::TypeRegistry::instance().find("ReactionEvent");
+    ASSERT_TRUE(type);
+    std::vector<std::string> names;
+    for (const auto& field : type->fields) names.push_back(field.name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "isLevelDependant", "levelName", "completionType", "reactionType", "reactionId", "folded",
+                         "parameterType", "parameterName", "parameterValue", "delay", "blockClickFor",
+                         "closeAllZoomZones", "disableZoomZone", "soundItem", "soundVolume", "loopSound",
+                         "startSoundFromFrame", "disableSoundAfter", "fadeInSound", "fadeOutSound", "fadeInSoundLength",
+                         "fadeOutSoundAfter", "fadeOutSoundLength", "playRandomSounds", "randomSounds", "stopOtherSounds",
+                         "comicIndex", "toogleSelf", "objectToToggle", "scriptName", "functionName",
+                         "spineAnimationOnThisObject", "objectWithSpineAnimation", "animationName", "skinName", "loop",
+                         "playOnAwake", "playRandomAnimations", "playRandomSpineSound", "randomSpineSounds",
+                         "randomAnimationNames", "fadeIn", "disableAfterFadeOut", "overrideOtherAnims", "fadeOutAfter",
+                         "fadeSpeed", "startFromFrame", "timeScale", "maskInteraction", "enableObjectIfDisabled", "blend",
+                         "blockZoomZoneForAnimLenght", "customAction", "animationClip", "animationSpeed", "secounds",
+                         "diaryIndex", "multiEvent", "cameraPosition", "zoomInCamera", "vibrationType"}));
+
+    ReactionEvent e;
+    ASSERT_TRUE(engine::fromJsonOverwrite(R"({"reactionType": 8, "randomSpineSounds": [{"randomSoundItem": "A1_Book",
+        "randomDelay": 0.5}], "maskInteraction": "VisibleOutsideMask", "randomSounds": ["A1_Coin", "A1_Book"],
+        "fadeOutSoundAfter": 2})", e));
+    EXPECT_EQ(e.reactionType, ReactionType::SpineAnimation) << "kinds are stored as numbers too";
+    EXPECT_EQ(e.randomSpineSounds, (std::vector<game::RandomSpineSound>{{"A1_Book", 0.5f}}));
+    EXPECT_EQ(e.maskInteraction, engine::MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(e.randomSounds.size(), 2u);
+    EXPECT_FLOAT_EQ(e.fadeOutSoundAfter, 2);
+    EXPECT_FLOAT_EQ(e.fadeSpeed, 0.03f);
+    EXPECT_TRUE(e.enableObjectIfDisabled);
+    EXPECT_FLOAT_EQ(e.animationSpeed, 1);
+    EXPECT_EQ(e.diaryIndex, -1);
+}
+
 TEST_F(ReactionResponseTest, HintTutorialAndFinishServices) {
     auto* hand = add<game::HintHandController>("Hand");
     auto* ui = add<game::UIManager>("UI");
@@ -314,7 +349,7 @@ TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {
     EXPECT_EQ(felt.size(), 4u) << "switched off: nothing is felt";
 }
 
-TEST_F(ReactionResponseTest, KindsWithoutTheirSystemAreRecordedWithTheirErrors) {
+TEST_F(ReactionResponseTest, KindsWithoutTheirTargetOrSystemAreLoggedWithTheirErrors) {
     struct Case {
         ReactionType kind;
         bool onThisObject;
@@ -323,17 +358,19 @@ TEST_F(ReactionResponseTest, KindsWithoutTheirSystemAreRecordedWithTheirErrors) 
         engine::LogLevel level;
     };
     const std::vector<Case> cases{
-        {ReactionType::Animation, true, ReactionOutcome::Skipped, "No animator on Box", engine::LogLevel::Info},
+        {ReactionType::Animation, true, ReactionOutcome::Skipped, "No animator with a controller on Box",
+         engine::LogLevel::Info},
         {ReactionType::CustomAnimation, true, ReactionOutcome::Skipped, "Missing CustomAnimationObject on Box",
          engine::LogLevel::Error},
         {ReactionType::SpineAnimation, true, ReactionOutcome::Skipped, "Can't find spine animation on this object",
          engine::LogLevel::Error},
         {ReactionType::SpineAnimation, false, ReactionOutcome::Skipped, "Object with spine animation is empty",
          engine::LogLevel::Error},
-        {ReactionType::PlaySound, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
-        {ReactionType::StopSound, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
-        {ReactionType::BlockCloseZoomZone, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
-        {ReactionType::MoveCamera, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
+        {ReactionType::PlaySound, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
+        {ReactionType::StopSound, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
+        {ReactionType::CloseZoomZone, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
+        {ReactionType::BlockCloseZoomZone, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
+        {ReactionType::MoveCamera, true, ReactionOutcome::Skipped, "", engine::LogLevel::Error},
         {ReactionType::ShowDiary, true, ReactionOutcome::Recorded, "", engine::LogLevel::Error},
     };
     auto* box = reactionObject("Box", {});

@@ -14,8 +14,8 @@ using game::ReactionOutcome;
 
 class CameraResponsesTest : public ZoomFixture {
 protected:
-    ReactionOutcome act(ReactionOutcome (*kind)(game::ReactionResponse&), const ReactionEvent& entry) {
-        game::ReactionResponse response{nullptr, objectName, entry, detail};
+    ReactionOutcome act(ReactionOutcome (*kind)(game::ReactionResponse&), ReactionEvent entry) {
+        game::ReactionResponse response{nullptr, objectName, entry, detail, 0, {}};
         return kind(response);
     }
     std::string objectName = "Reactions";

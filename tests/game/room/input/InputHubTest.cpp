@@ -3,6 +3,7 @@
 // there to mini-game controllers and room objects with colliders.
 #include "RoomInputTestUtil.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -269,6 +270,23 @@ TEST_F(InputHubTest, TimedInputBlocks) {
     hub->DisableInputsForDuration(-1);
     step();
     EXPECT_FALSE(hub->isBlockerActive()) << "a bad duration is logged and taken as 0";
+
+    // For a clip's length, over its speed.
+    auto clip = engine::AnimationClip::fromJson(engine::Json::parse(R"({"length": 0.5, "curves": []})"), "test clip");
+    ASSERT_TRUE(clip);
+    hub->DisableInputsForAnimationTime(clip.get(), 2);
+    step(14);
+    EXPECT_TRUE(hub->isBlockerActive());
+    step(2);
+    EXPECT_FALSE(hub->isBlockerActive()) << "0.25 s";
+    hub->DisableInputsForAnimationTime(clip.get());
+    step(29);
+    EXPECT_TRUE(hub->isBlockerActive());
+    step(2);
+    EXPECT_FALSE(hub->isBlockerActive()) << "0.5 s";
+    hub->DisableInputsForAnimationTime(nullptr);
+    step();
+    EXPECT_FALSE(hub->isBlockerActive()) << "no clip: no time";
 }
 
 TEST_F(InputHubTest, UiBlockerShowsWhileInputIsOff) {

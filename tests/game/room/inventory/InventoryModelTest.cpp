@@ -2,6 +2,9 @@
 // that never take input, and the paper-clue name test.
 #include "InventoryTestUtil.h"
 
+#include "engine/animation/AnimationSource.h"
+#include "engine/animation/Animator.h"
+
 using namespace inventory_test;
 
 namespace {
@@ -146,3 +149,34 @@ TEST_F(InventoryModelTest, WithSelectOnPickUpANewlyShownCompleteItemSelectsItsel
 }
 
 } // namespace
+
+TEST_F(InventoryModelTest, AnItemWithAnAnimatorPlaysItsAppearAddAndRemoveStates) {
+    engine::AnimationSource::set([](const std::string& address) -> std::optional<Json> {
+        if (address == "clip/Bar") return Json::parse(R"({"length": 0.3, "curves": []})");
+        if (address != "ctl/Bar") return std::nullopt;
+        return Json::parse(R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "clip": "clip/Bar"},
+            {"name": "AssetAppear", "clip": "clip/Bar"}, {"name": "AddAmount", "clip": "clip/Bar"},
+            {"name": "AssetRemove", "clip": "clip/Bar"}]}]})");
+    });
+    InventoryObjectCollection* coin = addItem(itemJson("Coin", {{"completeIndex", 3}}));
+    auto* animator = coin->gameObject()->addComponent<engine::Animator>();
+    animator->setController(engine::AnimationSource::controller("ctl/Bar"));
+    InventoryObjectCollection* plain = addItem(itemJson("Plain"));
+    bar->Setup();
+    auto state = [&] { return animator->currentStateInfo(0).name; };
+    auto imageAlpha = [](InventoryObjectCollection* item) {
+        return item->gameObject()->findChild("Image")->getComponent<engine::UiImage>()->color.a;
+    };
+
+    coin->AddAmount(1, false);
+    EXPECT_EQ(state(), "AssetAppear");
+    EXPECT_FLOAT_EQ(imageAlpha(coin), 0) << "the appear animation fades the images in";
+    coin->AddAmount(1, false);
+    EXPECT_EQ(state(), "AddAmount");
+    bar->ActivateAssetInAssetBar(coin->gameObject(), false);
+    EXPECT_EQ(state(), "AssetRemove");
+
+    plain->AddAmount(1, false);
+    EXPECT_FLOAT_EQ(imageAlpha(plain), 1) << "without an animator the images keep their look";
+    engine::AnimationSource::set({});
+}

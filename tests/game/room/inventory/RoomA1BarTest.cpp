@@ -3,6 +3,7 @@
 // by taps, used from the bar, and the level still finishes.
 #include "InventoryTestUtil.h"
 
+#include "engine/animation/Animator.h"
 #include "game/level/AddressablesHolder.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
@@ -78,6 +79,11 @@ TEST_F(RoomA1BarTest, TheKeyAndTheNoteFlyIntoTheBarAndTheKeyIsUsedFromIt) {
     EXPECT_TRUE(key->gameObject()->activeSelf());
     EXPECT_TRUE(key->isComplete());
     EXPECT_FALSE(object("Key")->gameObject()->activeSelf()) << "hidden in the room after its flight";
+    auto* animator = key->gameObject()->getComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->hasController());
+    EXPECT_EQ(animator->currentStateInfo(0).name, "AssetAppear");
+    EXPECT_FLOAT_EQ(key->gameObject()->findChild("Image")->getComponent<engine::UiImage>()->color.a, 1.0f)
+        << "the appear animation has faded the key's image in";
 
     for (int i = 0; i < 3; ++i) tap("Painting");
     seconds(1);
