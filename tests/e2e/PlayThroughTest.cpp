@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
@@ -93,6 +94,13 @@ protected:
         frames(2);
     }
 
+    // The loading panel is hidden and its input blockers lifted.
+    bool loadingPanelGone() {
+        const game::LoadingPanel* panel = game::LoadingPanel::instance.get();
+        if (!panel) return true;
+        const engine::GameObject* cover = panel->panel.get();
+        return !game::LoadingPanel::loadingShown && !panel->inputBlocked && !(cover && cover->activeInHierarchy());
+    }
     bool roomObjectShown(const std::string& name) {
         game::InteractionController* interaction = game::InteractionController::instance.get();
         game::InteractableCollection* c = interaction ? interaction->FindCollection(name) : nullptr;
@@ -169,9 +177,7 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         << "the HUD did not open";
     ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
     seconds(1.5); // the loading panel lifts
-    ASSERT_TRUE(waitFor([&] {
-        return !game::LoadingPanel::instance || (!game::LoadingPanel::loadingShown && !game::LoadingPanel::instance->inputBlocked);
-    })) << "the loading panel still blocks the room";
+    ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
 
     tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
     tap(roomObject("Drawer")); // the drawer opens into its close-up
@@ -254,8 +260,13 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         engine::GameObject* b = world().find(play);
         return b && b->activeInHierarchy();
     })) << "the play button is not shown";
-    tap(uiObject(play));
-    EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
+    ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the menu";
+    const Vec2 playAt = uiObject(play);
+    std::string hits;
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        for (const auto& h : events->raycastAll(playAt)) hits += (h.gameObject ? h.gameObject->name() : std::string("?")) + " ";
+    tap(playAt);
+    EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room; under the tap: " << hits;
     EXPECT_EQ(playing(), "Room A2");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
 
