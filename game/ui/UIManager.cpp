@@ -4,6 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/LoadingPanel.h"
@@ -96,12 +98,56 @@ void UIManager::DialogShown(DialogIDs id) {
     engine::Log::info("UIManager", "DialogShown: " + engine::enumName(id));
     lastOpenedDialog = id;
     if (!IsThisDialogActive(id)) openedDialogs.push_back(id);
+    if (IsGameplayOnlyActive()) invoke("ShowBannerWithDelay", 1.0f);
+    else if (id != DialogIDs::SettingsDialog) ForceHideBanner();
 }
 
 void UIManager::DialogClosed(DialogIDs id) {
     engine::Log::info("UIManager", "DialogClosed: " + engine::enumName(id));
     lastClosedDialog = id;
     std::erase(openedDialogs, id);
+    if (!IsGameplayOnlyActive()) {
+        ForceHideBanner();
+        return;
+    }
+    const bool keepsBanner = id == DialogIDs::SettingsDialog || id == DialogIDs::CoinsShopDialog ||
+                             id == DialogIDs::HintsShopDialog || id == DialogIDs::SkipsShopDialog;
+    if (!keepsBanner) invoke("ShowBannerWithDelay", 1.0f);
+}
+
+void UIManager::ShowBannerWithDelay() {
+    if (AdsManager* ads = AdsManager::instance.get()) ads->ShowBannerGameScreen();
+}
+
+void UIManager::TryToShowBanner() {
+    if (IsGameplayOnlyActive()) ShowBannerWithDelay();
+}
+
+void UIManager::ForceHideBanner() {
+    if (AdsManager* ads = AdsManager::instance.get()) ads->HideBannerGameScreen();
+}
+
+void UIManager::ShopIsOpening(ButtonAction::ShopOpenedFrom from) {
+    tempLastDialog = lastOpenedDialog;
+    shopOpenedFrom = from;
+}
+
+void UIManager::CloseShop() {
+    for (DialogIDs id : {DialogIDs::MainShopDialog, DialogIDs::SkipsShopDialog, DialogIDs::HintsShopDialog,
+                         DialogIDs::CoinsShopDialog})
+        closeDialog.raise(id);
+    switch (shopOpenedFrom) {
+    case ButtonAction::ShopOpenedFrom::MainMenu: showDialog.raise(DialogIDs::MainMenu); break;
+    case ButtonAction::ShopOpenedFrom::GamePlay: showDialog.raise(DialogIDs::GamePlayMenu); break;
+    case ButtonAction::ShopOpenedFrom::LastOpenedDialog: showDialog.raise(tempLastDialog); break;
+    }
+}
+
+bool UIManager::TakeBackPress() {
+    const int64_t frame = engine::Time::frameCount();
+    if (backPressFrame == frame) return false;
+    backPressFrame = frame;
+    return true;
 }
 
 bool UIManager::IsThisDialogActive(DialogIDs id) const {

@@ -7,13 +7,18 @@
 // It also opens the first screen of a run: 0.02 s after waking, the active
 // level starts and the HUD opens for a player who has not finished the first
 // room, the main menu for everyone else.
-// Banners and the shop return point are not handled here.
+// The game-screen banner follows the list: it is asked for 1 s after the
+// HUD becomes the only open dialog and hidden at once when another dialog
+// opens over it (the in-level settings excepted). The shop remembers where
+// it was opened from and returns there when it closes. One back press is
+// taken by one dialog only: the first that acts on it.
 
 #include "game/ui/UiStatics.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/ui/ButtonAction.h"
 #include "game/ui/DialogIDs.h"
 
 #include <vector>
@@ -36,6 +41,8 @@ public:
     std::vector<DialogIDs> blockBookDialogs;
     engine::Handle<engine::GameObject> gameplayBlocker;
     engine::Handle<engine::GameObject> bookBlocker;
+    ButtonAction::ShopOpenedFrom shopOpenedFrom = ButtonAction::ShopOpenedFrom::MainMenu;
+    DialogIDs tempLastDialog = DialogIDs::MainMenu;
 
     void awake() override;
     void onDestroy() override;
@@ -66,10 +73,21 @@ public:
     // screen. Waits (a frame at a time) until the level list is ready.
     void ShowMainDialog();
 
+    void ShopIsOpening(ButtonAction::ShopOpenedFrom from);
+    void CloseShop();
+    void TryToShowBanner();
+    void ForceHideBanner();
+    void ShowBannerWithDelay(); // delayed call by name, 1 s after the HUD is alone
+
+    // Whether a dialog may act on the back press of this frame: true for
+    // the first that asks, false for every later one in the same press.
+    static bool TakeBackPress();
+
     // IsGameplayOnlyActive of the running manager; false without one.
     static bool GameplayOnlyActive();
 
 private:
+    static inline long long& backPressFrame = uiStatics.backPressFrame;
     bool registered_ = false;
 };
 

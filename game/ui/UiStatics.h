@@ -11,6 +11,7 @@
 namespace game {
 
 class ChooseLevelDialog;
+class DialogsDimController;
 class GameplayScreen;
 class LoadingPanel;
 class MainMenuScreen;
@@ -25,6 +26,7 @@ struct UiStatics {
     engine::Handle<UIManager> uIManager;
     engine::Handle<MainMenuScreen> mainMenuScreen;
     engine::Handle<LoadingPanel> loadingPanel;
+    engine::Handle<DialogsDimController> dimController;
     bool loadingShown = true;
     bool loadingWasShown = false;
     bool loadingFromCloudSave = false;
@@ -40,6 +42,7 @@ struct UiStatics {
     bool isFirstAnimation = false;
     bool showTutorialFinished = false;
     bool vibrationOn = true;
+    long long backPressFrame = -1; // the frame whose back press a dialog took
 
     bool operator==(const UiStatics&) const = default;
 };
