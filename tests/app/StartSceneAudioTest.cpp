@@ -57,12 +57,13 @@ TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
     EXPECT_FALSE(chime->isPlaying()); // 0.8 s, played once
     EXPECT_EQ(chime->framesMixed(), static_cast<int64_t>(0.8 * engine::AudioSystem::kSampleRate));
 
-    // The buttons of the start scene play the click on top of what they do.
+    // The buttons of the start scene play the click on top of what they do;
+    // the dialogs they close and open play their close and open sounds.
     engine::GameObject* button = game.engine().world().find("HomeButton");
     if (!button) button = game.engine().world().find("PlayButton");
     ASSERT_TRUE(button);
     const size_t voices = audio.voices().voiceCount();
     button->getComponent<engine::Button>()->press();
-    EXPECT_EQ(audio.voices().voiceCount(), voices + 1);
+    EXPECT_EQ(audio.voices().voiceCount(), voices + 3);
     game.frame();
 }
