@@ -5,6 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Services.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
@@ -50,6 +53,59 @@ void UIManager::ShowMainDialog() {
     engine::Engine* e = engine::Engine::current();
     const bool finishedFirstRoom = e && e->settings().hasKey("isDiaryButtonActive");
     Show(finishedFirstRoom || order->startedLevelIndex != 0 ? DialogIDs::MainMenu : DialogIDs::GamePlayMenu);
+}
+
+UIManager::NotchInsets UIManager::notchInsets(int screenWidth, int screenHeight, engine::Rect safeArea,
+                                               int sdkVersion) {
+    const float scale = static_cast<float>(screenWidth) / 2688.0f;
+    if (scale <= 0 || screenHeight <= 0) return {};
+    if (safeArea.width != static_cast<float>(screenWidth)) {
+        const float left = safeArea.x / scale;
+        const float right = (static_cast<float>(screenWidth) - safeArea.x - safeArea.width) / scale + 20;
+        return {left, right, true};
+    }
+    if (sdkVersion <= 27 && static_cast<float>(screenWidth) / static_cast<float>(screenHeight) > 2) return {112, 112, true};
+    return {};
+}
+
+namespace {
+
+// Offsets of the lower-left and upper-right corners from the anchors.
+void setOffsets(engine::RectTransform* rect, engine::Vec2 min, engine::Vec2 max) {
+    if (!rect) return;
+    rect->sizeDelta = {max.x - min.x, max.y - min.y};
+    rect->anchoredPosition = {min.x + rect->sizeDelta.x * rect->pivot.x, min.y + rect->sizeDelta.y * rect->pivot.y};
+}
+
+} // namespace
+
+void UIManager::FixNotches() {
+    const platform::DeviceServices& device = *platform::services().device;
+    const int sdk = device.platformKind() == platform::PlatformKind::Mobile ? device.osVersion() : 1000;
+    const NotchInsets insets = notchInsets(engine::Screen::width(), engine::Screen::height(), engine::Screen::safeArea(), sdk);
+    if (!insets.apply) return;
+    for (auto* panel : {middlePanel.get(), mainPanelAssetBar.get(), middlePanelBlock.get()})
+        setOffsets(panel, {insets.left, 0}, {-insets.right, 0});
+    setOffsets(playModePanel.get(), {-insets.left, 0}, {insets.right, 0});
+}
+
+void UIManager::update() {
+    bool changed = false;
+    if (platform::services().device->platformKind() == platform::PlatformKind::Mobile &&
+        engine::Screen::orientation() != lastScreen.orientation) {
+        lastScreen.orientation = engine::Screen::orientation();
+        changed = true;
+    }
+    if (engine::Screen::safeArea() != lastScreen.safeArea) {
+        lastScreen.safeArea = engine::Screen::safeArea();
+        changed = true;
+    }
+    if (engine::Screen::width() != lastScreen.width || engine::Screen::height() != lastScreen.height) {
+        lastScreen.width = engine::Screen::width();
+        lastScreen.height = engine::Screen::height();
+        changed = true;
+    }
+    if (changed) FixNotches();
 }
 
 void UIManager::BlockGameplay(DialogIDs id) {

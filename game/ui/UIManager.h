@@ -18,10 +18,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Rect.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/DialogIDs.h"
 
 #include <vector>
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
@@ -41,10 +46,16 @@ public:
     std::vector<DialogIDs> blockBookDialogs;
     engine::Handle<engine::GameObject> gameplayBlocker;
     engine::Handle<engine::GameObject> bookBlocker;
+    // The HUD's panels kept inside the safe area (playModePanel reaches out).
+    engine::Handle<engine::RectTransform> middlePanel;
+    engine::Handle<engine::RectTransform> mainPanelAssetBar;
+    engine::Handle<engine::RectTransform> playModePanel;
+    engine::Handle<engine::RectTransform> middlePanelBlock;
     ButtonAction::ShopOpenedFrom shopOpenedFrom = ButtonAction::ShopOpenedFrom::MainMenu;
     DialogIDs tempLastDialog = DialogIDs::MainMenu;
 
     void awake() override;
+    void update() override; // refits the panels when the screen changed
     void onDestroy() override;
 
     // Raise the bus events on the running manager; nothing without one.
@@ -86,8 +97,21 @@ public:
     // IsGameplayOnlyActive of the running manager; false without one.
     static bool GameplayOnlyActive();
 
+    // The HUD panels' insets from the screen's edges, in canvas units of a
+    // 2688-wide reference: the safe area's left edge and what it leaves on
+    // the right (+20); on an old phone (SDK 27 or lower) wider than 2:1, 112
+    // on both sides; nothing otherwise.
+    struct NotchInsets {
+        float left = 0, right = 0;
+        bool apply = false;
+        bool operator==(const NotchInsets&) const = default;
+    };
+    static NotchInsets notchInsets(int screenWidth, int screenHeight, engine::Rect safeArea, int sdkVersion);
+    void FixNotches();
+
 private:
     static inline long long& backPressFrame = uiStatics.backPressFrame;
+    static inline ScreenState& lastScreen = uiStatics.lastScreen;
     bool registered_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/ChooseLanguageDialog.h"
@@ -32,6 +33,10 @@ void registerUiShellTypes() {
     reg.addComponent<UIManager, Behaviour>("UIManager")
         .field("gameplayBlocker", &UIManager::gameplayBlocker)
         .field("bookBlocker", &UIManager::bookBlocker)
+        .field("middlePanel", &UIManager::middlePanel)
+        .field("mainPanelAssetBar", &UIManager::mainPanelAssetBar)
+        .field("playModePanel", &UIManager::playModePanel)
+        .field("middlePanelBlock", &UIManager::middlePanelBlock)
         .method("ShowMainDialog", &UIManager::ShowMainDialog)
         .method("ShowBannerWithDelay", &UIManager::ShowBannerWithDelay)
         .method("CloseShop", &UIManager::CloseShop)

@@ -5,6 +5,8 @@
 // each back to the value written here.
 
 #include "engine/core/Handle.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Screen.h"
 #include "game/GameState.h"
 #include "game/ui/LevelDoneState.h"
 
@@ -16,6 +18,14 @@ class GameplayScreen;
 class LoadingPanel;
 class MainMenuScreen;
 class UIManager;
+
+// The screen the HUD panels were last fitted to; kept across scene loads.
+struct ScreenState {
+    engine::ScreenOrientation orientation = engine::ScreenOrientation::LandscapeLeft;
+    int width = 0, height = 0;
+    engine::Rect safeArea;
+    bool operator==(const ScreenState&) const = default;
+};
 
 struct UiStatics {
     float aspectForIPads = 0.6f;
@@ -42,6 +52,7 @@ struct UiStatics {
     bool isFirstAnimation = false;
     bool showTutorialFinished = false;
     bool vibrationOn = true;
+    ScreenState lastScreen;
     long long backPressFrame = -1; // the frame whose back press a dialog took
 
     bool operator==(const UiStatics&) const = default;
