@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/ScrollControllLanguages.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/log/Log.h"
 #include "game/level/audio/SoundManager.h"
@@ -81,6 +84,24 @@ bool ButtonAction::onPointerExit(engine::PointerEventData&) {
     if (deselectOnExit)
         if (engine::EventSystem* events = engine::EventSystem::current()) events->setSelectedGameObject(nullptr);
     return true;
+}
+
+} // namespace game
+
+namespace game {
+
+void ButtonAction::CheckVisibilityAgain() {
+    ScrollControllLanguages* list = scroller.get();
+    auto* rect = gameObject()->getComponent<engine::RectTransform>();
+    auto* scroll = list ? list->gameObject()->getComponent<engine::ScrollRect>() : nullptr;
+    if (!rect || !scroll) return;
+    engine::RectTransform* view = scroll->viewport.get();
+    if (!view) view = list->gameObject()->getComponent<engine::RectTransform>();
+    if (!view) return;
+    const engine::Rect me = rect->screenRect();
+    const engine::Rect shown = view->screenRect();
+    if (me.yMax() > shown.yMax() + 0.5f) list->MoveWhenCardNotVisible(true, this);
+    else if (me.y < shown.y - 0.5f) list->MoveWhenCardNotVisible(false, this);
 }
 
 } // namespace game

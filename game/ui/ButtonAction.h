@@ -4,9 +4,13 @@
 // its button type, then closes `closeDialogs` and opens `openDialogs`, in
 // list order, through the dialog bus. With selectOnHover
 // the button becomes the event system's selection when the pointer enters
-// it (cleared instead while the player holds a room object).
+// it (cleared instead while the player holds a room object). In a scrolled
+// list (`scroller`), a selected button that is not wholly inside the list's
+// viewport has the list scrolled towards it, a step at a time.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/NavigationHandler.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/level/audio/SoundItem.h"
 #include "game/ui/DialogIDs.h"
@@ -20,7 +24,9 @@
 
 namespace game {
 
-class ButtonAction : public engine::Behaviour, public engine::PointerHandler {
+class ScrollControllLanguages;
+
+class ButtonAction : public engine::Behaviour, public engine::PointerHandler, public engine::NavigationHandler {
 public:
     enum class ShopOpenedFrom { MainMenu = 0, GamePlay = 1, LastOpenedDialog = 2 };
     enum class ButtonType {
@@ -38,6 +44,7 @@ public:
     bool vibrate = false;
     bool selectOnHover = true;
     bool deselectOnExit = false;
+    engine::Handle<ScrollControllLanguages> scroller;
 
     void onEnable() override;
     void onDisable() override;
@@ -48,6 +55,9 @@ public:
 
     bool onPointerEnter(engine::PointerEventData&) override;
     bool onPointerExit(engine::PointerEventData&) override;
+    void onSelect() override { CheckVisibilityAgain(); }
+    // Scrolls the list towards this button while it is not wholly visible.
+    void CheckVisibilityAgain();
 
 private:
     bool subscribed_ = false;

@@ -6,12 +6,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/ChooseLanguageDialog.h"
 #include "game/ui/ChooseLevelDialog.h"
 #include "game/ui/DialogsDimController.h"
+#include "game/ui/GirlVersionBasedOnLanguage.h"
 #include "game/ui/LanguageButton.h"
+#include "game/ui/LogoBasedOnLanguage.h"
+#include "game/ui/ScrollControllLanguages.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/ImageFade.h"
@@ -61,7 +65,8 @@ void registerUiShellTypes() {
         .field("buttonType", &ButtonAction::buttonType)
         .field("vibrate", &ButtonAction::vibrate)
         .field("selectOnHover", &ButtonAction::selectOnHover)
-        .field("deselectOnExit", &ButtonAction::deselectOnExit);
+        .field("deselectOnExit", &ButtonAction::deselectOnExit)
+        .field("scroller", &ButtonAction::scroller);
     reg.addComponent<LoadingPanel, Behaviour>("LoadingPanel")
         .field("panel", &LoadingPanel::panel)
         .field("book", &LoadingPanel::book)
@@ -86,6 +91,16 @@ void registerUiShellTypes() {
         .field("langNameTxt", &LanguageButton::langNameTxt)
         .field("langName2Txt", &LanguageButton::langName2Txt)
         .method("Clicked", &LanguageButton::Clicked);
+    reg.addComponent<ScrollControllLanguages, Behaviour>("ScrollControllLanguages")
+        .field("step", &ScrollControllLanguages::step)
+        .method("SetStep", &ScrollControllLanguages::SetStep)
+        .method("IncrementForSelection", &ScrollControllLanguages::IncrementForSelection)
+        .method("DecrementForSelection", &ScrollControllLanguages::DecrementForSelection);
+    reg.addComponent<LogoBasedOnLanguage, Behaviour>("LogoBasedOnLanguage").field("logos", &LogoBasedOnLanguage::logos);
+    reg.addComponent<GirlVersionBasedOnLanguage, Behaviour>("GirlVersionBasedOnLanguage")
+        .field("normal", &GirlVersionBasedOnLanguage::normal)
+        .field("manga", &GirlVersionBasedOnLanguage::manga)
+        .field("korean", &GirlVersionBasedOnLanguage::korean);
     reg.addComponent<GameplayScreen, Behaviour>("GameplayScreen")
         .field("helpButtonInteractable", &GameplayScreen::helpButtonInteractable)
         .field("settingsButtonInteractable", &GameplayScreen::settingsButtonInteractable)

@@ -6,7 +6,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/ui/ButtonAction.h"
 #include "game/ui/ChooseLanguageDialog.h"
+#include "game/ui/GirlVersionBasedOnLanguage.h"
+#include "game/ui/LogoBasedOnLanguage.h"
+#include "game/ui/ScrollControllLanguages.h"
 #include "game/ui/LanguageButton.h"
 
 namespace {
@@ -128,6 +136,95 @@ TEST_F(LanguageDialogTest, AFailedFontLeavesTheMarkerOnTheLanguageShown) {
     EXPECT_EQ(texts->currentLanguage, "English");
     EXPECT_TRUE(marked(0));
     EXPECT_FALSE(marked(2));
+}
+
+} // namespace
+
+namespace {
+
+class LanguageArtTest : public LocalizationFixture {};
+
+TEST_F(LanguageArtTest, TheLogoAndTheArtVariantFollowTheStoredLanguage) {
+    start();
+    auto* texts = container({"English", "Japanese", "Taiwan", "Korean"});
+    std::vector<engine::GameObject*> logos;
+    auto* go = world().createObject("Logos");
+    go->setActive(false);
+    auto* logo = go->addComponent<game::LogoBasedOnLanguage>();
+    for (size_t i = 0; i < texts->languagesSos.size(); ++i) {
+        logos.push_back(world().createObject("Logo" + std::to_string(i)));
+        logo->logos.emplace_back(logos.back());
+    }
+    auto* art = world().createObject("Art");
+    art->setActive(false);
+    auto* girl = art->addComponent<game::GirlVersionBasedOnLanguage>();
+    auto* normal = world().createObject("Normal");
+    auto* manga = world().createObject("Manga");
+    auto* korean = world().createObject("Korean");
+    girl->normal = normal;
+    girl->manga = manga;
+    girl->korean = korean;
+
+    struct Case {
+        const char* stored;
+        size_t logo;
+        engine::GameObject* variant;
+    } cases[] = {{"Taiwan", 2, normal}, {"Japanese", 1, manga}, {"Korean", 3, korean}, {nullptr, 0, normal}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+        if (c.stored) store().setString("CurrentLanguage", c.stored);
+        else store().deleteKey("CurrentLanguage");
+        go->setActive(false);
+        go->setActive(true);
+        art->setActive(false);
+        art->setActive(true);
+        for (size_t i = 0; i < logos.size(); ++i) EXPECT_EQ(logos[i]->activeSelf(), i == c.logo) << i;
+        for (engine::GameObject* v : {normal, manga, korean}) EXPECT_EQ(v->activeSelf(), v == c.variant) << v->name();
+    }
+}
+
+TEST_F(LanguageArtTest, TheListScrollsOneStepTowardsASelectedButton) {
+    start();
+    auto* canvas = world().createObject("Canvas");
+    canvas->addComponent<engine::RectTransform>()->sizeDelta = {1000, 1000};
+    canvas->addComponent<engine::Canvas>();
+    auto* list = world().createObject("List", canvas);
+    list->setActive(false);
+    auto* listRect = list->addComponent<engine::RectTransform>();
+    listRect->sizeDelta = {400, 400};
+    auto* scroll = list->addComponent<engine::ScrollRect>();
+    auto* content = world().createObject("Content", list)->addComponent<engine::RectTransform>();
+    content->anchorMin = content->anchorMax = {0.5f, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {400, 1600};
+    auto* bar = world().createObject("Bar", list)->addComponent<engine::Scrollbar>();
+    scroll->content = content;
+    scroll->verticalScrollbar = bar;
+    auto* scroller = list->addComponent<game::ScrollControllLanguages>();
+    list->setActive(true);
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(scroller->step, 0.2f) << "320 of 1600 units";
+
+    bar->setValue(0.9f);
+    scroller->DecrementForSelection(); // one step up from 0.9 aims at 1, clamped
+    seconds(0.5);
+    EXPECT_GT(bar->value, 0.99f);
+    EXPECT_LE(bar->value, 1.0f);
+
+    // A button far below the viewport asks for scrolls until it is in view.
+    auto* item = world().createObject("Item", content->gameObject());
+    auto* itemRect = item->addComponent<engine::RectTransform>();
+    itemRect->anchorMin = itemRect->anchorMax = {0.5f, 1};
+    itemRect->anchoredPosition = {0, -1500};
+    itemRect->sizeDelta = {300, 60};
+    auto* action = item->addComponent<game::ButtonAction>();
+    action->scroller = scroller;
+    bar->setValue(1);
+    action->onSelect();
+    EXPECT_TRUE(scroller->moveForSelection);
+    seconds(0.3);
+    EXPECT_EQ(scroller->lastSelectedButton.get(), action);
+    EXPECT_LT(bar->value, 1.0f) << "moved down the list";
 }
 
 } // namespace
