@@ -8,7 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiText.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/ui/BlurRenderer.h"
 #include "game/ui/ButtonAction.h"
+#include "game/ui/OrtoFollowCamera.h"
+#include "game/ui/PixelPerfectBlur.h"
 #include "game/ui/ChooseLanguageDialog.h"
 #include "game/ui/ChooseLevelDialog.h"
 #include "game/ui/DialogsDimController.h"
@@ -78,6 +83,18 @@ void registerUiShellTypes() {
         .field("uiLoader", &LoadingPanel::uiLoader)
         .method("ContinueButtonClicked", &LoadingPanel::ContinueButtonClicked)
         .method("LateUnblock", &LoadingPanel::LateUnblock);
+    reg.addComponent<BlurRenderer, Behaviour>("BlurRenderer")
+        .field("blurCamera", &BlurRenderer::blurCamera)
+        .field("blurTarget", &BlurRenderer::blurTarget)
+        .field("maxTextureSize", &BlurRenderer::maxTextureSize)
+        .field("resetColor", &BlurRenderer::resetColor)
+        .field("disableBlur", &BlurRenderer::disableBlur)
+        .method("GetTextureForBlue", &BlurRenderer::GetTextureForBlue)
+        .method("HideBlurImmediately", &BlurRenderer::HideBlurImmediately);
+    reg.addComponent<PixelPerfectBlur, Behaviour>("PixelPerfectBlur")
+        .field("m_blurAmount", &PixelPerfectBlur::m_blurAmount)
+        .field("target", &PixelPerfectBlur::target);
+    reg.addComponent<OrtoFollowCamera, Behaviour>("OrtoFollowCamera").field("cameraToFollow", &OrtoFollowCamera::cameraToFollow);
     reg.addComponent<DialogsDimController, Behaviour>("DialogsDimController")
         .method("ShowDim", &DialogsDimController::ShowDim)
         .method("HideDim", &DialogsDimController::HideDim);

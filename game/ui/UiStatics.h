@@ -12,6 +12,7 @@
 
 namespace game {
 
+class BlurRenderer;
 class ChooseLevelDialog;
 class DialogsDimController;
 class GameplayScreen;
@@ -37,6 +38,7 @@ struct UiStatics {
     engine::Handle<MainMenuScreen> mainMenuScreen;
     engine::Handle<LoadingPanel> loadingPanel;
     engine::Handle<DialogsDimController> dimController;
+    engine::Handle<BlurRenderer> blurRenderer;
     bool loadingShown = true;
     bool loadingWasShown = false;
     bool loadingFromCloudSave = false;
