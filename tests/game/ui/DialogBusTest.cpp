@@ -162,6 +162,20 @@ TEST_F(DialogBusTest, TheShopReturnsWhereItWasOpenedFrom) {
         EXPECT_EQ(ui->openedDialogs, (Ids{c.expected}));
     }
 
+    // The shop opened from the HUD leaves its toggled objects as they are.
+    auto* shop = dialog(DialogIDs::MainShopDialog);
+    auto* coins = world().createObject("CoinsCounter");
+    coins->setActive(false);
+    shop->toggleObjects = {coins};
+    frames(1);
+    for (auto from : {game::ButtonAction::ShopOpenedFrom::MainMenu, game::ButtonAction::ShopOpenedFrom::GamePlay}) {
+        ui->ShopIsOpening(from);
+        game::UIManager::Show(DialogIDs::MainShopDialog);
+        EXPECT_EQ(coins->activeSelf(), from == game::ButtonAction::ShopOpenedFrom::MainMenu);
+        ui->CloseShop();
+        EXPECT_FALSE(coins->activeSelf()) << "closing always turns them off";
+    }
+
     auto* go = world().createObject("ShopButton");
     auto* button = go->addComponent<engine::Button>();
     auto* action = go->addComponent<game::ButtonAction>();
