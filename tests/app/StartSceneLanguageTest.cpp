@@ -1,9 +1,8 @@
 // The start scene in other languages: the language list opens from the main
 // menu, a tap switches every label, and Arabic labels run from the right in
 // the Arabic font.
-#include "support/TempDir.h"
+#include "app/ShippedGame.h"
 
-#include "app/common/GameApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
@@ -40,13 +39,8 @@ template <class F> bool runUntil(app::GameApp& game, F done) {
 } // namespace
 
 TEST(StartSceneLanguageTest, TheLanguageListSwitchesTheLabels) {
-    test_support::TempDir data;
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.path();
-    options.contentDir = std::string(DESKBOUND_SOURCE_DIR) + "/content";
-    engine::FakeClock clock;
-    app::GameApp game(options, &clock);
+    app_test::ShippedGame shipped;
+    app::GameApp& game = shipped.game;
     ASSERT_TRUE(game.start());
     for (int i = 0; i < 30; ++i) game.frame();
     ASSERT_TRUE(game::LanguageManager::instance);
