@@ -8,7 +8,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Services.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/ads/AdsManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/LoadingPanel.h"
@@ -27,18 +30,61 @@ void UIManager::awake() {
     showDialog.add(this, &UIManager::DialogShown);
     closeDialog.add(this, &UIManager::DialogClosed);
 
-    // The game has no intro: every start takes the returning path.
-    if (engine::Engine* e = engine::Engine::current()) {
-        engine::SettingsStore& store = e->settings();
-        store.setString("introShown", "introShown");
-        if (!store.hasKey("BattlePassChecked")) {
-            store.setString("OldUserBeforeBattlePass", "aaa");
+    FixCanvases();
+    engine::Engine* e = engine::Engine::current();
+    engine::SettingsStore* store = e ? &e->settings() : nullptr;
+    if (store) store->setString("introShown", "introShown");
+    canCheckUpdate_ = true;
+    if (testIntro) {
+        firstTimeUser_ = true;
+        if (store) store->setString("BattlePassChecked", "aaa");
+        Constants::newBattlePassUser = true;
+    } else {
+        if (store && !store->hasKey("BattlePassChecked")) {
+            store->setString("OldUserBeforeBattlePass", "aaa");
             Constants::newBattlePassUser = false;
         }
-        if (store.hasKey("OldUserBeforeBattlePass")) Constants::newBattlePassUser = false;
-        if (store.hasKey("battlePassBought")) Constants::battlePassBought = true;
+        if (store && store->hasKey("OldUserBeforeBattlePass")) Constants::newBattlePassUser = false;
+        invoke("ShowMainDialog", 0.02f);
     }
-    invoke("ShowMainDialog", 0.02f);
+    if (store && store->hasKey("battlePassBought")) Constants::battlePassBought = true;
+}
+
+void UIManager::FixCanvases() {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    const bool tablet = w > 0 && static_cast<float>(h) / static_cast<float>(w) > Constants::aspectForIPads;
+    for (const auto& s : canvasesToFix)
+        if (engine::CanvasScaler* scaler = s.get()) scaler->matchWidthOrHeight = tablet ? 0.5f : 1.0f;
+}
+
+void UIManager::waitForIntro() {
+    if (!firstTimeUser_) return;
+    if (!didActuallyStartLoading_) {
+        didActuallyStartLoading_ = LevelManager::isCurrentlyLoadingLevel;
+        return;
+    }
+    if (LevelManager::isCurrentlyLoadingLevel || !canCheckUpdate_) return;
+    invoke("FirstEntry", 0.02f);
+    firstTimeUser_ = false;
+}
+
+void UIManager::FirstEntry() {
+    if (LevelOrder* order = LevelOrder::instance.get()) order->ActiveLevelStarted();
+    showDialog.raise(DialogIDs::TutorialDialog);
+    LevelManager* levels = LevelManager::instance.get();
+    if (SoundManager* sounds = SoundManager::instance.get(); sounds && levels) sounds->EnteredLevel(levels->singleLevel);
+    invoke("HideIntro", 0.2f);
+}
+
+void UIManager::HideIntro() {
+    if (engine::GameObject* o = introObject.get()) o->setActive(false);
+    if (engine::GameObject* o = IntroCanvas.get()) o->setActive(false);
+}
+
+void UIManager::CloseIntro() {
+    UnblockGameplay(DialogIDs::IntroDummyDialog);
+    FirstEntry();
+    cancelInvoke("CloseIntro");
 }
 
 void UIManager::ShowMainDialog() {
@@ -90,6 +136,8 @@ void UIManager::FixNotches() {
 }
 
 void UIManager::update() {
+    waitForIntro();
+    if (firstTimeUser_) return;
     bool changed = false;
     if (platform::services().device->platformKind() == platform::PlatformKind::Mobile &&
         engine::Screen::orientation() != lastScreen.orientation) {

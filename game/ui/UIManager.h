@@ -6,7 +6,11 @@
 // listener reacts. A second manager destroys its object when it wakes.
 // It also opens the first screen of a run: 0.02 s after waking, the active
 // level starts and the HUD opens for a player who has not finished the first
-// room, the main menu for everyone else.
+// room, the main menu for everyone else. With testIntro it takes the intro
+// path instead: it waits for the first level load to start and end, then
+// starts the level with the onboarding dialog and hides the intro objects.
+// When it wakes, every scaler of canvasesToFix matches width and height
+// evenly on screens taller than aspectForIPads (tablets), height otherwise.
 // The game-screen banner follows the list: it is asked for 1 s after the
 // HUD becomes the only open dialog and hidden at once when another dialog
 // opens over it (the in-level settings excepted). The shop remembers where
@@ -25,8 +29,9 @@
 #include <vector>
 
 namespace engine {
+class CanvasScaler;
 class RectTransform;
-}
+} // namespace engine
 
 namespace game {
 
@@ -46,6 +51,10 @@ public:
     std::vector<DialogIDs> blockBookDialogs;
     engine::Handle<engine::GameObject> gameplayBlocker;
     engine::Handle<engine::GameObject> bookBlocker;
+    bool testIntro = false;
+    engine::Handle<engine::GameObject> introObject;
+    engine::Handle<engine::GameObject> IntroCanvas;
+    std::vector<engine::Handle<engine::CanvasScaler>> canvasesToFix;
     // The HUD's panels kept inside the safe area (playModePanel reaches out).
     engine::Handle<engine::RectTransform> middlePanel;
     engine::Handle<engine::RectTransform> mainPanelAssetBar;
@@ -108,11 +117,21 @@ public:
     };
     static NotchInsets notchInsets(int screenWidth, int screenHeight, engine::Rect safeArea, int sdkVersion);
     void FixNotches();
+    void FixCanvases();
+    bool isFirstTimeUser() const { return firstTimeUser_; }
+    void FirstEntry();  // delayed call by name on the intro path
+    void CloseIntro();  // the intro's end, bound in the scene
+    void HideIntro();   // delayed call by name, 0.2 s into the onboarding
+    void ContinueAfterIntro() {}
 
 private:
     static inline long long& backPressFrame = uiStatics.backPressFrame;
     static inline ScreenState& lastScreen = uiStatics.lastScreen;
+    void waitForIntro();
     bool registered_ = false;
+    bool firstTimeUser_ = false;
+    bool didActuallyStartLoading_ = false;
+    bool canCheckUpdate_ = false;
 };
 
 } // namespace game

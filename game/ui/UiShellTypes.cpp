@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiText.h"
@@ -42,11 +43,19 @@ void registerUiShellTypes() {
     reg.addComponent<UIManager, Behaviour>("UIManager")
         .field("gameplayBlocker", &UIManager::gameplayBlocker)
         .field("bookBlocker", &UIManager::bookBlocker)
+        .field("testIntro", &UIManager::testIntro)
+        .field("introObject", &UIManager::introObject)
+        .field("IntroCanvas", &UIManager::IntroCanvas)
+        .field("canvasesToFix", &UIManager::canvasesToFix)
         .field("middlePanel", &UIManager::middlePanel)
         .field("mainPanelAssetBar", &UIManager::mainPanelAssetBar)
         .field("playModePanel", &UIManager::playModePanel)
         .field("middlePanelBlock", &UIManager::middlePanelBlock)
         .method("ShowMainDialog", &UIManager::ShowMainDialog)
+        .method("FirstEntry", &UIManager::FirstEntry)
+        .method("CloseIntro", &UIManager::CloseIntro)
+        .method("HideIntro", &UIManager::HideIntro)
+        .method("ContinueAfterIntro", &UIManager::ContinueAfterIntro)
         .method("ShowBannerWithDelay", &UIManager::ShowBannerWithDelay)
         .method("CloseShop", &UIManager::CloseShop)
         .method("TryToShowBanner", &UIManager::TryToShowBanner);
