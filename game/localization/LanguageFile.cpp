@@ -48,15 +48,30 @@ bool parseDocument(std::string_view xml, pugi::xml_document& doc, std::string& e
     return true;
 }
 
-// Escapes text nodes of a rich text and keeps its well-formed elements.
-std::string escapeKeepingTags(const std::string& text) {
-    pugi::xml_document doc;
-    const std::string wrapped = "<t>" + text + "</t>";
-    if (doc.load_buffer(wrapped.data(), wrapped.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
-        // Only a text made of text and elements round-trips; anything that
-        // was an entity already comes back escaped by the printer.
-        return innerMarkup(doc.first_child());
+// A text's ampersands that do not start an entity, escaped.
+std::string escapeBareAmpersands(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            out += text[i];
+            continue;
+        }
+        const size_t end = text.find(';', i);
+        bool entity = end != std::string::npos && end > i + 1 && end - i <= 10;
+        for (size_t k = i + 1; entity && k < end; ++k)
+            entity = std::isalnum(static_cast<unsigned char>(text[k])) || (k == i + 1 && text[k] == '#');
+        out += entity ? "&" : "&amp;";
     }
+    return out;
+}
+
+// Escapes text nodes of a rich text and keeps its well-formed elements; a
+// text whose tags are not well-formed is written as plain text.
+std::string escapeKeepingTags(const std::string& text) {
+    const std::string wrapped = "<t>" + escapeBareAmpersands(text) + "</t>";
+    pugi::xml_document doc;
+    if (doc.load_buffer(wrapped.data(), wrapped.size(), pugi::parse_default | pugi::parse_ws_pcdata))
+        return innerMarkup(doc.first_child());
     std::string out;
     for (char c : text) {
         switch (c) {

@@ -47,7 +47,8 @@ second line</line>
 
 TEST(LanguageFileTest, TheExportWritesEachTextsOwnIdAndReadsBack) {
     const std::vector<game::LanguageFileEntry> entries{
-        {308, "Brass key"}, {0, "Fish & chips <3"}, {12, "Press <b>here</b> > there"}, {5, "a <b>broken tag"}};
+        {308, "Brass key"}, {0, "Fish & chips <3"}, {12, "Press <b>here</b> > there"}, {5, "a <b>broken tag"},
+        {6, "Salt &amp; <b>pepper</b> & more"}};
     const std::string xml = LanguageFile::write(entries);
     EXPECT_EQ(xml.rfind("<root>\n<line size=\"1.0\" id=\"308\">Brass key</line>", 0), 0u) << xml;
     std::string error;
@@ -57,7 +58,8 @@ TEST(LanguageFileTest, TheExportWritesEachTextsOwnIdAndReadsBack) {
     EXPECT_EQ(back->at(0), "Fish &amp; chips &lt;3");
     EXPECT_EQ(back->at(12), "Press <b>here</b> &gt; there") << "tags stay tags";
     EXPECT_EQ(back->at(5), "a &lt;b&gt;broken tag") << "a tag that is not well-formed becomes text";
-    EXPECT_EQ(LanguageFile::idsInOrder(xml), (std::vector<std::int32_t>{308, 0, 12, 5}));
+    EXPECT_EQ(back->at(6), "Salt &amp; <b>pepper</b> &amp; more") << "an entity is not escaped twice";
+    EXPECT_EQ(LanguageFile::idsInOrder(xml), (std::vector<std::int32_t>{308, 0, 12, 5, 6}));
 }
 
 } // namespace
