@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the glyphs the shell's Arabic texts should be drawn with.
 
-For every text of content/localization/Arabic.xml without a placeholder,
-FriBidi (the `fribidi` command, right-to-left paragraph) gives the
+For every text of content/localization/Arabic.xml (a placeholder "[x]"
+filled with "12", so that digits stand inside the Arabic), FriBidi (the `fribidi` command, right-to-left paragraph) gives the
 embedding levels and the visual order; each run of one level is shaped by
 HarfBuzz (the `hb-shape` command) with the rest of the text as context, in
 the font of the special Arabic font entry. The glyph ids of the runs, left
@@ -20,6 +20,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 XML = ROOT / "content" / "localization" / "Arabic.xml"
 DESCRIPTOR = ROOT / "content" / "fonts" / "SpecialArabic.font.json"
 OUT = ROOT / "tests" / "game" / "localization" / "data" / "arabic-shaping.json"
+PLACEHOLDER, FILLED = "[x]", "12"
 
 
 def fribidi(text, option):
@@ -57,9 +58,14 @@ def main():
     texts = []
     for line in ET.parse(XML).getroot():
         text = "".join(line.itertext())
-        if "[" in text or not text:
+        if not text:
             continue
-        texts.append({"id": int(line.get("id")), "text": text, "glyphs": glyphs(font, text)})
+        entry = {"id": int(line.get("id")), "text": text}
+        if PLACEHOLDER in text:
+            text = text.replace(PLACEHOLDER, FILLED)
+            entry["replace"] = [PLACEHOLDER, FILLED]
+        entry["glyphs"] = glyphs(font, text)
+        texts.append(entry)
     OUT.parent.mkdir(parents=True, exist_ok=True)
     lines = [json.dumps(t, ensure_ascii=False) for t in texts]
     OUT.write_text('{\n "font": ' + json.dumps(font) + ',\n "texts": [\n  ' + ",\n  ".join(lines) + "\n ]\n}\n")

@@ -1,6 +1,7 @@
 // The shell's Arabic texts as the game lays them out, against the glyphs
 // HarfBuzz and FriBidi give for the same font and text on their own
-// (data/arabic-shaping.json, written by scripts/arabic_shaping_fixture.py).
+// (data/arabic-shaping.json, written by scripts/arabic_shaping_fixture.py);
+// a filled placeholder puts digits, a run of their own, inside the Arabic.
 #include "support/LevelTestUtil.h"
 
 #include "engine/text/FontLibrary.h"
@@ -58,7 +59,10 @@ TEST_F(ArabicShapingTest, TheShellsArabicTextsMatchHarfBuzzAndFriBidiGlyphForGly
         auto* label = go->addComponent<engine::UiText>();
         label->fontSize = 48;
         label->wrap = false;
-        go->addComponent<game::LocalizeMe>()->textId = id;
+        auto* localized = go->addComponent<game::LocalizeMe>();
+        localized->textId = id;
+        if (expected.contains("replace"))
+            localized->replaceTexts = {{expected["replace"][0].get<std::string>(), expected["replace"][1].get<std::string>()}};
         go->setActive(true);
         ASSERT_TRUE(label->rightToLeft);
         const engine::TextLayoutResult* layout = label->layoutFor({4000, 200});
