@@ -4,13 +4,13 @@
 # seeded from the shipped content. New inputs go to build-fuzz/corpus/<target>;
 # a crash stops that target, leaves its input in build-fuzz/crashes/ and makes
 # the script exit non-zero after the others have run.
-#   scripts/fuzz.sh [seconds] [target...]    targets: scene catalogue level png
+#   scripts/fuzz.sh [seconds] [target...]    targets: scene catalogue level png language
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene catalogue level png)
+[ ${#targets[@]} -gt 0 ] || targets=(scene catalogue level png language)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 cmake --preset fuzz >/dev/null
@@ -23,6 +23,7 @@ seeds() {
     catalogue) echo tests/engine/content/fixtures/catalogue.json ;;
     level) echo content/levels ;;
     png) echo content/sprites tests/engine/content/fixtures/bad/not-a-png.png ;;
+    language) echo content/localization ;;
   esac
 }
 
