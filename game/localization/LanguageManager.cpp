@@ -182,10 +182,8 @@ void LanguageManager::UnloadFonts() {
     if (ChooseLanguageDialog* dialog = chooseLanguage.get()) dialog->UnloadSpecialFonts();
     for (const SPData& font : sp_fonts_data) {
         if (font.sp_fonts_ids == sp_font_active_id) continue;
-        std::string* slot = nullptr;
-        for (std::string_view special : ScriptableTextContainer::specialFontLanguages)
-            if (special == font.language) slot = texts->specialSlot(font.language);
-        if (!slot) continue;
+        if (specialFontKey(font.language).empty()) continue; // not a special-font language
+        std::string* slot = texts->specialSlot(font.language);
         if (!slot->empty()) engine::FontLibrary::shared().remove(*slot);
         slot->clear();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog bus: showDialog and closeDialog carry a DialogIDs value, and the
-// manager keeps the list of open dialogs (in order of first opening, without
-// duplicates) from which the rest of the game asks what is on screen. Its own
+// manager keeps the list of open dialogs (in order of first opening, each id
+// once) from which the rest of the game asks what is on screen. Its own
 // listeners are added when it wakes, so the list is current when any later
 // listener reacts. A second manager destroys its object when it wakes.
 // It also opens the first screen of a run: 0.02 s after waking, the active
