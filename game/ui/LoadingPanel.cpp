@@ -29,7 +29,8 @@ void LoadingPanel::onDestroy() {
 }
 
 void LoadingPanel::start() {
-    setActive(panel, true);
+    // The book is shown while it covers; a hide before this start has uncovered it.
+    if (loadingShown || book.get()) setActive(panel, true);
     if (EventLoggingController* events = EventLoggingController::instance.get())
         events->LogEvent("ftu_stry1_001_loading_screen_imp");
 }

@@ -17,6 +17,7 @@
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -205,13 +206,17 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         engine::GameObject* b = world().find(play);
         return b && b->activeInHierarchy();
     })) << "the play button is not shown";
+    // The loading panel covers the menu until the room has loaded.
+    ASSERT_TRUE(waitFor([&] { return !game::LoadingPanel::loadingShown; })) << "the room did not load";
     tap(uiObject(play));
     EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
     EXPECT_EQ(playing(), "Room A2");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
 
-    // Home leaves the room loaded behind the menu; Play goes back in.
+    // Home leaves the room loaded behind the menu; Play goes back in. The
+    // room takes taps again once the loading panel's blockers are gone.
     seconds(0.5);
+    ASSERT_TRUE(waitFor([&] { return ui().blockGameplayDialogs.empty(); }, 3)) << "the room stays blocked";
     tap(uiObject("UI/GameCanvas/GamePlayMenu/Frame/Panel/HomeButton"));
     EXPECT_TRUE(waitFor([&] { return ui().IsMainMenuOnlyActive(); }, 2)) << "home did not open the menu";
     seconds(0.5);

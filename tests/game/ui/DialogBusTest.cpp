@@ -350,6 +350,16 @@ TEST_F(LoadingPanelTest, TheFirstHideWaitsForContinueOnlyForAReturningPlayerWith
     }
 }
 
+TEST_F(LoadingPanelTest, APanelHiddenBeforeItsFirstFrameStaysHidden) {
+    auto* book = world().createObject("Book");
+    panel->panel = book;
+    panel->HideLoading(); // the room loaded before the panel's start
+    frames(1);
+    EXPECT_FALSE(book->activeSelf()) << "nothing covers the menu";
+    panel->ShowLoading();
+    EXPECT_TRUE(book->activeSelf());
+}
+
 TEST_F(LoadingPanelTest, TheBusyIndicatorHoldsTheBackButton) {
     auto* settings = dialog(DialogIDs::SettingsDialog);
     frames(1);
