@@ -4,13 +4,13 @@
 # seeded from the shipped content. New inputs go to build-fuzz/corpus/<target>;
 # a crash stops that target, leaves its input in build-fuzz/crashes/ and makes
 # the script exit non-zero after the others have run.
-#   scripts/fuzz.sh [seconds] [target...]    targets: scene catalogue level png audio
+#   scripts/fuzz.sh [seconds] [target...]    targets: scene catalogue level png audio language
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene catalogue level png audio)
+[ ${#targets[@]} -gt 0 ] || targets=(scene catalogue level png audio language)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 cmake --preset fuzz >/dev/null
@@ -24,6 +24,7 @@ seeds() {
     level) echo content/levels ;;
     png) echo content/sprites tests/engine/content/fixtures/bad/not-a-png.png ;;
     audio) echo content/audio/Click.wav content/audio/MusicLoop.ogg ;;
+    language) echo content/localization ;;
   esac
 }
 

@@ -11,11 +11,13 @@ namespace game {
 
 class ItemsLocalizationController;
 class LanguageManager;
+class ScriptableTextContainer;
 
 struct LocalizationStatics {
     bool enableItemsLocalization = true;
     engine::Handle<ItemsLocalizationController> itemsLocalizationController;
     engine::Handle<LanguageManager> languageManager;
+    engine::Handle<ScriptableTextContainer> textContainer;
 
     bool operator==(const LocalizationStatics&) const = default;
 };

@@ -1,7 +1,12 @@
 #include "game/ui/DialogInstance.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/liveops/FirebaseCustomController.h"
+#include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundManager.h"
@@ -60,6 +65,57 @@ void DialogInstance::setContentActive(bool active) {
     frame->child(0)->setActive(active);
 }
 
+// The animated path: the frame's animator takes the trigger; a frame with a
+// canvas group fades it in and out (the content goes off once faded);
+// other frames switch their content at once.
+void DialogInstance::animate(bool show, DialogIDs id) {
+    engine::GameObject* frame = gameObject()->child(0);
+    if (!playAnimation || !frame) {
+        setContentActive(show);
+        return;
+    }
+    if (auto* animator = frame->getComponent<engine::Animator>()) {
+        if (!frame->activeSelf()) frame->setActive(true);
+        animator->setTrigger(!show ? "CloseDialog" : id == DialogIDs::LevelDone ? "ShowDialogNoLB" : "ShowDialog");
+        return;
+    }
+    auto* group = frame->getComponent<engine::CanvasGroup>();
+    if (!group) {
+        setContentActive(show);
+        return;
+    }
+    engine::Tweens::kill(*group);
+    if (show) {
+        setContentActive(true);
+        group->alpha = 0;
+        engine::Tweens::fade(*group, 1, kFadeSeconds).setUnscaled(true);
+        return;
+    }
+    engine::Handle<DialogInstance> self(this);
+    engine::Tweens::fade(*group, 0, kFadeSeconds).setUnscaled(true).onComplete([self] {
+        if (DialogInstance* d = self.get(); d && !d->dialogShown_) d->setContentActive(false);
+    });
+}
+
+void DialogInstance::playSound(bool open, DialogIDs id) {
+    SoundManager* sounds = SoundManager::instance.get();
+    if (!sounds) return;
+    if (id == DialogIDs::SpinTheWheelDialog) return sounds->PlaySound(SoundItem::Wheel_Click_Enter_Exit);
+    if (open) {
+        if (id == DialogIDs::HelpDialog) return sounds->PlaySound(SoundItem::Enter_Gameplay_Help);
+        if (id == DialogIDs::SettingsDialog) return sounds->PlaySound(SoundItem::Enter_Gameplay_Settings);
+        return sounds->PlaySound(SoundItem::DialogOpen);
+    }
+    if (id == DialogIDs::SettingsDialog) return sounds->PlaySound(SoundItem::Exit_Gameplay_Settings);
+    if (id == DialogIDs::HelpDialog) {
+        // A close right after a hint or a skip is silent once.
+        if (Constants::playHelpDialogCloseSound) sounds->PlaySound(SoundItem::Exit_Gameplay_Help);
+        else Constants::playHelpDialogCloseSound = true;
+        return;
+    }
+    sounds->PlaySound(SoundItem::DialogClose);
+}
+
 // The HUD starts the level's music and the gameplay mix; the menu its music.
 void DialogInstance::TellAudioShown(DialogIDs id) {
     if (id == DialogIDs::MainMenu) {
@@ -77,14 +133,21 @@ void DialogInstance::ShowDialog(DialogIDs id) {
     if (id == DialogIDs::GamePlayMenu)
         if (AssetBar* bar = AssetBar::instance.get()) bar->ShowAssetBar();
     TellAudioShown(id);
+    if (FirebaseCustomController::crashlyticsLogEnabled)
+        engine::Log::info("Crashlytics", "dialogOpen_" + engine::enumName(id));
     dialogShown_ = true;
-    for (const auto& h : toggleObjects)
-        if (engine::GameObject* o = h.get()) o->setActive(true);
-    if (UIManager* ui = UIManager::instance.get()) {
+    if (playOpenSound) playSound(true, id);
+    UIManager* ui = UIManager::instance.get();
+    const bool shopFromHud = id == DialogIDs::MainShopDialog && ui &&
+                             ui->shopOpenedFrom == ButtonAction::ShopOpenedFrom::GamePlay;
+    if (!shopFromHud)
+        for (const auto& h : toggleObjects)
+            if (engine::GameObject* o = h.get()) o->setActive(true);
+    if (ui) {
         if (blockGameplay) ui->BlockGameplay(id);
         if (blockBook) ui->BlockBook(id);
     }
-    setContentActive(true);
+    animate(true, id);
 }
 
 void DialogInstance::CloseDialog(DialogIDs id) {
@@ -94,11 +157,12 @@ void DialogInstance::CloseDialog(DialogIDs id) {
         if (MixerController* mixer = MixerController::instance.get()) mixer->GamePlayEnded();
     }
     dialogShown_ = false;
+    if (playCloseSound) playSound(false, id);
     if (UIManager* ui = UIManager::instance.get()) {
         if (blockGameplay) ui->UnblockGameplay(id);
         if (blockBook) ui->UnblockBook(id);
     }
-    setContentActive(false);
+    animate(false, id);
     for (const auto& h : toggleObjects)
         if (engine::GameObject* o = h.get()) o->setActive(false);
 }
@@ -109,6 +173,7 @@ void DialogInstance::OnBackButtonPressed() {
     UIManager* ui = UIManager::instance.get();
     if (!ui) return;
     if (controlEscapeOnlyIfAlone && !ui->IsThisDialogOnlyActive(dialogInstanceId)) return;
+    if (!UIManager::TakeBackPress()) return; // another dialog took this press
     const std::vector<DialogIDs> next = openDialogsOnClose;
     ui->closeDialog.raise(dialogInstanceId);
     for (DialogIDs d : next) ui->showDialog.raise(d);

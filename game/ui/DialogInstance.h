@@ -1,10 +1,14 @@
 #pragma once
 // One screen or dialog on the dialog bus. It shows itself when showDialog
 // carries its id and hides on closeDialog: the first child of its first
-// child is its content and is switched on and off (the animated variants
-// take the same path: dialogs have no animations), `toggleObjects` follow
-// it, and with `blockGameplay` the room is blocked while it is shown. The
-// back button closes it (while shown, with controlEscapeButton) and then
+// child is its content. Animated (playAnimation), the first child's
+// animator gets "ShowDialog" ("ShowDialogNoLB" for the level-done dialog)
+// or "CloseDialog", or, without an animator, its canvas group fades in and
+// out in 0.2 s of real time; otherwise the content is switched at once.
+// Open and close sounds are chosen by id, `toggleObjects` follow it, and
+// with `blockGameplay` the room is blocked while it is shown. The back
+// button closes it (while shown, with controlEscapeButton, unless the busy
+// indicator shows or another dialog already took that press) and then
 // opens `openDialogsOnClose`. It hears the bus from its start on; without a
 // UIManager it writes "UIManager null" and never reacts.
 
@@ -45,8 +49,11 @@ public:
     bool IsDialogShown() const { return dialogShown_; }
 
 private:
+    static constexpr float kFadeSeconds = 0.2f;
     static void TellAudioShown(DialogIDs id);
+    static void playSound(bool open, DialogIDs id);
     void setContentActive(bool active);
+    void animate(bool show, DialogIDs id);
     void listenToBackButton(bool on);
 
     bool dialogShown_ = false;

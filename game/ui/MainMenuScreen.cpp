@@ -1,6 +1,8 @@
 #include "game/ui/MainMenuScreen.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
+#include "game/localization/LocalizeMe.h"
 #include "game/level/LevelOrder.h"
 
 namespace game {
@@ -18,7 +20,13 @@ void MainMenuScreen::RefreshLevelName() {
     for (size_t at = text.find("###"); at != std::string::npos; at = text.find("###", at + number.size()))
         text.replace(at, 3, number);
     selectedLevelText = text;
-    if (engine::UiText* label = levelLabel.get()) label->text = selectedLevelText;
+    engine::UiText* label = levelLabel.get();
+    if (!label) return;
+    // A localised label fills its own placeholder with the number.
+    if (auto* localized = label->gameObject()->getComponent<LocalizeMe>(); localized && !localized->replaceTexts.empty())
+        localized->SetReplaceText(0, number);
+    else
+        label->text = selectedLevelText;
 }
 
 void MainMenuScreen::RefreshLevelNameLoad() { RefreshLevelName(); }

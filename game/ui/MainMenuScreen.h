@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's level label: its text with every "###" replaced by the
-// active level's 1-based place in the level order, shown on `levelLabel`.
+// active level's 1-based place in the level order, shown on `levelLabel`;
+// a label with a localised text gets the number as its first placeholder.
 
 #include "game/ui/UiStatics.h"
 

@@ -3,9 +3,25 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiText.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/ui/BlurRenderer.h"
 #include "game/ui/ButtonAction.h"
+#include "game/ui/OrtoFollowCamera.h"
+#include "game/ui/PixelPerfectBlur.h"
+#include "game/ui/ChooseLanguageDialog.h"
 #include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/DialogsDimController.h"
+#include "game/ui/GirlVersionBasedOnLanguage.h"
+#include "game/ui/LanguageButton.h"
+#include "game/ui/LogoBasedOnLanguage.h"
+#include "game/ui/ScrollControllLanguages.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/ImageFade.h"
@@ -27,7 +43,22 @@ void registerUiShellTypes() {
     reg.addComponent<UIManager, Behaviour>("UIManager")
         .field("gameplayBlocker", &UIManager::gameplayBlocker)
         .field("bookBlocker", &UIManager::bookBlocker)
-        .method("ShowMainDialog", &UIManager::ShowMainDialog);
+        .field("testIntro", &UIManager::testIntro)
+        .field("introObject", &UIManager::introObject)
+        .field("IntroCanvas", &UIManager::IntroCanvas)
+        .field("canvasesToFix", &UIManager::canvasesToFix)
+        .field("middlePanel", &UIManager::middlePanel)
+        .field("mainPanelAssetBar", &UIManager::mainPanelAssetBar)
+        .field("playModePanel", &UIManager::playModePanel)
+        .field("middlePanelBlock", &UIManager::middlePanelBlock)
+        .method("ShowMainDialog", &UIManager::ShowMainDialog)
+        .method("FirstEntry", &UIManager::FirstEntry)
+        .method("CloseIntro", &UIManager::CloseIntro)
+        .method("HideIntro", &UIManager::HideIntro)
+        .method("ContinueAfterIntro", &UIManager::ContinueAfterIntro)
+        .method("ShowBannerWithDelay", &UIManager::ShowBannerWithDelay)
+        .method("CloseShop", &UIManager::CloseShop)
+        .method("TryToShowBanner", &UIManager::TryToShowBanner);
     reg.addComponent<DialogInstance, Behaviour>("DialogInstance")
         .field("dialogInstanceId", &DialogInstance::dialogInstanceId)
         .field("controlEscapeButton", &DialogInstance::controlEscapeButton)
@@ -45,13 +76,57 @@ void registerUiShellTypes() {
         .field("closeDialogs", &ButtonAction::closeDialogs)
         .field("opensShop", &ButtonAction::opensShop)
         .field("shopOpenedFrom", &ButtonAction::shopOpenedFrom)
+        .field("buttonType", &ButtonAction::buttonType)
         .field("vibrate", &ButtonAction::vibrate)
         .field("selectOnHover", &ButtonAction::selectOnHover)
-        .field("deselectOnExit", &ButtonAction::deselectOnExit);
+        .field("deselectOnExit", &ButtonAction::deselectOnExit)
+        .field("scroller", &ButtonAction::scroller);
     reg.addComponent<LoadingPanel, Behaviour>("LoadingPanel")
         .field("panel", &LoadingPanel::panel)
+        .field("book", &LoadingPanel::book)
+        .field("mainMenuBlock", &LoadingPanel::mainMenuBlock)
+        .field("sideMenuBlockCollider", &LoadingPanel::sideMenuBlockCollider)
+        .field("loadingObject", &LoadingPanel::loadingObject)
+        .field("continueObject", &LoadingPanel::continueObject)
+        .field("loadingBlock", &LoadingPanel::loadingBlock)
         .field("uiLoader", &LoadingPanel::uiLoader)
+        .method("ContinueButtonClicked", &LoadingPanel::ContinueButtonClicked)
         .method("LateUnblock", &LoadingPanel::LateUnblock);
+    reg.addComponent<BlurRenderer, Behaviour>("BlurRenderer")
+        .field("blurCamera", &BlurRenderer::blurCamera)
+        .field("blurTarget", &BlurRenderer::blurTarget)
+        .field("maxTextureSize", &BlurRenderer::maxTextureSize)
+        .field("resetColor", &BlurRenderer::resetColor)
+        .field("disableBlur", &BlurRenderer::disableBlur)
+        .method("GetTextureForBlue", &BlurRenderer::GetTextureForBlue)
+        .method("HideBlurImmediately", &BlurRenderer::HideBlurImmediately);
+    reg.addComponent<PixelPerfectBlur, Behaviour>("PixelPerfectBlur")
+        .field("m_blurAmount", &PixelPerfectBlur::m_blurAmount)
+        .field("target", &PixelPerfectBlur::target);
+    reg.addComponent<OrtoFollowCamera, Behaviour>("OrtoFollowCamera").field("cameraToFollow", &OrtoFollowCamera::cameraToFollow);
+    reg.addComponent<DialogsDimController, Behaviour>("DialogsDimController")
+        .method("ShowDim", &DialogsDimController::ShowDim)
+        .method("HideDim", &DialogsDimController::HideDim);
+    reg.addComponent<ChooseLanguageDialog, Behaviour>("ChooseLanguageDialog")
+        .field("languages", &ChooseLanguageDialog::languages)
+        .field("holderLang", &ChooseLanguageDialog::holderLang)
+        .field("groupsToDisable", &ChooseLanguageDialog::groupsToDisable);
+    reg.addComponent<LanguageButton, Behaviour>("LanguageButton")
+        .field("activeState", &LanguageButton::activeState)
+        .field("inactiveState", &LanguageButton::inactiveState)
+        .field("langNameTxt", &LanguageButton::langNameTxt)
+        .field("langName2Txt", &LanguageButton::langName2Txt)
+        .method("Clicked", &LanguageButton::Clicked);
+    reg.addComponent<ScrollControllLanguages, Behaviour>("ScrollControllLanguages")
+        .field("step", &ScrollControllLanguages::step)
+        .method("SetStep", &ScrollControllLanguages::SetStep)
+        .method("IncrementForSelection", &ScrollControllLanguages::IncrementForSelection)
+        .method("DecrementForSelection", &ScrollControllLanguages::DecrementForSelection);
+    reg.addComponent<LogoBasedOnLanguage, Behaviour>("LogoBasedOnLanguage").field("logos", &LogoBasedOnLanguage::logos);
+    reg.addComponent<GirlVersionBasedOnLanguage, Behaviour>("GirlVersionBasedOnLanguage")
+        .field("normal", &GirlVersionBasedOnLanguage::normal)
+        .field("manga", &GirlVersionBasedOnLanguage::manga)
+        .field("korean", &GirlVersionBasedOnLanguage::korean);
     reg.addComponent<GameplayScreen, Behaviour>("GameplayScreen")
         .field("helpButtonInteractable", &GameplayScreen::helpButtonInteractable)
         .field("settingsButtonInteractable", &GameplayScreen::settingsButtonInteractable)

@@ -5,16 +5,28 @@
 // each back to the value written here.
 
 #include "engine/core/Handle.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Screen.h"
 #include "game/GameState.h"
 #include "game/ui/LevelDoneState.h"
 
 namespace game {
 
+class BlurRenderer;
 class ChooseLevelDialog;
+class DialogsDimController;
 class GameplayScreen;
 class LoadingPanel;
 class MainMenuScreen;
 class UIManager;
+
+// The screen the HUD panels were last fitted to; kept across scene loads.
+struct ScreenState {
+    engine::ScreenOrientation orientation = engine::ScreenOrientation::LandscapeLeft;
+    int width = 0, height = 0;
+    engine::Rect safeArea;
+    bool operator==(const ScreenState&) const = default;
+};
 
 struct UiStatics {
     float aspectForIPads = 0.6f;
@@ -25,6 +37,8 @@ struct UiStatics {
     engine::Handle<UIManager> uIManager;
     engine::Handle<MainMenuScreen> mainMenuScreen;
     engine::Handle<LoadingPanel> loadingPanel;
+    engine::Handle<DialogsDimController> dimController;
+    engine::Handle<BlurRenderer> blurRenderer;
     bool loadingShown = true;
     bool loadingWasShown = false;
     bool loadingFromCloudSave = false;
@@ -40,6 +54,8 @@ struct UiStatics {
     bool isFirstAnimation = false;
     bool showTutorialFinished = false;
     bool vibrationOn = true;
+    ScreenState lastScreen;
+    long long backPressFrame = -1; // the frame whose back press a dialog took
 
     bool operator==(const UiStatics&) const = default;
 };

@@ -1,9 +1,8 @@
 // The start scene's sounds on the silent backend: the room's music loop and the
 // start chime play from the first frames, their positions follow game time,
 // and a button press layers the click.
-#include "support/TempDir.h"
+#include "app/ShippedGame.h"
 
-#include "app/common/GameApp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -24,13 +23,8 @@ engine::AudioSource* sourceAt(app::GameApp& game, const char* path) {
 } // namespace
 
 TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
-    test_support::TempDir data;
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.path();
-    options.contentDir = std::string(DESKBOUND_SOURCE_DIR) + "/content";
-    engine::FakeClock clock;
-    app::GameApp game(options, &clock);
+    app_test::ShippedGame shipped;
+    app::GameApp& game = shipped.game;
     ASSERT_TRUE(game.start());
     engine::AudioSystem& audio = engine::AudioSystem::of(game.engine().loop());
     EXPECT_STREQ(audio.backendName(), "silent");
@@ -57,12 +51,13 @@ TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
     EXPECT_FALSE(chime->isPlaying()); // 0.8 s, played once
     EXPECT_EQ(chime->framesMixed(), static_cast<int64_t>(0.8 * engine::AudioSystem::kSampleRate));
 
-    // The buttons of the start scene play the click on top of what they do.
+    // The buttons of the start scene play the click on top of what they do;
+    // the dialogs they close and open play their close and open sounds.
     engine::GameObject* button = game.engine().world().find("HomeButton");
     if (!button) button = game.engine().world().find("PlayButton");
     ASSERT_TRUE(button);
     const size_t voices = audio.voices().voiceCount();
     button->getComponent<engine::Button>()->press();
-    EXPECT_EQ(audio.voices().voiceCount(), voices + 1);
+    EXPECT_EQ(audio.voices().voiceCount(), voices + 3);
     game.frame();
 }

@@ -270,8 +270,10 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     EXPECT_EQ(playing(), "Room A2");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
 
-    // Home leaves the room loaded behind the menu; Play goes back in.
+    // Home leaves the room loaded behind the menu; Play goes back in. The
+    // room takes taps again once the loading panel's blockers are gone.
     seconds(0.5);
+    ASSERT_TRUE(waitFor([&] { return ui().blockGameplayDialogs.empty(); }, 3)) << "the room stays blocked";
     tap(uiObject("UI/GameCanvas/GamePlayMenu/Frame/Panel/HomeButton"));
     EXPECT_TRUE(waitFor([&] { return ui().IsMainMenuOnlyActive(); }, 2)) << "home did not open the menu";
     seconds(0.5);

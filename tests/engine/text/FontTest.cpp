@@ -132,7 +132,7 @@ TEST_F(FontLibraryTest, CatalogueFontsLoadUnderTheirAddresses) {
     Catalogue catalogue(std::filesystem::path(DESKBOUND_SOURCE_DIR) / "content");
     ASSERT_TRUE(catalogue.initialize());
     LogCapture log;
-    EXPECT_EQ(library.loadCatalogue(catalogue), 6);
+    EXPECT_EQ(library.loadCatalogue(catalogue), 11);
     EXPECT_FALSE(log.contains(LogLevel::Error, "font"));
     auto sans = library.defaultFont();
     ASSERT_TRUE(sans);

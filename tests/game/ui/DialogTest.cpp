@@ -2,7 +2,11 @@
 // button, navigation buttons, and the first screen of a run.
 #include "support/LevelTestUtil.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/level/Constants.h"
+#include "game/level/LevelManager.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/DialogInstance.h"
@@ -169,6 +173,61 @@ TEST_F(FirstScreenTest, WithoutALevelFlowNothingOpens) {
     add<game::UIManager>("UI");
     seconds(0.1);
     EXPECT_TRUE(ui().openedDialogs.empty());
+}
+
+} // namespace
+
+namespace {
+
+using game::DialogIDs;
+
+class IntroPathTest : public level_test::LevelFixture {};
+
+TEST_F(IntroPathTest, TheIntroWaitsForTheFirstLoadThenStartsTheOnboarding) {
+    startEngine();
+    auto* go = world().createObject("UI");
+    go->setActive(false);
+    auto* ui = go->addComponent<game::UIManager>();
+    ui->testIntro = true;
+    auto* intro = world().createObject("Intro");
+    ui->introObject = intro;
+    go->setActive(true);
+    EXPECT_TRUE(ui->isFirstTimeUser());
+    EXPECT_EQ(store().getString("BattlePassChecked"), "aaa");
+    EXPECT_TRUE(game::Constants::newBattlePassUser);
+
+    seconds(0.5);
+    EXPECT_TRUE(ui->openedDialogs.empty()) << "nothing until a level load has started";
+    game::LevelManager::isCurrentlyLoadingLevel = true;
+    seconds(0.5);
+    EXPECT_TRUE(ui->openedDialogs.empty()) << "nor while it runs";
+    game::LevelManager::isCurrentlyLoadingLevel = false;
+    frames(1);
+    EXPECT_FALSE(ui->isFirstTimeUser());
+    seconds(0.05);
+    EXPECT_EQ(ui->openedDialogs, (std::vector<DialogIDs>{DialogIDs::TutorialDialog}));
+    EXPECT_TRUE(intro->activeSelf());
+    seconds(0.25);
+    EXPECT_FALSE(intro->activeSelf());
+}
+
+TEST_F(IntroPathTest, TabletsMatchWidthAndHeightEvenly) {
+    struct Case {
+        int width, height;
+        float match;
+    } cases[] = {{1024, 768, 0.5f}, {1920, 1080, 1.0f}, {2688, 1242, 1.0f}};
+    startEngine();
+    for (const Case& c : cases) {
+        engine::Screen::setSize(c.width, c.height);
+        auto* go = world().createObject("UI");
+        go->setActive(false);
+        auto* ui = go->addComponent<game::UIManager>();
+        auto* scaler = world().createObject("Canvas")->addComponent<engine::CanvasScaler>();
+        ui->canvasesToFix = {scaler};
+        ui->FixCanvases();
+        EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+    }
+    engine::Screen::reset();
 }
 
 } // namespace

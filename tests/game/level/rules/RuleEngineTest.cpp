@@ -5,6 +5,7 @@
 
 #include "game/localization/ItemsLocalizationController.h"
 #include "game/localization/LanguageManager.h"
+#include "game/localization/ScriptableTextContainer.h"
 #include "game/localization/SingleAssetNameLocalizationHolder.h"
 #include "game/room/DontMoveDroppable.h"
 #include "game/room/DraggableOnDropObject.h"
@@ -212,8 +213,10 @@ TEST_F(RuleEngineTest, TheItemNameLabelShowsTheLocalisedNameForThreeSeconds) {
     load(levelWith(""));
     auto* table = add<game::ItemsLocalizationController>("Items");
     table->items = {{"Room T1_Key", "42"}, {"Room T1_Broken", "4x"}};
-    auto* language = add<game::LanguageManager>("Language");
-    language->texts = {{42, "Brass key"}};
+    auto* texts = add<game::ScriptableTextContainer>("Texts");
+    texts->scriptableTexts = {std::make_shared<game::ScriptableText>()};
+    texts->scriptableTexts[0]->SetData(42, "Brass key");
+    add<game::LanguageManager>("Language");
     auto* label = world().createObject("ItemName");
     auto* holder = label->addComponent<game::SingleAssetNameLocalizationHolder>();
     label->setActive(false);

@@ -1,0 +1,45 @@
+// The first language of a new player, from the device's language and locale.
+#include "game/localization/LanguageChoice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::SystemLanguage;
+
+TEST(LanguageChoiceTest, DeviceLanguagesMapToSupportedIds) {
+    struct Case {
+        SystemLanguage device;
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {SystemLanguage::ChineseSimplified, "zh-CN", "Chinese"},
+        {SystemLanguage::Chinese, "zh", "Chinese"},
+        {SystemLanguage::ChineseTraditional, "zh-TW", "Taiwan"},
+        {SystemLanguage::Hindi, "hi", "English"},
+        {SystemLanguage::Finnish, "fi", "English"},
+        {SystemLanguage::Hebrew, "he", "English"},
+        {SystemLanguage::Unknown, "", "English"},
+        {SystemLanguage::SerboCroatian, "hr", "Croatian"},
+        {SystemLanguage::SerboCroatian, "hr_HR", "Croatian"},
+        {SystemLanguage::SerboCroatian, "sr", "Serbian"},
+        {SystemLanguage::SerboCroatian, "bs", "Serbian"},
+        {SystemLanguage::SerboCroatian, "", "Serbian"},
+        {SystemLanguage::German, "de", "German"},
+        {SystemLanguage::Arabic, "ar", "Arabic"},
+        {SystemLanguage::Turkish, "tr", "Turkish"},
+        {SystemLanguage::Vietnamese, "vi", "Vietnamese"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::enumName(c.device) + " " + c.locale);
+        EXPECT_EQ(game::LanguageChoice::languageFor(c.device, c.locale), c.expected);
+    }
+}
+
+TEST(LanguageChoiceTest, APredefinedLanguageIsMappedTheSameWay) {
+    EXPECT_EQ(game::LanguageChoice::languageFor("ChineseSimplified", ""), "Chinese");
+    EXPECT_EQ(game::LanguageChoice::languageFor("Russian", ""), "Russian");
+    EXPECT_EQ(game::LanguageChoice::languageFor("Klingon", ""), "English");
+}
+
+} // namespace
