@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/localization/LanguageManager.h"
+#include "game/testing/operations/TestOperations.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/UIManager.h"
 
@@ -73,4 +74,21 @@ TEST(StartSceneLanguageTest, TheLanguageListSwitchesTheLabels) {
     };
     EXPECT_TRUE(current(arabic)) << "the list marks the language shown";
     EXPECT_FALSE(current(german));
+}
+
+// The drivers' SetLanguage switches as the language list does.
+TEST(StartSceneLanguageTest, TheTestOperationSwitchesTheLanguage) {
+    app_test::ShippedGame shipped;
+    app::GameApp& game = shipped.game;
+    ASSERT_TRUE(game.start());
+    for (int i = 0; i < 30; ++i) game.frame();
+    game::UIManager::Show(game::DialogIDs::MainMenu);
+    game.frame();
+    const char* play = "UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton/Label";
+    ASSERT_TRUE(label(game, play));
+
+    EXPECT_EQ(game::testing::TestOperations::SetLanguage("German").data, "true");
+    EXPECT_TRUE(runUntil(game, [&] { return label(game, play)->text == "Spielen"; })) << label(game, play)->text;
+    EXPECT_EQ(game::LanguageManager::ReturnCurrentLanguage(), "German");
+    EXPECT_EQ(game.engine().settings().getString("CurrentLanguage"), "German");
 }

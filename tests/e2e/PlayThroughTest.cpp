@@ -234,10 +234,10 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
     // The drawer, the key's pickup and its reaction, the note's reaction and
-    // pickup, and the unlocked door.
+    // pickup, the unlocked door, then the HUD closing and the tutorial dialog opening.
     EXPECT_EQ(game::SoundManager::PlayedSounds(),
               (std::vector<std::string>{"A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
-                                        "Code_Door_1"}));
+                                        "Code_Door_1", "DialogClose", "DialogOpen"}));
     seconds(0.5);
     tap(uiObject("UI/DialogCanvas/TutorialDoneDialog/Frame/Panel/Box/ContinueButton"));
 

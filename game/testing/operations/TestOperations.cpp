@@ -14,12 +14,14 @@
 #include "game/level/SingleLevel.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/localization/LanguageManager.h"
 #include "game/story/StoryStatics.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/gameadapter/TestCoroutineRunner.h"
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/DialogIDs.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/localization/LanguageManager.h"
 #include "game/ui/UIManager.h"
 
 #include <system_error>
@@ -170,8 +172,17 @@ MethodResult TestOperations::IsLevelComplete() {
 MethodResult TestOperations::OpenDialog(const std::string& name) { return raiseDialog("OpenDialog", name, true); }
 MethodResult TestOperations::CloseDialog(const std::string& name) { return raiseDialog("CloseDialog", name, false); }
 
-// Answers NOT_BUILT: the language manager has one table and no way to switch it.
-MethodResult TestOperations::SetLanguage(const std::string&) { return notBuilt("SetLanguage", "language switching"); }
+// Switches as the language dialog does; the switch itself ends a few frames later.
+MethodResult TestOperations::SetLanguage(const std::string& language) {
+    LanguageManager* languages = LanguageManager::instance.get();
+    if (!languages) {
+        engine::Log::warning(kTag, "SetLanguage: LanguageManager not found");
+        return MethodResult::flag(false);
+    }
+    languages->SwitchToLanguage(language, true);
+    engine::Log::info(kTag, "SetLanguage: Changed to " + language);
+    return MethodResult::flag(true);
+}
 
 std::optional<std::filesystem::path> TestOperations::screenshotPath(const std::filesystem::path& dataDir, const std::string& name) {
     const std::filesystem::path relative(name);

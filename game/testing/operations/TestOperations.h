@@ -31,7 +31,7 @@ public:
     static MethodResult TakeScreenshotToMemory();
     static MethodResult SkipMinigame();
     static MethodResult CloseZoomZone();
-    // Not built: zoom zones, keypads, two-scene rooms.
+    // Answers NOT_BUILT for what the game does not have yet (keypads, two-scene rooms, the store inventory).
     static MethodResult notBuilt(const std::string& operation, const std::string& subsystem);
 
     // The file a screenshot name stands for: a relative path without ".."

@@ -112,7 +112,8 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
     EXPECT_EQ(game::testing::AdapterRegistry::current()->gameName(), "Sallowmere");
 
     EXPECT_TRUE(send("TestGameAdapter", "CloseZoomZone").success); // no zone open: a warning only
-    for (const char* op : {"FinishKeypad", "SwitchScene", "IsMultiSceneActive", "SetLanguage", "RemoveAds"}) {
+    EXPECT_EQ(send("TestGameAdapter", "SetLanguage", {"German"}).data, "false"); // no LanguageManager
+    for (const char* op : {"FinishKeypad", "SwitchScene", "IsMultiSceneActive", "RemoveAds"}) {
         auto r = send("TestGameAdapter", op, {"x"});
         EXPECT_FALSE(r.success) << op;
         EXPECT_EQ(r.errorCode, "NOT_BUILT") << op;
