@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/locks/KeypadDisplay.h"
+#include "game/puzzles/locks/PushButtonKey.h"
+#include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/puzzles/locks/ScrollWheel.h"
 #include "game/puzzles/locks/ScrollWheelLock.h"
 
@@ -34,6 +37,31 @@ void registerLockTypes() {
         .field("releaseReaction", &ScrollWheelLock::releaseReaction)
         .field("blockBackButton", &ScrollWheelLock::blockBackButton)
         .field("distinctFaces", &ScrollWheelLock::distinctFaces);
+    reg.addComponent<PushButtonKey, engine::Behaviour>("PushButtonKey")
+        .field("BtnIndex", &PushButtonKey::BtnIndex)
+        .field("clearBtn", &PushButtonKey::clearBtn)
+        .field("correct", &PushButtonKey::correct)
+        .field("normal", &PushButtonKey::normal);
+    reg.addComponent<KeypadDisplay, engine::Behaviour>("KeypadDisplay")
+        .field("displayPieces", &KeypadDisplay::displayPieces);
+    reg.addComponent<PushButtonKeypad, MiniGameInputController>("PushButtonKeypad")
+        .field("wholeKeypad", &PushButtonKeypad::wholeKeypad)
+        .field("displayPieces", &PushButtonKeypad::displayPieces)
+        .field("wantedList", &PushButtonKeypad::wantedList)
+        .field("wantedListTwo", &PushButtonKeypad::wantedListTwo)
+        .field("keypadRedLightSpriteRenderer", &PushButtonKeypad::keypadRedLightSpriteRenderer)
+        .field("redLightObject", &PushButtonKeypad::redLightObject)
+        .field("greenLight", &PushButtonKeypad::greenLight)
+        .field("upSelectSprite", &PushButtonKeypad::upSelectSprite)
+        .field("downSelectSprite", &PushButtonKeypad::downSelectSprite)
+        .field("keySound", &PushButtonKeypad::keySound)
+        .field("wrongSound", &PushButtonKeypad::wrongSound)
+        .field("winSound", &PushButtonKeypad::winSound)
+        .field("hintSteps", &PushButtonKeypad::hintSteps)
+        .field("rightAligned", &PushButtonKeypad::rightAligned)
+        .field("releaseReaction", &PushButtonKeypad::releaseReaction)
+        .method("AutoFinish", &PushButtonKeypad::AutoFinish)
+        .method("Clear", &PushButtonKeypad::Clear);
 }
 
 } // namespace game
