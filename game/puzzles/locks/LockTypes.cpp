@@ -7,6 +7,7 @@
 #include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/puzzles/locks/ScrollWheel.h"
 #include "game/puzzles/locks/ScrollWheelLock.h"
+#include "game/puzzles/locks/WheelStepButton.h"
 
 namespace game {
 
@@ -31,7 +32,17 @@ void registerLockTypes() {
         .field("hintMarks", &ScrollWheel::hintMarks)
         .field("hintGuard", &ScrollWheel::hintGuard)
         .field("crossAtZero", &ScrollWheel::crossAtZero)
-        .method("AllFinished", &ScrollWheel::AllFinished);
+        .field("swappedAnchors", &ScrollWheel::swappedAnchors)
+        .field("tapBySide", &ScrollWheel::tapBySide)
+        .field("offsetForClick", &ScrollWheel::offsetForClick)
+        .method("AllFinished", &ScrollWheel::AllFinished)
+        .method("ClickUp", &ScrollWheel::ClickUp)
+        .method("ClickDown", &ScrollWheel::ClickDown);
+    reg.addComponent<WheelStepButton, engine::Behaviour>("WheelStepButton")
+        .field("up", &WheelStepButton::up)
+        .field("wheel", &WheelStepButton::wheel)
+        .field("button", &WheelStepButton::button)
+        .field("pressButton", &WheelStepButton::pressButton);
     reg.addComponent<ScrollWheelLock, MiniGameInputController>("ScrollWheelLock")
         .field("wheels", &ScrollWheelLock::wheels)
         .field("releaseReaction", &ScrollWheelLock::releaseReaction)

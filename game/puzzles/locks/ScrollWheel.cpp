@@ -46,10 +46,10 @@ bool ScrollWheel::guarded() const {
     return hintGuard && mg && mg->isHintPlaying() && currentIndex == finishIndex;
 }
 
-float ScrollWheel::pointerAlong(engine::Vec2 screenPos) const {
+engine::Vec3 ScrollWheel::pointerWorld(engine::Vec2 screenPos) {
     engine::Vec3 p{screenPos.x, screenPos.y, 0};
     if (engine::Camera* camera = engine::Camera::main()) p = camera->screenToWorldPoint(p);
-    return along(p, horizontal);
+    return p;
 }
 
 void ScrollWheel::Pressed(engine::Vec2 screenPos) {
@@ -60,14 +60,14 @@ void ScrollWheel::Pressed(engine::Vec2 screenPos) {
     tapCut_ = !tapQueue && tap_.isRunning(); // an unqueued tap restarts from the cut step's end
     if (tapCut_) stopRoutine(tap_);
     startScrollValue_ = scrollValue_;
-    startPointer_ = pointerAlong(screenPos);
+    startPointer_ = along(pointerWorld(screenPos), horizontal);
     previousDiff_ = diff_ = deltaDiff_ = 0; // a press that never moves settles without a flick
 }
 
 void ScrollWheel::Holding(engine::Vec2 screenPos) {
     if (clickIsActive_ || !currentMinigame() || guarded() || faces.empty()) return;
     previousDiff_ = diff_;
-    diff_ = pointerAlong(screenPos) - startPointer_;
+    diff_ = along(pointerWorld(screenPos), horizontal) - startPointer_;
     if (std::fabs(diff_) > kTapBand) {
         if (clickEnabled_) {
             stopRoutine(tap_);
@@ -85,7 +85,13 @@ void ScrollWheel::Holding(engine::Vec2 screenPos) {
     SetNumbersPosition(v, false);
 }
 
-void ScrollWheel::Released(bool isClick) {
+void ScrollWheel::Step(int direction) {
+    tapDirection = direction;
+    clickEnabled_ = true;
+    Released(true);
+}
+
+void ScrollWheel::Released(bool isClick, engine::Vec2 screenPos) {
     if (guarded()) {
         currentMinigame()->RepeatKeypadHint();
         return;
@@ -97,19 +103,23 @@ void ScrollWheel::Released(bool isClick) {
             ++counter_;
             return;
         }
+        int direction = tapDirection;
+        if (tapBySide)
+            direction = pointerWorld(screenPos).x - transform().position().x > offsetForClick ? 1 : -1;
         Feedback();
-        StartTap();
+        StartTap(direction);
     } else {
         StartSettle();
         Feedback();
     }
 }
 
-void ScrollWheel::StartTap() {
+void ScrollWheel::StartTap(int direction) {
     stopRoutine(tap_);
+    tapDir_ = direction;
     const float base = tapQueue ? scrollValue_ : tapCut_ ? tapTo_ : static_cast<float>(currentIndex);
     tapCut_ = false;
-    const float to = WheelScroll::tapTarget(base, tapDirection);
+    const float to = WheelScroll::tapTarget(base, direction);
     // the same face one turn away when that is nearer: a step never sweeps round the wheel
     tapTo_ = scrollValue_ + std::remainder(to - scrollValue_, static_cast<float>(faceCount()));
     tap_ = startRoutine(Animate(scrollValue_, tapTo_, true), "AnimateClick");
@@ -138,7 +148,7 @@ engine::Routine ScrollWheel::Animate(float from, float to, bool serveQueue) {
     if (counter_ > 0 && !allFinished_ && !guarded()) {
         --counter_;
         Feedback();
-        StartTap();
+        StartTap(tapBySide ? tapDir_ : tapDirection);
     }
 }
 
@@ -165,7 +175,8 @@ void ScrollWheel::SetNumbersPosition(float value, bool changeIndex) {
     const int i = WheelScroll::nearestFace(value, n);
     if (changeIndex) currentIndex = i;
     engine::GameObject* end = endPos.get();
-    engine::GameObject* next = startPos.get();
+    engine::GameObject* next = swappedAnchors ? hidePos.get() : startPos.get();
+    engine::GameObject* parking = swappedAnchors ? startPos.get() : hidePos.get();
     const float endAt = end ? along(end->transform().localPosition(), horizontal) : 0;
     const float spacing = endAt - (next ? along(next->transform().localPosition(), horizontal) : endAt - 1);
     const float cross = crossAtZero || !next ? 0 : across(next->transform().localPosition(), horizontal);
@@ -178,7 +189,7 @@ void ScrollWheel::SetNumbersPosition(float value, bool changeIndex) {
         if (k == i) face->transform().setLocalPosition(place(at, cross, horizontal));
         else if (k == prev && n > 2) face->transform().setLocalPosition(place(at + spacing, cross, horizontal));
         else if (k == after) face->transform().setLocalPosition(place(at - spacing, cross, horizontal));
-        else if (engine::GameObject* park = hidePos.get()) face->transform().setPosition(park->transform().position());
+        else if (engine::GameObject* park = parking) face->transform().setPosition(park->transform().position());
     }
 }
 

@@ -45,6 +45,9 @@ public:
     bool hintMarks = true;            // CheckFinish marks this wheel's hint step
     bool hintGuard = true;            // while the hint plays, a solved wheel stays put
     bool crossAtZero = true;          // faces stand at cross-axis 0, else at startPos's
+    bool swappedAnchors = false;      // hidePos gives the next face's place, startPos the parking
+    bool tapBySide = false;           // a tap right of offsetForClick steps on, else back;
+    float offsetForClick = 2;         // queued taps go the way of the step that ran
 
     engine::Event<> checkFinishEvent;
 
@@ -53,7 +56,11 @@ public:
 
     void Pressed(engine::Vec2 screenPos);
     void Holding(engine::Vec2 screenPos);
-    void Released(bool isClick);
+    void Released(bool isClick, engine::Vec2 screenPos = {});
+    // One step back (ClickUp) or on (ClickDown) as a tap; later taps on the
+    // wheel go the same way.
+    void ClickUp() { Step(-1); }
+    void ClickDown() { Step(1); }
     void CheckFinish();
     void AllFinished() { allFinished_ = true; counter_ = 0; }
     // Lays the faces out for scroll value `value`; with `changeIndex` the
@@ -67,13 +74,14 @@ public:
 
 private:
     engine::Routine Animate(float from, float to, bool serveQueue);
-    void StartTap();
+    void Step(int direction);
+    void StartTap(int direction);
     void StartSettle();
     void Feedback();
     void SetScrollValue(float value);
     MinigameObject* currentMinigame() const;
     bool guarded() const;
-    float pointerAlong(engine::Vec2 screenPos) const;
+    static engine::Vec3 pointerWorld(engine::Vec2 screenPos);
 
     int counter_ = 0;
     bool allFinished_ = false;
@@ -86,6 +94,7 @@ private:
     bool clickIsActive_ = false;
     bool tapCut_ = false;
     float tapTo_ = 0;
+    int tapDir_ = 1;
     float previousDiff_ = 0;
     float diff_ = 0;
     float deltaDiff_ = 0;

@@ -38,8 +38,10 @@ void ScrollWheelLock::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
     engine::GameObject* target = hit.gameObject();
     ScrollWheel* wheel = target ? target->getComponent<ScrollWheel>() : nullptr;
     touched_ = wheel;
-    if (!wheel) return;
-    wheel->Pressed(screenPos);
+    button_ = wheel || !target ? nullptr : target->getComponent<WheelStepButton>();
+    if (wheel) wheel->Pressed(screenPos);
+    else if (WheelStepButton* button = button_.get()) button->Press(screenPos);
+    else return;
     if (blockBackButton) PressKeypad();
 }
 
@@ -52,11 +54,13 @@ void ScrollWheelLock::Holding(engine::Vec2 screenPos) {
 void ScrollWheelLock::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (finished_) return;
-    if (ScrollWheel* wheel = touched_.get()) {
-        wheel->Released(isClick);
-        if (blockBackButton) ReleaseKeypad(0.2f);
-    }
+    ScrollWheel* wheel = touched_.get();
+    WheelStepButton* button = button_.get();
+    if (wheel) wheel->Released(isClick, screenPos);
+    else if (button) button->Release();
+    if ((wheel || button) && blockBackButton) ReleaseKeypad(0.2f);
     touched_ = nullptr;
+    button_ = nullptr;
     if (!releaseReaction.empty())
         if (ReactionController* bus = ReactionController::instance.get())
             bus->InvokeReaction(releaseReaction, CompletionType::Normal);

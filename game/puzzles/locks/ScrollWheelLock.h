@@ -1,7 +1,8 @@
 #pragma once
 // A scroll-wheel code lock: the mini-game controller over a row of
 // ScrollWheels. A press picks the wheel whose collider was hit and hands it
-// the gesture; every finished move of a wheel runs CheckFinish, and once every
+// the gesture (or, off the wheels, a WheelStepButton, whose release steps its
+// wheel); every finished move of a wheel runs CheckFinish, and once every
 // wheel shows its finish face the lock finishes its mini-game. A skip
 // finishes it where the wheels stand. Finishing marks every wheel finished,
 // so no queued tap runs after it; after finishing, input is ignored.
@@ -12,6 +13,7 @@
 
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/puzzles/locks/ScrollWheel.h"
+#include "game/puzzles/locks/WheelStepButton.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ public:
 
 private:
     engine::Handle<ScrollWheel> touched_;
+    engine::Handle<WheelStepButton> button_;
     bool finished_ = false;
 };
 

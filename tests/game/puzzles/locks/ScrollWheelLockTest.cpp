@@ -7,6 +7,7 @@
 #include "game/puzzles/locks/ScrollWheel.h"
 #include "game/puzzles/locks/ScrollWheelLock.h"
 #include "game/puzzles/locks/WheelScroll.h"
+#include "game/puzzles/locks/WheelStepButton.h"
 
 #include <cmath>
 
@@ -14,6 +15,7 @@ using namespace lock_test;
 using game::ScrollWheel;
 using game::ScrollWheelLock;
 using game::WheelScroll;
+using game::WheelStepButton;
 
 namespace {
 
@@ -286,6 +288,105 @@ TEST_F(ScrollWheelLockTest, TheClickSoundVariantPlaysACoinClickPerStep) {
     frames(12);
     drag(0, {-1.0f, -1.0f});
     EXPECT_EQ(soundsNamed("Coins_Click_"), 3);
+}
+
+// The sideways letter wheel: dragged along x, laid out along x with the next
+// face at hidePos, a tap stepping by the side of the wheel it lands on.
+TEST_F(ScrollWheelLockTest, TheLetterWheelTurnsBothWaysBySideAndIgnoresVerticalDrags) {
+    struct Case { const char* what; std::vector<float> tapsAtX; int face; } cases[] = {
+        {"right of the offset steps on", {2.5f}, 4},
+        {"exactly at the offset steps back", {2.0f}, 2},
+        {"left of the wheel steps back", {-1.0f}, 2},
+        {"queued taps go the way of the step that ran", {2.5f, -1.0f, -1.0f}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        makeLock({{3, 9}});
+        ScrollWheel* w = wheel(0);
+        w->horizontal = true;
+        w->swappedAnchors = true;
+        w->tapBySide = true;
+        w->hidePos->transform().setLocalPosition({1, 0, 0});
+        w->startPos->transform().setLocalPosition({0, 40, 0});
+        openLock();
+        EXPECT_FLOAT_EQ(w->faces[4]->transform().localPosition().x, 1) << "the next face waits at hidePos";
+        EXPECT_FLOAT_EQ(w->faces[2]->transform().localPosition().x, -1);
+        EXPECT_FLOAT_EQ(w->faces[7]->transform().position().y, 40) << "the others are parked at startPos";
+        for (float x : c.tapsAtX) {
+            press(wheelObjects[0], {x, 0});
+            release(true, {x, 0});
+        }
+        frames(20);
+        EXPECT_EQ(w->currentIndex, c.face);
+    }
+    restart();
+    makeLock({{3, 9}});
+    wheel(0)->horizontal = true;
+    openLock();
+    drag(0, {-3.0f, -6.0f});
+    frames(6);
+    EXPECT_EQ(wheel(0)->currentIndex, 3) << "vertical movement does not count";
+    press(wheelObjects[0]);
+    hold({-1.25f, 0});
+    hold({-1.25f, 0});
+    release(false);
+    frames(6);
+    EXPECT_EQ(wheel(0)->currentIndex, 4) << "a drag to the left raises the value";
+}
+
+// The colour box: step buttons beside each wheel; a wheel's own taps go the
+// way of the last button used on it.
+TEST_F(ScrollWheelLockTest, StepButtonsTurnTheirWheelAndSetTheWayOfItsTaps) {
+    struct Case { const char* what; std::vector<const char*> presses; int face; } cases[] = {
+        {"a tap on the wheel first steps on", {"wheel"}, 4},
+        {"the up button steps back", {"up"}, 2},
+        {"after the up button the wheel's tap steps back too", {"up", "wheel"}, 1},
+        {"up then down at once ends where it began", {"up", "down"}, 3},
+    };
+    auto addButton = [this](bool up) {
+        engine::GameObject* o = child(up ? "Up" : "Down", root, {0, up ? 3.0f : -3.0f, 0});
+        o->addComponent<engine::BoxCollider2D>();
+        WheelStepButton* b = o->addComponent<WheelStepButton>();
+        b->up = up;
+        b->wheel = wheel(0);
+        b->button = child("Normal", o);
+        b->pressButton = child("Pressed", o);
+        b->pressButton->setActive(false);
+        return o;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        makeLock({{3, 9}});
+        std::map<std::string, engine::GameObject*> on{{"wheel", wheelObjects[0]}, {"up", addButton(true)},
+                                                      {"down", addButton(false)}};
+        openLock();
+        for (const char* what : c.presses) {
+            press(on.at(what));
+            if (std::string(what) != "wheel") {
+                EXPECT_TRUE(on.at(what)->getComponent<WheelStepButton>()->pressButton->activeSelf());
+                pressedOn = nullptr; // slid off: the release lands elsewhere
+            }
+            release(std::string(what) == "wheel");
+        }
+        frames(20);
+        EXPECT_EQ(wheel(0)->currentIndex, c.face);
+        EXPECT_FALSE(on.at("up")->getComponent<WheelStepButton>()->pressButton->activeSelf());
+        EXPECT_EQ(count("keypadClick"), static_cast<long>(c.presses.size()));
+    }
+    restart();
+    makeLock({{3, 3}, {0, 1}});
+    engine::GameObject* up = addButton(true);
+    openLock();
+    marker->SetKeypadHint(true);
+    marker->ShowHint();
+    press(up);
+    EXPECT_TRUE(up->getComponent<WheelStepButton>()->pressButton->activeSelf());
+    release(true);
+    frames(10);
+    EXPECT_EQ(wheel(0)->currentIndex, 3) << "a solved wheel stays put during the hint";
+    EXPECT_EQ(marker->PointedSlot(), 1);
 }
 
 } // namespace
