@@ -71,7 +71,10 @@ void registerLockTypes() {
         .field("hintSteps", &PushButtonKeypad::hintSteps)
         .field("rightAligned", &PushButtonKeypad::rightAligned)
         .field("releaseReaction", &PushButtonKeypad::releaseReaction)
+        .field("slidingWindow", &PushButtonKeypad::slidingWindow)
+        .field("hintActivated", &PushButtonKeypad::hintActivated)
         .method("AutoFinish", &PushButtonKeypad::AutoFinish)
+        .method("ActivateHint", &PushButtonKeypad::ActivateHint)
         .method("Clear", &PushButtonKeypad::Clear);
 }
 

@@ -27,7 +27,7 @@ void play(SoundItem item) {
 
 void PushButtonKeypad::awake() {
     const std::string name = gameObject() ? gameObject()->name() : std::string{};
-    for (int line = 0; line < lineCount(); ++line)
+    for (int line = 0; line < lineCount() && !slidingWindow; ++line)
         if (static_cast<int>(code(line).size()) > positions(line))
             engine::Log::error(actualMiniGameID, name + ": code of line " + std::to_string(line + 1) + " has " +
                                                      std::to_string(code(line).size()) + " values for " +
@@ -57,6 +57,11 @@ void PushButtonKeypad::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit)
     PushButtonKey* key = target ? target->getComponent<PushButtonKey>() : nullptr;
     tempPiece_ = key;
     if (!key) return;
+    if (slidingWindow) {
+        key->PressCorrect();
+        Slide(key->ButtonIndex());
+        return;
+    }
     BlockAnimation(kPressPart);
     key->PressCorrect();
     if (keySound) PlayKeySound();
@@ -95,10 +100,36 @@ void PushButtonKeypad::Append(int value, int line) {
     SetDisplayText(line);
 }
 
+void PushButtonKeypad::Slide(int value) {
+    std::vector<int>& entry = entries_[0];
+    if (hintActivated) {
+        const size_t at = entry.size();
+        MinigameObject* mg = currentMinigame();
+        if (at >= wantedList.size() || value != wantedList[at]) {
+            if (mg) mg->RepeatKeypadHint();
+            return;
+        }
+        if (mg) mg->SetStepDone(static_cast<int>(at), true);
+    }
+    entry.push_back(value);
+    if (entry.size() > wantedList.size()) entry.erase(entry.begin());
+    if (entry == wantedList) Finish();
+}
+
+void PushButtonKeypad::ActivateHint() {
+    entries_[0].clear();
+    MarkLineUndone(0);
+    hintActivated = true;
+}
+
 void PushButtonKeypad::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     UnblockAnimation(kPressPart);
     if (finished_ || rejecting()) return;
+    if (slidingWindow) {
+        ReleaseAll();
+        return;
+    }
     if (PushButtonKey* key = tempPiece_.get()) {
         key->Release();
         if (!releaseReaction.empty())

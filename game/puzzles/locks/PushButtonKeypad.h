@@ -7,6 +7,10 @@
 // opaque to clear over 0.35 s while input is refused, then blanks the line.
 // While the keypad hint plays, a wrong value wipes the entry at once.
 //
+// The sliding-window padlock (`slidingWindow`) has no display and no
+// feedback: it opens on the press after which its last presses equal the
+// code; after ActivateHint it takes only the code's next value.
+//
 // With two lines, the first half of the display belongs to the first line and
 // the second half to the second; a code longer than its line's positions is
 // reported when the keypad wakes.
@@ -45,6 +49,8 @@ public:
     bool hintSteps = true;         // entered values mark the keypad-hint steps
     bool rightAligned = false;     // newest value on the line's last position
     std::string releaseReaction;   // raised at the release of a key; empty: none
+    bool slidingWindow = false;    // judge the last presses at each press, silently
+    bool hintActivated = false;    // sliding window: only the code's next value is taken
 
     void awake() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
@@ -54,6 +60,7 @@ public:
     void CheckFinish();
     void Finish();
     void AutoFinish();
+    void ActivateHint();
     void Clear() { ClearLine(chosenLine()); }
     bool finished() const { return finished_; }
     bool rejecting() const { return rejecting_.isRunning(); }
@@ -67,6 +74,7 @@ private:
     int positions(int line) const;
     int firstSlot(int line) const { return line == 0 ? 0 : static_cast<int>(wantedList.size()); }
     void Append(int value, int line);
+    void Slide(int value);
     void ClearLine(int line);
     void MarkLineUndone(int line);
     void SetDisplayText(int line);

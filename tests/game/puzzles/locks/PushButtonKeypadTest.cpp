@@ -256,4 +256,31 @@ TEST_F(PushButtonKeypadTest, CodesLongerThanTheirDisplayAreReportedAtLoad) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "code of line 2 has 5 values for 4 display positions"));
 }
 
+TEST_F(PushButtonKeypadTest, TheSlidingPadlockOpensOnTheLastPressesThatMatch) {
+    struct Case { const char* what; bool hint; std::vector<int> presses; bool opens; } cases[] = {
+        {"the code after other presses", false, {9, 9, 1, 2, 1, 2, 3}, true},
+        {"a wrong window is silent and slides on", false, {1, 2, 4, 1, 2, 3}, true},
+        {"the clear key is a value like any other", false, {1, 2, -1, 3}, false},
+        {"in hint mode only the next value is taken", true, {9, 1, 8, 2, 7, 3}, true},
+        {"in hint mode the window cannot slide", true, {1, 1, 2, 3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        build({1, 2, 3}, 0);
+        keypad->slidingWindow = true;
+        keypad->keySound = false;
+        keypad->winSound = false;
+        openKeypad();
+        if (c.hint) keypad->ActivateHint();
+        for (size_t k = 0; k < c.presses.size(); ++k) {
+            EXPECT_FALSE(keypad->finished()) << "before press " << k;
+            type({c.presses[k]});
+        }
+        EXPECT_EQ(keypad->finished(), c.opens);
+        EXPECT_TRUE(game::SoundManager::PlayedSounds().empty());
+        EXPECT_FALSE(keypad->isAnimationActive) << "no block is held";
+    }
+}
+
 } // namespace
