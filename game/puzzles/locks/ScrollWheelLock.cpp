@@ -16,6 +16,11 @@ void ScrollWheelLock::awake() {
                                                  ": cannot be solved, only skipped: " + why);
 }
 
+void ScrollWheelLock::update() {
+    MinigameController* hub = MinigameController::instance.get();
+    if (solvedWhileClosed_ && hub && hub->IsControllerOfCurrent(this)) Finish();
+}
+
 std::string ScrollWheelLock::Unsolvable() const {
     if (wheels.empty()) return "it has no wheels";
     std::set<int> seen;
@@ -79,12 +84,18 @@ void ScrollWheelLock::CheckFinish() {
         shown.insert(wheel->currentIndex);
     }
     if (distinctFaces && shown.size() != wheels.size()) return;
+    MinigameController* hub = MinigameController::instance.get();
+    if (hub && !hub->IsControllerOfCurrent(this)) {
+        solvedWhileClosed_ = true; // the hub would drop this finish
+        return;
+    }
     Finish();
 }
 
 void ScrollWheelLock::Finish() {
     if (finished_) return;
     finished_ = true;
+    solvedWhileClosed_ = false;
     for (const engine::Handle<ScrollWheel>& wheel : wheels)
         if (ScrollWheel* w = wheel.get()) w->AllFinished();
     engine::Log::info(actualMiniGameID, "Finished!");

@@ -7,6 +7,9 @@
 // finishes it where the wheels stand. Finishing marks every wheel finished,
 // so no queued tap runs after it; after finishing, input is ignored.
 //
+// A lock solved while its mini-game is not the open one (wheels that start on
+// their faces before the close-up opens) finishes once it is.
+//
 // Locks whose finish faces can never all show (a face outside its wheel, or
 // equal faces where `distinctFaces` asks for pairwise different ones) are
 // reported when the lock wakes; only a skip opens them.
@@ -30,6 +33,7 @@ public:
     bool distinctFaces = false;   // the faces shown must also differ pairwise
 
     void awake() override;
+    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -45,6 +49,7 @@ private:
     engine::Handle<ScrollWheel> touched_;
     engine::Handle<WheelStepButton> button_;
     bool finished_ = false;
+    bool solvedWhileClosed_ = false;
 };
 
 } // namespace game

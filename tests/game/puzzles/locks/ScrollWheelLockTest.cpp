@@ -194,10 +194,21 @@ TEST_F(ScrollWheelLockTest, TheLockFinishesOnceWhenEveryWheelShowsItsFace) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(ScrollWheelLockTest, WheelsThatStartOnTheirFacesFinishAtOnceAndASkipMovesNoWheel) {
+TEST_F(ScrollWheelLockTest, WheelsThatStartOnTheirFacesFinishOnceOpenAndASkipMovesNoWheel) {
     makeLock({{4, 4}, {2, 2}});
     openLock();
     EXPECT_TRUE(lock->finished());
+    EXPECT_EQ(completed, 1);
+
+    restart();
+    makeLock({{4, 4}, {2, 2}});
+    controller = lock;
+    root->setActive(true); // before its close-up makes it current
+    frames(3);
+    EXPECT_FALSE(lock->finished());
+    hub->SetMinigame(marker);
+    frames(1);
+    EXPECT_TRUE(lock->finished()) << "it finishes once its mini-game is open";
     EXPECT_EQ(completed, 1);
 
     restart();
