@@ -32,7 +32,7 @@ void PushButtonKeypad::awake() {
             engine::Log::error(actualMiniGameID, name + ": code of line " + std::to_string(line + 1) + " has " +
                                                      std::to_string(code(line).size()) + " values for " +
                                                      std::to_string(positions(line)) + " display positions");
-    if (code(0).empty()) engine::Log::error(actualMiniGameID, name + ": the code is empty");
+    if (code(0).empty()) engine::Log::error(actualMiniGameID, name + ": the code is empty; only a skip opens it");
 }
 
 int PushButtonKeypad::chosenLine() const {
@@ -142,7 +142,7 @@ void PushButtonKeypad::Released(engine::Vec2 screenPos, bool isClick, engine::Ra
 }
 
 void PushButtonKeypad::CheckFinish() {
-    if (finished_) return;
+    if (finished_ || wantedList.empty()) return; // an empty code opens by a skip only
     bool right = true;
     for (int line = 0; line < lineCount(); ++line) right = right && entries_[line] == code(line);
     if (right) {

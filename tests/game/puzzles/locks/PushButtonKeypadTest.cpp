@@ -248,12 +248,22 @@ TEST_F(PushButtonKeypadTest, TwoLinesTakeTheirOwnCodesAndAWrongLineIsSignalled) 
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(PushButtonKeypadTest, CodesLongerThanTheirDisplayAreReportedAtLoad) {
+TEST_F(PushButtonKeypadTest, CodesThatCannotBeEnteredAreReportedAtLoad) {
     engine::LogCapture log;
     build({1, 2, 3, 4, 5}, 8, {0, 0, 0, 0, 0});
     openKeypad();
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "code of line 1 has 5 values for 4 display positions"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "code of line 2 has 5 values for 4 display positions"));
+
+    restart();
+    engine::LogCapture emptyLog;
+    build({});
+    openKeypad();
+    EXPECT_TRUE(emptyLog.contains(engine::LogLevel::Error, "the code is empty"));
+    type({1, -1});
+    EXPECT_FALSE(keypad->finished()) << "no release opens it";
+    hub->Skip();
+    EXPECT_TRUE(keypad->finished());
 }
 
 TEST_F(PushButtonKeypadTest, TheSlidingPadlockOpensOnTheLastPressesThatMatch) {

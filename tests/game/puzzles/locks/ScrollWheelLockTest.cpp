@@ -238,6 +238,16 @@ TEST_F(ScrollWheelLockTest, TheHintMarksEachWheelAndGuardsTheSolvedOnes) {
     frames(6);
     EXPECT_TRUE(marker->keypadSlots[1].done);
     EXPECT_EQ(completed, 1);
+
+    restart();
+    makeLock({{0, 2}, {0, 1}});
+    openLock();
+    marker->SetKeypadHint(true);
+    marker->ShowHint();
+    for (int t = 0; t < 4; ++t) tap(wheelObjects[0]);
+    frames(30);
+    EXPECT_EQ(wheel(0)->currentIndex, 2) << "the queue stops at the finish face while the hint plays";
+    EXPECT_EQ(marker->PointedSlot(), 1);
 }
 
 TEST_F(ScrollWheelLockTest, FinishFacesThatCannotShowAreReportedAtLoad) {
