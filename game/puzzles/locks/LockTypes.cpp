@@ -40,6 +40,7 @@ void registerLockTypes() {
         .method("ClickDown", &ScrollWheel::ClickDown);
     reg.addComponent<WheelStepButton, engine::Behaviour>("WheelStepButton")
         .field("up", &WheelStepButton::up)
+        .field("bySide", &WheelStepButton::bySide)
         .field("wheel", &WheelStepButton::wheel)
         .field("button", &WheelStepButton::button)
         .field("pressButton", &WheelStepButton::pressButton);

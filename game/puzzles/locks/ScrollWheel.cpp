@@ -87,8 +87,12 @@ void ScrollWheel::Holding(engine::Vec2 screenPos) {
 
 void ScrollWheel::Step(int direction) {
     tapDirection = direction;
+    TapAt({});
+}
+
+void ScrollWheel::TapAt(engine::Vec2 screenPos) {
     clickEnabled_ = true;
-    Released(true);
+    Released(true, screenPos);
 }
 
 void ScrollWheel::Released(bool isClick, engine::Vec2 screenPos) {

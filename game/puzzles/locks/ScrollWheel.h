@@ -61,6 +61,8 @@ public:
     // wheel go the same way.
     void ClickUp() { Step(-1); }
     void ClickDown() { Step(1); }
+    // A tap released at `screenPos`, whatever the gesture was.
+    void TapAt(engine::Vec2 screenPos);
     void CheckFinish();
     void AllFinished() { allFinished_ = true; counter_ = 0; }
     // Lays the faces out for scroll value `value`; with `changeIndex` the

@@ -62,7 +62,7 @@ void ScrollWheelLock::Released(engine::Vec2 screenPos, bool isClick, engine::Ray
     ScrollWheel* wheel = touched_.get();
     WheelStepButton* button = button_.get();
     if (wheel) wheel->Released(isClick, screenPos);
-    else if (button) button->Release();
+    else if (button) button->Release(screenPos);
     if ((wheel || button) && blockBackButton) ReleaseKeypad(0.2f);
     touched_ = nullptr;
     button_ = nullptr;

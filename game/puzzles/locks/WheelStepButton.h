@@ -1,7 +1,9 @@
 #pragma once
 // A step button beside a lock's wheel, on an object with a 2D collider: it
 // shows its pressed look from the press to the release, and its release
-// steps the wheel one face back (`up`) or on, wherever the pointer is then.
+// steps the wheel one face back (`up`) or on, wherever the pointer is then;
+// with `bySide` the release is a tap on the wheel at the pointer, so a wheel
+// that steps by side goes the way of the pointer.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@ namespace game {
 class WheelStepButton : public engine::Behaviour {
 public:
     bool up = false;
+    bool bySide = false;
     engine::Handle<ScrollWheel> wheel;
     engine::Handle<engine::GameObject> button;      // the normal look
     engine::Handle<engine::GameObject> pressButton; // the pressed look
@@ -21,8 +24,12 @@ public:
         look(true);
         if (ScrollWheel* w = wheel.get()) w->Pressed(screenPos);
     }
-    void Release() {
-        if (ScrollWheel* w = wheel.get()) up ? w->ClickUp() : w->ClickDown();
+    void Release(engine::Vec2 screenPos = {}) {
+        if (ScrollWheel* w = wheel.get()) {
+            if (bySide) w->TapAt(screenPos);
+            else if (up) w->ClickUp();
+            else w->ClickDown();
+        }
         look(false);
     }
 

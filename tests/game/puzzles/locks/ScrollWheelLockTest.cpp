@@ -356,6 +356,34 @@ TEST_F(ScrollWheelLockTest, TheLetterWheelTurnsBothWaysBySideAndIgnoresVerticalD
     EXPECT_EQ(wheel(0)->currentIndex, 4) << "a drag to the left raises the value";
 }
 
+// The symbol box: arrow keys are taps on their wheel at the pointer, and a
+// lock with pairwise different finish faces opens on them.
+TEST_F(ScrollWheelLockTest, ArrowKeysTapTheirWheelBySide) {
+    makeLock({{3, 4}, {5, 5}});
+    lock->distinctFaces = true;
+    ScrollWheel* w = wheel(0);
+    w->tapBySide = true;
+    engine::GameObject* arrow = child("Arrow", root, {0, -3, 0});
+    arrow->addComponent<engine::BoxCollider2D>();
+    WheelStepButton* b = arrow->addComponent<WheelStepButton>();
+    b->wheel = w;
+    b->bySide = true;
+    openLock();
+    press(arrow, {-1, -3});
+    hold({-1, -1}); // holding an arrow scrolls nothing
+    release(false, {-1, -3});
+    frames(6);
+    EXPECT_EQ(w->currentIndex, 2) << "left of the offset: back";
+    press(arrow, {3, -3});
+    release(false, {3, -3});
+    frames(6);
+    press(arrow, {3, -3});
+    release(false, {3, -3});
+    frames(6);
+    EXPECT_EQ(w->currentIndex, 4) << "right of the offset: on";
+    EXPECT_TRUE(lock->finished());
+}
+
 // The colour box: step buttons beside each wheel; a wheel's own taps go the
 // way of the last button used on it.
 TEST_F(ScrollWheelLockTest, StepButtonsTurnTheirWheelAndSetTheWayOfItsTaps) {
