@@ -76,6 +76,7 @@ void registerLockTypes() {
         .field("hintActivated", &PushButtonKeypad::hintActivated)
         .method("AutoFinish", &PushButtonKeypad::AutoFinish)
         .method("ActivateHint", &PushButtonKeypad::ActivateHint)
+        .method("OnlyRestart", &PushButtonKeypad::OnlyRestart)
         .method("Clear", &PushButtonKeypad::Clear);
 }
 

@@ -116,6 +116,12 @@ void PushButtonKeypad::Slide(int value) {
     if (entry == wantedList) Finish();
 }
 
+void PushButtonKeypad::OnlyRestart() {
+    if (finished_) return;
+    Reject(chosenLine(), false);
+    SetDisplayText(chosenLine());
+}
+
 void PushButtonKeypad::ActivateHint() {
     entries_[0].clear();
     MarkLineUndone(0);

@@ -61,6 +61,8 @@ public:
     void Finish();
     void AutoFinish();
     void ActivateHint();
+    // The refusal of a wrong entry without its sound, for calls from data.
+    void OnlyRestart();
     void Clear() { ClearLine(chosenLine()); }
     bool finished() const { return finished_; }
     bool rejecting() const { return rejecting_.isRunning(); }

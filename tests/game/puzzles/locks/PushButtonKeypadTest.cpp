@@ -131,6 +131,12 @@ TEST_F(PushButtonKeypadTest, AWrongCodeIsRefusedWhileTheRedLightFadesFrameByFram
     EXPECT_FALSE(red->gameObject()->activeSelf());
     EXPECT_EQ(display(), (std::vector<int>{-1, -1, -1, -1}));
     EXPECT_EQ(soundsNamed("Code_Door_"), 4) << "presses during the fade play nothing";
+    type({1, 2});
+    keypad->OnlyRestart(); // the same refusal, called from data, without the sound
+    EXPECT_TRUE(keypad->rejecting());
+    EXPECT_TRUE(keypad->entry().empty());
+    EXPECT_EQ(soundsNamed("Code_Negative"), 1);
+    seconds(0.4);
     type({1, 2, 3, 4});
     EXPECT_TRUE(keypad->finished());
 }
