@@ -28,6 +28,9 @@ AUTHORED_ROOMS = {"A1"}
 # Authored rooms whose bar items are one template each (labels: kind, level
 # name), so that every item is instantiated straight under the bar's content.
 AUTHORED_BAR_ITEMS = {"A1": ["Key", "Note"]}
+# Packages of placeholder rooms written by hand (a room's code locks in its
+# close-ups): registered as usual, never overwritten.
+AUTHORED_PACKAGES = {("A3", "ZoomZoneAssets")}
 
 
 def write_json(path, value):
@@ -75,7 +78,8 @@ def main():
                                         "labels": [kind, name]})
                     continue
                 package_file = f"rooms/{room.lower()}/{kind}.json"
-                if not authored or not (content / package_file).exists():
+                hand_written = authored or (room, kind) in AUTHORED_PACKAGES
+                if not hand_written or not (content / package_file).exists():
                     write_json(content / package_file, {"name": f"{name} {kind}"})
                 entries.append({"address": f"Rooms/{room}/{kind}", "file": package_file, "type": "template",
                                 "labels": [kind, name]})

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void registerPuzzleTypes() {
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
         .field("order", &Room_A1_ButtonOrder::order);
+    registerLockTypes();
 }
 
 } // namespace game
