@@ -22,6 +22,7 @@
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
+#include "game/ui/VibrationController.h"
 
 #include <algorithm>
 #include <set>
@@ -141,11 +142,14 @@ std::string SingleLevelController::NameOf(InventoryObjectCollection* item) {
 
 // --- event handlers ----------------------------------------------------------------------
 
-// A click that completes a condition glides the room camera back to the
-// full view (unless a zoom zone is open).
+// A click that completes a condition pops and glides the room camera back
+// to the full view (unless a zoom zone is open).
 void SingleLevelController::InteractableClicked(InteractableObject* object) {
     if (!object) return;
-    if (CheckAndExecuteCondition(ConditionEvent::Clicked, NameOf(object))) ResetCameraPosition();
+    if (CheckAndExecuteCondition(ConditionEvent::Clicked, NameOf(object))) {
+        VibrationController::PopVibration();
+        ResetCameraPosition();
+    }
     RefreshTaskCollection();
 }
 
@@ -184,10 +188,15 @@ void SingleLevelController::InteractableDropped(InteractableObject* dropped, Int
         if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
             events->dropIsGood.raise(dropped, target);
         ResetCameraPosition();
+        VibrationController::PopVibration();
         auto* droppable = dropped->gameObject()->getComponent<DroppableObject>();
         auto* onDrop = dropped->gameObject()->getComponent<DraggableOnDropObject>();
         const bool deselect = (!droppable || droppable->deselectAllOnDrop) && (!onDrop || onDrop->deselectAllOnDrop);
-        if (deselect) AutoDeselectInvoked();
+        // Through the bar, so that its frame and the rules' selection go together.
+        if (deselect) {
+            if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
+            else AutoDeselectInvoked();
+        }
     }
     RefreshTaskCollection();
 }
@@ -198,7 +207,8 @@ void SingleLevelController::DropIsGood(InteractableObject* dropped, Interactable
 }
 
 void SingleLevelController::MinigameCompleted(InteractableObject* object) {
-    if (object) CheckAndExecuteCondition(ConditionEvent::CompleteMiniGame, NameOf(object));
+    if (object && CheckAndExecuteCondition(ConditionEvent::CompleteMiniGame, NameOf(object)))
+        VibrationController::ClassicVibration();
     RefreshTaskCollection();
 }
 
