@@ -5,6 +5,8 @@
 #include "game/room/InteractableObject.h"
 #include "game/room/mechanics/Keypad.h"
 #include "game/room/mechanics/KeypadSlot.h"
+#include "game/room/mechanics/PuzzleSwitchPlacesController.h"
+#include "game/level/minigame/MiniGameInputController.h"
 
 namespace game {
 
@@ -17,6 +19,13 @@ void registerMechanicsTypes() {
         .field("startPos", &KeypadSlot::startPos)
         .field("endPos", &KeypadSlot::endPos)
         .method("CheckIfCorrect", &KeypadSlot::CheckIfCorrect);
+    reg.addComponent<PuzzleSwitchPlacesController, MiniGameInputController>("PuzzleSwitchPlacesController")
+        .field("allParts", &PuzzleSwitchPlacesController::allParts)
+        .field("enableInteraction", &PuzzleSwitchPlacesController::enableInteraction)
+        .field("switchPlacesOnClick", &PuzzleSwitchPlacesController::switchPlacesOnClick)
+        .field("switchPlacesOnDrag", &PuzzleSwitchPlacesController::switchPlacesOnDrag)
+        .field("distanceFromOtherPosition", &PuzzleSwitchPlacesController::distanceFromOtherPosition)
+        .method("CheckFinish", &PuzzleSwitchPlacesController::CheckFinish);
 }
 
 } // namespace game
