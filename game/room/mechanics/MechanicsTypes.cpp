@@ -3,6 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/room/ClickableObject.h"
 #include "game/room/InteractableObject.h"
+#include "game/room/mechanics/CounterClickObject.h"
+#include "game/room/mechanics/CounterController.h"
+#include "game/room/mechanics/CounterObject.h"
 #include "game/room/mechanics/Keypad.h"
 #include "game/room/mechanics/KeypadSlot.h"
 #include "game/room/mechanics/PuzzleSwitchPlacesController.h"
@@ -26,6 +29,20 @@ void registerMechanicsTypes() {
         .field("switchPlacesOnDrag", &PuzzleSwitchPlacesController::switchPlacesOnDrag)
         .field("distanceFromOtherPosition", &PuzzleSwitchPlacesController::distanceFromOtherPosition)
         .method("CheckFinish", &PuzzleSwitchPlacesController::CheckFinish);
+    using Step = CounterController::SingleStep;
+    reg.addRecord<Step>("SingleStep").field("target", &Step::target).field("repeat", &Step::repeat);
+    reg.addComponent<CounterController, MiniGameInputController>("CounterController")
+        .field("allSteps", &CounterController::allSteps)
+        .field("followOrder", &CounterController::followOrder)
+        .field("resetCounterOnMistake", &CounterController::resetCounterOnMistake)
+        .field("checkCorrectionAtTheEnd", &CounterController::checkCorrectionAtTheEnd)
+        .field("enableInteraction", &CounterController::enableInteraction)
+        .field("myGameId", &CounterController::myGameId)
+        .method("Finish", &CounterController::Finish);
+    reg.addComponent<CounterObject, engine::Behaviour>("CounterObject")
+        .method("Reset", &CounterObject::Reset)
+        .method("Finish", &CounterObject::Finish);
+    reg.addComponent<CounterClickObject, CounterObject>("CounterClickObject");
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/util/Random.h"
-#include "game/level/minigame/MinigameController.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include <algorithm>
 
@@ -172,10 +172,7 @@ void PuzzleSwitchPlacesController::MiniGameSkipped() {
 
 void PuzzleSwitchPlacesController::Finish() {
     enableInteraction = false;
-    if (finished_) return;
-    finished_ = true;
-    if (MinigameController* hub = MinigameController::instance.get()) hub->Finish();
-    else engine::Log::error(kTag, "solved without a mini-game hub; the room is not told");
+    FinishMinigameOnce(finished_, kTag);
 }
 
 } // namespace game

@@ -1,13 +1,11 @@
 // The switch-places puzzle: swaps by two taps and by a drag, a drop out of
 // range going back, the glide and shrink of a move, and the finish once the
 // layout is solved or skipped, through the input hub on the fake clock.
-#include "../DragDropTestUtil.h"
+#include "MechanicsTestUtil.h"
 
-#include "game/level/minigame/MinigameController.h"
-#include "game/level/minigame/MinigameObject.h"
 #include "game/room/mechanics/PuzzleSwitchPlacesController.h"
 
-using namespace dragdrop_test;
+using namespace mechanics_test;
 using game::PuzzleSwitchPlacesController;
 
 namespace {
@@ -20,16 +18,11 @@ void expectAt(engine::GameObject* go, Vec3 expected, const std::string& what) {
 
 // A picture "Picture" of three parts whose places are -2, 0 and 2 on x,
 // laid out with the first two swapped.
-class SwitchPlacesTest : public DragDropFixture {
+class SwitchPlacesTest : public MinigameRoomFixture {
 protected:
     void SetUp() override {
         DragDropFixture::SetUp();
-        load(levelWith(R"({"taskCollectionName": "Picture", "tasks": [{"conditions": [)" +
-                       cond("CompleteMiniGame", R"("Picture")", "picture done") + R"(]}]})"));
-        minigames = add<game::MinigameController>("Minigames");
-        auto* root = world().createObject("Picture");
-        root->addComponent<game::InteractableCollection>()->interactableName = "Picture";
-        auto* marker = root->addComponent<game::MinigameObject>();
+        auto* root = minigameRoot("Picture", "picture done");
         puzzle = root->addComponent<PuzzleSwitchPlacesController>();
         for (int i = 0; i < 3; ++i) {
             auto* part = world().createObject("Part" + std::to_string(i), root);
@@ -38,7 +31,6 @@ protected:
             parts.push_back(part);
             puzzle->allParts.emplace_back(part);
         }
-        minigames->SetMinigame(marker);
         step();
         parts[0]->transform().setLocalPosition({0, 0, 0});
         parts[1]->transform().setLocalPosition({-2, 0, 0});
@@ -57,7 +49,6 @@ protected:
     }
     float scaleOf(int i) const { return parts[static_cast<size_t>(i)]->transform().localScale().x; }
 
-    game::MinigameController* minigames = nullptr;
     PuzzleSwitchPlacesController* puzzle = nullptr;
     std::vector<engine::GameObject*> parts;
 };
