@@ -6,6 +6,8 @@
 #include "engine/scene/Instantiate.h"
 #include "game/level/Constants.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/progress/CurrentLevelProgress.h"
+#include "game/level/progress/LevelProgressController.h"
 #include "game/level/tasks/TaskCollectionCheck.h"
 #include "game/localization/ItemsLocalizationController.h"
 #include "game/localization/LanguageManager.h"
@@ -436,6 +438,7 @@ void SingleLevelController::RefreshTaskCollection() {
         collections[i].CheckTasks(collections);
     }
     for (size_t i = 0; i < collections.size(); ++i) collections[i].CheckTasks(collections);
+    if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->LevelChanged();
     CountProgress();
 }
 
@@ -469,6 +472,7 @@ float SingleLevelController::CountProgress() {
         }
     }
     progress = maximum < 1 ? 1.0f : static_cast<float>(sum) / static_cast<float>(maximum);
+    if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(progress, false);
     return progress;
 }
 
