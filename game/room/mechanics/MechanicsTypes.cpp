@@ -6,7 +6,13 @@
 #include "game/room/mechanics/CounterClickObject.h"
 #include "game/room/mechanics/CounterController.h"
 #include "game/room/mechanics/CounterObject.h"
+#include "game/room/mechanics/FollowObject.h"
+#include "game/room/mechanics/FollowObjectHolder.h"
 #include "game/room/mechanics/Keypad.h"
+#include "game/room/mechanics/MultiEventController.h"
+#include "game/room/mechanics/MultipleReactionEventInvoker.h"
+#include "game/room/mechanics/ParentChange.h"
+#include "game/room/mechanics/ParentHolder.h"
 #include "game/room/mechanics/KeypadSlot.h"
 #include "game/room/mechanics/PuzzleSwitchPlacesController.h"
 #include "game/level/minigame/MiniGameInputController.h"
@@ -43,6 +49,33 @@ void registerMechanicsTypes() {
         .method("Reset", &CounterObject::Reset)
         .method("Finish", &CounterObject::Finish);
     reg.addComponent<CounterClickObject, CounterObject>("CounterClickObject");
+    using Awaited = MultipleReactionEventInvoker::ReactionEventPomClass;
+    reg.addRecord<Awaited>("ReactionEventPomClass")
+        .field("reactionEvent", &Awaited::reactionEvent)
+        .field("delay", &Awaited::delay);
+    reg.addComponent<MultipleReactionEventInvoker, engine::Behaviour>("MultipleReactionEventInvoker")
+        .field("reactionEventList", &MultipleReactionEventInvoker::reactionEventList)
+        .field("mainReactionEvent", &MultipleReactionEventInvoker::mainReactionEvent)
+        .method("Subscribe", &MultipleReactionEventInvoker::Subscribe);
+    reg.addComponent<MultiEventController, engine::Behaviour>("MultiEventController")
+        .method("InvokeMultiEvent", &MultiEventController::InvokeMultiEvent);
+    reg.addComponent<FollowObjectHolder, engine::Behaviour>("FollowObjectHolder")
+        .field("followObjectId", &FollowObjectHolder::followObjectId);
+    reg.addComponent<FollowObject, engine::Behaviour>("FollowObject")
+        .field("followObjectId", &FollowObject::followObjectId)
+        .field("followOnEnable", &FollowObject::followOnEnable)
+        .field("followWithOffset", &FollowObject::followWithOffset)
+        .field("followRotation", &FollowObject::followRotation)
+        .field("followScale", &FollowObject::followScale)
+        .field("offset", &FollowObject::offset)
+        .method("StartFallow", &FollowObject::StartFallow)
+        .method("StopFallow", &FollowObject::StopFallow)
+        .method("ReturnToOriginal", &FollowObject::ReturnToOriginal);
+    reg.addComponent<ParentHolder, engine::Behaviour>("ParentHolder").field("parentId", &ParentHolder::parentId);
+    reg.addComponent<ParentChange, engine::Behaviour>("ParentChange")
+        .field("parentId", &ParentChange::parentId)
+        .field("localPositionInParent", &ParentChange::localPositionInParent)
+        .method("ReturnToOriginalParent", &ParentChange::ReturnToOriginalParent);
 }
 
 } // namespace game
