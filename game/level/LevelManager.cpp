@@ -1,4 +1,6 @@
 #include "game/level/LevelManager.h"
+#include "game/level/progress/CurrentLevelProgress.h"
+#include "game/level/progress/LevelProgressController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -182,6 +184,8 @@ void LevelManager::LoadingFinished() {
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->Setup();
     if (InteractionController* interaction = InteractionController::instance.get())
         interaction->SetupInteractableCollections();
+    if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->Setup(singleLevel);
+    if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(0, true);
     singleLevel->SetAllNotCompleted();
     contentLoaded = true;
     if (soundsLoaded && uiSoundsLoaded) LevelActuallyFullyLoaded();

@@ -9,6 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/room/assetbar/AssetBar.h"
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/zoom/ZoomZoneController.h"
@@ -116,7 +117,7 @@ void LevelOrder::EndLevel(bool skipped) {
     levelEnded_ = true;
     const Level& level = finalLevels[static_cast<size_t>(startedLevelIndex)];
     LevelDoneDialog::levelIndex = startedLevelIndex;
-    ReleasePointer();
+    ReleasePointerAndSelection();
     if (HintHandController* hand = HintHandController::instance.get()) hand->LevelFinished();
     if (skipped) {
         startRoutine(WaitAndShowLevelDoneDialog(0.3f), "WaitAndShowLevelDoneDialog");
@@ -148,8 +149,9 @@ void LevelOrder::Advance(bool skipped) {
     }
 }
 
-void LevelOrder::ReleasePointer() {
+void LevelOrder::ReleasePointerAndSelection() {
     if (InputManager* input = InputManager::instance.get()) input->ForceRelease();
+    if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(false, true);
 }
 
 engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
@@ -257,7 +259,7 @@ void LevelOrder::ActiveLevelStarted() {
 void LevelOrder::WaitAndSpawnActive() {
     isActiveLevelPlaying = true;
     startedLevelIndex = activeLevelIndex;
-    SpawnActiveLevel();
+    SpawnActive(true);
     LevelRunStarted();
 }
 
@@ -308,14 +310,14 @@ void LevelOrder::LoadFinalLevelAgain() {
 
 void LevelOrder::ForceRestartLevel() {
     closeAllZoomZones();
-    ReleasePointer();
+    ReleasePointerAndSelection();
     SpawnLevelByIndex(startedLevelIndex, true);
 }
 
 void LevelOrder::RestartLevel() {
     Constants::level_restarted = true;
     closeAllZoomZones();
-    ReleasePointer();
+    ReleasePointerAndSelection();
     if (startedLevelIndex >= 0 && startedLevelIndex < static_cast<int>(finalLevels.size()))
         finalLevels[static_cast<size_t>(startedLevelIndex)]->LevelRestarted();
     SpawnLevelByIndex(startedLevelIndex, true);
@@ -325,7 +327,7 @@ void LevelOrder::ExitNotFinishedLevel() {
     if (InputManager* input = InputManager::instance.get(); input && input->isHoldingSomething()) return;
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->ExitedLevel();
     closeAllZoomZones();
-    ReleasePointer();
+    ReleasePointerAndSelection();
     cameraToDefault();
     if (LevelManager* manager = Manager(); manager && manager->singleLevel) manager->singleLevel->LevelExited();
     if (!isActiveLevelPlaying) {
@@ -584,7 +586,9 @@ void LevelOrder::ContinueLoading() {
     SpawnActiveLevel();
 }
 
-void LevelOrder::SpawnActiveLevel() {
+void LevelOrder::SpawnActiveLevel() { SpawnActive(false); }
+
+void LevelOrder::SpawnActive(bool setIndex) {
     LevelManager* manager = Manager();
     if (!manager) {
         engine::Log::error(kTag, "no level manager to load the active level");
@@ -600,6 +604,7 @@ void LevelOrder::SpawnActiveLevel() {
     }
     if (manager->singleLevel) manager->DestroyCurrent();
     manager->singleLevel = finalLevels[static_cast<size_t>(activeLevelIndex)];
+    if (setIndex) manager->singleLevel->levelIndex = activeLevelIndex;
     manager->LoadLevel(LevelManager::TypeOfLoading::FromScene);
     levelText = "Level " + std::to_string(activeLevelIndex + 1);
 }

@@ -148,7 +148,12 @@ private:
     void EndLevel(bool skipped);
     void Advance(bool skipped);
     bool IsLastIndex(int index) const { return index + 1 == static_cast<int>(finalLevels.size()); }
-    void ReleasePointer();
+    // The pointer is released and the selected bar item deselected, as at
+    // every finish, skip, restart and home.
+    void ReleasePointerAndSelection();
+    // Loads the level at activeLevelIndex (clamped); setIndex also gives the
+    // level that index.
+    void SpawnActive(bool setIndex);
     void LevelRunStarted() { levelEnded_ = false; }
     engine::Routine CheckAllLevelsDownloadState();
     engine::Routine LevelsSorted();

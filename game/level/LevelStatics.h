@@ -17,7 +17,9 @@
 
 namespace game {
 
+class CurrentLevelProgress;
 class LevelManager;
+class LevelProgressController;
 class LevelOrder;
 class MiniGameInputController;
 class MinigameController;
@@ -62,6 +64,8 @@ struct LevelStatics {
     std::vector<ReactionLogEntry> reactionLog; // ReactionLog::entries
     std::optional<engine::Random> random; // seeded from the clock at first use
     bool miniGameWithoutHubLogged = false;
+    engine::Handle<CurrentLevelProgress> currentLevelProgress;
+    engine::Handle<LevelProgressController> levelProgressController;
 
     bool operator==(const LevelStatics&) const = default;
 };

@@ -30,6 +30,8 @@
 #include "game/level/reactions/ReactionSimulator.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/level/tasks/AutoFinishTasks.h"
+#include "game/level/progress/CurrentLevelProgress.h"
+#include "game/level/progress/LevelProgressController.h"
 #include "game/level/tasks/SingleTask.h"
 #include "game/level/tasks/TaskCollection.h"
 #include "game/level/tasks/TaskCondition.h"
@@ -359,6 +361,12 @@ void registerLevelTypes() {
         .field("minigameName", &MiniGameFinisher::minigameName)
         .field("minigame", &MiniGameFinisher::minigame)
         .method("Finish", &MiniGameFinisher::Finish);
+    reg.addComponent<CurrentLevelProgress, Behaviour>("CurrentLevelProgress")
+        .field("fillImage", &CurrentLevelProgress::fillImage)
+        .field("statusAnimator", &CurrentLevelProgress::statusAnimator)
+        .field("statusText", &CurrentLevelProgress::statusText)
+        .method("ShowStatus", &CurrentLevelProgress::ShowStatus);
+    reg.addComponent<LevelProgressController, Behaviour>("LevelProgressController");
 }
 
 } // namespace game

@@ -8,7 +8,9 @@
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/assetbar/AssetBar.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/ui/VibrationController.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/zoom/ZoomZoneClickObject.h"
 #include "game/room/zoom/ZoomZoneController.h"
@@ -33,8 +35,7 @@ engine::Routine landLater(engine::Handle<DroppableObject> dropped, engine::Handl
 
 } // namespace
 
-// A refused release plays no failure sound and no refusal vibration: the
-// game has neither sound playback nor a haptics service.
+// A refused release plays the failure sound and the refusal vibration.
 void DroppableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
     InteractableObject::MouseUp(mousePosition, isClick);
     const auto targets = std::exchange(colliders, {});
@@ -53,6 +54,8 @@ void DroppableObject::MouseUp(engine::Vec3 mousePosition, bool isClick) {
             return;
         }
     }
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound(SoundItem::Negative_Gameplay);
+    VibrationController::NopeVibration();
     if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
     gameObject()->setActive(false);
 }

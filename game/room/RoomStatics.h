@@ -8,6 +8,8 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <vector>
+
 namespace engine {
 class Camera;
 } // namespace engine
@@ -15,6 +17,9 @@ class Camera;
 namespace game {
 
 class AssetBar;
+class FollowObjectHolder;
+class MultiEventController;
+class ParentHolder;
 class CameraMoveController;
 class InputManager;
 class InteractableObjectEvents;
@@ -46,6 +51,9 @@ struct RoomStatics {
     engine::Handle<CameraMoveController> cameraMoveController;
     bool cameraMoveEnabled = true;
     engine::Handle<ZoomZoneController> zoomZoneController;
+    std::vector<engine::Handle<FollowObjectHolder>> followObjectHolders; // enabled holders
+    std::vector<engine::Handle<ParentHolder>> parentHolders;             // started holders
+    engine::Handle<MultiEventController> multiEventController;
 
     bool operator==(const RoomStatics&) const = default;
 };

@@ -38,6 +38,7 @@
 #include "game/room/inventory/InventoryObject.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/inventory/SelectableInventoryObject.h"
+#include "game/room/mechanics/MechanicsTypes.h"
 #include "game/room/zoom/ZoomTypes.h"
 
 namespace game {
@@ -190,6 +191,7 @@ void registerRoomTypes() {
     reg.addComponent<AutoFinishButtonScript, Behaviour>("AutoFinishButtonScript");
     registerCameraTypes();
     registerZoomTypes();
+    registerMechanicsTypes();
 }
 
 } // namespace game

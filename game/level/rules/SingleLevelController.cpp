@@ -6,6 +6,8 @@
 #include "engine/scene/Instantiate.h"
 #include "game/level/Constants.h"
 #include "game/level/SingleLevel.h"
+#include "game/level/progress/CurrentLevelProgress.h"
+#include "game/level/progress/LevelProgressController.h"
 #include "game/level/tasks/TaskCollectionCheck.h"
 #include "game/localization/ItemsLocalizationController.h"
 #include "game/localization/LanguageManager.h"
@@ -22,6 +24,7 @@
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
+#include "game/ui/VibrationController.h"
 
 #include <algorithm>
 #include <set>
@@ -141,11 +144,14 @@ std::string SingleLevelController::NameOf(InventoryObjectCollection* item) {
 
 // --- event handlers ----------------------------------------------------------------------
 
-// A click that completes a condition glides the room camera back to the
-// full view (unless a zoom zone is open).
+// A click that completes a condition pops and glides the room camera back
+// to the full view (unless a zoom zone is open).
 void SingleLevelController::InteractableClicked(InteractableObject* object) {
     if (!object) return;
-    if (CheckAndExecuteCondition(ConditionEvent::Clicked, NameOf(object))) ResetCameraPosition();
+    if (CheckAndExecuteCondition(ConditionEvent::Clicked, NameOf(object))) {
+        VibrationController::PopVibration();
+        ResetCameraPosition();
+    }
     RefreshTaskCollection();
 }
 
@@ -184,10 +190,15 @@ void SingleLevelController::InteractableDropped(InteractableObject* dropped, Int
         if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get())
             events->dropIsGood.raise(dropped, target);
         ResetCameraPosition();
+        VibrationController::PopVibration();
         auto* droppable = dropped->gameObject()->getComponent<DroppableObject>();
         auto* onDrop = dropped->gameObject()->getComponent<DraggableOnDropObject>();
         const bool deselect = (!droppable || droppable->deselectAllOnDrop) && (!onDrop || onDrop->deselectAllOnDrop);
-        if (deselect) AutoDeselectInvoked();
+        // Through the bar, so that its frame and the rules' selection go together.
+        if (deselect) {
+            if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
+            else AutoDeselectInvoked();
+        }
     }
     RefreshTaskCollection();
 }
@@ -198,7 +209,8 @@ void SingleLevelController::DropIsGood(InteractableObject* dropped, Interactable
 }
 
 void SingleLevelController::MinigameCompleted(InteractableObject* object) {
-    if (object) CheckAndExecuteCondition(ConditionEvent::CompleteMiniGame, NameOf(object));
+    if (object && CheckAndExecuteCondition(ConditionEvent::CompleteMiniGame, NameOf(object)))
+        VibrationController::ClassicVibration();
     RefreshTaskCollection();
 }
 
@@ -426,6 +438,7 @@ void SingleLevelController::RefreshTaskCollection() {
         collections[i].CheckTasks(collections);
     }
     for (size_t i = 0; i < collections.size(); ++i) collections[i].CheckTasks(collections);
+    if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->LevelChanged();
     CountProgress();
 }
 
@@ -459,6 +472,7 @@ float SingleLevelController::CountProgress() {
         }
     }
     progress = maximum < 1 ? 1.0f : static_cast<float>(sum) / static_cast<float>(maximum);
+    if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(progress, false);
     return progress;
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/room/InteractableObjectEvents.h"
+#include "game/room/assetbar/AssetBar.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
@@ -262,6 +264,43 @@ TEST_F(LevelFlowTest, RestartReloadsTheLevelAndHomeKeepsItLoaded) {
     seconds(1.1);
     EXPECT_EQ(loaded(), "Room A1");
     EXPECT_EQ(storedState("A1"), "Active");
+}
+
+// Every way out of a room leaves no bar item selected for the next one.
+TEST_F(LevelFlowTest, FinishSkipRestartAndHomeDeselectTheBarItem) {
+    struct Case {
+        const char* what;
+        void (*leave)(game::LevelOrder&);
+    } cases[] = {
+        {"finish", [](game::LevelOrder& o) { o.LevelFinishedReaction("Finish level", CompletionType::Normal); }},
+        {"skip", [](game::LevelOrder& o) { o.LevelFinishedReaction("Level Skipped", CompletionType::Normal); }},
+        {"restart", [](game::LevelOrder& o) { o.RestartLevel(); }},
+        {"forced restart", [](game::LevelOrder& o) { o.ForceRestartLevel(); }},
+        {"home", [](game::LevelOrder& o) { o.ExitNotFinishedLevel(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tutorialDone();
+        add<game::InteractableObjectEvents>("Events");
+        auto* bar = add<game::AssetBar>("Bar");
+        build({"A1", "A2"});
+        bar->selected = world().createObject("Selected item");
+        c.leave(*order);
+        EXPECT_FALSE(bar->selected);
+        freshInstall();
+    }
+}
+
+TEST_F(LevelFlowTest, AReloadAfterARestoredSaveGivesTheActiveLevelItsIndex) {
+    tutorialDone();
+    build({"A1", "A2", "A3"});
+    ASSERT_EQ(loaded(), "Room A1");
+    order->activeLevelIndex = 2;
+    order->LoadLevelAfterLoadProgress();
+    seconds(1.1);
+    ASSERT_EQ(loaded(), "Room A3");
+    EXPECT_EQ(manager->singleLevel->levelIndex, 2);
+    EXPECT_EQ(order->startedLevelIndex, 2);
 }
 
 TEST_F(LevelFlowTest, TheDownloadWallStopsThePlayOfTheActiveLevel) {

@@ -4,6 +4,8 @@
 
 #include "game/economy/EconomyManager.h"
 #include "game/hints/HintHandController.h"
+#include "game/level/progress/CurrentLevelProgress.h"
+#include "game/level/progress/LevelProgressController.h"
 #include "game/hints/HintManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
@@ -139,6 +141,9 @@ TEST_F(LevelManagerTest, ContentGoesIntoItsHoldersAndTheLevelSystemsAreSetUp) {
     economy->numberOfHintsOnLevel = 4;
     economy->numberOfMGOnLevel = 2;
     hand->LevelFinished();
+    auto* bar = add<game::CurrentLevelProgress>("Progress");
+    auto* steps = add<game::LevelProgressController>("Steps");
+    bar->SetProgress(0.8f, false); // left from the level before
     load("A1", false);
     EXPECT_TRUE(game::LevelManager::isCurrentlyLoadingLevel);
     EXPECT_FALSE(hud->helpButtonInteractable);
@@ -164,6 +169,9 @@ TEST_F(LevelManagerTest, ContentGoesIntoItsHoldersAndTheLevelSystemsAreSetUp) {
     EXPECT_EQ(game::SingleLevelController::staticLevel, levels["A1"]);
     EXPECT_EQ(hints->currentLevel, levels["A1"]);
     EXPECT_EQ(hints->activeHintGroup, -1);
+    EXPECT_FLOAT_EQ(bar->progress, 0.0f) << "the bar starts again at every load";
+    EXPECT_EQ(steps->currentLevel, levels["A1"]);
+    EXPECT_EQ(steps->numberOfSteps, static_cast<int>(levels["A1"]->taskCollection.size()));
     EXPECT_FALSE(hand->levelFinishedBlock);
     EXPECT_EQ(economy->numberOfHintsOnLevel, 0);
     EXPECT_EQ(economy->numberOfMGOnLevel, 2); // counts the whole run

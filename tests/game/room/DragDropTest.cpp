@@ -167,12 +167,15 @@ TEST_F(DragDropTest, ARefusedDropRaisesNothingAndHidesTheObject) {
     press({-4, 0});
     moveTo({0, 0});
     ASSERT_EQ(key->getComponent<game::DroppableObject>()->colliders.size(), 1u);
+    doubles.vibration->felt.clear();
     release({0, 0});
     EXPECT_TRUE(takeDropped().empty());
     EXPECT_TRUE(take().empty());
     EXPECT_TRUE(key->getComponent<game::DroppableObject>()->colliders.empty());
     EXPECT_FALSE(key->activeSelf());
     EXPECT_EQ(bar->selected.get(), nullptr) << "the item is deselected and stays in the bar";
+    EXPECT_EQ(doubles.vibration->felt, std::vector{platform::VibrationCall::pattern({0, 50, 50, 50})})
+        << "the refusal vibration";
 }
 
 TEST_F(DragDropTest, TheOnDropCompanionTestsOnReleaseAndCanReturnToOrigin) {

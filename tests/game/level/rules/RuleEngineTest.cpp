@@ -11,6 +11,8 @@
 #include "game/room/DraggableOnDropObject.h"
 #include "game/room/InteractionController.h"
 
+#include <functional>
+
 using namespace rules_test;
 
 class RuleEngineTest : public RulesFixture {};
@@ -271,4 +273,35 @@ TEST_F(RuleEngineTest, ASetUpRoomNamesConditionsThatNoObjectCarries) {
     EXPECT_EQ(log.count("which no room object carries"), 2u);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Room T1: Door/Unlock waits for \"Dor\""));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Door (non-flow) waits for \"Lmap\""));
+}
+
+// Only an event that completes a condition is felt: a click and a good drop
+// pop, a finished mini-game gives the classic vibration.
+TEST_F(RuleEngineTest, MatchedEventsVibrateAndUnmatchedOnesDoNot) {
+    using platform::VibrationCall;
+    load(levelWith(R"({"taskCollectionName": "A", "tasks": [{"conditions": [)" + cond("Clicked", R"("Box")", "box") +
+                   "," + cond("DroppedOn", R"("Key", "Door")", "door") + "," +
+                   cond("CompleteMiniGame", R"("Safe")", "safe") + R"(]}]})"));
+    auto* box = object("Box");
+    auto* key = object("Key");
+    auto* door = object("Door");
+    auto* safe = object("Safe");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<VibrationCall> felt;
+    } cases[] = {
+        {"a click nothing waits for", [&] { click(door); }, {}},
+        {"a matched click", [&] { click(box); }, {VibrationCall::pulse(50)}},
+        {"the same click again", [&] { click(box); }, {}},
+        {"a refused drop", [&] { events->interactableDroppedOn.raise(door, key); }, {}},
+        {"a good drop", [&] { events->interactableDroppedOn.raise(key, door); }, {VibrationCall::pulse(50)}},
+        {"a finished mini-game", [&] { events->completeMinigame.raise(safe); }, {VibrationCall::standard()}},
+        {"a finished mini-game again", [&] { events->completeMinigame.raise(safe); }, {}},
+    };
+    for (const Case& c : cases) {
+        doubles.vibration->felt.clear();
+        c.act();
+        EXPECT_EQ(doubles.vibration->felt, c.felt) << c.what;
+    }
 }

@@ -203,6 +203,40 @@ INSTANTIATE_TEST_SUITE_P(Uses, DropTest,
                          ::testing::Values(std::tuple{1, false, 0, false}, std::tuple{2, false, 1, true},
                                            std::tuple{-1, false, -1, true}, std::tuple{1, true, 1, true}));
 
+// A good drop of an item with uses left, through the rule engine: the bar
+// and the rules hold the same selection after it, so the next tap selects
+// in both (and a drop that keeps the selection keeps it in both).
+class DropSelectionTest : public AssetBarTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DropSelectionTest, TheBarAndTheRulesAgreeOnTheSelectionAfterAGoodDrop) {
+    const bool deselectOnDrop = GetParam();
+    load(levelWith(R"({"taskCollectionName": "A", "tasks": [{"conditions": [)" +
+                   cond("DroppedOn", R"("Item0", "Door")", "opened") + "," +
+                   cond("DroppedOn", R"("Item0", "Door")", "opened again") + R"(]}]})"));
+    auto items = shownItems(1);
+    auto* key = world().createObject("Key room object");
+    key->addComponent<game::InteractableCollection>()->interactableName = "Item0";
+    auto* droppable = key->addComponent<game::DroppableObject>();
+    droppable->amount = 3;
+    droppable->deselectAllOnDrop = deselectOnDrop;
+    auto* door = object("Door");
+    doubles.vibration->felt.clear();
+
+    tapItem(items[0]);
+    ASSERT_EQ(rules->selectedInventoryItem.get(), items[0]);
+    events->interactableDroppedOn.raise(droppable, door);
+    EXPECT_EQ(droppable->amount, 2);
+    EXPECT_EQ(doubles.vibration->felt, std::vector{platform::VibrationCall::pulse(50)}) << "the pop of a good drop";
+    EXPECT_EQ(static_cast<bool>(bar->selected), !deselectOnDrop);
+    EXPECT_EQ(static_cast<bool>(rules->selectedInventoryItem), !deselectOnDrop);
+
+    tapItem(items[0]);
+    EXPECT_EQ(static_cast<bool>(bar->selected), deselectOnDrop) << "the next tap flips both the same way";
+    EXPECT_EQ(static_cast<bool>(rules->selectedInventoryItem), deselectOnDrop);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeselectAllOnDrop, DropSelectionTest, ::testing::Bool());
+
 TEST_F(AssetBarTest, TheBarAndTheAutoFinishButtonFadeIn) {
     auto* group = bar->gameObject()->getComponent<engine::CanvasGroup>();
     EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "hidden until the gameplay screen shows it";
