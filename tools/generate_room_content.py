@@ -29,8 +29,10 @@ AUTHORED_ROOMS = {"A1"}
 # name), so that every item is instantiated straight under the bar's content.
 AUTHORED_BAR_ITEMS = {"A1": ["Key", "Note"]}
 # Packages of placeholder rooms written by hand (a room's code locks in its
-# close-ups): registered as usual, never overwritten.
-AUTHORED_PACKAGES = {("A3", "ZoomZoneAssets")}
+# close-ups, their triggers and the tasks they finish): registered as usual,
+# never overwritten. "Level" stands for the room's level asset.
+AUTHORED_PACKAGES = {("A3", "ZoomZoneAssets"), ("A3", "InteractableAssets"), ("A3", "ActionListeners"),
+                     ("A3", "Level")}
 
 
 def write_json(path, value):
@@ -56,7 +58,7 @@ def main():
             name = f"Room {room}"
             level_file = f"levels/Room{room}.json"
             authored = room in AUTHORED_ROOMS
-            if not authored:
+            if not (authored or (room, "Level") in AUTHORED_PACKAGES and (content / level_file).exists()):
                 write_json(content / level_file, {
                     "levelName": name,
                     "levelWorld": world,
