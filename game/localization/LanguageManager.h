@@ -5,8 +5,8 @@
 // stored under "CurrentLanguage" at once; later starts use the stored one.
 // A language with a font of its own ("special_font_<language>") is applied
 // only once that font has loaded and passed its check (it parses and covers
-// the language's own name); until then, and after a failure, the stored
-// language and the texts stay as they were. One switch runs at a time: a
+// the language's own name); while the font loads, and when it fails, the
+// stored language and the texts stay as they were. One switch runs at a time: a
 // new switch stops the font load of the one before, so the last choice
 // wins. `languageApplied` is raised after each language that took effect.
 // Text lookups by number scan the container's list.

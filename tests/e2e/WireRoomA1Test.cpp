@@ -87,7 +87,7 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     client->Wait(500);
     client->Tap(kContinue);
 
-    // Room A2 (a placeholder room without tagged objects yet) replaces Room A1
+    // Room A2 (a placeholder room without tagged objects) replaces Room A1
     // under the game screen.
     bool left = false;
     for (int i = 0; i < 100 && !left; ++i) {

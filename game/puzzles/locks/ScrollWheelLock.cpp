@@ -17,8 +17,9 @@ void ScrollWheelLock::awake() {
 }
 
 void ScrollWheelLock::update() {
+    if (!solvedWhileClosed_) return;
     MinigameController* hub = MinigameController::instance.get();
-    if (solvedWhileClosed_ && hub && hub->IsControllerOfCurrent(this)) Finish();
+    if (hub && hub->IsControllerOfCurrent(this)) Finish();
 }
 
 std::string ScrollWheelLock::Unsolvable() const {

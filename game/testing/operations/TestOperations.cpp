@@ -116,7 +116,7 @@ MethodResult TestOperations::SetTargetFrameRate(const std::string& fps) {
     return MethodResult::value(std::to_string(rate));
 }
 
-// The economy has no inventory with an ads switch yet.
+// Needs the store inventory's ads switch: NOT_BUILT in this build.
 MethodResult TestOperations::RemoveAds() {
     engine::Log::warning(kTag, "RemoveAds: EconomyManager or inventory not available");
     return notBuilt("RemoveAds", "the store inventory");

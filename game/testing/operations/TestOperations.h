@@ -2,8 +2,8 @@
 // The game's test operations, called by name through callMethod: spawn a
 // level, clear the screen for play, open and close dialogs, switch the
 // story and the hint pointer off, skip the current mini-game, and take
-// screenshots. Operations whose subsystem the game does not have yet (ads
-// inventory, languages, zoom zones, keypads, two-scene rooms) fail with
+// screenshots. Operations whose subsystem is absent from this build (the
+// store inventory, the keypad finish, two-scene rooms) fail with
 // NOT_BUILT; a missing manager is a warning and "false" or a failure, never
 // success. Screenshot files go only below <data>/screenshots. Main thread.
 
@@ -31,7 +31,7 @@ public:
     static MethodResult TakeScreenshotToMemory();
     static MethodResult SkipMinigame();
     static MethodResult CloseZoomZone();
-    // Answers NOT_BUILT for what the game does not have yet (keypads, two-scene rooms, the store inventory).
+    // The NOT_BUILT failure naming the operation and the subsystem it needs, with a warning.
     static MethodResult notBuilt(const std::string& operation, const std::string& subsystem);
 
     // The file a screenshot name stands for: a relative path without ".."
