@@ -78,6 +78,7 @@ TEST_F(JigsawTest, AJointSnapsTheOtherPieceOnAndTheDoneGroupGlidesHomeInTenFrame
     EXPECT_TRUE(take().empty());
     step(5);
     expectXY(piece(0), {-2, 0}, "home after ten");
+    EXPECT_EQ(piece(0)->transform().localPosition(), pieces[0]->finalLocalPosition) << "exactly, whatever the rounding";
     expectXY(piece(1), {0, 0}, "the group with it");
     EXPECT_EQ(take(), Log{"picture done/Normal"});
     EXPECT_TRUE(puzzle->Finished());
