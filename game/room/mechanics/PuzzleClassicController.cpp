@@ -178,10 +178,15 @@ void PuzzleClassicController::OnFinished() {
     enableInteraction = false;
     finishing_ = true;
     PuzzleClassicPart* main = pressed_ ? pressed_->Main() : nullptr;
+    // Pieces that lay joined without a snap glide along.
+    if (main)
+        for (const auto& handle : allPieces_)
+            if (PuzzleClassicPart* part = handle.get(); part && part->Main() != main) main->ConnectWithNewPart(part);
     startRoutine(Glide(main));
 }
 
-// kGlideFrames equal steps of the way left at the start, then exactly there.
+// kGlideFrames equal steps of the way left at the start; then every piece
+// lies exactly in its final place.
 engine::Routine PuzzleClassicController::Glide(engine::Handle<PuzzleClassicPart> main) {
     if (main) {
         const engine::Vec3 step = (main->finalLocalPosition - main->transform().localPosition()) *
@@ -190,8 +195,9 @@ engine::Routine PuzzleClassicController::Glide(engine::Handle<PuzzleClassicPart>
             co_await engine::NextFrame{};
             if (main) main->MoveGroupByLocal(step);
         }
-        if (main) main->MoveGroupByLocal(main->finalLocalPosition - main->transform().localPosition());
     }
+    for (const auto& handle : allPieces_)
+        if (PuzzleClassicPart* part = handle.get()) part->transform().setLocalPosition(part->finalLocalPosition);
     OnAllDone();
 }
 

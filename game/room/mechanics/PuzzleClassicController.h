@@ -7,10 +7,11 @@
 // group then moves onto the pressed one and joins it, and from then on the
 // two move as one. Joints are tested each hold update of a drag, or only
 // when a piece is let go with connectOnRelese; at most one joint closes a
-// test. After every test the puzzle counts each joint as closed when it is
-// (near and turned alike will do); with all closed, or no joints at all,
-// input stops and the pressed group glides to its final place in
-// kGlideFrames frames, landing exactly, and the mini-game finishes once.
+// test. After every test each open joint whose pieces lie joined (near and
+// turned alike) counts as closed too; with all closed, or no joints at all,
+// input stops, the pressed group, joined by every other piece, glides to
+// its final place in kGlideFrames frames, every piece lands exactly in its
+// final place and the mini-game finishes once.
 // A skip puts every piece of every joint in its final place and finishes.
 // A drag that would carry a group's main piece out of the area
 // kMinX..kMaxX, kMinY..kMaxY (its parent's space) moves nothing that frame.

@@ -116,6 +116,17 @@ TEST_F(JigsawTest, GroupsMergeAndAPieceOfAGroupHandsTheDragToItsMainPiece) {
     EXPECT_EQ(take(), (Log{"pressPiece/Normal", "releasePiece/Normal", "pressPiece/Normal", "picture done/Normal"}));
 }
 
+TEST_F(JigsawTest, PiecesThatLieJoinedWithoutASnapCountAndGlideHomeWithThePicture) {
+    build({{-6, 3, 0}, {0, 3, 0}, {2, 3, 0}}, 2);
+    press({-6, 3});
+    holdAt({-2.1f, 3});
+    EXPECT_TRUE(puzzle->allConnections[0].connected) << "snapped";
+    EXPECT_TRUE(puzzle->allConnections[1].connected) << "lay closed";
+    step(10);
+    for (size_t i = 0; i < 3; ++i) expectXY(piece(i), {-2.0f + 2.0f * static_cast<float>(i), 0}, std::to_string(i));
+    EXPECT_EQ(take(), (Log{"pressPiece/Normal", "picture done/Normal"}));
+}
+
 TEST_F(JigsawTest, TapsTurnAWholeGroupAndPiecesTurnedDifferentlyDoNotSnap) {
     build({{-5, 0, 0}, {4, 0, 0}, {0, -4, 0}}, 2, 90);
     piece(1)->transform().setLocalEulerAngles({0, 0, 90});
