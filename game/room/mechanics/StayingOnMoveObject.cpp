@@ -19,6 +19,12 @@ void StayingOnMoveObject::OnStayTriggerInteractable(InteractableCollection* trig
     StayedInObject();
 }
 
+void StayingOnMoveObject::OnExitTriggerInteractable(InteractableCollection* trigger) {
+    DraggableObject::OnExitTriggerInteractable(trigger);
+    if (trigger && currentDropSpotTrigger_.get() == trigger->gameObject()->getComponent<DropSpotObject>())
+        currentDropSpotTrigger_ = nullptr;
+}
+
 void StayingOnMoveObject::StayedInObject() {
     InteractableObjectEvents* events = InteractableObjectEvents::instance.get();
     if (events && currentDropSpotTrigger_) events->interactableStayingOnMove.raise(this, currentDropSpotTrigger_.get());

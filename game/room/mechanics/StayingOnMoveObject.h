@@ -2,7 +2,8 @@
 // A draggable that reports that it overlaps a drop spot: each physics step of
 // a contact with an object carrying a DropSpotObject, it raises
 // interactableStayingOnMove with itself and that spot, at most once per
-// minimumTimeBetweenMoves seconds of real time.
+// minimumTimeBetweenMoves seconds of real time. Overlaps of other room
+// objects report the spot last overlapped until it is left.
 
 #include "game/room/DraggableObject.h"
 
@@ -16,6 +17,7 @@ public:
     float minimumTimeBetweenMoves = 0;
 
     void OnStayTriggerInteractable(InteractableCollection* trigger) override;
+    void OnExitTriggerInteractable(InteractableCollection* trigger) override;
     void StayedInObject();
 
 private:

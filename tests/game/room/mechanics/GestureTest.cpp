@@ -252,9 +252,11 @@ TEST_F(StayTest, StayingOnMoveReportsAtMostOnceAPeriodOfRealTimeWhileItOverlaps)
     step(62);
     EXPECT_EQ(onMove, 3);
     EXPECT_EQ(take(), Log{"rolled/Normal"});
-    moveTo({-4, 0});
+    auto* wall = withKinds<game::ClickEventObject>(roomObject("Wall", {-4, 4, 0}, {2, 2}));
+    wall->getComponent<engine::BoxCollider2D>()->isTrigger = true;
+    moveTo({-4, 4});
     step(120);
-    EXPECT_EQ(onMove, 3) << "no report away from the spot";
+    EXPECT_EQ(onMove, 3) << "over another room object, away from the spot";
 }
 
 const char* const kEnterExitScene = R"({"name": "Rail", "objects": [
