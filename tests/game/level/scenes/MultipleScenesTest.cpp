@@ -44,7 +44,8 @@ protected:
                        cond("Clicked", R"("Lamp")", "lamp_on") + "]}, {\"conditions\": [" +
                        cond("Clicked", R"("Box")", "box_open") + "]}, {\"conditions\": [" +
                        cond("Clicked", R"("Clock")", "clock_set") + "]}, {\"conditions\": [" +
-                       cond("DroppedOn", R"("Lamp", "Box")", "lamp_in_box") + "]}]}"));
+                       cond("DroppedOn", R"("Lamp", "Box")", "lamp_in_box") + "]}, {\"zoomZone\": \"Safe\", \"conditions\": [" +
+                       cond("Clicked", R"("Dial")", "dial_turned") + "]}]}"));
         root = world().createObject("Scenes");
         auto* go = root->addComponent<MultipleScenesController>();
         scenes = go;
@@ -221,6 +222,23 @@ TEST_F(MultipleScenesTest, BeforeAHintTheSwitchCollectionOpensOnlyForATargetInTh
     game::TaskCollection::Find(level->taskCollection, "SwitchSceneClick")->isFinished = false;
     beforeHint("lamp_on");
     EXPECT_TRUE(switchDone());
+}
+
+TEST_F(MultipleScenesTest, AZoomZoneHintLooksForTheCloseUpsHandleNotARoomObjectOfThatName) {
+    build();
+    handle("Safe", SceneID::Scene_1, sceneOne()->gameObject()); // a room object named like the close-up
+    game::InteractableCollection* zone = handle("Safe", SceneID::Scene_2, root);
+    zone->gameObject()->addComponent<game::ZoomZoneClickObject>()->zoomZoneId = "Safe";
+    game::TaskCollection& sw = *game::TaskCollection::Find(level->taskCollection, "SwitchSceneClick");
+
+    sw.isFinished = true;
+    scenes->BeforeHintSceneOrZZSetUp(false);
+    beforeHint("Safe");
+    EXPECT_TRUE(switchDone()) << "the room object of that name is on the scene shown";
+    scenes->BeforeHintSceneOrZZSetUp(true);
+    beforeHint("Safe");
+    EXPECT_FALSE(switchDone()) << "the close-up lies on the other scene";
+    EXPECT_TRUE(hand->interactableInAnotherScene);
 }
 
 TEST_F(MultipleScenesTest, TheSwitchIsForcedOnlyWhenItCanBeClickedAndNoBlurRuns) {
