@@ -221,7 +221,7 @@ bool MultipleScenesController::ForceSwitchScene() {
     if (!sw || !sw->activeInHierarchy()) return false;
     ClickEventObject* click = sw->getComponent<ClickEventObject>();
     const engine::Collider2D* collider = sw->getComponent<engine::Collider2D>();
-    if (!click || !click->enabled() || !collider || !collider->enabled()) return false;
+    if (!click || !click->enabled() || !click->isActive || !collider || !collider->enabled()) return false;
     if (const BlurRenderer* blur = BlurRenderer::instance.get(); blur && blur->isTransitioning()) return false;
     if (const ZoomZoneController* zones = ZoomZoneController::instance.get(); zones && zones->isSomethingOpened())
         return false;

@@ -251,6 +251,9 @@ TEST_F(MultipleScenesTest, TheSwitchIsForcedOnlyWhenItCanBeClickedAndNoBlurRuns)
     switchObject->getComponent<engine::BoxCollider2D>()->setEnabled(false);
     EXPECT_FALSE(scenes->ForceSwitchScene());
     switchObject->getComponent<engine::BoxCollider2D>()->setEnabled(true);
+    switchObject->getComponent<game::ClickEventObject>()->isActive = false;
+    EXPECT_FALSE(scenes->ForceSwitchScene());
+    switchObject->getComponent<game::ClickEventObject>()->isActive = true;
     EXPECT_TRUE(scenes->ForceSwitchScene());
     EXPECT_EQ(clicks, 1);
 }
