@@ -78,6 +78,7 @@ void registerLockTypes() {
         .field("releaseReaction", &PushButtonKeypad::releaseReaction)
         .field("slidingWindow", &PushButtonKeypad::slidingWindow)
         .field("hintActivated", &PushButtonKeypad::hintActivated)
+        .field("autoFinishTarget", &PushButtonKeypad::autoFinishTarget)
         .method("AutoFinish", &PushButtonKeypad::AutoFinish)
         .method("ActivateHint", &PushButtonKeypad::ActivateHint)
         .method("OnlyRestart", &PushButtonKeypad::OnlyRestart)

@@ -13,6 +13,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/room/CollectableObject.h"
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableCollection.h"
@@ -574,9 +575,10 @@ void AssetBar::SetAutoFinishButtonState(bool b) {
     }
 }
 
-// Auto-finish belongs to the push-button keypad; without one open it only logs.
+// Enters the code of the keypad enabled last; without one it only logs.
 void AssetBar::AutoFinishButtonClicked() {
-    engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
+    if (PushButtonKeypad* keypad = PushButtonKeypad::instance.get()) keypad->AutoFinish();
+    else engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
 }
 
 } // namespace game

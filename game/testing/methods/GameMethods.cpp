@@ -45,7 +45,7 @@ MethodRegistry build() {
     addNoArgs(r, "TakeScreenshotToMemory", &TestOperations::TakeScreenshotToMemory);
     addNoArgs(r, "SkipMinigame", &TestOperations::SkipMinigame);
     addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
-    addNotBuilt(r, "FinishKeypad", {}, "the keypad mini-game");
+    addNoArgs(r, "FinishKeypad", &TestOperations::FinishKeypad);
     addNotBuilt(r, "IsMultiSceneActive", {}, "two-scene rooms");
     addNotBuilt(r, "IsObjectOnCurrentScene", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");
     addNotBuilt(r, "SwitchSceneForObject", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");

@@ -113,7 +113,8 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
 
     EXPECT_TRUE(send("TestGameAdapter", "CloseZoomZone").success); // no zone open: a warning only
     EXPECT_EQ(send("TestGameAdapter", "SetLanguage", {"German"}).data, "false"); // no LanguageManager
-    for (const char* op : {"FinishKeypad", "SwitchScene", "IsMultiSceneActive", "RemoveAds"}) {
+    EXPECT_EQ(send("TestGameAdapter", "FinishKeypad").data, "false"); // no keypad
+    for (const char* op : {"SwitchScene", "IsMultiSceneActive", "RemoveAds"}) {
         auto r = send("TestGameAdapter", op, {"x"});
         EXPECT_FALSE(r.success) << op;
         EXPECT_EQ(r.errorCode, "NOT_BUILT") << op;
