@@ -41,6 +41,11 @@ void PushButtonKeypad::OnControllerEnabled() {
     if (autoFinishTarget) instance = this;
 }
 
+PushButtonKeypad* PushButtonKeypad::OpenTarget() {
+    PushButtonKeypad* keypad = instance.get();
+    return keypad && keypad->isActiveAndEnabled() ? keypad : nullptr;
+}
+
 int PushButtonKeypad::chosenLine() const {
     const engine::GameObject* down = downSelectSprite.get();
     return lineCount() == 2 && down && down->activeSelf() ? 1 : 0;

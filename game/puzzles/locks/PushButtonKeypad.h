@@ -12,9 +12,9 @@
 // code; after ActivateHint it takes only the code's next value.
 //
 // A keypad with `autoFinishTarget` becomes `instance` each time it is
-// enabled (never cleared; a keypad that is gone counts as none): the one the
-// inventory bar's auto-finish button and the test adapter finish, and whose
-// finish hides that button.
+// enabled (never cleared; a keypad that is gone counts as none): while it is
+// enabled (its close-up open) it is the one the inventory bar's auto-finish
+// button and the test adapter finish, and its finish hides that button.
 //
 // With two lines, the first half of the display belongs to the first line and
 // the second half to the second; a code longer than its line's positions is
@@ -39,6 +39,8 @@ public:
     PushButtonKeypad() { actualMiniGameID = "PushButtonKeypad"; }
 
     static inline engine::Handle<PushButtonKeypad>& instance = roomStatics.autoFinishKeypad;
+    // `instance` while it is enabled, else none.
+    static PushButtonKeypad* OpenTarget();
 
     std::vector<engine::Handle<PushButtonKey>> wholeKeypad;
     std::vector<engine::Handle<KeypadDisplay>> displayPieces;

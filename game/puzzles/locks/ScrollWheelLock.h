@@ -13,7 +13,7 @@
 // The finish shows `finishObjects` (lights, a solved look). `releaseReaction`
 // follows every release, or with `releaseReactionOnWheels` only those of a
 // gesture begun on a wheel or its button; `pressReaction` follows each press
-// on a wheel.
+// on a wheel or its button.
 //
 // Locks whose finish faces can never all show (a face outside its wheel, or
 // equal faces where `distinctFaces` asks for pairwise different ones) are

@@ -575,9 +575,9 @@ void AssetBar::SetAutoFinishButtonState(bool b) {
     }
 }
 
-// Enters the code of the keypad enabled last; without one it only logs.
+// Enters the code of the open auto-finish keypad; without one it only logs.
 void AssetBar::AutoFinishButtonClicked() {
-    if (PushButtonKeypad* keypad = PushButtonKeypad::instance.get()) keypad->AutoFinish();
+    if (PushButtonKeypad* keypad = PushButtonKeypad::OpenTarget()) keypad->AutoFinish();
     else engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
 }
 

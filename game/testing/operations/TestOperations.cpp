@@ -250,7 +250,7 @@ MethodResult TestOperations::SkipMinigame() {
 }
 
 MethodResult TestOperations::FinishKeypad() {
-    PushButtonKeypad* keypad = PushButtonKeypad::instance.get();
+    PushButtonKeypad* keypad = PushButtonKeypad::OpenTarget();
     if (!keypad) {
         engine::Log::warning(kTag, "PushButtonKeypad: No keypads to finish");
         return MethodResult::flag(false);

@@ -239,8 +239,8 @@ TEST_F(PushButtonKeypadTest, ASkipOrAnAutoFinishOpensItWhateverItHolds) {
     EXPECT_EQ(display(), (std::vector<int>{1, 2, 4, 4}));
 }
 
-// Only a keypad marked as the auto-finish target is reached by the bar's
-// auto-finish button, which enters its code; that finish hides the button.
+// Only an open keypad marked as the auto-finish target is reached by the
+// bar's auto-finish button, which enters its code; that finish hides the button.
 TEST_F(PushButtonKeypadTest, TheBarsAutoFinishButtonEntersTheCodeOfTheTargetKeypad) {
     for (bool target : {false, true}) {
         SCOPED_TRACE(target ? "the target keypad" : "another keypad");
@@ -257,6 +257,17 @@ TEST_F(PushButtonKeypadTest, TheBarsAutoFinishButtonEntersTheCodeOfTheTargetKeyp
         EXPECT_EQ(display(), target ? (std::vector<int>{2, 1, 0, 3}) : (std::vector<int>{-1, -1, -1, -1}));
         EXPECT_EQ(bar->autoCompleteButton->gameObject()->activeSelf(), !target);
     }
+
+    restart(); // a closed keypad is not reached
+    build({3, 0, 1, 2});
+    keypad->autoFinishTarget = true;
+    auto* bar = add<game::AssetBar>("Bar");
+    openKeypad();
+    root->setActive(false);
+    EXPECT_EQ(PushButtonKeypad::instance.get(), keypad);
+    bar->AutoFinishButtonClicked();
+    EXPECT_FALSE(keypad->finished());
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(PushButtonKeypadTest, TwoLinesTakeTheirOwnCodesAndAWrongLineIsSignalled) {
