@@ -2,12 +2,8 @@
 // enters its authored code with the last value changed and sees the keypad
 // refuse it (the lock stays closed, the display goes blank after the red
 // light), then enters the authored code and sees the lock's mark in the room.
-#include "GameProcess.h"
 #include "LockPackage.h"
-#include "ProcessRunner.h"
 #include "WireRoom.h"
-
-#include "driver/CorvaneTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +15,6 @@ namespace {
 
 using Json = e2e::LockJson;
 
-const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kLock = "TransitionDoorKeypad";
 const std::string kMark = "door-open";
@@ -50,11 +45,9 @@ TEST(WireKeypadWrongCode, AWrongCodeIsRefusedAndClearedAndTheAuthoredCodeThenOpe
     const std::vector<std::string> rightTaps = e2e::keyTaps(*keypad, code);
     for (const std::string& id : wrongTaps) ASSERT_FALSE(id.empty()) << "a value of the code has no key";
 
-    TempDir data;
-    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
-    const int port = game.waitForTestServerPort(60);
-    ASSERT_GT(port, 0);
-    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    e2e::WireGame wire;
+    ASSERT_TRUE(wire.client) << "the test server did not start";
+    auto& client = wire.client;
 
     ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(*client, "Room H3", "remote")); // Room A1 has a door too
 
@@ -87,8 +80,7 @@ TEST(WireKeypadWrongCode, AWrongCodeIsRefusedAndClearedAndTheAuthoredCodeThenOpe
     }
     EXPECT_NO_THROW(client->WaitForObject(kMark, 4000)) << "the authored code did not open the lock";
 
-    client.reset();
-    EXPECT_EQ(game.stop(), 0);
+    EXPECT_EQ(wire.stop(), 0);
 }
 
 } // namespace

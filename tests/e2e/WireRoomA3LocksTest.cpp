@@ -4,12 +4,8 @@
 // reads back what each finish completed: the lock's mark in the room and, once
 // both are open, the level state the room's finish stores.
 #include "DriverErrors.h"
-#include "GameProcess.h"
 #include "LockPackage.h"
-#include "ProcessRunner.h"
 #include "WireRoom.h"
-
-#include "driver/CorvaneTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +19,6 @@ using Json = e2e::LockJson;
 using e2e::codeTaps;
 using e2e::findNamed;
 
-const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kCloseButton = "close-zoom-zone";
 const std::string kLevelState = "LevelStateRoomARoom A3";
@@ -33,11 +28,9 @@ TEST(WireRoomA3Locks, ADriverOpensBothLocksFromTheirAuthoredCodesAndTheRoomStore
     ASSERT_TRUE(file) << "Room A3's close-ups are missing";
     const Json closeUps = Json::parse(file);
 
-    TempDir data;
-    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
-    const int port = game.waitForTestServerPort(60);
-    ASSERT_GT(port, 0);
-    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    e2e::WireGame wire;
+    ASSERT_TRUE(wire.client) << "the test server did not start";
+    auto& client = wire.client;
 
     ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(*client, "Room A3", "chest"));
 
@@ -79,8 +72,7 @@ TEST(WireRoomA3Locks, ADriverOpensBothLocksFromTheirAuthoredCodesAndTheRoomStore
     }
     EXPECT_EQ(state, "Completed") << "both locks are open, the room is not stored as finished";
 
-    client.reset();
-    EXPECT_EQ(game.stop(), 0);
+    EXPECT_EQ(wire.stop(), 0);
 }
 
 } // namespace
