@@ -20,6 +20,7 @@ class AssetBar;
 class FollowObjectHolder;
 class MultiEventController;
 class ParentHolder;
+class PushButtonKeypad;
 class CameraMoveController;
 class InputManager;
 class InteractableObjectEvents;
@@ -31,6 +32,7 @@ class ZoomZoneController;
 struct RoomStatics {
     bool selectItemWhenPickedUp = false;
     bool newKeypadPasscode = false;
+    engine::Handle<PushButtonKeypad> autoFinishKeypad; // the keypad the bar's auto-finish button finishes
     bool highlightsEnabled = true;
     bool selectButtonsEnabled = false;
     bool isLowEndDevice = false;

@@ -35,6 +35,7 @@ void registerLockTypes() {
         .field("swappedAnchors", &ScrollWheel::swappedAnchors)
         .field("tapBySide", &ScrollWheel::tapBySide)
         .field("offsetForClick", &ScrollWheel::offsetForClick)
+        .field("parkAtEnable", &ScrollWheel::parkAtEnable)
         .method("AllFinished", &ScrollWheel::AllFinished)
         .method("ClickUp", &ScrollWheel::ClickUp)
         .method("ClickDown", &ScrollWheel::ClickDown);
@@ -47,6 +48,9 @@ void registerLockTypes() {
     reg.addComponent<ScrollWheelLock, MiniGameInputController>("ScrollWheelLock")
         .field("wheels", &ScrollWheelLock::wheels)
         .field("releaseReaction", &ScrollWheelLock::releaseReaction)
+        .field("releaseReactionOnWheels", &ScrollWheelLock::releaseReactionOnWheels)
+        .field("pressReaction", &ScrollWheelLock::pressReaction)
+        .field("finishObjects", &ScrollWheelLock::finishObjects)
         .field("blockBackButton", &ScrollWheelLock::blockBackButton)
         .field("distinctFaces", &ScrollWheelLock::distinctFaces);
     reg.addComponent<PushButtonKey, engine::Behaviour>("PushButtonKey")
@@ -74,6 +78,7 @@ void registerLockTypes() {
         .field("releaseReaction", &PushButtonKeypad::releaseReaction)
         .field("slidingWindow", &PushButtonKeypad::slidingWindow)
         .field("hintActivated", &PushButtonKeypad::hintActivated)
+        .field("autoFinishTarget", &PushButtonKeypad::autoFinishTarget)
         .method("AutoFinish", &PushButtonKeypad::AutoFinish)
         .method("ActivateHint", &PushButtonKeypad::ActivateHint)
         .method("OnlyRestart", &PushButtonKeypad::OnlyRestart)

@@ -7,6 +7,7 @@
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/room/assetbar/AssetBar.h"
 
 #include <algorithm>
 
@@ -33,6 +34,16 @@ void PushButtonKeypad::awake() {
                                                      std::to_string(code(line).size()) + " values for " +
                                                      std::to_string(positions(line)) + " display positions");
     if (code(0).empty()) engine::Log::error(actualMiniGameID, name + ": the code is empty; only a skip opens it");
+}
+
+void PushButtonKeypad::OnControllerEnabled() {
+    MiniGameInputController::OnControllerEnabled();
+    if (autoFinishTarget) instance = this;
+}
+
+PushButtonKeypad* PushButtonKeypad::OpenTarget() {
+    PushButtonKeypad* keypad = instance.get();
+    return keypad && keypad->isActiveAndEnabled() ? keypad : nullptr;
 }
 
 int PushButtonKeypad::chosenLine() const {
@@ -241,6 +252,8 @@ void PushButtonKeypad::Finish() {
     finished_ = true;
     if (MinigameController* hub = MinigameController::instance.get()) hub->Finish();
     else engine::Log::error(actualMiniGameID, "solved without a mini-game hub; the room is not told");
+    if (autoFinishTarget)
+        if (AssetBar* bar = AssetBar::instance.get()) bar->SetAutoFinishButtonState(false);
 }
 
 void PushButtonKeypad::MiniGameSkipped() {

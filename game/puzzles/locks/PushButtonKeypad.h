@@ -11,6 +11,11 @@
 // feedback: it opens on the press after which its last presses equal the
 // code; after ActivateHint it takes only the code's next value.
 //
+// A keypad with `autoFinishTarget` becomes `instance` each time it is
+// enabled (never cleared; a keypad that is gone counts as none): while it is
+// enabled (its close-up open) it is the one the inventory bar's auto-finish
+// button and the test adapter finish, and its finish hides that button.
+//
 // With two lines, the first half of the display belongs to the first line and
 // the second half to the second; a code longer than its line's positions is
 // reported when the keypad wakes.
@@ -20,6 +25,7 @@
 #include "game/puzzles/locks/PushButtonKey.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/room/RoomStatics.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +37,10 @@ public:
     static constexpr float kRejectSeconds = 0.35f;
 
     PushButtonKeypad() { actualMiniGameID = "PushButtonKeypad"; }
+
+    static inline engine::Handle<PushButtonKeypad>& instance = roomStatics.autoFinishKeypad;
+    // `instance` while it is enabled, else none.
+    static PushButtonKeypad* OpenTarget();
 
     std::vector<engine::Handle<PushButtonKey>> wholeKeypad;
     std::vector<engine::Handle<KeypadDisplay>> displayPieces;
@@ -51,6 +61,9 @@ public:
     std::string releaseReaction;   // raised at the release of a key; empty: none
     bool slidingWindow = false;    // judge the last presses at each press, silently
     bool hintActivated = false;    // sliding window: only the code's next value is taken
+    bool autoFinishTarget = false; // enabling makes it `instance`
+
+    void OnControllerEnabled() override;
 
     void awake() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;

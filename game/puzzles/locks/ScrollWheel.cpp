@@ -30,6 +30,11 @@ void ScrollWheel::onEnable() {
     currentIndex = WheelScroll::nearestFace(static_cast<float>(currentIndex), faceCount());
     scrollValue_ = static_cast<float>(currentIndex);
     SetNumbersPosition(scrollValue_, true);
+    if (!parkAtEnable) return;
+    engine::GameObject* parking = swappedAnchors ? startPos.get() : hidePos.get();
+    for (int k = 0; k < faceCount(); ++k)
+        if (engine::GameObject* face = faces[static_cast<size_t>(k)].get(); face && parking && k != currentIndex)
+            face->transform().setPosition(parking->transform().position());
 }
 
 void ScrollWheel::start() { CheckFinish(); }

@@ -48,6 +48,7 @@ public:
     bool swappedAnchors = false;      // hidePos gives the next face's place, startPos the parking
     bool tapBySide = false;           // a tap right of offsetForClick steps on, else back;
     float offsetForClick = 2;         // queued taps go the way of the step that ran
+    bool parkAtEnable = false;        // enabling parks every face but the shown one
 
     engine::Event<> checkFinishEvent;
 

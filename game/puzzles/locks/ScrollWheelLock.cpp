@@ -49,6 +49,7 @@ void ScrollWheelLock::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
     else if (WheelStepButton* button = button_.get()) button->Press(screenPos);
     else return;
     if (blockBackButton) PressKeypad();
+    raise(pressReaction);
 }
 
 void ScrollWheelLock::Holding(engine::Vec2 screenPos) {
@@ -67,9 +68,12 @@ void ScrollWheelLock::Released(engine::Vec2 screenPos, bool isClick, engine::Ray
     if ((wheel || button) && blockBackButton) ReleaseKeypad(0.2f);
     touched_ = nullptr;
     button_ = nullptr;
-    if (!releaseReaction.empty())
-        if (ReactionController* bus = ReactionController::instance.get())
-            bus->InvokeReaction(releaseReaction, CompletionType::Normal);
+    if (wheel || button || !releaseReactionOnWheels) raise(releaseReaction);
+}
+
+void ScrollWheelLock::raise(const std::string& reaction) {
+    if (reaction.empty()) return;
+    if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(reaction, CompletionType::Normal);
 }
 
 void ScrollWheelLock::MiniGameSkipped() {
@@ -99,6 +103,8 @@ void ScrollWheelLock::Finish() {
     solvedWhileClosed_ = false;
     for (const engine::Handle<ScrollWheel>& wheel : wheels)
         if (ScrollWheel* w = wheel.get()) w->AllFinished();
+    for (const engine::Handle<engine::GameObject>& shown : finishObjects)
+        if (engine::GameObject* o = shown.get()) o->setActive(true);
     engine::Log::info(actualMiniGameID, "Finished!");
     if (MinigameController* hub = MinigameController::instance.get()) hub->Finish();
     else engine::Log::error(actualMiniGameID, "solved without a mini-game hub; the room is not told");

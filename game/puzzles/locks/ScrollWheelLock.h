@@ -10,6 +10,11 @@
 // A lock solved while its mini-game is not the open one (wheels that start on
 // their faces before the close-up opens) finishes once it is.
 //
+// The finish shows `finishObjects` (lights, a solved look). `releaseReaction`
+// follows every release, or with `releaseReactionOnWheels` only those of a
+// gesture begun on a wheel or its button; `pressReaction` follows each press
+// on a wheel or its button.
+//
 // Locks whose finish faces can never all show (a face outside its wheel, or
 // equal faces where `distinctFaces` asks for pairwise different ones) are
 // reported when the lock wakes; only a skip opens them.
@@ -29,6 +34,9 @@ public:
 
     std::vector<engine::Handle<ScrollWheel>> wheels;
     std::string releaseReaction;  // raised after every release; empty: none
+    bool releaseReactionOnWheels = false; // only after a gesture begun on a wheel or a button
+    std::string pressReaction;    // raised after each press on a wheel or a button; empty: none
+    std::vector<engine::Handle<engine::GameObject>> finishObjects; // shown at the finish
     bool blockBackButton = true;  // a press on a wheel holds the back button until 0.2 s after release
     bool distinctFaces = false;   // the faces shown must also differ pairwise
 
@@ -46,6 +54,8 @@ public:
     std::string Unsolvable() const;
 
 private:
+    static void raise(const std::string& reaction);
+
     engine::Handle<ScrollWheel> touched_;
     engine::Handle<WheelStepButton> button_;
     bool finished_ = false;

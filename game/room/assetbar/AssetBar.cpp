@@ -15,6 +15,7 @@
 #include "game/level/SingleLevel.h"
 #include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/room/CollectableObject.h"
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableCollection.h"
@@ -584,14 +585,10 @@ void AssetBar::SetAutoFinishButtonState(bool b) {
     }
 }
 
-// Enters the right code on the open push-button keypad; without one it only logs.
+// Enters the code of the open auto-finish keypad; without one it only logs.
 void AssetBar::AutoFinishButtonClicked() {
-    for (PushButtonKeypad* keypad : gameObject()->world().findObjectsOfType<PushButtonKeypad>())
-        if (keypad->enabled()) {
-            keypad->AutoFinish();
-            return;
-        }
-    engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
+    if (PushButtonKeypad* keypad = PushButtonKeypad::OpenTarget()) keypad->AutoFinish();
+    else engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
 }
 
 } // namespace game

@@ -24,12 +24,6 @@ void addOneText(MethodRegistry& r, const std::string& name, const std::string& p
                 [op](engine::Component*, const Args& a) { return op(text(a, 0)); });
 }
 
-void addNotBuilt(MethodRegistry& r, const std::string& name, std::vector<MethodRegistry::Param> params, std::string subsystem) {
-    r.addStatic(kAdapter, name, std::move(params), [name, subsystem](engine::Component*, const Args&) {
-        return TestOperations::notBuilt(name, subsystem);
-    });
-}
-
 MethodRegistry build() {
     MethodRegistry r;
     addOneText(r, "SpawnLevelByID", "levelID", &TestOperations::SpawnLevelByID);
@@ -46,7 +40,7 @@ MethodRegistry build() {
     addNoArgs(r, "TakeScreenshotToMemory", &TestOperations::TakeScreenshotToMemory);
     addNoArgs(r, "SkipMinigame", &TestOperations::SkipMinigame);
     addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
-    addNotBuilt(r, "FinishKeypad", {}, "the keypad mini-game");
+    addNoArgs(r, "FinishKeypad", &TestOperations::FinishKeypad);
     addNoArgs(r, "IsMultiSceneActive", &SceneOperations::IsMultiSceneActive);
     addOneText(r, "IsObjectOnCurrentScene", "objectId", &SceneOperations::IsObjectOnCurrentScene);
     addOneText(r, "SwitchSceneForObject", "objectId", &SceneOperations::SwitchSceneForObject);

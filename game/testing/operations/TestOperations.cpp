@@ -15,6 +15,7 @@
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/localization/LanguageManager.h"
+#include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/story/StoryStatics.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/gameadapter/TestCoroutineRunner.h"
@@ -250,6 +251,16 @@ MethodResult TestOperations::SkipMinigame() {
     }
     engine::Log::info(kTag, "SkipMinigame: Skipping " + current->GetInteractableName());
     controller->Skip();
+    return MethodResult::flag(true);
+}
+
+MethodResult TestOperations::FinishKeypad() {
+    PushButtonKeypad* keypad = PushButtonKeypad::OpenTarget();
+    if (!keypad) {
+        engine::Log::warning(kTag, "PushButtonKeypad: No keypads to finish");
+        return MethodResult::flag(false);
+    }
+    keypad->AutoFinish();
     return MethodResult::flag(true);
 }
 

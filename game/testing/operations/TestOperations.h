@@ -30,6 +30,7 @@ public:
     static MethodResult TakeScreenshot(const std::string& fileName);
     static MethodResult TakeScreenshotToMemory();
     static MethodResult SkipMinigame();
+    static MethodResult FinishKeypad();
     static MethodResult CloseZoomZone();
     // The NOT_BUILT failure naming the operation and the subsystem it needs, with a warning.
     static MethodResult notBuilt(const std::string& operation, const std::string& subsystem);

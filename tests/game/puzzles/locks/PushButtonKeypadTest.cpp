@@ -6,6 +6,8 @@
 #include "LockRig.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/room/assetbar/AssetBar.h"
 #include "game/puzzles/locks/PushButtonKeypad.h"
 
 #include <algorithm>
@@ -235,6 +237,37 @@ TEST_F(PushButtonKeypadTest, ASkipOrAnAutoFinishOpensItWhateverItHolds) {
     keypad->AutoFinish();
     EXPECT_TRUE(keypad->finished());
     EXPECT_EQ(display(), (std::vector<int>{1, 2, 4, 4}));
+}
+
+// Only an open keypad marked as the auto-finish target is reached by the
+// bar's auto-finish button, which enters its code; that finish hides the button.
+TEST_F(PushButtonKeypadTest, TheBarsAutoFinishButtonEntersTheCodeOfTheTargetKeypad) {
+    for (bool target : {false, true}) {
+        SCOPED_TRACE(target ? "the target keypad" : "another keypad");
+        restart();
+        build({3, 0, 1, 2});
+        keypad->autoFinishTarget = target;
+        auto* bar = add<game::AssetBar>("Bar");
+        bar->autoCompleteButton = add<engine::CanvasGroup>("AutoFinish");
+        openKeypad();
+        bar->SetAutoFinishButtonState(true);
+        EXPECT_EQ(PushButtonKeypad::instance.get(), target ? keypad : nullptr);
+        bar->AutoFinishButtonClicked();
+        EXPECT_EQ(keypad->finished(), target);
+        EXPECT_EQ(display(), target ? (std::vector<int>{2, 1, 0, 3}) : (std::vector<int>{-1, -1, -1, -1}));
+        EXPECT_EQ(bar->autoCompleteButton->gameObject()->activeSelf(), !target);
+    }
+
+    restart(); // a closed keypad is not reached
+    build({3, 0, 1, 2});
+    keypad->autoFinishTarget = true;
+    auto* bar = add<game::AssetBar>("Bar");
+    openKeypad();
+    root->setActive(false);
+    EXPECT_EQ(PushButtonKeypad::instance.get(), keypad);
+    bar->AutoFinishButtonClicked();
+    EXPECT_FALSE(keypad->finished());
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(PushButtonKeypadTest, TwoLinesTakeTheirOwnCodesAndAWrongLineIsSignalled) {

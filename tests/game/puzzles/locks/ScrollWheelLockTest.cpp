@@ -299,6 +299,55 @@ TEST_F(ScrollWheelLockTest, ThePresetVariantStepsBackSlowlyAndSilently) {
     EXPECT_NEAR(w->scrollValue(), 7.04f, 1e-5);
 }
 
+// The lock's own reactions: after every release, after the releases of
+// gestures begun on a wheel, or at each press on a wheel.
+TEST_F(ScrollWheelLockTest, TheLockRaisesItsReactionsAtTheGesturesItIsSetFor) {
+    struct Case { const char* what; bool onWheels; const char* pressReaction; long onWheel; long offWheels; } cases[] = {
+        {"every release", false, "", 1, 1},
+        {"releases of gestures on a wheel", true, "", 1, 0},
+        {"presses on a wheel", true, "piecePress", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        makeLock({{0, 5}});
+        lock->releaseReactionOnWheels = c.onWheels;
+        lock->pressReaction = c.pressReaction;
+        if (!std::string(c.pressReaction).empty()) lock->releaseReaction.clear();
+        const std::string id = std::string(c.pressReaction).empty() ? "pieceRelease" : c.pressReaction;
+        openLock();
+        press(wheelObjects[0]);
+        EXPECT_EQ(count(id), id == "pieceRelease" ? 0 : 1) << "at the press";
+        release(true);
+        EXPECT_EQ(count(id), c.onWheel);
+        press(nullptr);
+        release(true);
+        EXPECT_EQ(count(id) - c.onWheel, c.offWheels) << "a gesture off the wheels";
+    }
+}
+
+// The finish shows the lock's lights; a vertical lock's wheels show only
+// their face each time they are enabled.
+TEST_F(ScrollWheelLockTest, TheFinishShowsItsObjectsAndParkedWheelsShowOnlyTheirFace) {
+    makeLock({{3, 4}});
+    engine::GameObject* light = child("Light", root);
+    light->setActive(false);
+    lock->finishObjects.emplace_back(light);
+    ScrollWheel* w = wheel(0);
+    w->parkAtEnable = true;
+    openLock();
+    auto at = [&](int face, engine::GameObject* anchor) {
+        const engine::Vec3 d = w->faces[static_cast<size_t>(face)]->transform().position() - anchor->transform().position();
+        return std::fabs(d.x) + std::fabs(d.y) < 1e-4f;
+    };
+    EXPECT_TRUE(at(2, w->hidePos.get()) && at(4, w->hidePos.get())) << "the neighbours are parked";
+    EXPECT_TRUE(at(3, w->endPos.get()));
+    tap(wheelObjects[0]);
+    frames(8);
+    EXPECT_TRUE(lock->finished());
+    EXPECT_TRUE(light->activeSelf());
+}
+
 TEST_F(ScrollWheelLockTest, TheClickSoundVariantPlaysACoinClickPerStep) {
     makeLock({{0, 8}});
     wheel(0)->clickSound = true;

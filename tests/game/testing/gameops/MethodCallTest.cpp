@@ -113,11 +113,10 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
 
     EXPECT_TRUE(send("TestGameAdapter", "CloseZoomZone").success); // no zone open: a warning only
     EXPECT_EQ(send("TestGameAdapter", "SetLanguage", {"German"}).data, "false"); // no LanguageManager
-    for (const char* op : {"FinishKeypad", "RemoveAds"}) {
-        auto r = send("TestGameAdapter", op, {"x"});
-        EXPECT_FALSE(r.success) << op;
-        EXPECT_EQ(r.errorCode, "NOT_BUILT") << op;
-    }
+    EXPECT_EQ(send("TestGameAdapter", "FinishKeypad").data, "false"); // no keypad
+    auto removeAds = send("TestGameAdapter", "RemoveAds", {"x"});
+    EXPECT_FALSE(removeAds.success);
+    EXPECT_EQ(removeAds.errorCode, "NOT_BUILT");
     // A one-scene room: nothing to switch, every object on the scene shown.
     EXPECT_EQ(send("TestGameAdapter", "IsMultiSceneActive").data, "false");
     EXPECT_EQ(send("TestGameAdapter", "SwitchScene").data, "false");

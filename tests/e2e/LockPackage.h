@@ -1,0 +1,82 @@
+#pragma once
+// Reading a room package's code locks for the wire tests: objects by name or
+// component, and the taps that enter a lock's authored code, as test ids.
+
+#include "game/testing/ids/TestIdNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using LockJson = nlohmann::ordered_json;
+
+// The array `object` holds under `key`, by reference (an empty one when it has none).
+inline const LockJson& listOf(const LockJson& object, const char* key) {
+    static const LockJson kNone = LockJson::array();
+    const auto it = object.find(key);
+    return it != object.end() && it->is_array() ? *it : kNone;
+}
+
+inline const LockJson* componentOf(const LockJson& object, const std::string& type) {
+    for (const LockJson& c : listOf(object, "components"))
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+inline const LockJson* findNamed(const LockJson& object, const std::string& name) {
+    if (object.value("name", "") == name) return &object;
+    for (const LockJson& child : listOf(object, "children"))
+        if (const LockJson* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+inline void collect(const LockJson& object, const std::string& type, std::vector<const LockJson*>& out) {
+    if (componentOf(object, type)) out.push_back(&object);
+    for (const LockJson& child : listOf(object, "children")) collect(child, type, out);
+}
+
+inline std::string testIdOf(const LockJson& object) {
+    return game::testing::TestIdNames::toKebabCase(object.at("name").get<std::string>());
+}
+
+// The keys that enter `code` on `keypad`, as test ids; an empty id for a
+// value no key has.
+inline std::vector<std::string> keyTaps(const LockJson& keypad, const std::vector<int>& code) {
+    std::vector<const LockJson*> keys;
+    collect(keypad, "PushButtonKey", keys);
+    std::vector<std::string> taps;
+    for (int value : code) {
+        std::string id;
+        for (const LockJson* key : keys)
+            if (componentOf(*key, "PushButtonKey")->at("fields").value("BtnIndex", -100) == value) {
+                id = testIdOf(*key);
+                break;
+            }
+        taps.push_back(id);
+    }
+    return taps;
+}
+
+// The taps that enter `lock`'s authored code, as test ids in order: each wheel
+// is tapped on from its start face to its finish face; a keypad's keys follow
+// its wanted list.
+inline std::vector<std::string> codeTaps(const LockJson& lock) {
+    std::vector<std::string> taps;
+    std::vector<const LockJson*> wheels;
+    collect(lock, "ScrollWheel", wheels);
+    for (const LockJson* wheel : wheels) {
+        const LockJson& fields = componentOf(*wheel, "ScrollWheel")->at("fields");
+        const int n = static_cast<int>(fields.at("faces").size());
+        const int steps = ((fields.at("finishIndex").get<int>() - fields.value("currentIndex", 0)) % n + n) % n;
+        taps.insert(taps.end(), static_cast<size_t>(steps), testIdOf(*wheel));
+    }
+    if (const LockJson* keypad = componentOf(lock, "PushButtonKeypad"))
+        for (const std::string& id : keyTaps(lock, keypad->at("fields").at("wantedList").get<std::vector<int>>()))
+            taps.push_back(id);
+    return taps;
+}
+
+} // namespace e2e

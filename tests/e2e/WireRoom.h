@@ -1,0 +1,48 @@
+#pragma once
+// A game for the wire tests: started headless on the test server in a fresh
+// data folder with the shipped content, the driver connected; and bringing a
+// room up on it once Room A1 has started.
+
+#include "GameProcess.h"
+#include "ProcessRunner.h"
+
+#include "driver/CorvaneTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace e2e {
+
+class WireGame {
+public:
+    WireGame()
+        : game(DESKBOUND_GAME_EXE, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
+                                    std::string(DESKBOUND_SOURCE_DIR) + "/content"}) {
+        if (const int port = game.waitForTestServerPort(60); port > 0)
+            client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    }
+    // Disconnects and stops the game; its exit code.
+    int stop() {
+        client.reset();
+        return game.stop();
+    }
+
+    TempDir data;
+    GameProcess game;
+    std::unique_ptr<driver::CorvaneTestClient> client; // none when the server did not start
+};
+
+// Registers the game's adapter, spawns `level` and waits for `roomObject`
+// (an object of that room that Room A1 does not have) and for the loading
+// panel to lift.
+inline void spawnRoom(driver::CorvaneTestClient& client, const std::string& level, const std::string& roomObject) {
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client.CallMethod("TestGameAdapter", "SpawnLevelByID", {level});
+    ASSERT_NO_THROW(client.WaitForObject(roomObject, 20000)) << level << " did not load";
+    client.Wait(1500);
+}
+
+} // namespace e2e
