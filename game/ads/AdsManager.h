@@ -23,6 +23,10 @@ public:
     bool IsBannerShownOnScreen() const;
     void ShowBannerGameScreen();
     void HideBannerGameScreen();
+    // The game-screen banner is fetched ahead of showing; counted.
+    void LoadBanner() { ++bannerLoads; }
+
+    int bannerLoads = 0;
 };
 
 } // namespace game

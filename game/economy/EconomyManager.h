@@ -6,6 +6,7 @@
 #include "game/economy/EconomyStatics.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
     int coins = 0;
     int hints = 0;
     int skips = 0;
+    // Raised when a balance changed, for the screens that show them.
+    engine::Event<> refreshInventory;
 
     int numberOfHintsOnLevel = 0;
     int numberOfSkipsOnLevel = 0;

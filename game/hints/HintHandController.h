@@ -22,6 +22,9 @@ public:
     void LevelFinished(); // no hints for the rest of the level
     void ResetHintModeToEffect() { ++hintModeResets; }
     void AllowHint() { disableHintCompletely = false; }
+    void StopHint() { ++hintStops; } // every hint display ends
+
+    int hintStops = 0;
 
     int hintModeResets = 0;
 };

@@ -20,6 +20,7 @@ namespace game {
 
 class FirebaseCustomController;
 class NewSpecialOffersManager;
+class SpecialOfferController;
 
 enum class LiveOpsWorkdayEventState { CanStart = 0, InProgress = 1, ShouldPickUpReward = 2, Finished = 3, Undetermined = 4 };
 // Seconds left, running, finished.
@@ -67,6 +68,7 @@ struct LiveOpsStatics {
     engine::Handle<NewSpecialOffersManager> newSpecialOffersManager;
     engine::Handle<FirebaseCustomController> firebaseCustomController;
     bool crashlyticsLogEnabled = false; // crash-report log lines
+    engine::Handle<SpecialOfferController> specialOfferController;
 
     bool operator==(const LiveOpsStatics&) const = default;
 };

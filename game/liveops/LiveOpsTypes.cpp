@@ -6,6 +6,7 @@
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsField.h"
 #include "game/liveops/NewSpecialOffersManager.h"
+#include "game/liveops/SpecialOfferController.h"
 
 namespace game {
 
@@ -22,6 +23,13 @@ void registerLiveOpsTypes() {
         .field("scoreMinimum", &LiveOpsField::scoreMinimum)
         .field("scoresScheme", &LiveOpsField::scoresScheme);
     reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController");
+    reg.addComponent<SpecialOfferController, Behaviour>("SpecialOfferController")
+        .field("starterPackActive", &SpecialOfferController::starterPackActive)
+        .field("standardPackActive", &SpecialOfferController::standardPackActive)
+        .field("tempPackActive", &SpecialOfferController::tempPackActive)
+        .field("couponActive", &SpecialOfferController::couponActive)
+        .field("discountActive", &SpecialOfferController::discountActive)
+        .field("discountIsXmas", &SpecialOfferController::discountIsXmas);
     reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
         .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
 }

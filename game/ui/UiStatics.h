@@ -16,6 +16,8 @@ class BlurRenderer;
 class ChooseLevelDialog;
 class DialogsDimController;
 class GameplayScreen;
+class HelpDialog;
+class MoveHintsAndSkipAnimation;
 class LoadingPanel;
 class MainMenuScreen;
 class UIManager;
@@ -56,6 +58,9 @@ struct UiStatics {
     bool vibrationOn = true;
     ScreenState lastScreen;
     long long backPressFrame = -1; // the frame whose back press a dialog took
+    engine::Handle<HelpDialog> helpDialog;
+    engine::Handle<MoveHintsAndSkipAnimation> moveHintsAndSkipAnimation;
+    bool introFromSettings = false;
 
     bool operator==(const UiStatics&) const = default;
 };
