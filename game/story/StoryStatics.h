@@ -10,6 +10,7 @@
 namespace game {
 
 class StoryController;
+class StorySystemController;
 
 struct StoryStatics {
     bool noComic = true;
@@ -24,6 +25,8 @@ struct StoryStatics {
     bool storyfromevidence = false;
     bool onCloseStoryShowEvidenceInfo = false;
     engine::Handle<StoryController> storyController;
+    engine::Handle<StorySystemController> storySystemController;
+    int storySkippedForLevel = -1; // the started index whose story the player skipped
 
     bool operator==(const StoryStatics&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/story/StoryController.h"
+#include "game/story/StorySystemController.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void registerStoryTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<StoryController, Behaviour>("StoryController");
+    reg.addComponent<StorySystemController, Behaviour>("StorySystemController");
 }
 
 } // namespace game

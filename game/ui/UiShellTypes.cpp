@@ -26,7 +26,6 @@
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/ImageFade.h"
 #include "game/ui/LoadingPanel.h"
-#include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -132,10 +131,8 @@ void registerUiShellTypes() {
         .field("settingsButtonInteractable", &GameplayScreen::settingsButtonInteractable)
         .field("coinBalanceButtonInteractable", &GameplayScreen::coinBalanceButtonInteractable)
         .field("exitZoomZoneButtonInteractable", &GameplayScreen::exitZoomZoneButtonInteractable);
-    reg.addComponent<MainMenuScreen, Behaviour>("MainMenuScreen")
-        .field("levelText", &MainMenuScreen::levelText)
-        .field("levelLabel", &MainMenuScreen::levelLabel);
     reg.addComponent<ChooseLevelDialog, Behaviour>("ChooseLevelDialog");
+    registerMenuScreenTypes();
 }
 
 } // namespace game

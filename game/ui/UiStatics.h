@@ -16,6 +16,7 @@ class BlurRenderer;
 class ChooseLevelDialog;
 class DialogsDimController;
 class GameplayScreen;
+class LevelDoneDialog;
 class LoadingPanel;
 class MainMenuScreen;
 class UIManager;
@@ -56,6 +57,7 @@ struct UiStatics {
     bool vibrationOn = true;
     ScreenState lastScreen;
     long long backPressFrame = -1; // the frame whose back press a dialog took
+    engine::Handle<LevelDoneDialog> levelDoneDialog;
 
     bool operator==(const UiStatics&) const = default;
 };
