@@ -15,6 +15,7 @@
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/SkipStory_1_Dialog.h"
 #include "game/ui/SkipStory_2_Dialog.h"
+#include "game/ui/TutorialControll.h"
 #include "game/ui/TutorialDoneDialog.h"
 
 namespace game {
@@ -90,6 +91,17 @@ void registerMenuScreenTypes() {
         .method("CloseDialog", &TutorialDoneDialog::CloseDialog)
         .method("LogInToGameServices", &TutorialDoneDialog::LogInToGameServices)
         .method("ReturnToIdle", &TutorialDoneDialog::ReturnToIdle);
+    using Tutorial = TutorialControll;
+    reg.addRecord<Tutorial::TutorialGroup>("TutorialControll.TutorialGroup")
+        .field("ReactionID", &Tutorial::TutorialGroup::ReactionID)
+        .field("reactionType", &Tutorial::TutorialGroup::reactionType)
+        .field("completionType", &Tutorial::TutorialGroup::completionType)
+        .field("delay", &Tutorial::TutorialGroup::delay)
+        .field("comicIndex", &Tutorial::TutorialGroup::comicIndex);
+    reg.addRecord<Tutorial::Entry>("TutorialControll.Entry")
+        .field("name", &Tutorial::Entry::name)
+        .field("tutorialGroup", &Tutorial::Entry::tutorialGroup);
+    reg.addComponent<TutorialControll, Behaviour>("TutorialControll").field("allReactions", &Tutorial::allReactions);
     reg.addComponent<AllLevelsCompletedDialog, Behaviour>("AllLevelsCompletedDialog")
         .field("crossDatas", &AllLevelsCompletedDialog::crossDatas)
         .field("crossPromoSingleFields", &AllLevelsCompletedDialog::crossPromoSingleFields)

@@ -16,7 +16,9 @@
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/SkipStory_1_Dialog.h"
 #include "game/ui/SkipStory_2_Dialog.h"
+#include "game/ui/TutorialControll.h"
 #include "game/ui/TutorialDoneDialog.h"
+#include "game/level/reactions/ReactionObject.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -171,6 +173,25 @@ TEST_F(LevelEndAndStoryDialogsTest, TheStoryAndTutorialSwitchesWriteTheirKeys) {
     EXPECT_FALSE(game::Constants::tutorialActive);
     EXPECT_EQ(hand->hintStops, 1) << "a hint on screen stops";
     EXPECT_TRUE(ui->IsThisDialogActive(DialogIDs::DisableTutorialDialog)) << "its button's binding closes it";
+}
+
+TEST_F(LevelEndAndStoryDialogsTest, TutorialEntriesBecomeReactionEntriesOfTheSameObject) {
+    engine::GameObject* holder = world().createObject("Tutorial");
+    holder->setActive(false);
+    auto* reactions = holder->addComponent<game::ReactionObject>();
+    reactions->reactionEvents.resize(1);
+    auto* tutorial = holder->addComponent<game::TutorialControll>();
+    tutorial->allReactions = {{"first tap", {"tap_drawer", game::ReactionType::Toggle, game::CompletionType::BeforeHint, 2, 0}},
+                              {"comic", {"show_comic", game::ReactionType::Toggle, game::CompletionType::Normal, 0, 3}}};
+    holder->setActive(true);
+    frames(1);
+    ASSERT_EQ(reactions->reactionEvents.size(), 3u) << "appended after the authored entry";
+    const game::ReactionEvent& first = reactions->reactionEvents[1];
+    EXPECT_EQ(first.reactionId, "tap_drawer");
+    EXPECT_EQ(first.completionType, game::CompletionType::BeforeHint);
+    EXPECT_EQ(first.delay, 2.0f);
+    EXPECT_EQ(reactions->reactionEvents[2].comicIndex, 3);
+    EXPECT_FALSE(first.isLevelDependant);
 }
 
 } // namespace
