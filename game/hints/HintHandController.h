@@ -22,11 +22,10 @@ public:
     void LevelFinished(); // no hints for the rest of the level
     void ResetHintModeToEffect() { ++hintModeResets; }
     void AllowHint() { disableHintCompletely = false; }
-    void StopHint() { ++hintStops; } // every hint display ends
-
-    int hintStops = 0;
+    void StopHint() { ++hintStops; } // ends any hint on screen at once
 
     int hintModeResets = 0;
+    int hintStops = 0;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsField.h"
+#include "game/liveops/LiveOpsController.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/liveops/SpecialOfferController.h"
 
@@ -23,15 +24,12 @@ void registerLiveOpsTypes() {
         .field("scoreMinimum", &LiveOpsField::scoreMinimum)
         .field("scoresScheme", &LiveOpsField::scoresScheme);
     reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController");
-    reg.addComponent<SpecialOfferController, Behaviour>("SpecialOfferController")
-        .field("starterPackActive", &SpecialOfferController::starterPackActive)
-        .field("standardPackActive", &SpecialOfferController::standardPackActive)
-        .field("tempPackActive", &SpecialOfferController::tempPackActive)
-        .field("couponActive", &SpecialOfferController::couponActive)
-        .field("discountActive", &SpecialOfferController::discountActive)
-        .field("discountIsXmas", &SpecialOfferController::discountIsXmas);
     reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
         .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
+    reg.addComponent<LiveOpsController, Behaviour>("LiveOpsController").field("liveOpsList", &LiveOpsController::liveOpsList);
+    reg.addComponent<SpecialOfferController, Behaviour>("SpecialOfferController")
+        .field("nonWatchersActivationLevel", &SpecialOfferController::nonWatchersActivationLevel)
+        .field("showBackupDialogOnlyOnLevelDone", &SpecialOfferController::showBackupDialogOnlyOnLevelDone);
 }
 
 } // namespace game

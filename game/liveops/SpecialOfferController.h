@@ -1,9 +1,12 @@
 #pragma once
-// The timed special offers as the HUD and the level-done dialog ask for
-// them: which packs are active, whether an offer wants its dialog now,
-// where its dialog was opened from and the remaining time of each offer as
-// text. The offers themselves (prices, timers, purchases) are not run here:
-// the flags are set by whoever activates an offer (or a test).
+// The older offer controller as the menu and the level-done dialog ask it:
+// each offer's active flag and time left, the discount's seasonal form and
+// percent, where an offer dialog was opened from, and whether a pack or video
+// offer is due. A pack is due while its dialogs-shown counter is below its
+// activations counter (stored settings). An offer with a time runs out when
+// it does (coupon and discount raise their expiry events); one without a
+// time stays until switched off. Every change of an active flag refreshes
+// the main menu's offer widgets.
 
 #include "game/liveops/LiveOpsStatics.h"
 
@@ -11,46 +14,61 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
-#include <map>
 #include <string>
 
 namespace game {
 
 class SpecialOfferController : public engine::Behaviour {
 public:
-    enum class SpecialOfferType { StarterPack = 0, StandardPack = 1, TempPack = 2, Coupon = 3, Discount = 4 };
-    enum class OpenedFrom { GamePlay = 0, LevelDone = 1, MainMenu = 2 };
+    enum class SpecialOfferType { StarterPack = 0, StandardPack = 1, NonWatchers = 2, BckupOffer = 3, Coupon = 4, Discount = 5, TempPack = 6 };
+    enum class SpecialOfferOrigin { LevelDone = 0, MainMenu = 1, Shop = 2, GamePlay = 3 };
+
+    struct Offer {
+        bool active = false;
+        double secondsLeft = 0; // counts down while active; 0: no end time
+    };
+    struct DiscountOffer : Offer {
+        bool isXmas = false;
+        int discountPercent = 0;
+    };
 
     static inline engine::Handle<SpecialOfferController>& instance = liveOpsStatics.specialOfferController;
 
-    bool starterPackActive = false;
-    bool standardPackActive = false;
-    bool tempPackActive = false;
-    bool couponActive = false;
-    bool discountActive = false;
-    bool discountIsXmas = false;
+    Offer starterPack, standard_pack, tempPack, specialOfferCoupon, backupOffer;
+    DiscountOffer specialOfferDiscount;
+    SpecialOfferOrigin specialOfferOrigin = SpecialOfferOrigin::GamePlay;
+    int nonWatchersActivationLevel = 4; // 1-based level number
+    bool showBackupDialogOnlyOnLevelDone = false;
+    engine::Event<> specOfferCouponExpiredEvent;
+    engine::Event<> specOfferDiscountExpiredEvent;
 
-    // Whether each offer wants its dialog at the next chance.
-    bool wantsStarterDialog = false;
-    bool wantsStandardDialog = false;
-    bool wantsTempDialog = false;
-    bool wantsCouponDialog = false;
-    bool wantsDiscountDialog = false;
+    void awake() override;
+    void update() override;
 
-    OpenedFrom openedFrom = OpenedFrom::GamePlay;
-    std::map<SpecialOfferType, std::string> remainingText; // "" when unset
+    // Sets an offer's flag (and time) and refreshes the main menu.
+    void SetActive(SpecialOfferType type, bool active, double seconds = 0);
+    Offer* offer(SpecialOfferType type);
+    const Offer* offer(SpecialOfferType type) const;
 
-    engine::Event<> couponExpired;
-    engine::Event<> discountExpired;
+    // "H:MM:SS" with at least two hour digits; "00:00:00" when run out.
+    static std::string formatDuration(double seconds);
+    std::string GetDurationOfSpecialOffer(SpecialOfferType type);
 
-    void awake() override { instance = this; }
+    bool ShouldShowSpecialOfferDialogStarter() const;
+    bool ShouldShowSpecialOfferDialog() const;
+    bool ShouldShowSpecialOfferDialogTempPack() const;
+    // Coupon and discount: due like a pack, by their own counters.
+    bool ShouldShowSpecialOfferDialogCoupon() const;
+    bool ShouldShowSpecialOfferDialogDiscount() const;
+    bool ShouldShowSpecialOfferDialogOnLevelDone() const;
+    bool ShouldShowSpecialOfferRewardedVideoDialogNonWatchers() const;
+    bool ShouldShowSpecialOfferRewardedVideoDialogBackupOffer() const;
+    // A pack dialog has opened: counts it as shown.
+    void PackDialogShown(SpecialOfferType type);
 
-    bool ShouldShowSpecialOfferDialogStarter() const { return wantsStarterDialog; }
-    bool ShouldShowSpecialOfferDialog() const { return wantsStandardDialog; }
-    bool ShouldShowSpecialOfferDialogTempPack() const { return wantsTempDialog; }
-    bool ShouldShowSpecialOfferDialogCoupon() const { return wantsCouponDialog; }
-    bool ShouldShowSpecialOfferDialogDiscount() const { return wantsDiscountDialog; }
-    std::string GetDurationOfSpecialOffer(SpecialOfferType type) const;
+private:
+    bool packDue(SpecialOfferType type) const;
+    bool nonWatchersDue() const;
 };
 
 } // namespace game

@@ -28,6 +28,7 @@ struct StoryStatics {
     engine::Handle<StoryController> storyController;
     engine::Handle<StorySystemController> storySystemController;
     engine::Handle<ComicController> comicController;
+    int storySkippedForLevel = -1; // the started index whose story the player skipped
 
     bool operator==(const StoryStatics&) const = default;
 };

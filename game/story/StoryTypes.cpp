@@ -13,9 +13,9 @@ void registerStoryTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<StoryController, Behaviour>("StoryController");
+    reg.addComponent<ComicController, Behaviour>("ComicController").field("blackScreen", &ComicController::blackScreen);
     reg.addComponent<StorySystemController, Behaviour>("StorySystemController")
         .field("storyLevelIndexes", &StorySystemController::storyLevelIndexes);
-    reg.addComponent<ComicController, Behaviour>("ComicController").field("blackScreen", &ComicController::blackScreen);
 }
 
 } // namespace game

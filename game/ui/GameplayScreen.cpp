@@ -47,7 +47,7 @@ void setInteractable(const engine::Handle<engine::Button>& button, bool on) {
 }
 
 void setTimer(const engine::Handle<engine::GameObject>& button, const engine::Handle<engine::UiText>& text,
-              const SpecialOfferController& offers, Offer type) {
+              SpecialOfferController& offers, Offer type) {
     if (!isActive(button)) return;
     if (engine::UiText* t = text.get()) t->text = offers.GetDurationOfSpecialOffer(type);
 }
@@ -63,7 +63,7 @@ void raiseOnReactionBus(const std::string& id) {
 
 void openOffer(DialogIDs id) {
     if (SpecialOfferController* offers = SpecialOfferController::instance.get())
-        offers->openedFrom = SpecialOfferController::OpenedFrom::LevelDone;
+        offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::LevelDone;
     UIManager::Close(DialogIDs::GamePlayMenu);
     UIManager::Show(id);
 }
@@ -79,8 +79,8 @@ void GameplayScreen::start() {
         hubListening_ = true;
     }
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) {
-        offers->couponExpired.add(this, &GameplayScreen::CheckSpecialOfferButton);
-        offers->discountExpired.add(this, &GameplayScreen::CheckSpecialOfferButton);
+        offers->specOfferCouponExpiredEvent.add(this, &GameplayScreen::CheckSpecialOfferButton);
+        offers->specOfferDiscountExpiredEvent.add(this, &GameplayScreen::CheckSpecialOfferButton);
     }
     if (!settingsStore().hasKey(kDiaryKey)) setActive(diaryUiBtn, false);
     CheckSpecialOfferButton();
@@ -100,8 +100,8 @@ void GameplayScreen::onEnable() {
     startRoutine(LevelEntry(), "LevelEntry");
     setActive(blockGameplayButtons, true);
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) {
-        if (offers->starterPackActive) ActivateSpecialOfferButtonStarterPack(true);
-        if (offers->standardPackActive) ActivateSpecialOfferButton(true);
+        if (offers->starterPack.active) ActivateSpecialOfferButtonStarterPack(true);
+        if (offers->standard_pack.active) ActivateSpecialOfferButton(true);
     }
     CheckSpecialOfferButton();
     listenToZoomZones(true);
@@ -123,8 +123,8 @@ void GameplayScreen::onDestroy() {
         }
     }
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) {
-        offers->couponExpired.removeAll(this);
-        offers->discountExpired.removeAll(this);
+        offers->specOfferCouponExpiredEvent.removeAll(this);
+        offers->specOfferDiscountExpiredEvent.removeAll(this);
     }
 }
 
@@ -199,10 +199,10 @@ void GameplayScreen::offerOnEntry() {
         openOffer(DialogIDs::SpecialOfferDialog_StandardPack);
     } else if (offers->ShouldShowSpecialOfferDialogTempPack()) {
         openOffer(DialogIDs::SpecialOfferDialog_Temp);
-    } else if (!offers->discountActive && !storyLevel && offers->ShouldShowSpecialOfferDialogCoupon()) {
+    } else if (!offers->specialOfferDiscount.active && !storyLevel && offers->ShouldShowSpecialOfferDialogCoupon()) {
         openOffer(DialogIDs::SpecialOfferCouponDialog);
-    } else if (!offers->couponActive && !storyLevel && offers->ShouldShowSpecialOfferDialogDiscount()) {
-        openOffer(offers->discountIsXmas ? DialogIDs::SpecialOfferDiscountXmasDialog : DialogIDs::SpecialOfferDiscountDialog);
+    } else if (!offers->specialOfferCoupon.active && !storyLevel && offers->ShouldShowSpecialOfferDialogDiscount()) {
+        openOffer(offers->specialOfferDiscount.isXmas ? DialogIDs::SpecialOfferDiscountXmasDialog : DialogIDs::SpecialOfferDiscountDialog);
     }
 }
 
@@ -262,7 +262,7 @@ void GameplayScreen::ActivateSpecialOfferButtonCoupon(bool active) {
 
 void GameplayScreen::ActivateSpecialOfferButtonDiscount(bool active) {
     SpecialOfferController* offers = SpecialOfferController::instance.get();
-    const bool xmas = offers && offers->discountIsXmas;
+    const bool xmas = offers && offers->specialOfferDiscount.isXmas;
     setOffer(xmas ? OfferButton::DiscountXmas : OfferButton::Discount, active, "totalSpecialOfferDialogsShownDiscount",
              "totalSpecialOffersActivatedDiscount");
 }
@@ -270,15 +270,15 @@ void GameplayScreen::ActivateSpecialOfferButtonDiscount(bool active) {
 void GameplayScreen::CheckSpecialOfferButton() {
     SpecialOfferController* offers = SpecialOfferController::instance.get();
     if (!offers) return;
-    setActive(specialOfferButtonCoupon, offers->couponActive);
-    if (offers->discountIsXmas) {
-        setActive(specialOfferButtonDiscountXmas, offers->discountActive);
+    setActive(specialOfferButtonCoupon, offers->specialOfferCoupon.active);
+    if (offers->specialOfferDiscount.isXmas) {
+        setActive(specialOfferButtonDiscountXmas, offers->specialOfferDiscount.active);
     } else {
-        setActive(specialOfferButtonDiscount, offers->discountActive);
+        setActive(specialOfferButtonDiscount, offers->specialOfferDiscount.active);
     }
-    setActive(specialOfferStarterButton, offers->starterPackActive);
-    setActive(specialOfferStandardButton, offers->standardPackActive);
-    setActive(specialOfferTempButton, offers->tempPackActive);
+    setActive(specialOfferStarterButton, offers->starterPack.active);
+    setActive(specialOfferStandardButton, offers->standard_pack.active);
+    setActive(specialOfferTempButton, offers->tempPack.active);
 }
 
 void GameplayScreen::HideSpecialOfferButtons() {
@@ -381,17 +381,17 @@ void GameplayScreen::DiaryButtonClick() {
 }
 
 void GameplayScreen::SpecialOfferStarterButtonClicked() {
-    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->openedFrom = SpecialOfferController::OpenedFrom::GamePlay;
+    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::GamePlay;
     UIManager::Show(DialogIDs::SpecialOfferDialog);
 }
 
 void GameplayScreen::SpecialOfferStandardButtonClicked() {
-    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->openedFrom = SpecialOfferController::OpenedFrom::GamePlay;
+    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::GamePlay;
     UIManager::Show(DialogIDs::SpecialOfferDialog_StandardPack);
 }
 
 void GameplayScreen::SpecialOfferTempButtonClicked() {
-    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->openedFrom = SpecialOfferController::OpenedFrom::GamePlay;
+    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::GamePlay;
     UIManager::Show(DialogIDs::SpecialOfferDialog_Temp);
 }
 

@@ -40,7 +40,6 @@
 #include "engine/ui/UiImage.h"
 #include "game/ui/ImageFade.h"
 #include "game/ui/LoadingPanel.h"
-#include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -243,10 +242,8 @@ void registerUiShellTypes() {
         .field("hoverCursor", &MouseHoverController::hoverCursor)
         .field("hotSpotX", &MouseHoverController::hotSpotX)
         .field("hotSpotY", &MouseHoverController::hotSpotY);
-    reg.addComponent<MainMenuScreen, Behaviour>("MainMenuScreen")
-        .field("levelText", &MainMenuScreen::levelText)
-        .field("levelLabel", &MainMenuScreen::levelLabel);
     reg.addComponent<ChooseLevelDialog, Behaviour>("ChooseLevelDialog");
+    registerMenuScreenTypes();
 }
 
 } // namespace game

@@ -18,6 +18,7 @@ class DialogsDimController;
 class GameplayScreen;
 class HelpDialog;
 class MoveHintsAndSkipAnimation;
+class LevelDoneDialog;
 class LoadingPanel;
 class MainMenuScreen;
 class UIManager;
@@ -61,6 +62,7 @@ struct UiStatics {
     engine::Handle<HelpDialog> helpDialog;
     engine::Handle<MoveHintsAndSkipAnimation> moveHintsAndSkipAnimation;
     bool introFromSettings = false;
+    engine::Handle<LevelDoneDialog> levelDoneDialog;
 
     bool operator==(const UiStatics&) const = default;
 };
