@@ -149,39 +149,46 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         {"all wanted: starter first", true, true, true, true, true, false, false, false, false, DialogIDs::SpecialOfferDialog},
         {"standard before temp", false, true, true, false, false, false, false, false, false, DialogIDs::SpecialOfferDialog_StandardPack},
         {"temp pack", false, false, true, true, false, false, false, false, false, DialogIDs::SpecialOfferDialog_Temp},
-        {"coupon", false, false, false, true, true, false, false, false, false, DialogIDs::SpecialOfferCouponDialog},
+        {"coupon", false, false, false, true, false, false, false, false, false, DialogIDs::SpecialOfferCouponDialog},
         {"discount", false, false, false, false, true, false, false, false, false, DialogIDs::SpecialOfferDiscountDialog},
         {"christmas discount", false, false, false, false, true, false, false, true, false, DialogIDs::SpecialOfferDiscountXmasDialog},
         {"coupon and discount both active: neither", false, false, false, true, true, true, true, false, false, DialogIDs::None},
-        {"story level: neither", false, false, false, true, true, false, false, false, true, DialogIDs::None},
+        {"story level: no coupon", false, false, false, true, false, false, false, false, true, DialogIDs::None},
+        {"story level: no discount", false, false, false, false, true, false, false, false, true, DialogIDs::None},
         {"packs win on a story level", false, false, true, true, false, false, false, false, true, DialogIDs::SpecialOfferDialog_Temp},
     };
+    using Type = game::SpecialOfferController::SpecialOfferType;
+    const std::pair<Type, const char*> counters[] = {
+        {Type::StarterPack, "Starter"}, {Type::StandardPack, ""}, {Type::TempPack, "Temp"}, {Type::Coupon, "Coupon"}, {Type::Discount, "Discount"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        offers->wantsStarterDialog = c.starter;
-        offers->wantsStandardDialog = c.standard;
-        offers->wantsTempDialog = c.temp;
-        offers->wantsCouponDialog = c.coupon;
-        offers->wantsDiscountDialog = c.discount;
-        offers->couponActive = c.couponActive;
-        offers->discountActive = c.discountActive;
-        offers->discountIsXmas = c.xmas;
+        const bool wanted[] = {c.starter, c.standard, c.temp, c.coupon, c.discount};
+        for (std::size_t i = 0; i < 5; ++i) {
+            // An offer is due while its dialog was shown fewer times than it was activated.
+            offers->offer(counters[i].first)->active = wanted[i];
+            store().setInt(std::string("totalSpecialOffersActivated") + counters[i].second, wanted[i] ? 1 : 0);
+            store().setInt(std::string("totalSpecialOfferDialogsShown") + counters[i].second, 0);
+        }
+        if (c.couponActive) offers->specialOfferCoupon.active = true;
+        if (c.discountActive) offers->specialOfferDiscount.active = true;
+        offers->specialOfferDiscount.isXmas = c.xmas;
         story->storyLevelIndexes = c.storyLevel ? std::vector<int>{order->startedLevelIndex} : std::vector<int>{};
-        offers->openedFrom = game::SpecialOfferController::OpenedFrom::MainMenu;
+        offers->specialOfferOrigin = game::SpecialOfferController::SpecialOfferOrigin::MainMenu;
         ui->openedDialogs.clear();
         openAfterLoad();
         if (c.expected == DialogIDs::None) {
             EXPECT_EQ(open(), (std::vector<DialogIDs>{DialogIDs::GamePlayMenu}));
         } else {
             EXPECT_EQ(open(), (std::vector<DialogIDs>{c.expected})) << "the HUD closes for the offer";
-            EXPECT_EQ(offers->openedFrom, game::SpecialOfferController::OpenedFrom::LevelDone);
+            EXPECT_EQ(offers->specialOfferOrigin, game::SpecialOfferController::SpecialOfferOrigin::LevelDone);
         }
         game::UIManager::Close(DialogIDs::GamePlayMenu);
     }
 }
 
 TEST_F(GameplayScreenTest, ReopeningAfterAnOfferDoesNotOfferAgain) {
-    offers->wantsStarterDialog = true;
+    offers->starterPack.active = true;
+    store().setInt("totalSpecialOffersActivatedStarter", 1);
     openAfterLoad();
     ASSERT_EQ(open(), (std::vector<DialogIDs>{DialogIDs::SpecialOfferDialog}));
     game::UIManager::Close(DialogIDs::SpecialOfferDialog);
@@ -225,23 +232,22 @@ TEST_F(GameplayScreenTest, AnOfferButtonStaysOnOnlyWhileItsDialogWasShownFewerTi
         c.activate(*hud, false);
         EXPECT_FALSE(button->activeSelf() || blocker->activeSelf());
     }
-    offers->discountIsXmas = true;
+    offers->specialOfferDiscount.isXmas = true;
     hud->ActivateSpecialOfferButtonDiscount(true);
     EXPECT_TRUE(xmas->activeSelf());
     EXPECT_FALSE(discount->activeSelf()) << "the christmas discount has its own button";
 }
 
 TEST_F(GameplayScreenTest, OfferButtonsHideWhileAZoomZoneIsOpenAndShowTheirTimers) {
-    offers->couponActive = true;
-    offers->starterPackActive = true;
-    offers->remainingText[game::SpecialOfferController::SpecialOfferType::Coupon] = "01:02:03";
+    offers->specialOfferCoupon = {true, 3723.5};
+    offers->starterPack.active = true;
     auto* timer = coupon->addComponent<engine::UiText>();
     hud->specialOfferCouponTimerText = timer;
     store().setInt("totalSpecialOffersActivatedStarter", 1);
     game::UIManager::Show(DialogIDs::GamePlayMenu);
     frames(2);
     ASSERT_TRUE(coupon->activeSelf() && starter->activeSelf());
-    EXPECT_EQ(timer->text, "01:02:03");
+    EXPECT_EQ(timer->text.substr(0, 7), "01:02:0") << "the coupon's time left";
 
     game::Constants::zzOpenEvent.raise();
     game::Constants::zzOpenEvent.raise(); // a nested zone: the remembered states stay
