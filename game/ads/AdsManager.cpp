@@ -27,4 +27,49 @@ void AdsManager::HideBannerGameScreen() {
     platform::services().ads->hideBanner();
 }
 
+void AdsManager::RequestVideo(const std::string& placement) {
+    platform::Ads& ads = *platform::services().ads;
+    if (!ads.isLoaded(platform::AdFormat::Rewarded))
+        ads.load(platform::AdFormat::Rewarded, [placement](bool ok) {
+            if (!ok) engine::Log::info("AdsManager", "no rewarded video for " + placement);
+        });
+}
+
+void AdsManager::LoadInterstitial(const std::string& placement) {
+    platform::Ads& ads = *platform::services().ads;
+    if (!ads.isLoaded(platform::AdFormat::Interstitial))
+        ads.load(platform::AdFormat::Interstitial, [placement](bool ok) {
+            if (!ok) engine::Log::info("AdsManager", "no interstitial for " + placement);
+        });
+}
+
+bool AdsManager::IsRewardedVideoReady(const std::string&) const {
+    return platform::services().ads->isLoaded(platform::AdFormat::Rewarded);
+}
+
+void AdsManager::PlayVideoForItem(const std::string& placement) {
+    platform::Ads& ads = *platform::services().ads;
+    if (!ads.isLoaded(platform::AdFormat::Rewarded)) {
+        engine::Log::info("AdsManager", "no rewarded video is ready for " + placement);
+        return;
+    }
+    engine::Handle<AdsManager> self = this;
+    ads.show(platform::AdFormat::Rewarded, [self, placement](const platform::AdResult& result) {
+        if (AdsManager* manager = self.get(); manager && result.rewardPaid) manager->rewardedVideoWatched.raise(placement);
+    });
+}
+
+bool AdsManager::IsRewardedInterstitialReady(const std::string&) const { return false; }
+
+void AdsManager::ShowRewardedInterstitial(const std::string& placement) { ShowInterstitial(placement); }
+
+void AdsManager::ShowInterstitial(const std::string& placement) {
+    platform::Ads& ads = *platform::services().ads;
+    if (!ads.isLoaded(platform::AdFormat::Interstitial)) {
+        engine::Log::info("AdsManager", "no interstitial is ready for " + placement);
+        return;
+    }
+    ads.show(platform::AdFormat::Interstitial, {});
+}
+
 } // namespace game

@@ -5,7 +5,10 @@
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
+#include "game/EngineAccess.h"
 #include "platform/Services.h"
+
+#include <cstdio>
 
 #include <type_traits>
 
@@ -91,6 +94,31 @@ void EventLoggingController::MinigameProgress(const std::string& status, const s
                                       {"status", status},
                                       {"level_index", std::to_string(order ? order->GetCurrentLevelIndex() + 1 : 0)},
                                       {"level_name", lastMinigameLevelName_}});
+}
+
+void EventLoggingController::LogFtuEvent(const std::string& step) {
+    engine::SettingsStore& store = settingsStore();
+    const std::string key = "ftu_eventPrefStep_" + step;
+    if (store.hasKey(key)) return;
+    store.setInt(key, 1);
+    LogEvent("ftue", {{"step", step}});
+}
+
+namespace {
+std::string startedLevelNumber() {
+    const LevelOrder* order = LevelOrder::instance.get();
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", order ? order->startedLevelIndex + 1 : 0);
+    return text;
+}
+} // namespace
+
+void EventLoggingController::LogujStorySkipLevels(const std::string& step) {
+    LogEvent("gameplay_story_skip", {{"story_skip", step}, {"level_index", startedLevelNumber()}});
+}
+
+void EventLoggingController::LogEventEvidenceBtnCl(const std::string& placement) {
+    LogEvent("evidence_btn_cl", {{"events_placement", placement}, {"level_index", startedLevelNumber()}});
 }
 
 } // namespace game

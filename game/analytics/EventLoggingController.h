@@ -57,6 +57,13 @@ public:
     // "gp_minigame_progress" with the mini-game's name, the status and the
     // started level (index + 1, 0 without a level list; its short name).
     void MinigameProgress(const std::string& status, const std::string& minigameName);
+    // "ftue" with the step, once per step and installation (settings key
+    // "ftu_eventPrefStep_" + step).
+    void LogFtuEvent(const std::string& step);
+    // "gameplay_story_skip" with the step and the started level number (three digits).
+    void LogujStorySkipLevels(const std::string& step);
+    // "evidence_btn_cl" with the placement and the started level number (three digits).
+    void LogEventEvidenceBtnCl(const std::string& placement);
 
 private:
     std::string lastMinigameLevelName_;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/RewardableItem.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ void registerEconomyTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<EconomyManager, Behaviour>("EconomyManager");
+    reg.addRecord<RewardableItem::Reward>("RewardableItem.Reward")
+        .field("itemType", &RewardableItem::Reward::itemType)
+        .field("amount", &RewardableItem::Reward::amount);
+    reg.addRecord<RewardableItem>("RewardableItem").field("rewards", &RewardableItem::rewards);
 }
 
 } // namespace game

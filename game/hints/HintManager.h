@@ -39,6 +39,16 @@ public:
     // The hint button was pressed. Only counts the presses.
     void HintButtonClicked() { ++hintButtonClicks; }
 
+    // The help button of the help dialog: an ordinary hint. Only counted.
+    void HelpButtonClicked() { ++helpButtonClicks; }
+    // A watched video or a spent skip skips the open mini-game. Only counted.
+    void SkipMiniGameClicked() { ++miniGameSkips; }
+    // The next hint group waits for a mini-game.
+    bool IsMiniGameNext() const { return miniGameNext; }
+
+    bool miniGameNext = false;
+    int helpButtonClicks = 0;
+    int miniGameSkips = 0;
     int tasksChangedCount = 0;
     int tutorialHintRequests = 0;
     int hintButtonClicks = 0;

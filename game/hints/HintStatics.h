@@ -11,12 +11,16 @@ namespace game {
 
 class HintHandController;
 class HintManager;
+class RenewableHintsSkipsController;
+class QuenbyHelpController;
 
 struct HintStatics {
     bool showHintDragIcon = true;
     bool hint_effect_enabled = false;
     engine::Handle<HintManager> hintManager;
     engine::Handle<HintHandController> hintHandController;
+    engine::Handle<RenewableHintsSkipsController> renewableHintsSkipsController;
+    engine::Handle<QuenbyHelpController> quenbyHelpController;
 
     bool operator==(const HintStatics&) const = default;
 };

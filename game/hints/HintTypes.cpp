@@ -5,6 +5,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
+#include "game/hints/QuenbyHelpController.h"
+#include "game/hints/RenewableHintsSkipsController.h"
 
 namespace game {
 
@@ -12,6 +14,10 @@ void registerHintTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<HintManager, Behaviour>("HintManager");
+    reg.addComponent<RenewableHintsSkipsController, Behaviour>("RenewableHintsSkipsController")
+        .field("hintFilled", &RenewableHintsSkipsController::hintFilled)
+        .field("skipFilled", &RenewableHintsSkipsController::skipFilled);
+    reg.addComponent<QuenbyHelpController, Behaviour>("QuenbyHelpController").field("helpAvailable", &QuenbyHelpController::helpAvailable);
     reg.addComponent<HintHandController, Behaviour>("HintHandController")
         .method("StopHint", &HintHandController::StopHint);
 }

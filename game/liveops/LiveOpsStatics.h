@@ -20,6 +20,11 @@ namespace game {
 
 class FirebaseCustomController;
 class NewSpecialOffersManager;
+class SpecialOfferController;
+class LiveOpsController;
+
+// Which video offer the rewarded-video offer dialog shows.
+enum class SpecialOfferRewardedVideoType { Non_watchers = 0, Backup_offer_Level_Done = 1, Backup_offer_GamePlay = 2 };
 
 enum class LiveOpsWorkdayEventState { CanStart = 0, InProgress = 1, ShouldPickUpReward = 2, Finished = 3, Undetermined = 4 };
 // Seconds left, running, finished.
@@ -67,6 +72,10 @@ struct LiveOpsStatics {
     engine::Handle<NewSpecialOffersManager> newSpecialOffersManager;
     engine::Handle<FirebaseCustomController> firebaseCustomController;
     bool crashlyticsLogEnabled = false; // crash-report log lines
+    engine::Handle<SpecialOfferController> specialOfferController;
+    engine::Handle<LiveOpsController> liveOpsController;
+    bool leaderboardOpenedFromLevelDone = false;
+    SpecialOfferRewardedVideoType rewardedVideoType = SpecialOfferRewardedVideoType::Non_watchers;
 
     bool operator==(const LiveOpsStatics&) const = default;
 };

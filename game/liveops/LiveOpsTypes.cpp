@@ -5,7 +5,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsField.h"
+#include "game/liveops/LiveOpsController.h"
 #include "game/liveops/NewSpecialOffersManager.h"
+#include "game/liveops/SpecialOfferController.h"
 
 namespace game {
 
@@ -24,6 +26,10 @@ void registerLiveOpsTypes() {
     reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController");
     reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
         .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
+    reg.addComponent<LiveOpsController, Behaviour>("LiveOpsController").field("liveOpsList", &LiveOpsController::liveOpsList);
+    reg.addComponent<SpecialOfferController, Behaviour>("SpecialOfferController")
+        .field("nonWatchersActivationLevel", &SpecialOfferController::nonWatchersActivationLevel)
+        .field("showBackupDialogOnlyOnLevelDone", &SpecialOfferController::showBackupDialogOnlyOnLevelDone);
 }
 
 } // namespace game

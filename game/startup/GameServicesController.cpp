@@ -30,4 +30,10 @@ void GameServicesController::TutorialCompleted() {
     platform::services().gameServices->unlockAchievement(kTutorialAchievement);
 }
 
+void GameServicesController::Initialize() {
+    platform::GameServices& services = *platform::services().gameServices;
+    if (services.signedIn()) return;
+    services.signIn([](bool ok) { engine::Log::info(kTag, ok ? "signed in" : "sign-in failed"); });
+}
+
 } // namespace game

@@ -26,6 +26,8 @@ public:
     void LevelComplete();
     void AllLevelsCompleted();
     void TutorialCompleted();
+    // Signs the player in to the game services (once a sign-in succeeded, later calls do nothing).
+    void Initialize();
 };
 
 } // namespace game

@@ -10,6 +10,8 @@
 namespace game {
 
 class StoryController;
+class StorySystemController;
+class ComicController;
 
 struct StoryStatics {
     bool noComic = true;
@@ -24,6 +26,9 @@ struct StoryStatics {
     bool storyfromevidence = false;
     bool onCloseStoryShowEvidenceInfo = false;
     engine::Handle<StoryController> storyController;
+    engine::Handle<StorySystemController> storySystemController;
+    engine::Handle<ComicController> comicController;
+    int storySkippedForLevel = -1; // the started index whose story the player skipped
 
     bool operator==(const StoryStatics&) const = default;
 };

@@ -24,9 +24,22 @@
 #include "game/ui/ScrollControllLanguages.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/GameplayScreen.h"
+#include "game/ui/CreditsDialog.h"
+#include "game/ui/HelpDialog.h"
+#include "game/ui/IntroDummyDialog.h"
+#include "game/ui/MouseHoverController.h"
+#include "game/ui/MoveHintsAndSkipAnimation.h"
+#include "game/ui/NoInternetDialog.h"
+#include "game/ui/QuitDialog.h"
+#include "game/ui/ResetProgressDialog.h"
+#include "game/ui/RestartLevelDialog.h"
+#include "game/ui/TimedHelpButton.h"
+#include "game/localization/LocalizeMe.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "game/ui/ImageFade.h"
 #include "game/ui/LoadingPanel.h"
-#include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -131,11 +144,106 @@ void registerUiShellTypes() {
         .field("helpButtonInteractable", &GameplayScreen::helpButtonInteractable)
         .field("settingsButtonInteractable", &GameplayScreen::settingsButtonInteractable)
         .field("coinBalanceButtonInteractable", &GameplayScreen::coinBalanceButtonInteractable)
-        .field("exitZoomZoneButtonInteractable", &GameplayScreen::exitZoomZoneButtonInteractable);
-    reg.addComponent<MainMenuScreen, Behaviour>("MainMenuScreen")
-        .field("levelText", &MainMenuScreen::levelText)
-        .field("levelLabel", &MainMenuScreen::levelLabel);
+        .field("exitZoomZoneButtonInteractable", &GameplayScreen::exitZoomZoneButtonInteractable)
+        .field("diaryUiBtn", &GameplayScreen::diaryUiBtn)
+        .field("helpButton", &GameplayScreen::helpButton)
+        .field("settingsButton", &GameplayScreen::settingsButton)
+        .field("coinBalanceButton", &GameplayScreen::coinBalanceButton)
+        .field("exitZoomZoneButton", &GameplayScreen::exitZoomZoneButton)
+        .field("diaryOrangeDot", &GameplayScreen::diaryOrangeDot)
+        .field("diaryTransform", &GameplayScreen::diaryTransform)
+        .field("helpDialog", &GameplayScreen::helpDialog)
+        .field("blockGameplayButtons", &GameplayScreen::blockGameplayButtons)
+        .field("helpMousePos", &GameplayScreen::helpMousePos)
+        .field("redEnvelopeInfoObject", &GameplayScreen::redEnvelopeInfoObject)
+        .field("redEnvelope", &GameplayScreen::redEnvelope)
+        .field("redEnvelopeAfterTutorial", &GameplayScreen::redEnvelopeAfterTutorial)
+        .field("redEnvelopeText", &GameplayScreen::redEnvelopeText)
+        .field("disableTutButton", &GameplayScreen::disableTutButton)
+        .field("enableTutorialText", &GameplayScreen::enableTutorialText)
+        .field("disableTutorialText", &GameplayScreen::disableTutorialText)
+        .field("canvasGroup", &GameplayScreen::canvasGroup)
+        .field("specialOfferStarterButton", &GameplayScreen::specialOfferStarterButton)
+        .field("specialOfferStandardButton", &GameplayScreen::specialOfferStandardButton)
+        .field("specialOfferTempButton", &GameplayScreen::specialOfferTempButton)
+        .field("specialOfferButtonCoupon", &GameplayScreen::specialOfferButtonCoupon)
+        .field("specialOfferButtonDiscount", &GameplayScreen::specialOfferButtonDiscount)
+        .field("specialOfferButtonDiscountXmas", &GameplayScreen::specialOfferButtonDiscountXmas)
+        .field("specialOfferStarterTimerText", &GameplayScreen::specialOfferStarterTimerText)
+        .field("specialOfferStandardTimerText", &GameplayScreen::specialOfferStandardTimerText)
+        .field("specialOfferTempTimerText", &GameplayScreen::specialOfferTempTimerText)
+        .field("specialOfferCouponTimerText", &GameplayScreen::specialOfferCouponTimerText)
+        .field("specialOfferDiscountTimerText", &GameplayScreen::specialOfferDiscountTimerText)
+        .field("specialOfferDiscountXmasTimerText", &GameplayScreen::specialOfferDiscountXmasTimerText)
+        .field("specialOfferButtonBlocker", &GameplayScreen::specialOfferButtonBlocker)
+        .method("DiaryBtnActive", &GameplayScreen::DiaryBtnActive)
+        .method("ActivateSpecialOfferButtonStarterPack", &GameplayScreen::ActivateSpecialOfferButtonStarterPack)
+        .method("ActivateSpecialOfferButton", &GameplayScreen::ActivateSpecialOfferButton)
+        .method("ActivateSpecialOfferButtonTempPack", &GameplayScreen::ActivateSpecialOfferButtonTempPack)
+        .method("ActivateSpecialOfferButtonCoupon", &GameplayScreen::ActivateSpecialOfferButtonCoupon)
+        .method("ActivateSpecialOfferButtonDiscount", &GameplayScreen::ActivateSpecialOfferButtonDiscount)
+        .method("ToggleTutorialEnables", &GameplayScreen::ToggleTutorialEnables)
+        .method("EnableTutorialBtn", &GameplayScreen::EnableTutorialBtn)
+        .method("RefreshTutorialButtonState", &GameplayScreen::RefreshTutorialButtonState)
+        .method("ShowRedEnvelopeInfo", &GameplayScreen::ShowRedEnvelopeInfo)
+        .method("ShowRedEnvelopeInfoTutorial", &GameplayScreen::ShowRedEnvelopeInfoTutorial)
+        .method("SettingsButtonClicked", &GameplayScreen::SettingsButtonClicked)
+        .method("HelpButtonClicked", &GameplayScreen::HelpButtonClicked)
+        .method("DiaryButtonClick", &GameplayScreen::DiaryButtonClick)
+        .method("SpecialOfferStarterButtonClicked", &GameplayScreen::SpecialOfferStarterButtonClicked)
+        .method("SpecialOfferStandardButtonClicked", &GameplayScreen::SpecialOfferStandardButtonClicked)
+        .method("SpecialOfferTempButtonClicked", &GameplayScreen::SpecialOfferTempButtonClicked)
+        .method("QuenbyHelpHimClicked", &GameplayScreen::QuenbyHelpHimClicked)
+        .method("VideoWatchedForSkip", &GameplayScreen::VideoWatchedForSkip)
+        .method("EnableQuenby", &GameplayScreen::EnableQuenby)
+        .method("DisableQuenby", &GameplayScreen::DisableQuenby)
+        .method("ShowStoryInfoForTutorial", &GameplayScreen::ShowStoryInfoForTutorial);
+    reg.addComponent<HelpDialog, Behaviour>("HelpDialog")
+        .field("helpButtons", &HelpDialog::helpButtons)
+        .field("hintsBalance", &HelpDialog::hintsBalance)
+        .field("hintsFreeBalance", &HelpDialog::hintsFreeBalance)
+        .field("helpButton", &HelpDialog::helpButton)
+        .field("timedButtons", &HelpDialog::timedButtons)
+        .field("textPos", &HelpDialog::textPos)
+        .field("helpSections", &HelpDialog::helpSections)
+        .field("normalHintIco", &HelpDialog::normalHintIco)
+        .field("quenbyHintIco", &HelpDialog::quenbyHintIco)
+        .method("MiniGameShown", &HelpDialog::MiniGameShown)
+        .method("MiniGameClosed", &HelpDialog::MiniGameClosed)
+        .method("SkipMiniCalled", &HelpDialog::SkipMiniCalled)
+        .method("RefreshHelpDialog", &HelpDialog::RefreshHelpDialog)
+        .method("ShowMinigameHint", &HelpDialog::ShowMinigameHint)
+        .method("OpenEvidenceFromGameplay", &HelpDialog::OpenEvidenceFromGameplay)
+        .method("CloseButtonClicked", &HelpDialog::CloseButtonClicked)
+        .method("RegularSkipButtonClicked", &HelpDialog::RegularSkipButtonClicked);
+    reg.addComponent<QuitDialog, Behaviour>("QuitDialog").method("YesButton", &QuitDialog::YesButton);
+    reg.addComponent<NoInternetDialog, Behaviour>("NoInternetDialog").method("ConnectButton", &NoInternetDialog::ConnectButton);
+    reg.addComponent<RestartLevelDialog, Behaviour>("RestartLevelDialog").method("YesButton", &RestartLevelDialog::YesButton);
+    reg.addComponent<ResetProgressDialog, Behaviour>("ResetProgressDialog").method("YesButton", &ResetProgressDialog::YesButton);
+    reg.addComponent<CreditsDialog, Behaviour>("CreditsDialog")
+        .field("verticalScroll", &CreditsDialog::verticalScroll)
+        .field("moveSens", &CreditsDialog::moveSens)
+        .field("kinoaId", &CreditsDialog::kinoaId)
+        .method("KinoaIDClick", &CreditsDialog::KinoaIDClick);
+    reg.addComponent<IntroDummyDialog, Behaviour>("IntroDummyDialog").method("CloseIntro", &IntroDummyDialog::CloseIntro);
+    reg.addComponent<MoveHintsAndSkipAnimation, Behaviour>("MoveHintsAndSkipAnimation")
+        .field("icons", &MoveHintsAndSkipAnimation::icons)
+        .field("iconPositions", &MoveHintsAndSkipAnimation::iconPositions)
+        .field("easeInType", &MoveHintsAndSkipAnimation::easeInType);
+    reg.addComponent<TimedHelpButton, Behaviour>("TimedHelpButton")
+        .field("helpType", &TimedHelpButton::helpType)
+        .field("leftFillImage", &TimedHelpButton::leftFillImage)
+        .field("lineTransform", &TimedHelpButton::lineTransform)
+        .field("overlayImage", &TimedHelpButton::overlayImage)
+        .field("iconImage", &TimedHelpButton::iconImage)
+        .field("disabledBulb", &TimedHelpButton::disabledBulb)
+        .field("button", &TimedHelpButton::button);
+    reg.addComponent<MouseHoverController, Behaviour>("MouseHoverController")
+        .field("hoverCursor", &MouseHoverController::hoverCursor)
+        .field("hotSpotX", &MouseHoverController::hotSpotX)
+        .field("hotSpotY", &MouseHoverController::hotSpotY);
     reg.addComponent<ChooseLevelDialog, Behaviour>("ChooseLevelDialog");
+    registerMenuScreenTypes();
 }
 
 } // namespace game

@@ -6,5 +6,7 @@
 namespace game {
 
 void registerUiShellTypes();
+// The main menu, level-done and story-switch screens (MenuScreenTypes.cpp).
+void registerMenuScreenTypes();
 
 } // namespace game

@@ -16,6 +16,9 @@ class BlurRenderer;
 class ChooseLevelDialog;
 class DialogsDimController;
 class GameplayScreen;
+class HelpDialog;
+class MoveHintsAndSkipAnimation;
+class LevelDoneDialog;
 class LoadingPanel;
 class MainMenuScreen;
 class UIManager;
@@ -56,6 +59,10 @@ struct UiStatics {
     bool vibrationOn = true;
     ScreenState lastScreen;
     long long backPressFrame = -1; // the frame whose back press a dialog took
+    engine::Handle<HelpDialog> helpDialog;
+    engine::Handle<MoveHintsAndSkipAnimation> moveHintsAndSkipAnimation;
+    bool introFromSettings = false;
+    engine::Handle<LevelDoneDialog> levelDoneDialog;
 
     bool operator==(const UiStatics&) const = default;
 };

@@ -10,22 +10,28 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/economy/EconomyManager.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/zoom/ZoomZoneController.h"
+#include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -163,6 +169,65 @@ protected:
                game::InteractionController::instance->FindCollection(level == "Room A1" ? "Drawer" : "") != nullptr;
     }
 
+    // Room A1 from its first look to the tap that opens its door, by touch.
+    void solveRoomA1() {
+        tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
+        tap(roomObject("Drawer")); // the drawer opens into its close-up
+        ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
+        seconds(1); // the key shows in the open drawer, behind the close-up
+        ASSERT_TRUE(waitFor([&] { return roomObjectShown("Key"); }, 1)) << "the key did not show in the open drawer";
+        back();
+        ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
+        seconds(0.5);
+
+        // The room is wider than the screen: a drag on the wall pans the camera
+        // to the right, and it glides to a stop inside the room.
+        drag({960, 150}, {660, 150}, 10);
+        seconds(1);
+        const float cameraX = engine::Camera::main()->transform().position().x;
+        EXPECT_GT(cameraX, 2.5f);
+        EXPECT_LE(cameraX, 14 - 5.4f * 16 / 9 + 1e-4f) << "past the room's right edge";
+        tap(roomObject("Key"));
+        ASSERT_TRUE(waitFor([&] { return barShows("Key"); }, 4)) << "the key did not reach the bar";
+        seconds(1.5); // the flight ends
+
+        for (int i = 0; i < 3; ++i) {
+            tap(roomObject("Painting"));
+            seconds(0.3);
+        }
+        seconds(1); // the note falls out from behind the painting
+        tap(roomObject("Lamp"));
+        tap(roomObject("Note"));
+        ASSERT_TRUE(waitFor([&] { return barShows("Note"); }, 4)) << "the note did not reach the bar";
+        seconds(1.5);
+        tap(barItem("Note")); // read it
+
+        // The key is pulled left out of the bar and dropped on the door.
+        drag(barItem("Key"), roomObject("Door"), 30);
+        seconds(0.5);
+        EXPECT_FALSE(barShows("Key")) << "the used key stays in the bar";
+
+        // The button panel waits in the drawer's close-up.
+        tap(roomObject("Drawer"));
+        ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
+        for (const char* button : {"Red", "Green", "Blue"}) {
+            engine::GameObject* b = world().find(
+                "LevelContent/ZoomZoneAssets/Room A1 ZoomZoneAssets(Clone)/DrawerZone/DrawerCloseUp/Panel/" + std::string(button));
+            ASSERT_TRUE(b) << button;
+            tap(worldToScreen(b->transform().position()));
+        }
+        back();
+        ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
+        tap(roomObject("Door"));
+    }
+    // With DESKBOUND_SCREENSHOT_DIR set, the last frame drawn goes there as `name`.
+    void screenshotFor(const std::string& name) {
+        if (const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR")) {
+            frames(1);
+            EXPECT_TRUE(game_->screenshot(std::filesystem::path(dir) / name)) << name;
+        }
+    }
+
     test_support::TempDir data_;
     engine::FakeClock clock_;
     std::unique_ptr<app::GameApp> game_;
@@ -179,54 +244,7 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     seconds(1.5); // the loading panel lifts
     ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
 
-    tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
-    tap(roomObject("Drawer")); // the drawer opens into its close-up
-    ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
-    seconds(1); // the key shows in the open drawer, behind the close-up
-    ASSERT_TRUE(waitFor([&] { return roomObjectShown("Key"); }, 1)) << "the key did not show in the open drawer";
-    back();
-    ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
-    seconds(0.5);
-
-    // The room is wider than the screen: a drag on the wall pans the camera
-    // to the right, and it glides to a stop inside the room.
-    drag({960, 150}, {660, 150}, 10);
-    seconds(1);
-    const float cameraX = engine::Camera::main()->transform().position().x;
-    EXPECT_GT(cameraX, 2.5f);
-    EXPECT_LE(cameraX, 14 - 5.4f * 16 / 9 + 1e-4f) << "past the room's right edge";
-    tap(roomObject("Key"));
-    ASSERT_TRUE(waitFor([&] { return barShows("Key"); }, 4)) << "the key did not reach the bar";
-    seconds(1.5); // the flight ends
-
-    for (int i = 0; i < 3; ++i) {
-        tap(roomObject("Painting"));
-        seconds(0.3);
-    }
-    seconds(1); // the note falls out from behind the painting
-    tap(roomObject("Lamp"));
-    tap(roomObject("Note"));
-    ASSERT_TRUE(waitFor([&] { return barShows("Note"); }, 4)) << "the note did not reach the bar";
-    seconds(1.5);
-    tap(barItem("Note")); // read it
-
-    // The key is pulled left out of the bar and dropped on the door.
-    drag(barItem("Key"), roomObject("Door"), 30);
-    seconds(0.5);
-    EXPECT_FALSE(barShows("Key")) << "the used key stays in the bar";
-
-    // The button panel waits in the drawer's close-up.
-    tap(roomObject("Drawer"));
-    ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
-    for (const char* button : {"Red", "Green", "Blue"}) {
-        engine::GameObject* b = world().find(
-            "LevelContent/ZoomZoneAssets/Room A1 ZoomZoneAssets(Clone)/DrawerZone/DrawerCloseUp/Panel/" + std::string(button));
-        ASSERT_TRUE(b) << button;
-        tap(worldToScreen(b->transform().position()));
-    }
-    back();
-    ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
-    tap(roomObject("Door"));
+    ASSERT_NO_FATAL_FAILURE(solveRoomA1());
 
     // The first finish of the tutorial room shows the tutorial-complete dialog.
     ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::TutorialCompleteDialog); }, 5))
@@ -280,6 +298,53 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     tap(uiObject("UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton"));
     EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2));
     EXPECT_EQ(playing(), "Room A2");
+}
+
+// A player who has ended the tutorial starts on the main menu with Room A1
+// still to play: Play, the room solved by touch, the level-done dialog with
+// its reward, Continue, and Room A2 with the reward in the balance.
+TEST_F(PlayThroughTest, FromTheMainMenuRoomA1EndsInTheLevelDoneDialogAndContinueOpensRoomA2) {
+    engine::LogCapture log;
+    startGame();
+    game_->engine().settings().setInt("isDiaryButtonActive", 1); // the tutorial switched off
+    game_->engine().settings().save();
+    startGame();
+
+    ASSERT_TRUE(waitFor([&] { return game::UIManager::instance && ui().IsMainMenuOnlyActive(); }))
+        << "the main menu did not open";
+    ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the menu";
+    EXPECT_EQ(playing(), "Room A1");
+    const std::string menu = "UI/DialogCanvas/MainMenu/Frame/Panel/";
+    seconds(1);
+    screenshotFor("main-menu.png");
+    tap(uiObject(menu + "PlayButton"));
+    ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
+    EXPECT_EQ(game_->engine().settings().getInt("firstPlay", -1), 1);
+    ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1") && loadingPanelGone(); })) << "Room A1 is not ready";
+    ASSERT_TRUE(waitFor([&] { return ui().blockGameplayDialogs.empty(); }, 3)) << "the room stays blocked";
+
+    ASSERT_NO_FATAL_FAILURE(solveRoomA1());
+    ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::LevelDone); }, 5))
+        << "the level-done dialog did not open";
+    EXPECT_FALSE(ui().IsThisDialogActive(game::DialogIDs::TutorialCompleteDialog));
+    const std::string box = "UI/DialogCanvas/LevelDoneDialog/Frame/Panel/Box/";
+    seconds(0.5);
+    auto label = [&](const std::string& path) { return world().find(box + path)->getComponent<engine::UiText>()->text; };
+    EXPECT_EQ(label("DoneTitle"), "Level 1 Done!");
+    EXPECT_EQ(label("Rewards/RewardLabel"), "+20");
+    EXPECT_FALSE(game::LevelDoneDialog::instance->buttons.at(3)->gameObject()->activeSelf())
+        << "no video before the fifth level";
+    screenshotFor("level-done.png");
+    const int coinsBefore = game::EconomyManager::instance->coins;
+    tap(uiObject(box + "ContinueButton"));
+
+    ASSERT_TRUE(waitFor([&] { return playing() == "Room A2" && ui().IsGameplayOnlyActive(); }, 5))
+        << "the next room did not start";
+    EXPECT_EQ(game::EconomyManager::instance->coins, coinsBefore + 20) << "the reward is granted as the dialog closes";
+    EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
+    EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_NE(e.level, engine::LogLevel::Error) << e.tag << ": " << e.message;
 }
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
         game::LevelManager::levelStarted.add([this] { ++started; });
         for (int i = 0; i < 600 && started == 0; ++i) frames(1);
         ASSERT_EQ(started, 1);
+        seconds(0.5); // the HUD's level entry ("LevelStarted") comes before play
         bus = game::ReactionController::instance.get();
         events = game::InteractableObjectEvents::instance.get();
         ASSERT_TRUE(bus && events && game::InteractionController::instance);

@@ -1,0 +1,37 @@
+#include "game/ui/AllLevelsCompletedDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/UiText.h"
+#include "game/level/LevelOrder.h"
+#include "platform/Services.h"
+
+namespace game {
+
+void AllLevelsCompletedDialog::start() {
+    for (size_t i = 0; i < crossPromoSingleFields.size(); ++i) {
+        engine::UiText* row = crossPromoSingleFields[i].get();
+        if (!row) continue;
+        const bool filled = i < crossDatas.size();
+        if (filled) row->text = crossDatas[i];
+        row->gameObject()->setActive(filled);
+    }
+}
+
+void AllLevelsCompletedDialog::onEnable() { shown_ = true; }
+
+void AllLevelsCompletedDialog::onDisable() {
+    if (!shown_ || !isAllDone) return;
+    shown_ = false;
+    if (LevelOrder* order = LevelOrder::instance.get()) order->LoadFinalLevelAgain();
+}
+
+void AllLevelsCompletedDialog::MoreGames() {
+    if (moreGamesUrl.empty()) {
+        engine::Log::warning("AllLevelsCompletedDialog", "no more-games link is set");
+        return;
+    }
+    platform::services().links->openLink(moreGamesUrl, platform::CallOrigin::UserAction);
+}
+
+} // namespace game
