@@ -22,7 +22,7 @@ const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kBarKey = "game-canvas/key-clone";
 const std::string kBarNote = "game-canvas/note-clone";
 const std::string kCloseButton = "close-zoom-zone";
-const std::string kContinue = "tutorial-done-dialog--frame--panel--box--continue-button";
+const std::string kContinue = "TutorialDoneContinueButton";
 
 TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates) {
     TempDir data;
