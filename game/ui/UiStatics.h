@@ -13,11 +13,13 @@
 namespace game {
 
 class BlurRenderer;
+class BookMainSettingsDialog;
 class ChooseLevelDialog;
 class DialogsDimController;
 class GameplayScreen;
 class LoadingPanel;
 class MainMenuScreen;
+class MainSettingsDialog;
 class UIManager;
 
 // The screen the HUD panels were last fitted to; kept across scene loads.
@@ -56,6 +58,9 @@ struct UiStatics {
     bool vibrationOn = true;
     ScreenState lastScreen;
     long long backPressFrame = -1; // the frame whose back press a dialog took
+    bool introFromSettings = false;  // the intro was started from the settings
+    engine::Handle<MainSettingsDialog> mainSettingsDialog;
+    engine::Handle<BookMainSettingsDialog> bookMainSettingsDialog;
 
     bool operator==(const UiStatics&) const = default;
 };
@@ -70,6 +75,7 @@ struct UiConstants {
     static inline int& levelForRateDialog = uiStatics.levelForRateDialog;
     static inline bool& playHelpDialogCloseSound = uiStatics.playHelpDialogCloseSound;
     static inline bool& nativeFullscreenShown = uiStatics.nativeFullscreenShown;
+    static inline bool& introFromSettings = uiStatics.introFromSettings;
 };
 
 } // namespace game

@@ -1,0 +1,94 @@
+#include "game/ui/settings/SettingsDialogTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/startup/GameDetails.h"
+#include "game/ui/settings/BookMainSettingsDialog.h"
+#include "game/ui/settings/MainSettingsDialog.h"
+#include "game/ui/settings/SettingsDialog.h"
+
+namespace game {
+
+namespace {
+
+void registerSettings(engine::TypeRegistry& reg) {
+    using F = FullSettingsDialog;
+    reg.addRecord<GameDetails>("GameDetails")
+        .field("packageName", &GameDetails::packageName)
+        .field("privacyUrl", &GameDetails::privacyUrl)
+        .field("moreGamesUrl", &GameDetails::moreGamesUrl)
+        .field("feedbackUrl", &GameDetails::feedbackUrl);
+    reg.addComponent<F, engine::Behaviour>("FullSettingsDialog")
+        .field("gameDetails", &F::gameDetails)
+        .field("soundOn", &F::soundOn)
+        .field("soundOff", &F::soundOff)
+        .field("musicOn", &F::musicOn)
+        .field("musicOff", &F::musicOff)
+        .field("vibrationOn", &F::vibrationOn)
+        .field("vibrationOff", &F::vibrationOff)
+        .field("fullscreenOn", &F::fullscreenOn)
+        .field("fullscreenOff", &F::fullscreenOff)
+        .field("easyDiff", &F::easyDiff)
+        .field("normalDiff", &F::normalDiff)
+        .field("easyDiffCheck", &F::easyDiffCheck)
+        .field("normalDiffCheck", &F::normalDiffCheck)
+        .field("diffPanel", &F::diffPanel)
+        .method("ToggleSound", &F::ToggleSound)
+        .method("ToggleMusic", &F::ToggleMusic)
+        .method("ToggleVibration", &F::ToggleVibration)
+        .method("ToggleFullscreen", &F::ToggleFullscreen)
+        .method("FullscreenModeChanged", &F::FullscreenModeChanged)
+        .method("DifficultyButton", &F::DifficultyButton)
+        .method("DiffPanelClicked", &F::DiffPanelClicked)
+        .method("EasyClicked", &F::EasyClicked)
+        .method("NormalClicked", &F::NormalClicked)
+        .method("Credits", &F::Credits)
+        .method("ResetProgress", &F::ResetProgress)
+        .method("ShowIntro", &F::ShowIntro)
+        .method("CloseIntro", &F::CloseIntro)
+        .method("RateGame", &F::RateGame)
+        .method("PrivacyPolicy", &F::PrivacyPolicy)
+        .method("MoreGames", &F::MoreGames)
+        .method("SaveProgress", &F::SaveProgress)
+        .method("LoadProgress", &F::LoadProgress);
+    reg.addComponent<MainSettingsDialog, F>("MainSettingsDialog")
+        .field("saveButton", &MainSettingsDialog::saveButton)
+        .field("loadButton", &MainSettingsDialog::loadButton)
+        .field("storyOn", &MainSettingsDialog::storyOn)
+        .field("storyOff", &MainSettingsDialog::storyOff)
+        .field("manageConsentButton", &MainSettingsDialog::manageConsentButton)
+        .field("storyButton", &MainSettingsDialog::storyButton)
+        .field("cheatBtn", &MainSettingsDialog::cheatBtn)
+        .field("cheatNewSpecialOfferBtn", &MainSettingsDialog::cheatNewSpecialOfferBtn)
+        .method("Language", &MainSettingsDialog::Language)
+        .method("ManageConsentClick", &MainSettingsDialog::ManageConsentClick)
+        .method("ToggleStory", &MainSettingsDialog::ToggleStory);
+    reg.addComponent<BookMainSettingsDialog, F>("BookMainSettingsDialog")
+        .method("Language", &BookMainSettingsDialog::Language)
+        .method("GiveFeedback", &BookMainSettingsDialog::GiveFeedback);
+    reg.addComponent<SettingsDialog, engine::Behaviour>("SettingsDialog")
+        .field("soundOn", &SettingsDialog::soundOn)
+        .field("soundOff", &SettingsDialog::soundOff)
+        .field("musicOn", &SettingsDialog::musicOn)
+        .field("musicOff", &SettingsDialog::musicOff)
+        .field("fullscreenOn", &SettingsDialog::fullscreenOn)
+        .field("fullscreenOff", &SettingsDialog::fullscreenOff)
+        .field("settingsButton", &SettingsDialog::settingsButton)
+        .method("ToggleSound", &SettingsDialog::ToggleSound)
+        .method("ToggleSoundWithDelay", &SettingsDialog::ToggleSoundWithDelay)
+        .method("ToggleMusic", &SettingsDialog::ToggleMusic)
+        .method("ToggleFullscreen", &SettingsDialog::ToggleFullscreen)
+        .method("HomeButtonClicked", &SettingsDialog::HomeButtonClicked)
+        .method("OpenMainSettings", &SettingsDialog::OpenMainSettings)
+        .method("OpenQuitDialog", &SettingsDialog::OpenQuitDialog)
+        .method("OpenEvidenceFromGameplay", &SettingsDialog::OpenEvidenceFromGameplay);
+}
+
+} // namespace
+
+void registerSettingsDialogTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    registerSettings(reg);
+}
+
+} // namespace game
