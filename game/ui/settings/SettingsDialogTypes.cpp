@@ -2,7 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "game/startup/GameDetails.h"
+#include "game/ui/rating/Rate1Dialog.h"
+#include "game/ui/rating/Rate2Dialog.h"
+#include "game/ui/rating/Rate3Dialog.h"
 #include "game/ui/settings/BookMainSettingsDialog.h"
 #include "game/ui/settings/MainSettingsDialog.h"
 #include "game/ui/settings/SettingsDialog.h"
@@ -84,11 +89,42 @@ void registerSettings(engine::TypeRegistry& reg) {
         .method("OpenEvidenceFromGameplay", &SettingsDialog::OpenEvidenceFromGameplay);
 }
 
+void registerRating(engine::TypeRegistry& reg) {
+    reg.addComponent<Rate1Dialog, engine::Behaviour>("Rate1Dialog")
+        .field("starsList", &Rate1Dialog::starsList)
+        .field("Zero_Stars", &Rate1Dialog::Zero_Stars)
+        .field("One_Three_Stars", &Rate1Dialog::One_Three_Stars)
+        .field("Five_Stars", &Rate1Dialog::Five_Stars)
+        .field("rateRegular", &Rate1Dialog::rateRegular)
+        .field("rateGplay", &Rate1Dialog::rateGplay)
+        .field("rateAppStore", &Rate1Dialog::rateAppStore)
+        .field("gameDetails", &Rate1Dialog::gameDetails)
+        .method("Start_1_ValueChanged", &Rate1Dialog::Start_1_ValueChanged)
+        .method("Start_2_ValueChanged", &Rate1Dialog::Start_2_ValueChanged)
+        .method("Start_3_ValueChanged", &Rate1Dialog::Start_3_ValueChanged)
+        .method("Start_4_ValueChanged", &Rate1Dialog::Start_4_ValueChanged)
+        .method("Start_5_ValueChanged", &Rate1Dialog::Start_5_ValueChanged)
+        .method("DeselectAllButton", &Rate1Dialog::DeselectAllButton)
+        .method("StarSelecetedButton", &Rate1Dialog::StarSelecetedButton)
+        .method("RateButtonRegularClicked", &Rate1Dialog::RateButtonRegularClicked)
+        .method("RateButtonGplayClicked", &Rate1Dialog::RateButtonGplayClicked)
+        .method("BackButton", &Rate1Dialog::BackButton);
+    reg.addComponent<Rate2Dialog, engine::Behaviour>("Rate2Dialog")
+        .field("tooglesList", &Rate2Dialog::tooglesList)
+        .field("toggleObjects", &Rate2Dialog::toggleObjects)
+        .field("inputField", &Rate2Dialog::inputField)
+        .method("OnToggleCheck", &Rate2Dialog::OnToggleCheck)
+        .method("SendButtonClicked", &Rate2Dialog::SendButtonClicked)
+        .method("BackButton", &Rate2Dialog::BackButton);
+    reg.addComponent<Rate3Dialog, engine::Behaviour>("Rate3Dialog").method("CloseDialog", &Rate3Dialog::CloseDialog);
+}
+
 } // namespace
 
 void registerSettingsDialogTypes() {
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     registerSettings(reg);
+    registerRating(reg);
 }
 
 } // namespace game
