@@ -4,10 +4,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiText.h"
 #include "game/startup/GameDetails.h"
 #include "game/ui/rating/Rate1Dialog.h"
 #include "game/ui/rating/Rate2Dialog.h"
 #include "game/ui/rating/Rate3Dialog.h"
+#include "game/ui/saves/ReplaceProgressDialog.h"
+#include "game/ui/saves/SaveLoadIOSDialog.h"
+#include "game/ui/saves/SaveLoadSlotIOS.h"
 #include "game/ui/settings/BookMainSettingsDialog.h"
 #include "game/ui/settings/MainSettingsDialog.h"
 #include "game/ui/settings/SettingsDialog.h"
@@ -119,12 +123,36 @@ void registerRating(engine::TypeRegistry& reg) {
     reg.addComponent<Rate3Dialog, engine::Behaviour>("Rate3Dialog").method("CloseDialog", &Rate3Dialog::CloseDialog);
 }
 
+void registerSaves(engine::TypeRegistry& reg) {
+    reg.addComponent<SaveLoadSlotIOS, engine::Behaviour>("SaveLoadSlotIOS")
+        .field("deviceText", &SaveLoadSlotIOS::deviceText)
+        .field("timeText", &SaveLoadSlotIOS::timeText)
+        .field("levelText", &SaveLoadSlotIOS::levelText)
+        .field("coinsText", &SaveLoadSlotIOS::coinsText)
+        .field("hintsText", &SaveLoadSlotIOS::hintsText)
+        .field("skipsText", &SaveLoadSlotIOS::skipsText)
+        .field("fullState", &SaveLoadSlotIOS::fullState)
+        .field("emptyState", &SaveLoadSlotIOS::emptyState)
+        .method("Clicked", &SaveLoadSlotIOS::Clicked)
+        .method("FinishSlotAction", &SaveLoadSlotIOS::FinishSlotAction);
+    reg.addComponent<SaveLoadIOSDialog, engine::Behaviour>("SaveLoadIOSDialog")
+        .field("autoSaveSlot", &SaveLoadIOSDialog::autoSaveSlot)
+        .field("slots", &SaveLoadIOSDialog::slots)
+        .field("saveTitle", &SaveLoadIOSDialog::saveTitle)
+        .field("loadTitle", &SaveLoadIOSDialog::loadTitle)
+        .method("SetUpSavedSlots", &SaveLoadIOSDialog::SetUpSavedSlots);
+    reg.addComponent<ReplaceProgressDialog, engine::Behaviour>("ReplaceProgressDialog")
+        .method("YesButtonClick", &ReplaceProgressDialog::YesButtonClick)
+        .method("FinishSlotAction", &ReplaceProgressDialog::FinishSlotAction);
+}
+
 } // namespace
 
 void registerSettingsDialogTypes() {
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     registerSettings(reg);
     registerRating(reg);
+    registerSaves(reg);
 }
 
 } // namespace game
