@@ -14,6 +14,7 @@
 #include "engine/render/ImageBudget.h"
 #include "engine/render/PngIO.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneIncludes.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelOrder.h"
@@ -152,6 +153,7 @@ private:
         ErrorLines logged;
         std::vector<engine::LoadProblem> problems;
         std::optional<engine::Json> json = engine::SceneLoader::readFile(file, entry.file, problems);
+        if (json) engine::SceneIncludes::expand(*json, file.parent_path(), entry.file, problems);
         engine::World scratch;
         engine::GameObject* holder = scratch.createObject("check");
         holder->setActive(false);

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneIncludes.h"
 
 #include <fstream>
 #include <functional>
@@ -18,8 +19,7 @@ namespace {
 constexpr const char* kLogTag = "Scene";
 
 void report(std::vector<LoadProblem>& problems, const std::string& label, std::string path, std::string message) {
-    problems.push_back({label, std::move(path), std::move(message)});
-    Log::error(kLogTag, problems.back().text());
+    SceneLoader::report(problems, label, std::move(path), std::move(message));
 }
 
 std::string join(const std::string& parent, const std::string& name) {
@@ -377,6 +377,12 @@ void buildInto(SceneLoader::Result& result, World& world, std::span<const Json> 
 
 } // namespace
 
+void SceneLoader::report(std::vector<LoadProblem>& problems, const std::string& label, std::string path,
+                         std::string message) {
+    problems.push_back({label, std::move(path), std::move(message)});
+    Log::error(kLogTag, problems.back().text());
+}
+
 std::optional<Json> SceneLoader::readFile(const std::filesystem::path& file, const std::string& label,
                                           std::vector<LoadProblem>& problems) {
     std::error_code ec;
@@ -460,6 +466,7 @@ std::vector<LoadProblem> SceneLoader::check(const std::filesystem::path& file, s
     if (label.empty()) label = file.generic_string();
     std::vector<LoadProblem> problems;
     std::optional<Json> json = readFile(file, label, problems);
+    if (json) SceneIncludes::expand(*json, file.parent_path(), label, problems);
     return json ? withProblems(std::move(problems), checkJson(*json, label)) : problems;
 }
 

@@ -11,6 +11,8 @@
 //    "scale": [x, y(, z)],        local placement; a missing z scale is 1
 //    "components": [{"type": "Door", "id": 13, "enabled": true, "fields": {...}}],
 //    "children": [<object>, ...]}
+// An entry {"include": "ui/Menu.json"} in an object list stands for another
+// file's root object; SceneManager and check(file) expand it (SceneIncludes).
 // Components are created by registered type name and their fields set
 // through the registry ("enabled" applies to behaviours). A reference field
 // takes {"ref": 12} (the object or component with that id), {"ref": 12,
@@ -54,6 +56,9 @@ public:
         std::vector<LoadProblem> problems;
     };
 
+    // Adds a problem and logs it as an error line.
+    static void report(std::vector<LoadProblem>& problems, const std::string& label, std::string path,
+                       std::string message);
     // Reads a file as JSON; a missing file or bad JSON is logged, added to
     // problems and gives nullopt.
     static std::optional<Json> readFile(const std::filesystem::path& file, const std::string& label,
@@ -73,8 +78,9 @@ public:
     // The root object of a template file, or null (reported) when there is none.
     static const Json* templateRoot(const Json& file, const std::string& label, std::vector<LoadProblem>& problems);
 
-    // Lists the problems of a scene or template file without waking anything
-    // (it is built under an inactive object in a scratch World).
+    // Lists the problems of a scene or template file, includes expanded,
+    // without waking anything (it is built under an inactive object in a
+    // scratch World).
     static std::vector<LoadProblem> check(const std::filesystem::path& file, std::string label = {});
     // The same for a file's parsed JSON, or its text.
     static std::vector<LoadProblem> checkJson(const Json& file, const std::string& label);

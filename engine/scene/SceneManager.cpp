@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneIncludes.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -49,7 +50,10 @@ std::optional<SceneManager::SceneFile> SceneManager::read(std::string_view name,
                  (lastProblems_.empty() ? label + ": cannot be read" : lastProblems_.front().text());
         return std::nullopt;
     }
-    return SceneFile{std::string(name), *path, std::move(label), std::move(*json)};
+    std::vector<LoadProblem> includeProblems;
+    SceneIncludes::expand(*json, path->parent_path(), label, includeProblems);
+    lastProblems_.insert(lastProblems_.end(), includeProblems.begin(), includeProblems.end());
+    return SceneFile{std::string(name), *path, std::move(label), std::move(*json), std::move(includeProblems)};
 }
 
 int SceneManager::build(const SceneFile& file, LoadSceneMode mode) {
@@ -62,7 +66,8 @@ int SceneManager::build(const SceneFile& file, LoadSceneMode mode) {
     SceneLoader::Options options;
     options.scene = id;
     SceneLoader::Result result = SceneLoader::buildScene(world_, file.json, file.label, options);
-    lastProblems_ = std::move(result.problems);
+    lastProblems_ = file.includeProblems;
+    lastProblems_.insert(lastProblems_.end(), result.problems.begin(), result.problems.end());
     sceneLoaded.raise(id);
     return id;
 }

@@ -70,6 +70,7 @@ private:
         std::filesystem::path path;
         std::string label;
         Json json;
+        std::vector<LoadProblem> includeProblems;
     };
     std::optional<SceneFile> read(std::string_view name, std::string* error);
     int build(const SceneFile& file, LoadSceneMode mode);
