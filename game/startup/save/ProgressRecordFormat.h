@@ -8,13 +8,13 @@
 
 namespace game::progress_format {
 
-inline constexpr std::string_view kLibrary =
+constexpr std::string_view kLibrary =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-inline constexpr std::string_view kRecordClass = "AndroidCloudSaveLoad+GoogleCloudPrefs";
-inline constexpr std::string_view kStringList =
+constexpr std::string_view kRecordClass = "AndroidCloudSaveLoad+GoogleCloudPrefs";
+constexpr std::string_view kStringList =
     "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
     "PublicKeyToken=b77a5c561934e089]]";
-inline constexpr std::string_view kIntList =
+constexpr std::string_view kIntList =
     "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
     "PublicKeyToken=b77a5c561934e089]]";
 
@@ -26,7 +26,7 @@ struct MemberSpec {
     Member kind;
 };
 
-inline constexpr std::array<MemberSpec, 19> kMembers{{
+constexpr std::array<MemberSpec, 19> kMembers{{
     {"deviceId", Member::Text},
     {"timeOfSave", Member::Text},
     {"currentLevel", Member::Text},

@@ -124,12 +124,18 @@ void SaveLoadController::ApplyRecord(const ProgressRecord& record) {
         store.setString("CurrentLanguage", *record.currentLanguage);
         if (LanguageManager* language = LanguageManager::instance.get()) language->SwitchToLanguage(*record.currentLanguage, false);
     }
-    SoundManager::soundOn = record.soundOn;
-    SoundManager::musicOn = record.musicOn;
+    if (SoundManager* sounds = SoundManager::instance.get()) {
+        sounds->SetSound(record.soundOn); // the mixer follows
+        sounds->SetMusic(record.musicOn);
+        sounds->SetVibration(record.vibrationOn);
+    } else {
+        SoundManager::soundOn = record.soundOn;
+        SoundManager::musicOn = record.musicOn;
+        setPresence(SoundManager::kSoundKey, record.soundOn);
+        setPresence(SoundManager::kMusicKey, record.musicOn);
+        setPresence(SoundManager::kVibrationKey, record.vibrationOn);
+    }
     VibrationController::vibrationOn = record.vibrationOn;
-    setPresence(SoundManager::kSoundKey, record.soundOn);
-    setPresence(SoundManager::kMusicKey, record.musicOn);
-    setPresence(SoundManager::kVibrationKey, record.vibrationOn);
     Constants::storyDisabledByUser = record.storyDisabled;
     setPresence("storyDisabledByUser", record.storyDisabled);
     if (record.inventoryJson) {
