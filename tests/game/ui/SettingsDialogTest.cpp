@@ -6,6 +6,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/Constants.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/testing/cheats/CheatAccess.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VibrationController.h"
@@ -220,6 +221,18 @@ TEST_F(SettingsDialogTest, NavigationButtonsCloseTheSettingsAndOpenTheirDialog) 
     game::UIManager::Show(DialogIDs::MainSettings);
     d->Language();
     EXPECT_EQ(ui->openedDialogs, std::vector<DialogIDs>{DialogIDs::ChooseLanguageDialog}) << "without a language manager, at once";
+}
+
+TEST_F(SettingsDialogTest, TheFullScreensLanguageButtonShowsTheListOnlyAfterTheFontsPreload) {
+    auto* d = mainSettings();
+    add<game::LanguageManager>("Languages");
+    frames(2);
+    game::UIManager::Show(DialogIDs::MainSettings);
+    d->Language();
+    frames(1);
+    EXPECT_EQ(ui->openedDialogs, std::vector<DialogIDs>{DialogIDs::MainSettings}) << "the fonts preload first";
+    seconds(0.2);
+    EXPECT_EQ(ui->openedDialogs, std::vector<DialogIDs>{DialogIDs::ChooseLanguageDialog});
 }
 
 TEST_F(SettingsDialogTest, TheLinksOpenAsThePlayersActionAndTheReviewFallsBackToTheStorePage) {
