@@ -86,7 +86,10 @@ def main():
                 entries.append({"address": f"Rooms/{room}/{kind}", "file": package_file, "type": "template",
                                 "labels": [kind, name]})
 
-    write_json(content / "levels/LevelList.json", {"levels": level_addresses})
+    # The test levels (rooms for tests and developers, outside the play order) are kept.
+    list_path = content / "levels/LevelList.json"
+    test_levels = json.loads(list_path.read_text()).get("testLevels", []) if list_path.exists() else []
+    write_json(list_path, {"levels": level_addresses, **({"testLevels": test_levels} if test_levels else {})})
     entries.append({"address": "Levels/LevelList", "file": "levels/LevelList.json", "type": "json",
                     "labels": ["LevelList"]})
 

@@ -228,14 +228,18 @@ private:
         std::string error;
         if (!engine::AssetReader::readJson(catalogue_.sourcePath(*entry), json, error)) return; // reported with the entries
         std::vector<std::string> levels;
+        size_t playCount = 0; // the test levels follow the play order's
         {
             ErrorLines logged;
             levels = game::LevelAssets::ReadLevelList(json, address);
+            playCount = levels.size();
+            for (std::string& test : game::LevelAssets::ReadTestLevelList(json, address)) levels.push_back(std::move(test));
             badAll(*entry, logged.lines());
         }
         std::map<std::string, size_t> seen; // level name -> first position
         for (size_t i = 0; i < levels.size(); ++i) {
-            const std::string at = "levels[" + std::to_string(i) + "]: ";
+            const std::string at = i < playCount ? "levels[" + std::to_string(i) + "]: "
+                                                 : "testLevels[" + std::to_string(i - playCount) + "]: ";
             const ContentLocation* level = catalogue_.find(levels[i]);
             if (!level || level->type != ContentType::JsonDocument) {
                 bad(*entry, at + "\"" + levels[i] + "\" is not a JSON entry of the catalogue");

@@ -151,6 +151,16 @@ std::shared_ptr<const Font> FontLibrary::fontForLanguage(std::string_view langua
     return it == languages_.end() ? nullptr : find(it->second);
 }
 
+void FontLibrary::setLanguageTag(const std::string& language, std::string tag) {
+    tags_[toLowerInvariant(language)] = std::move(tag);
+}
+
+std::string FontLibrary::languageTag(std::string_view language) const {
+    if (!language.empty())
+        if (auto it = tags_.find(toLowerInvariant(language)); it != tags_.end()) return it->second;
+    return current_;
+}
+
 void FontLibrary::clear() {
     fonts_.clear();
     languages_.clear();

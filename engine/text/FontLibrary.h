@@ -50,7 +50,18 @@ public:
     // Language ids compare ignoring ASCII case.
     void setLanguageFont(const std::string& language, const std::string& fontName);
     std::shared_ptr<const Font> fontForLanguage(std::string_view language) const;
+    // The BCP 47 tag texts of a language id are shaped with ("ja", "zh-Hans"),
+    // so a font picks the language's glyph forms. A text naming no language
+    // (or one without a tag) is shaped with the current language's tag; ""
+    // lets the shaper guess from the script alone.
+    void setLanguageTag(const std::string& language, std::string tag);
+    void setCurrentLanguage(std::string_view language) {
+        current_.clear();
+        current_ = languageTag(language);
+    }
+    std::string languageTag(std::string_view language) const;
 
+    // Gives back every font and language font; language tags stay.
     void clear();
 
 private:
@@ -58,7 +69,9 @@ private:
 
     std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts_;
     std::map<std::string, std::string, std::less<>> languages_; // lower-case id -> font name
+    std::map<std::string, std::string, std::less<>> tags_;      // lower-case id -> BCP 47 tag
     std::string default_;
+    std::string current_; // tag of the current language
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ TextSettings TextFields::settings(float scale) const {
     s.lineSpacing = lineSpacing;
     s.characterSpacing = characterSpacing * scale;
     s.direction = rightToLeft ? TextDirection::RightToLeft : TextDirection::Auto;
+    s.language = FontLibrary::shared().languageTag(language);
     return s;
 }
 

@@ -130,7 +130,7 @@ private:
         for (Item& it : items) {
             const FontFace* face = r_.faces[info[it.start].face];
             it.glyphs = TextShaper::shape(*face, cps, it.start, it.end - it.start, (levels[it.start] & 1) != 0,
-                                          r_.chars[p0 + it.start].size);
+                                          r_.chars[p0 + it.start].size, s_.language);
             for (const ShapedGlyph& g : it.glyphs)
                 if (g.cluster < n) info[g.cluster].advance += g.advance;
         }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -59,6 +60,7 @@ struct TextSettings {
     float lineSpacing = 1;      // times the font's line height
     float characterSpacing = 0; // pixels added after each character
     TextDirection direction = TextDirection::Auto;
+    std::string language; // BCP 47 tag for shaping; "" guesses from the script
 };
 
 } // namespace engine

@@ -12,7 +12,8 @@ void registerHintTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<HintManager, Behaviour>("HintManager");
-    reg.addComponent<HintHandController, Behaviour>("HintHandController");
+    reg.addComponent<HintHandController, Behaviour>("HintHandController")
+        .method("StopHint", &HintHandController::StopHint);
 }
 
 } // namespace game

@@ -23,24 +23,36 @@ std::shared_ptr<SingleLevel> LevelAssets::ReadLevel(const engine::Json& json, co
     return level;
 }
 
-std::vector<std::string> LevelAssets::ReadLevelList(const engine::Json& list, const std::string& address) {
+namespace {
+// The texts of `list[key]`; a missing key is logged only when required.
+std::vector<std::string> readAddresses(const engine::Json& list, const std::string& address, const char* key, bool required) {
     std::vector<std::string> addresses;
-    auto names = list.is_object() ? list.find("levels") : list.end();
+    auto names = list.is_object() ? list.find(key) : list.end();
     if (!list.is_object() || names == list.end() || !names->is_array()) {
-        engine::Log::error(kTag, "level list " + address + " has no \"levels\" list");
+        if (required || (list.is_object() && names != list.end()))
+            engine::Log::error(kTag, "level list " + address + " has no \"" + key + "\" list");
         return addresses;
     }
     for (size_t i = 0; i < names->size(); ++i) {
         const engine::Json& entry = (*names)[i];
         if (entry.is_string()) addresses.push_back(entry.get<std::string>());
         else
-            engine::Log::error(kTag, "level list " + address + ": levels[" + std::to_string(i) + "]: " + entry.dump() +
+            engine::Log::error(kTag, "level list " + address + ": " + key + "[" + std::to_string(i) + "]: " + entry.dump() +
                                          " is not an address");
     }
     return addresses;
 }
+} // namespace
 
-engine::Routine LevelAssets::LoadLevelList(std::string address, LevelsReordable& out) {
+std::vector<std::string> LevelAssets::ReadLevelList(const engine::Json& list, const std::string& address) {
+    return readAddresses(list, address, "levels", true);
+}
+
+std::vector<std::string> LevelAssets::ReadTestLevelList(const engine::Json& list, const std::string& address) {
+    return readAddresses(list, address, "testLevels", false);
+}
+
+engine::Routine LevelAssets::LoadLevelList(std::string address, LevelsReordable& out, LevelsReordable* testOut) {
     engine::Catalogue* content = catalogue();
     if (!content) {
         engine::Log::error(kTag, "no content to load the level list from");
@@ -53,6 +65,9 @@ engine::Routine LevelAssets::LoadLevelList(std::string address, LevelsReordable&
         co_return;
     }
     std::vector<std::string> addresses = ReadLevelList(*listLoad.result(), address);
+    const size_t playCount = addresses.size();
+    if (testOut)
+        for (std::string& test : ReadTestLevelList(*listLoad.result(), address)) addresses.push_back(std::move(test));
     content->release(listLoad);
 
     // Every load starts now; they are taken in list order.
@@ -72,7 +87,7 @@ engine::Routine LevelAssets::LoadLevelList(std::string address, LevelsReordable&
             engine::Log::error(kTag, addresses[i] + ": the level name " + level->levelName + " is taken; left out");
             continue;
         }
-        out.Add(std::move(level));
+        (i < playCount ? out : *testOut).Add(std::move(level));
     }
 }
 

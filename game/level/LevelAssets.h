@@ -23,12 +23,15 @@ public:
     // document without a "levels" list, and an entry that is not a text, are
     // logged with `address`.
     static std::vector<std::string> ReadLevelList(const engine::Json& list, const std::string& address);
+    // The addresses of its "testLevels" list: rooms only tests and the
+    // developers open, never part of the play order. None when absent.
+    static std::vector<std::string> ReadTestLevelList(const engine::Json& list, const std::string& address);
 
     // Loads the level list at `address` and every level it names into `out`,
     // in list order. A level that cannot be read, or whose name an earlier
     // level has already, is logged and left out. Run it as a routine of the
-    // component that owns `out`.
-    static engine::Routine LoadLevelList(std::string address, LevelsReordable& out);
+    // component that owns `out`. The test levels go to `testOut` when given.
+    static engine::Routine LoadLevelList(std::string address, LevelsReordable& out, LevelsReordable* testOut = nullptr);
 };
 
 } // namespace game

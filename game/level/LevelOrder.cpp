@@ -86,11 +86,11 @@ void LevelOrder::LevelFinishedReaction(std::string reactionId, CompletionType ty
     const bool finish = reactionId == "Finish level", skip = reactionId == "Level Skipped";
     const bool aquarium = reactionId == "AquariumDone", aquariumScene = reactionId == "AquariumDoneScene";
     if (!finish && !skip && !aquarium && !aquariumScene) return;
-    if (startedLevelIndex < 0 || startedLevelIndex >= static_cast<int>(finalLevels.size())) {
+    if (!playingTestLevel_ && (startedLevelIndex < 0 || startedLevelIndex >= static_cast<int>(finalLevels.size()))) {
         engine::Log::error(kTag, "\"" + reactionId + "\" without a level being played");
         return;
     }
-    const Level& level = finalLevels[static_cast<size_t>(startedLevelIndex)];
+    const Level level = playingTestLevel_ ? playingTestLevel_ : finalLevels[static_cast<size_t>(startedLevelIndex)];
     if (levelEnded_ || level->HasPlayEnded()) {
         engine::Log::warning(kTag, level->levelName + " has already ended; \"" + reactionId + "\" is ignored");
         return;
@@ -115,7 +115,7 @@ engine::Routine LevelOrder::WaitAndFinishLevel(float delay) {
 
 void LevelOrder::EndLevel(bool skipped) {
     levelEnded_ = true;
-    const Level& level = finalLevels[static_cast<size_t>(startedLevelIndex)];
+    const Level level = playingTestLevel_ ? playingTestLevel_ : finalLevels[static_cast<size_t>(startedLevelIndex)];
     LevelDoneDialog::levelIndex = startedLevelIndex;
     ReleasePointerAndSelection();
     if (HintHandController* hand = HintHandController::instance.get()) hand->LevelFinished();
@@ -127,7 +127,7 @@ void LevelOrder::EndLevel(bool skipped) {
         level->LevelCompleted();
         startRoutine(WaitAndShowLevelDoneDialog(0.1f), "WaitAndShowLevelDoneDialog");
     }
-    Advance(skipped);
+    if (!playingTestLevel_) Advance(skipped);
     settingsStore().save();
 }
 
@@ -284,19 +284,51 @@ void LevelOrder::SpawnLevelByIndex(int index, bool forceLoad) {
     UIManager::Show(DialogIDs::GamePlayMenu);
 }
 
-engine::Routine LevelOrder::SpawnByIndexAfterDelay(int index) {
-    co_await engine::WaitSeconds{1.0f};
+bool LevelOrder::LoadChosenLevel(const Level& level, int index) {
     LevelManager* manager = Manager();
-    if (!manager) co_return;
+    if (!manager) return false;
     UIManager::Close(DialogIDs::MainMenu);
     UIManager::Show(DialogIDs::GamePlayMenu);
     if (manager->singleLevel) manager->DestroyCurrent();
-    manager->singleLevel = finalLevels[static_cast<size_t>(index)];
-    manager->singleLevel->levelIndex = index;
+    manager->singleLevel = level;
+    level->levelIndex = index;
     manager->LoadLevel(LevelManager::TypeOfLoading::ChooseLevel);
+    return true;
+}
+
+engine::Routine LevelOrder::SpawnByIndexAfterDelay(int index) {
+    co_await engine::WaitSeconds{1.0f};
+    if (!LoadChosenLevel(finalLevels[static_cast<size_t>(index)], index)) co_return;
     levelText = "Level " + std::to_string(index + 1);
     LevelRunStarted();
     finalLevels[static_cast<size_t>(index)]->LevelStarted();
+}
+
+LevelOrder::Level LevelOrder::FindTestLevel(const std::string& levelName) const {
+    for (const Level& level : testLevels)
+        if (level && level->levelName == levelName) return level;
+    return nullptr;
+}
+
+void LevelOrder::SpawnTestLevel(const Level& level) {
+    if (!level) return;
+    if (!Manager()) {
+        engine::Log::error(kTag, "no level manager to start " + level->levelName);
+        return;
+    }
+    cameraToDefault();
+    if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->ShowLoading();
+    startRoutine(SpawnTestAfterDelay(level), "SpawnByIndex");
+}
+
+engine::Routine LevelOrder::SpawnTestAfterDelay(Level level) {
+    co_await engine::WaitSeconds{1.0f};
+    if (!LoadChosenLevel(level, -1)) co_return;
+    levelText = level->levelName;
+    LevelRunStarted();
+    playingTestLevel_ = level;
+    isActiveLevelPlaying = false;
+    level->LevelStarted();
 }
 
 void LevelOrder::LoadFinalLevelAgain() {
@@ -311,6 +343,10 @@ void LevelOrder::LoadFinalLevelAgain() {
 void LevelOrder::ForceRestartLevel() {
     closeAllZoomZones();
     ReleasePointerAndSelection();
+    if (playingTestLevel_) {
+        SpawnTestLevel(playingTestLevel_);
+        return;
+    }
     SpawnLevelByIndex(startedLevelIndex, true);
 }
 
@@ -400,7 +436,7 @@ bool LevelOrder::IsWallHit() const {
 
 engine::Routine LevelOrder::LoadLevelsAndSort() {
     if (levelList.empty()) engine::Log::error(kTag, "no level list is set");
-    else co_await LevelAssets::LoadLevelList(levelList.address, defaultLevels);
+    else co_await LevelAssets::LoadLevelList(levelList.address, defaultLevels, &testLevels);
     if (defaultLevels.Empty()) engine::Log::error(kTag, "the level list has no levels; nothing can be played");
     levelsReady_ = true;
     SortLevelsByOrder(true, false);

@@ -49,6 +49,9 @@ public:
     // --- state -----------------------------------------------------------------------
     LevelsReordable defaultLevels;  // editor order, then the ordered, black-listed list
     std::vector<Level> finalLevels; // the list every index refers to
+    // Rooms for tests and developers (the level list's "testLevels"): never
+    // in finalLevels, so no menu, order or count of the game sees them.
+    LevelsReordable testLevels;
     std::vector<Level> tempOrderLevels;
     std::string levelOrderName;
     bool foundActive = false;
@@ -116,6 +119,12 @@ public:
     void ActiveLevelStarted();
     void WaitAndSpawnActive();
     void SpawnLevelByIndex(int index, bool forceLoad);
+    // A test level by name, or null. Spawning one plays it outside the play
+    // order: its finish stores its own state and advances nothing, a restart
+    // restarts it, and the next level loaded is the active one again.
+    Level FindTestLevel(const std::string& levelName) const;
+    void SpawnTestLevel(const Level& level);
+    bool IsPlayingTestLevel() const { return static_cast<bool>(playingTestLevel_); }
     // The level-done dialog (or what stands in its place) closed: the next
     // level after 1 s, or the all-levels-completed dialog after the last one.
     void LevelCompletedDialogClosed();
@@ -145,6 +154,10 @@ private:
     engine::Routine WaitAndFinishLevel(float delay);
     engine::Routine WaitAndShowLevelDoneDialog(float wait);
     engine::Routine SpawnByIndexAfterDelay(int index);
+    engine::Routine SpawnTestAfterDelay(Level level);
+    // Loads `level` (given `index`) in place of the current one under the
+    // gameplay screen; false without a level manager.
+    bool LoadChosenLevel(const Level& level, int index);
     void EndLevel(bool skipped);
     void Advance(bool skipped);
     bool IsLastIndex(int index) const { return index + 1 == static_cast<int>(finalLevels.size()); }
@@ -154,7 +167,10 @@ private:
     // Loads the level at activeLevelIndex (clamped); setIndex also gives the
     // level that index.
     void SpawnActive(bool setIndex);
-    void LevelRunStarted() { levelEnded_ = false; }
+    void LevelRunStarted() {
+        levelEnded_ = false;
+        playingTestLevel_.reset();
+    }
     engine::Routine CheckAllLevelsDownloadState();
     engine::Routine LevelsSorted();
     LevelManager* Manager() const;
@@ -168,6 +184,7 @@ private:
     bool levelsReady_ = false;
     bool listensToReactions_ = false;
     bool levelEnded_ = false; // finished, skipped or a delayed finish pending
+    Level playingTestLevel_;  // the test level being played, or null
     // How the open level-done moment began, for the mixer when it ends.
     bool levelDoneSoundWasOn_ = false;
     bool levelDoneShowedTutorial_ = false;

@@ -23,6 +23,7 @@ class LevelProgressController;
 class LevelOrder;
 class MiniGameInputController;
 class MinigameController;
+class MultipleScenesController;
 class ReactionController;
 class SingleLevel;
 class SingleLevelController;
@@ -66,6 +67,7 @@ struct LevelStatics {
     bool miniGameWithoutHubLogged = false;
     engine::Handle<CurrentLevelProgress> currentLevelProgress;
     engine::Handle<LevelProgressController> levelProgressController;
+    engine::Handle<MultipleScenesController> multipleScenesController;
 
     bool operator==(const LevelStatics&) const = default;
 };

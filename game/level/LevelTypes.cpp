@@ -29,6 +29,8 @@
 #include "game/level/reactions/ReactionObject.h"
 #include "game/level/reactions/ReactionSimulator.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "game/level/scenes/MultipleScenesController.h"
+#include "game/level/scenes/MultipleScenesController_SingleScene.h"
 #include "game/level/tasks/AutoFinishTasks.h"
 #include "game/level/progress/CurrentLevelProgress.h"
 #include "game/level/progress/LevelProgressController.h"
@@ -367,6 +369,24 @@ void registerLevelTypes() {
         .field("statusText", &CurrentLevelProgress::statusText)
         .method("ShowStatus", &CurrentLevelProgress::ShowStatus);
     reg.addComponent<LevelProgressController, Behaviour>("LevelProgressController");
+    reg.addComponent<MultipleScenesController, Behaviour>("MultipleScenesController")
+        .field("switchSceneObj", &MultipleScenesController::switchSceneObj)
+        .field("scenes", &MultipleScenesController::scenes)
+        .method("Subscribe", &MultipleScenesController::Subscribe)
+        .method("AddAllInteractables", &MultipleScenesController::AddAllInteractables)
+        .method("RefreshInteractables", &MultipleScenesController::RefreshInteractables)
+        .method("CompleteSceneChangedTask", &MultipleScenesController::CompleteSceneChangedTask)
+        .method("FinishTask", &MultipleScenesController::FinishTask)
+        .method("UnFinishTask", &MultipleScenesController::UnFinishTask)
+        .method("BeforeHintSceneOrZZSetUp", &MultipleScenesController::BeforeHintSceneOrZZSetUp);
+    reg.addComponent<MultipleScenesController_SingleScene, Behaviour>("MultipleScenesController_SingleScene")
+        .field("activeScene", &MultipleScenesController_SingleScene::activeScene)
+        .field("sceneID", &MultipleScenesController_SingleScene::sceneID)
+        .field("sceneTransition", &MultipleScenesController_SingleScene::sceneTransition)
+        .field("soundID", &MultipleScenesController_SingleScene::soundID)
+        .field("switchScenePosition", &MultipleScenesController_SingleScene::switchScenePosition)
+        .method("SetPositionInstant", &MultipleScenesController_SingleScene::SetPositionInstant)
+        .method("SetScenePosition", &MultipleScenesController_SingleScene::SetScenePosition);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/localization/LanguageChoice.h"
 
+#include "engine/text/FontLibrary.h"
 #include "engine/util/EnumNames.h"
 
 #include <array>
@@ -29,6 +30,24 @@ std::string LanguageChoice::languageFor(platform::SystemLanguage language, std::
 std::string LanguageChoice::languageFor(std::string_view languageName, std::string_view localeCode) {
     return languageFor(engine::parseEnum<platform::SystemLanguage>(languageName).value_or(platform::SystemLanguage::Unknown),
                        localeCode);
+}
+
+void LanguageChoice::registerLanguageTags() {
+    using L = platform::SystemLanguage;
+    engine::FontLibrary& fonts = engine::FontLibrary::shared();
+    for (const auto& entry : engine::EnumInfo<L>::names) {
+        const L language = entry.first;
+        const std::string code(platform::languageCodeOf(language));
+        if (code.empty() || language == L::Chinese) continue; // plain Chinese plays as simplified
+        if (language == L::SerboCroatian) {
+            fonts.setLanguageTag("Croatian", "hr");
+            fonts.setLanguageTag("Serbian", "sr");
+            continue;
+        }
+        const std::string id = languageFor(language, code);
+        if (id == "English" && language != L::English) continue; // not a language of the game
+        fonts.setLanguageTag(id, code);
+    }
 }
 
 } // namespace game

@@ -16,6 +16,9 @@ public:
     static std::string languageFor(platform::SystemLanguage language, std::string_view localeCode);
     // A language named as the game details name it ("German", "ChineseSimplified").
     static std::string languageFor(std::string_view languageName, std::string_view localeCode);
+    // Tells the font library the BCP 47 tag of every language id, so texts
+    // shape with their language's glyph forms.
+    static void registerLanguageTags();
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/localization/ArabSimpleFlip.h"
 #include "game/localization/ItemsLocalizationController.h"
+#include "game/localization/LanguageChoice.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/LocalizeMe.h"
 #include "game/localization/OnlyLocalizeFont.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 void registerLocalizationTypes() {
+    LanguageChoice::registerLanguageTags();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<ItemLocalization>("ItemLocalization")

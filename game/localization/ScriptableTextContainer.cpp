@@ -4,6 +4,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
 #include "engine/log/Log.h"
+#include "engine/text/FontLibrary.h"
 #include "game/localization/LanguageFile.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ bool ScriptableTextContainer::LoadTextFromXML(size_t languageIndex) {
     }
     currentLangIndex = static_cast<int>(languageIndex);
     currentLanguage = language.languageID;
+    engine::FontLibrary::shared().setCurrentLanguage(currentLanguage);
     for (const auto& text : scriptableTexts) {
         if (auto it = texts->find(text->numberInXML); it != texts->end()) text->textData = it->second;
         text->Refresh();

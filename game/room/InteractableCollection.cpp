@@ -1,9 +1,18 @@
 #include "game/room/InteractableCollection.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/InteractableObject.h"
+#include "game/room/mechanics/Keypad.h"
 
 namespace game {
+
+void InteractableCollection::onEnable() {
+    MultipleScenesController* scenes = MultipleScenesController::instance.get();
+    if (scenes && (gameObject()->getComponent<engine::Collider2D>() || gameObject()->getComponent<Keypad>()))
+        scenes->AddInteractableCollection(this);
+}
 
 void InteractableCollection::GetInteractables() {
     interactables.clear();

@@ -1,7 +1,9 @@
 #pragma once
 // Names a room object for task conditions, hints and reactions, and lists
 // the object's interactable components in component order (filled by
-// GetInteractables; the input hub dispatches in that order).
+// GetInteractables; the input hub dispatches in that order). In a two-scene
+// room a handle with a 2D collider or a keypad registers with the scene
+// controller whenever it is enabled.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -26,6 +28,7 @@ public:
     bool infoZZ = false;
     std::vector<engine::Handle<InteractableObject>> interactables;
 
+    void onEnable() override;
     void GetInteractables();
     void ChangeInteractableNameTo(std::string newInteractableName) { interactableName = std::move(newInteractableName); }
     // The active interactables, in order (the ones the input hub may reach).

@@ -65,7 +65,10 @@ void LanguageButton::SetLangButton(const LanguagesSO& language, ChooseLanguageDi
     chooseLanguageDialog = languageDialog;
     const std::string shown = language.isArab ? RightToLeftText::shape(language.nativeName) : language.nativeName;
     for (engine::UiText* t : {name, name2})
-        if (t) t->text = shown;
+        if (t) {
+            t->text = shown;
+            t->language = language.languageID; // a native name shapes as its own language
+        }
     SetUpState(isActive);
     currentLanguageId = language.languageID;
 }

@@ -39,6 +39,19 @@ constexpr CodeLanguage kCodes[] = {
 
 } // namespace
 
+std::string_view languageCodeOf(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::Chinese: return "zh";
+    case SystemLanguage::ChineseSimplified: return "zh-Hans";
+    case SystemLanguage::ChineseTraditional: return "zh-Hant";
+    case SystemLanguage::Unknown: return "";
+    default: break;
+    }
+    for (const CodeLanguage& entry : kCodes)
+        if (entry.language == language) return entry.code;
+    return "";
+}
+
 SystemLanguage systemLanguageOfCode(std::string_view localeCode) {
     std::string code = lowered(localeCode);
     std::string language = code.substr(0, code.find_first_of("-_"));

@@ -62,6 +62,8 @@ enum class SystemLanguage {
 // Taiwan, Hong Kong, Macau or "Hant" is ChineseTraditional, other Chinese is
 // ChineseSimplified; "sr", "hr" and "bs" are SerboCroatian.
 SystemLanguage systemLanguageOfCode(std::string_view localeCode);
+// The BCP 47 tag of a system language ("fr", "zh-Hans"); "" for Unknown.
+std::string_view languageCodeOf(SystemLanguage language);
 
 } // namespace platform
 

@@ -11,7 +11,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ads/AdsManager.h"
+#include "game/level/Constants.h"
 #include "game/level/SingleLevel.h"
+#include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/room/CollectableObject.h"
 #include "game/room/DroppableObject.h"
@@ -22,6 +24,7 @@
 #include "game/room/inventory/SelectableInventoryObject.h"
 #include "game/ui/ImageFade.h"
 #include "game/ui/UIManager.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
 #include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
@@ -544,12 +547,19 @@ void AssetBar::MoveCloseButtonTo(const engine::GameObject* place, bool xOnly) {
 }
 
 // The banner place is also taken while a paper clue is held in a keypad-hint
-// zone, and the "Medical"/"Dosije" zones move the button to landscapeX, once
-// zoom zones exist.
+// zone (the auto-finish button may show there); the "Medical" and "Dosije"
+// zones then take the x of landscapeX.
 void AssetBar::FadeBlackPanel(bool fade) {
     if (fade) {
-        if (AdsManager* ads = AdsManager::instance.get())
-            MoveCloseButtonTo(ads->IsBannerShownOnScreen() ? bannerXPos.get() : oldXPos.get(), false);
+        const ZoomZoneController* zones = ZoomZoneController::instance.get();
+        const ZoomZoneClickObject* top = zones ? zones->GetLastZoomZoneClickObject() : nullptr;
+        if (AdsManager* ads = AdsManager::instance.get()) {
+            const bool clueBeside = Constants::newKeypadPasscode && isPaperClueCollected() && top && top->isKeypadZoomZone();
+            MoveCloseButtonTo(ads->IsBannerShownOnScreen() || clueBeside ? bannerXPos.get() : oldXPos.get(), false);
+        }
+        const std::string id = zones ? zones->GetOpenedZoomZoneId() : std::string();
+        if (id.find("Medical") != std::string::npos || id.find("Dosije") != std::string::npos)
+            MoveCloseButtonTo(landscapeX.get(), true);
         if (engine::GameObject* button = closeZoomZone.get()) button->setActive(true);
         if (ImageFade* panel = fadePanel.get()) panel->FadeIn();
     } else {
@@ -574,8 +584,13 @@ void AssetBar::SetAutoFinishButtonState(bool b) {
     }
 }
 
-// Auto-finish belongs to the push-button keypad; without one open it only logs.
+// Enters the right code on the open push-button keypad; without one it only logs.
 void AssetBar::AutoFinishButtonClicked() {
+    for (PushButtonKeypad* keypad : gameObject()->world().findObjectsOfType<PushButtonKeypad>())
+        if (keypad->enabled()) {
+            keypad->AutoFinish();
+            return;
+        }
     engine::Log::info(kTag, "auto-finish pressed; no push-button keypad is open");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/hints/HintHandController.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/inventory/DraggableInventoryObject.h"
@@ -25,9 +26,17 @@ constexpr const char* kSetText = "SetText";
 constexpr std::array<std::string_view, 3> kPaperClueWords{"PaperClue", "PapirClue", "Paper-Clue-InfoAsset"};
 } // namespace
 
-void InventoryObjectCollection::onEnable() { SetCompleteIndex(0); }
+void InventoryObjectCollection::onEnable() {
+    SetCompleteIndex(0);
+    if (HintHandController* hand = HintHandController::instance.get()) hand->AddInventoryCollection(this);
+}
+
+void InventoryObjectCollection::onDisable() {
+    if (HintHandController* hand = HintHandController::instance.get()) hand->RemoveInventoryCollection(this);
+}
 
 void InventoryObjectCollection::start() {
+    if (HintHandController* hand = HintHandController::instance.get()) hand->AddInventoryCollection(this);
     for (std::string_view word : kPaperClueWords)
         if (interactableName.find(word) != std::string::npos) isPaperClue = true;
     // The input front end finds bar items by a UI ray cast, so every item

@@ -7,7 +7,8 @@
 // and stays complete. An entry whose parent object carries an entry is a
 // piece of that multi-piece item: pieces are never tapped or dragged, and
 // each piece that arrives counts one unit on its parent, whose counter
-// ("collected/needed") updates 0.2 s later.
+// ("collected/needed") updates 0.2 s later. While enabled an entry is
+// known to the hint hand.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,7 @@ public:
     std::vector<engine::Handle<InventoryObject>> inventoryObjects; // filled by CheckParent
 
     void onEnable() override;
+    void onDisable() override;
     void start() override;
 
     // Adds `amount` to completeIndex (0 re-checks, -1 takes a unit off).

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "game/hints/HintHandController.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/mechanics/KeypadSlot.h"
 
@@ -64,6 +65,8 @@ void Keypad::ShowHint() {
     const int wrong = getFirstWrong();
     for (size_t i = 0; i < slots_.size(); ++i)
         if (KeypadSlot* slot = slots_[i].get()) slot->isActive = static_cast<int>(i) == wrong;
+    HintHandController* hand = HintHandController::instance.get();
+    if (hand) hand->StopHint();
     if (wrong == -1) {
         hintActive_ = false;
         hintTarget_.reset();
@@ -73,6 +76,7 @@ void Keypad::ShowHint() {
     const KeypadSlot* slot = slots_[static_cast<size_t>(wrong)].get();
     const std::vector<engine::GameObject*>& children = slot->gameObject()->children();
     hintTarget_ = (children.empty() ? slot->gameObject() : children.front())->transform().position();
+    if (hand) hand->StartCustomKeypadHint(*hintTarget_);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/EngineAccess.h"
 #include "game/analytics/AnalyticsStatics.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelOrder.h"
 #include "game/testing/cheats/CheatAccess.h"
 #include "game/testing/cheats/CheatGrants.h"
 
@@ -79,6 +80,18 @@ bool CheatSettingsDialog::AddSkipsAndHints() {
 bool CheatSettingsDialog::UnlockAllLevels() {
     if (!allowed("unlocking levels")) return false;
     CheatGrants::unlockAllLevels();
+    return true;
+}
+
+bool CheatSettingsDialog::OpenTestLevel(const std::string& levelName) {
+    if (!allowed("opening a test level")) return false;
+    LevelOrder* order = LevelOrder::instance.get();
+    const auto level = order ? order->FindTestLevel(levelName) : nullptr;
+    if (!level) {
+        engine::Log::warning("CheatSettingsDialog", "no test level named " + levelName);
+        return false;
+    }
+    order->SpawnTestLevel(level);
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     bool ToggleFirebaseAnalytics(bool on);
     bool AddSkipsAndHints();
     bool UnlockAllLevels();
+    // Opens a test level (the level list's "testLevels") by name; false when
+    // refused or when there is no such level.
+    bool OpenTestLevel(const std::string& levelName);
     bool ChangeAdsTypeClick();
     bool ChangeCacheClick();
 

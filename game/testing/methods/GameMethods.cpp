@@ -2,6 +2,7 @@
 
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/gameadapter/TestGameAdapter.h"
+#include "game/testing/operations/SceneOperations.h"
 #include "game/testing/operations/TestOperations.h"
 #include "game/testing/press/PressByName.h"
 
@@ -46,10 +47,10 @@ MethodRegistry build() {
     addNoArgs(r, "SkipMinigame", &TestOperations::SkipMinigame);
     addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
     addNotBuilt(r, "FinishKeypad", {}, "the keypad mini-game");
-    addNotBuilt(r, "IsMultiSceneActive", {}, "two-scene rooms");
-    addNotBuilt(r, "IsObjectOnCurrentScene", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");
-    addNotBuilt(r, "SwitchSceneForObject", {{"objectId", K::Text, std::nullopt}}, "two-scene rooms");
-    addNotBuilt(r, "SwitchScene", {}, "two-scene rooms");
+    addNoArgs(r, "IsMultiSceneActive", &SceneOperations::IsMultiSceneActive);
+    addOneText(r, "IsObjectOnCurrentScene", "objectId", &SceneOperations::IsObjectOnCurrentScene);
+    addOneText(r, "SwitchSceneForObject", "objectId", &SceneOperations::SwitchSceneForObject);
+    addNoArgs(r, "SwitchScene", &SceneOperations::SwitchScene);
 
     r.addStatic(kAdapter, "PressVirtual", {{"objectId", K::Text, std::nullopt}, {"holdTimeStr", K::Text, ""}},
                 [](engine::Component*, const Args& a) { return MethodResult::value(PressByName::PressVirtual(text(a, 0), text(a, 1))); });

@@ -103,6 +103,11 @@ MethodResult TestOperations::SpawnLevelByID(const std::string& levelID) {
         engine::Log::info(kTag, engine::format("SpawnLevelByID: {0} (index {1})", levelID, i));
         return MethodResult::none();
     }
+    if (const auto test = order->FindTestLevel(levelID)) {
+        order->SpawnTestLevel(test);
+        engine::Log::info(kTag, "SpawnLevelByID: " + levelID + " (test level)");
+        return MethodResult::none();
+    }
     engine::Log::error(kTag, "SpawnLevelByID: level not found: " + levelID);
     return MethodResult::failure("LEVEL_NOT_FOUND", "level not found: " + levelID);
 }

@@ -3,7 +3,7 @@
 // level, clear the screen for play, open and close dialogs, switch the
 // story and the hint pointer off, skip the current mini-game, and take
 // screenshots. Operations whose subsystem is absent from this build (the
-// store inventory, the keypad finish, two-scene rooms) fail with
+// store inventory, the keypad finish) fail with
 // NOT_BUILT; a missing manager is a warning and "false" or a failure, never
 // success. Screenshot files go only below <data>/screenshots. Main thread.
 

@@ -1,6 +1,8 @@
 #include "TextTestUtil.h"
 
 #include "engine/text/BidiParagraph.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextFields.h"
 #include "engine/text/TextShaper.h"
 #include "engine/text/Utf32.h"
 
@@ -49,6 +51,36 @@ TEST(ArabicShaping, GlyphIdsAndClustersMatchHbShape) {
         }
     }
     EXPECT_TRUE(r.lines[0].rightToLeft);
+}
+
+// Han characters whose Japanese and Chinese forms are different glyphs of
+// one font: the language tag picks the form (hb-shape --language gives the ids).
+TEST(LanguageShaping, TheTextsLanguagePicksItsGlyphFormsAndTheCurrentLanguageStandsIn) {
+    const std::string text = "直骨";
+    const auto glyphs = [&](const std::string& tag) {
+        TextSettings s = settings(32, single(kCjk));
+        s.language = tag;
+        std::vector<uint32_t> ids;
+        for (const PlacedGlyph& g : TextLayout::layout(text, s, {0, 0}).glyphs) ids.push_back(g.glyphId);
+        return ids;
+    };
+    EXPECT_EQ(glyphs("ja"), (std::vector<uint32_t>{27873, 45132}));
+    EXPECT_EQ(glyphs("zh-Hans"), (std::vector<uint32_t>{27874, 45133}));
+    EXPECT_EQ(glyphs("zh-Hant"), (std::vector<uint32_t>{27874, 45134}));
+
+    FontLibrary& fonts = FontLibrary::shared();
+    fonts.setLanguageTag("Chinese", "zh-Hans");
+    fonts.setLanguageTag("Japanese", "ja");
+    fonts.setCurrentLanguage("japanese"); // ids ignore case
+    TextFields fields;
+    fields.language = "Chinese";
+    EXPECT_EQ(fields.settings(1).language, "zh-Hans");
+    fields.language = "";
+    EXPECT_EQ(fields.settings(1).language, "ja");
+    fields.language = "Klingon";
+    EXPECT_EQ(fields.settings(1).language, "ja");
+    fonts.setCurrentLanguage("");
+    EXPECT_EQ(fields.settings(1).language, "");
 }
 
 TEST(Bidi, LevelsAndVisualOrderMatchFribidi) {

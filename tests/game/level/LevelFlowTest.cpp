@@ -266,6 +266,40 @@ TEST_F(LevelFlowTest, RestartReloadsTheLevelAndHomeKeepsItLoaded) {
     EXPECT_EQ(storedState("A1"), "Active");
 }
 
+TEST_F(LevelFlowTest, ATestLevelPlaysOutsideThePlayOrderAndItsFinishAdvancesNothing) {
+    tutorialDone();
+    build({"A1", "A2"});
+    auto test = makeLevel("A1");
+    test->levelName = "Test Room";
+    test->room = game::Constants::Rooms::None;
+    order->testLevels.Add(test);
+    ui->DialogShown(DialogIDs::GamePlayMenu);
+    const std::string secondBefore = storedState("A2");
+    EXPECT_EQ(order->finalLevels.size(), 2u);
+    EXPECT_FALSE(order->FindTestLevel("Room A2")) << "a room of the play order is no test level";
+
+    order->SpawnTestLevel(order->FindTestLevel("Test Room"));
+    seconds(1.1);
+    EXPECT_EQ(loaded(), "Test Room");
+    EXPECT_TRUE(order->IsPlayingTestLevel());
+    order->ForceRestartLevel();
+    seconds(1.1);
+    EXPECT_EQ(loaded(), "Test Room") << "a restart plays the test level again";
+
+    finish();
+    EXPECT_EQ(store().getString("LevelStateRoomATest Room", "<none>"), "Completed");
+    EXPECT_EQ(storedState("A1"), "Active");
+    EXPECT_EQ(storedState("A2"), secondBefore);
+    EXPECT_EQ(order->activeLevelIndex, 0);
+    seconds(0.2);
+    EXPECT_TRUE(open(DialogIDs::LevelDone));
+
+    order->LevelCompletedDialogClosed();
+    seconds(1.2);
+    EXPECT_EQ(loaded(), "Room A1") << "the active room follows the test level";
+    EXPECT_FALSE(order->IsPlayingTestLevel());
+}
+
 // Every way out of a room leaves no bar item selected for the next one.
 TEST_F(LevelFlowTest, FinishSkipRestartAndHomeDeselectTheBarItem) {
     struct Case {

@@ -14,6 +14,26 @@ protected:
         shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
         startEngine();
     }
+    // The level order on the shipped list and a level manager with one
+    // holder of every kind, the levels in.
+    game::LevelManager* loadedWithHolders() {
+        shipped = add<game::LevelOrder>("LevelOrder");
+        shipped->levelList = {"Levels/LevelList"};
+        auto* manager = add<game::LevelManager>("LevelManager");
+        shipped->levelManager = manager;
+        for (int kind = 0; kind < 7; ++kind) {
+            auto* holder = add<game::AddressablesHolder>("Holder");
+            holder->type = static_cast<game::AddressablesHolder::AddressableType>(kind);
+            manager->holders.push_back(holder);
+        }
+        game::LevelManager::levelStarted.add([this] { ++started; });
+        manager->UISoundsLoaded();
+        for (int i = 0; i < 30 && !shipped->LevelsReady(); ++i) frames(1);
+        return manager;
+    }
+
+    game::LevelOrder* shipped = nullptr;
+    int started = 0;
 };
 
 TEST_F(ShippedContentTest, TheLevelListNamesEveryRoomInPlayOrder) {
@@ -41,23 +61,11 @@ TEST_F(ShippedContentTest, TheLevelListNamesEveryRoomInPlayOrder) {
 }
 
 TEST_F(ShippedContentTest, EveryRoomLoadsAllItsHolders) {
-    auto* order = add<game::LevelOrder>("LevelOrder");
-    order->levelList = {"Levels/LevelList"};
-    auto* manager = add<game::LevelManager>("LevelManager");
-    order->levelManager = manager;
-    for (int kind = 0; kind < 7; ++kind) {
-        auto* holder = add<game::AddressablesHolder>("Holder");
-        holder->type = static_cast<game::AddressablesHolder::AddressableType>(kind);
-        manager->holders.push_back(holder);
-    }
-    int started = 0;
-    game::LevelManager::levelStarted.add([&] { ++started; });
-    manager->UISoundsLoaded();
-    for (int i = 0; i < 30 && !order->LevelsReady(); ++i) frames(1);
-    ASSERT_EQ(order->finalLevels.size(), 90u);
+    game::LevelManager* manager = loadedWithHolders();
+    ASSERT_EQ(shipped->finalLevels.size(), 90u);
 
     engine::LogCapture log;
-    for (const auto& level : order->finalLevels) {
+    for (const auto& level : shipped->finalLevels) {
         manager->DestroyCurrent();
         manager->singleLevel = level;
         manager->LoadLevel(game::LevelManager::TypeOfLoading::ChooseLevel);
@@ -74,4 +82,29 @@ TEST_F(ShippedContentTest, EveryRoomLoadsAllItsHolders) {
         }
     }
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
+}
+
+// The test room is a test level: beside the play order, never in it, and
+// loaded with a package for each holder, its bar items one package each.
+TEST_F(ShippedContentTest, TheTestRoomLoadsBesideThePlayOrderWithoutAProblem) {
+    game::LevelManager* manager = loadedWithHolders();
+    ASSERT_EQ(shipped->finalLevels.size(), 90u);
+    for (const auto& level : shipped->finalLevels) EXPECT_NE(level->levelName, "Test Room");
+    const auto test = shipped->FindTestLevel("Test Room");
+    ASSERT_TRUE(test);
+
+    engine::LogCapture log;
+    manager->DestroyCurrent();
+    manager->singleLevel = test;
+    manager->LoadLevel(game::LevelManager::TypeOfLoading::ChooseLevel);
+    manager->SoundsForLevelLoaded();
+    for (int f = 0; f < 120 && started == 0; ++f) frames(1);
+    ASSERT_EQ(started, 1);
+    frames(60);
+    for (const auto& holder : manager->holders) {
+        const bool perItem = holder->type == game::AddressablesHolder::AddressableType::AssetBarAssets;
+        EXPECT_EQ(holder->gameObject()->childCount(), perItem ? 2u : 1u) << engine::enumName(holder->type);
+    }
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_EQ(e.level, engine::LogLevel::Info) << e.tag << ": " << e.message;
 }

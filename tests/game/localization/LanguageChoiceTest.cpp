@@ -1,6 +1,8 @@
 // The first language of a new player, from the device's language and locale.
 #include "game/localization/LanguageChoice.h"
 
+#include "engine/text/FontLibrary.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,3 +45,14 @@ TEST(LanguageChoiceTest, APredefinedLanguageIsMappedTheSameWay) {
 }
 
 } // namespace
+
+TEST(LanguageChoiceTest, EveryLanguageIdShapesWithItsTag) {
+    game::LanguageChoice::registerLanguageTags();
+    engine::FontLibrary& fonts = engine::FontLibrary::shared();
+    fonts.setCurrentLanguage("");
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "en"},  {"Chinese", "zh-Hans"}, {"Taiwan", "zh-Hant"}, {"Japanese", "ja"}, {"Arabic", "ar"},
+        {"Croatian", "hr"}, {"Serbian", "sr"},      {"Norwegian", "nb"},   {"Turkish", "tr"},  {"Finnish", ""},
+    };
+    for (const auto& [id, tag] : cases) EXPECT_EQ(fonts.languageTag(id), tag) << id;
+}

@@ -2,6 +2,8 @@
 // that never take input, and the paper-clue name test.
 #include "InventoryTestUtil.h"
 
+#include "game/hints/HintHandController.h"
+
 #include "engine/animation/AnimationSource.h"
 #include "engine/animation/Animator.h"
 
@@ -111,6 +113,24 @@ TEST_F(InventoryModelTest, PaperCluesAreFoundByAnyOfTheirWordsAnywhereInTheName)
     }
     bar->Setup();
     EXPECT_TRUE(bar->isPaperClueCollected());
+}
+
+TEST_F(InventoryModelTest, TheHintHandKnowsEachItemWhileItIsEnabledOnce) {
+    auto* hand = add<game::HintHandController>("HintHand");
+    InventoryObjectCollection* hidden = addItem(itemJson("Hidden"));
+    InventoryObjectCollection* shown = addItem(itemJson("Shown", Json::object(), true, false, true));
+    frames(1);
+    EXPECT_FALSE(hand->HasInventoryCollection(hidden));
+    EXPECT_TRUE(hand->HasInventoryCollection(shown));
+    hidden->AddAmount(1, false); // shown by its first unit
+    shown->gameObject()->setActive(false);
+    frames(1);
+    EXPECT_TRUE(hand->HasInventoryCollection(hidden));
+    EXPECT_FALSE(hand->HasInventoryCollection(shown));
+    shown->gameObject()->setActive(true);
+    shown->gameObject()->setActive(false);
+    shown->gameObject()->setActive(true);
+    EXPECT_EQ(hand->InventoryCollections().size(), 2u);
 }
 
 TEST_F(InventoryModelTest, InformationItemsShowTheirIndicatorInTheInfoColour) {

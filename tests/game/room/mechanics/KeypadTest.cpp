@@ -4,6 +4,7 @@
 #include "../DragDropTestUtil.h"
 
 #include "engine/log/Log.h"
+#include "game/hints/HintHandController.h"
 #include "game/room/mechanics/Keypad.h"
 #include "game/room/mechanics/KeypadSlot.h"
 
@@ -156,6 +157,27 @@ TEST_F(KeypadTest, TheHintLeavesOnlyTheFirstWrongSlotTappableAndFollowsItToTheEn
     EXPECT_FALSE(pad->HintActive());
     EXPECT_FALSE(pad->HintTarget());
     for (KeypadSlot* s : row) EXPECT_FALSE(s->isActive);
+}
+
+TEST_F(KeypadTest, TheHintHandPointsAtTheOneTappableSlotUntilTheCodeIsRight) {
+    auto* hand = add<game::HintHandController>("HintHand");
+    Keypad* pad = keypad("10", 2);
+    EXPECT_FALSE(hand->StartKeypadHint("Door")) << "no keypad of that name";
+    EXPECT_FALSE(hand->PointedAt());
+
+    ASSERT_TRUE(hand->StartKeypadHint("Safe"));
+    EXPECT_TRUE(pad->HintActive());
+    EXPECT_EQ(hand->PointedAt(), std::optional<Vec3>(Vec3{0, 0, 0}));
+    tapSlot(1);
+    EXPECT_EQ(row[1]->currentIndex, 0) << "only the pointed slot takes taps";
+
+    // Slot 0 becomes right: the hand moves on to slot 1, which is right
+    // already, so the keypad is solved and the hand stops.
+    tapSlot(0);
+    EXPECT_TRUE(pad->Solved());
+    EXPECT_FALSE(pad->HintActive());
+    EXPECT_FALSE(hand->PointedAt());
+    EXPECT_FALSE(hand->StartKeypadHint("Safe")) << "a solved keypad has no hint";
 }
 
 TEST_F(KeypadTest, ABadCodeIsReportedAtStartAndItsSlotsNeverBecomeRight) {

@@ -13,6 +13,13 @@ namespace mechanics_test {
 
 using namespace dragdrop_test;
 
+// The object's world x and y, within a thousandth.
+inline void expectXY(const engine::GameObject* go, Vec2 expected, const std::string& what = {}) {
+    const Vec3 p = go->transform().position();
+    EXPECT_NEAR(p.x, expected.x, 1e-3) << what;
+    EXPECT_NEAR(p.y, expected.y, 1e-3) << what;
+}
+
 class MinigameRoomFixture : public DragDropFixture {
 protected:
     // The mini-game's root; `minigames` and `marker` are set.

@@ -3,6 +3,9 @@
 
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelOrder.h"
+#include "game/level/SingleLevel.h"
 #include "game/testing/cheats/CheatAccess.h"
 #include "game/testing/cheats/CheatButton.h"
 #include "game/testing/cheats/CheatSettingsDialog.h"
@@ -32,6 +35,7 @@ TEST_F(CheatsTest, WithoutTheOptionTheCheatsHideAndRefuse) {
     EXPECT_FALSE(dialog->AddSkipsAndHints());
     EXPECT_FALSE(dialog->ToggleSwitch("testDownload", true));
     EXPECT_FALSE(dialog->testDownload);
+    EXPECT_FALSE(dialog->OpenTestLevel("Test Room"));
     EXPECT_EQ(economy->coins, 0);
 }
 #endif
@@ -66,4 +70,17 @@ TEST_F(CheatsTest, TheDialogsSwitchesAndKeys) {
     EXPECT_EQ(dialog->adsButtonCaption, "Activate ADMOB Ads");
     EXPECT_TRUE(dialog->ChangeAdsTypeClick());
     EXPECT_FALSE(game::settingsStore().hasKey("YandexAdsActive"));
+}
+
+TEST_F(CheatsTest, TheDialogOpensOnlyATestLevel) {
+    CheatAccess::allowByOption(true);
+    auto* dialog = world().createObject("Dialog")->addComponent<CheatSettingsDialog>();
+    EXPECT_FALSE(dialog->OpenTestLevel("Test Room")) << "no level order";
+    auto* order = world().createObject("LevelOrder")->addComponent<game::LevelOrder>();
+    auto test = std::make_shared<game::SingleLevel>();
+    test->levelName = "Test Room";
+    order->testLevels.Add(test);
+    EXPECT_FALSE(dialog->OpenTestLevel("Room A1")) << "a room of the play order";
+    order->levelManager = world().createObject("LevelManager")->addComponent<game::LevelManager>();
+    EXPECT_TRUE(dialog->OpenTestLevel("Test Room"));
 }

@@ -113,11 +113,16 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
 
     EXPECT_TRUE(send("TestGameAdapter", "CloseZoomZone").success); // no zone open: a warning only
     EXPECT_EQ(send("TestGameAdapter", "SetLanguage", {"German"}).data, "false"); // no LanguageManager
-    for (const char* op : {"FinishKeypad", "SwitchScene", "IsMultiSceneActive", "RemoveAds"}) {
+    for (const char* op : {"FinishKeypad", "RemoveAds"}) {
         auto r = send("TestGameAdapter", op, {"x"});
         EXPECT_FALSE(r.success) << op;
         EXPECT_EQ(r.errorCode, "NOT_BUILT") << op;
     }
+    // A one-scene room: nothing to switch, every object on the scene shown.
+    EXPECT_EQ(send("TestGameAdapter", "IsMultiSceneActive").data, "false");
+    EXPECT_EQ(send("TestGameAdapter", "SwitchScene").data, "false");
+    EXPECT_EQ(send("TestGameAdapter", "IsObjectOnCurrentScene", {"x"}).data, "true");
+    EXPECT_EQ(send("TestGameAdapter", "SwitchSceneForObject", {"x"}).data, "false");
     EXPECT_EQ(send("TestGameAdapter", "SetTargetFrameRate", {"abc"}).data, "60");
     EXPECT_EQ(send("TestGameAdapter", "SetTargetFrameRate", {"30"}).data, "30");
     EXPECT_EQ(send("TestGameAdapter", "SkipMinigame").data, "false");
