@@ -2,7 +2,10 @@
 // The game-services facade as the level runtime reports to it: scores go to
 // the leaderboard, finished levels step the levels achievement, and the
 // all-levels and tutorial achievements are unlocked, all through the
-// platform's game-services service.
+// platform's game-services service. From the settings it signs in once per
+// run (Initialize) and saves or loads the progress record under one cloud
+// save name, signing in first when needed; a cloud record that is not a
+// progress record is logged and not applied.
 
 #include "game/startup/StartupStatics.h"
 
@@ -26,8 +29,13 @@ public:
     void LevelComplete();
     void AllLevelsCompleted();
     void TutorialCompleted();
+
+    static constexpr const char* kCloudSaveName = "progress";
     // Signs the player in to the game services (once a sign-in succeeded, later calls do nothing).
     void Initialize();
+    // Write or read the progress record in the cloud save, once signed in.
+    void SaveGameProgress();
+    void LoadGameProgress();
 };
 
 } // namespace game

@@ -41,12 +41,14 @@
 #include "game/ui/ImageFade.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/settings/SettingsDialogTypes.h"
 
 namespace game {
 
 void registerUiShellTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    registerSettingsDialogTypes();
     reg.addComponent<ImageFade, Behaviour>("ImageFade")
         .field("secondsToFade", &ImageFade::secondsToFade)
         .field("maxAlpha", &ImageFade::maxAlpha)

@@ -13,6 +13,7 @@
 namespace game {
 
 class BlurRenderer;
+class BookMainSettingsDialog;
 class ChooseLevelDialog;
 class DialogsDimController;
 class GameplayScreen;
@@ -21,6 +22,7 @@ class MoveHintsAndSkipAnimation;
 class LevelDoneDialog;
 class LoadingPanel;
 class MainMenuScreen;
+class MainSettingsDialog;
 class UIManager;
 
 // The screen the HUD panels were last fitted to; kept across scene loads.
@@ -61,8 +63,10 @@ struct UiStatics {
     long long backPressFrame = -1; // the frame whose back press a dialog took
     engine::Handle<HelpDialog> helpDialog;
     engine::Handle<MoveHintsAndSkipAnimation> moveHintsAndSkipAnimation;
-    bool introFromSettings = false;
+    bool introFromSettings = false; // the intro was started from the settings
     engine::Handle<LevelDoneDialog> levelDoneDialog;
+    engine::Handle<MainSettingsDialog> mainSettingsDialog;
+    engine::Handle<BookMainSettingsDialog> bookMainSettingsDialog;
 
     bool operator==(const UiStatics&) const = default;
 };
@@ -77,6 +81,7 @@ struct UiConstants {
     static inline int& levelForRateDialog = uiStatics.levelForRateDialog;
     static inline bool& playHelpDialogCloseSound = uiStatics.playHelpDialogCloseSound;
     static inline bool& nativeFullscreenShown = uiStatics.nativeFullscreenShown;
+    static inline bool& introFromSettings = uiStatics.introFromSettings;
 };
 
 } // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// Reads one progress record from the bytes of a slot file or a cloud save.
+// Strict: only the record's own class with its nineteen members in order and
+// types, the string and int lists it uses and their arrays are accepted, each
+// length and reference checked against the data; anything else (another
+// class, a member more or less, a record kind the layout never needs, a
+// dangling or mistyped reference, trailing bytes, a file over kMaxBytes) is
+// refused with a message and nothing is built from it.
+
+#include "game/startup/save/ProgressRecord.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class ProgressRecordReader {
+public:
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+    static constexpr std::size_t kMaxText = 64 * 1024;
+    static constexpr std::size_t kMaxItems = 4096;
+
+    struct Result {
+        std::optional<ProgressRecord> record;
+        std::string error; // why not, when there is no record
+    };
+
+    static Result read(std::string_view bytes);
+    // nullopt record with an error for a missing or unreadable file too.
+    static Result readFile(const std::filesystem::path& file);
+};
+
+} // namespace game

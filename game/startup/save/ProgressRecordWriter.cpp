@@ -1,0 +1,185 @@
+#include "game/startup/save/ProgressRecordWriter.h"
+
+#include "game/startup/save/ProgressRecordFormat.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using namespace progress_format;
+
+class Out {
+public:
+    void byte(std::uint8_t b) { bytes_.push_back(static_cast<char>(b)); }
+    void int32(std::int32_t value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        for (int i = 0; i < 4; ++i) byte(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFFu));
+    }
+    void text(std::string_view s) {
+        auto n = static_cast<std::uint32_t>(s.size());
+        do {
+            const auto low = static_cast<std::uint8_t>(n & 0x7Fu);
+            n >>= 7;
+            byte(n ? static_cast<std::uint8_t>(low | 0x80u) : low);
+        } while (n);
+        bytes_.append(s);
+    }
+    std::string take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+class Writer {
+public:
+    std::string write(const ProgressRecord& r) {
+        out_.byte(kHeader);
+        out_.int32(kRootId);
+        out_.int32(-1);
+        out_.int32(1);
+        out_.int32(0);
+        out_.byte(kBinaryLibrary);
+        out_.int32(kLibraryId);
+        out_.text(kLibrary);
+        rootClass();
+        text(r.deviceId);
+        text(r.timeOfSave);
+        text(r.currentLevel);
+        flag(r.tutorialCompleted);
+        listMember(r.levelsName);
+        listMember(r.levelsState);
+        out_.int32(r.levelNumber);
+        flag(r.soundOn);
+        flag(r.musicOn);
+        flag(r.vibrationOn);
+        flag(r.storyDisabled);
+        text(r.currentLanguage);
+        text(r.inventoryJson);
+        flag(r.removedAds);
+        flag(r.battlePassBought);
+        listMember(r.battlePassVipCollected);
+        listMember(r.battlePassFreeCollected);
+        listMember(r.battlePassDoubleFreeCollected);
+        text(r.storyCollectedAssetsJson);
+        // Objects referred to are written after the record, in order of reference;
+        // a list's array joins the queue behind the lists.
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            const std::function<void()> next = pending_[i]; // a copy: running it may grow the queue
+            next();
+        }
+        out_.byte(kMessageEnd);
+        return out_.take();
+    }
+
+private:
+    static constexpr std::int32_t kRootId = 1;
+    static constexpr std::int32_t kLibraryId = 2;
+
+    void rootClass() {
+        out_.byte(kClassWithMembersAndTypes);
+        out_.int32(kRootId);
+        out_.text(kRecordClass);
+        out_.int32(static_cast<std::int32_t>(kMembers.size()));
+        for (const MemberSpec& m : kMembers) out_.text(m.name);
+        for (const MemberSpec& m : kMembers)
+            out_.byte(m.kind == Member::Text ? kString : (m.kind == Member::Bool || m.kind == Member::Int) ? kPrimitive : kSystemClass);
+        for (const MemberSpec& m : kMembers) {
+            if (m.kind == Member::Bool) out_.byte(kBoolean);
+            if (m.kind == Member::Int) out_.byte(kInt32);
+            if (m.kind == Member::TextList) out_.text(kStringList);
+            if (m.kind == Member::IntList) out_.text(kIntList);
+        }
+        out_.int32(kLibraryId);
+    }
+
+    void flag(bool on) { out_.byte(static_cast<std::uint8_t>(on ? 1 : 0)); }
+
+    void text(const ProgressRecord::Text& t) {
+        if (!t) {
+            out_.byte(kObjectNull);
+            return;
+        }
+        out_.byte(kObjectString);
+        out_.int32(nextId_++);
+        out_.text(*t);
+    }
+
+    void reference(std::int32_t id) {
+        out_.byte(kMemberReference);
+        out_.int32(id);
+    }
+
+    // The list object, first of its kind with its layout, later ones by the
+    // layout's id; then its array.
+    void list(bool strings, std::int32_t id, std::int32_t size, std::function<void(std::int32_t)> array) {
+        std::int32_t& layout = strings ? stringLayout_ : intLayout_;
+        if (layout) {
+            out_.byte(kClassWithId);
+            out_.int32(id);
+            out_.int32(layout);
+        } else {
+            layout = id;
+            out_.byte(kSystemClassWithMembersAndTypes);
+            out_.int32(id);
+            out_.text(strings ? kStringList : kIntList);
+            out_.int32(3);
+            out_.text("_items");
+            out_.text("_size");
+            out_.text("_version");
+            out_.byte(strings ? kStringArray : kPrimitiveArray);
+            out_.byte(kPrimitive);
+            out_.byte(kPrimitive);
+            if (!strings) out_.byte(kInt32);
+            out_.byte(kInt32);
+            out_.byte(kInt32);
+        }
+        const std::int32_t arrayId = nextId_++;
+        reference(arrayId);
+        out_.int32(size);
+        out_.int32(size);
+        pending_.push_back([arrayId, array = std::move(array)] { array(arrayId); });
+    }
+
+    // A list member: a reference now, the list and its array after the record.
+    template <class T> void listMember(const std::optional<std::vector<T>>& items) {
+        if (!items) {
+            out_.byte(kObjectNull);
+            return;
+        }
+        constexpr bool strings = std::is_same_v<T, ProgressRecord::Text>;
+        const std::int32_t id = nextId_++;
+        reference(id);
+        const std::vector<T> values = *items;
+        pending_.push_back([this, id, values] {
+            list(strings, id, static_cast<std::int32_t>(values.size()), [this, values](std::int32_t arrayId) {
+                out_.byte(strings ? kArraySingleString : kArraySinglePrimitive);
+                out_.int32(arrayId);
+                out_.int32(static_cast<std::int32_t>(values.size()));
+                if constexpr (strings) {
+                    for (const ProgressRecord::Text& v : values) text(v);
+                } else {
+                    out_.byte(kInt32);
+                    for (std::int32_t v : values) out_.int32(v);
+                }
+            });
+        });
+    }
+
+    Out out_;
+    std::int32_t nextId_ = 3;
+    std::int32_t stringLayout_ = 0;
+    std::int32_t intLayout_ = 0;
+    std::vector<std::function<void()>> pending_;
+};
+
+} // namespace
+
+std::string ProgressRecordWriter::write(const ProgressRecord& record) { return Writer().write(record); }
+
+} // namespace game

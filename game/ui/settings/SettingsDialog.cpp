@@ -1,0 +1,67 @@
+#include "game/ui/settings/SettingsDialog.h"
+
+#include "game/level/Constants.h"
+#include "game/level/LevelOrder.h"
+#include "game/level/audio/SoundManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/settings/IndicatorPair.h"
+#include "game/ui/settings/ResolutionController.h"
+#include "game/ui/settings/SettingsSwitches.h"
+
+#include <cstdio>
+
+namespace game {
+
+void SettingsDialog::onEnable() {
+    IndicatorPair::SetActive(settingsButton, false);
+    refresh();
+}
+
+void SettingsDialog::onDisable() { IndicatorPair::SetActive(settingsButton, true); }
+
+void SettingsDialog::refresh() {
+    IndicatorPair::Show(soundOn, soundOff, SoundManager::soundOn);
+    IndicatorPair::Show(musicOn, musicOff, SoundManager::musicOn);
+    IndicatorPair::Show(fullscreenOn, fullscreenOff, ResolutionController::isFullscreen());
+}
+
+void SettingsDialog::ToggleSound() {
+    SettingsSwitches::ToggleSound();
+    IndicatorPair::Show(soundOn, soundOff, SoundManager::soundOn);
+}
+
+void SettingsDialog::ToggleSoundWithDelay(float delay) { invoke("ToggleSound", delay); }
+
+void SettingsDialog::ToggleMusic() {
+    SettingsSwitches::ToggleMusic();
+    IndicatorPair::Show(musicOn, musicOff, SoundManager::musicOn);
+}
+
+void SettingsDialog::ToggleFullscreen() {
+    ResolutionController::ToggleFullscreen();
+    IndicatorPair::Show(fullscreenOn, fullscreenOff, ResolutionController::isFullscreen());
+}
+
+void SettingsDialog::HomeButtonClicked() {
+    if (LevelOrder* order = LevelOrder::instance.get()) order->ExitNotFinishedLevel();
+}
+
+void SettingsDialog::OpenMainSettings() {
+    UIManager::Close(DialogIDs::SettingsDialog);
+    UIManager::Show(DialogIDs::MainSettings);
+}
+
+void SettingsDialog::OpenQuitDialog() {
+    UIManager::Close(DialogIDs::SettingsDialog);
+    UIManager::Show(DialogIDs::QuitGameDialog);
+}
+
+void SettingsDialog::OpenEvidenceFromGameplay() {
+    Constants::evidenceDialogFromHeader = true;
+    const LevelOrder* order = LevelOrder::instance.get();
+    char level[16];
+    std::snprintf(level, sizeof level, "%03d", order ? order->GetCurrentLevelIndex() + 1 : 0);
+    SettingsSwitches::LogEvent(kEvidenceEvent, {{"events_placement", std::string("help")}, {"level_index", std::string(level)}});
+}
+
+} // namespace game
