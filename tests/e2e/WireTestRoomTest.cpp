@@ -1,6 +1,7 @@
 // The test room played to its end over the test protocol by test ids: the
 // driver opens it with SpawnLevelByID (it is no room of the play order),
-// opens the slot keypad, takes the lantern's two pieces from both scenes,
+// plays every gesture object, both path draggables and the jigsaw in the
+// mechanics close-up, opens the slot keypad, takes the lantern's two pieces from both scenes,
 // switches scenes through the two-scene operations and the switch itself,
 // rings the bell counter, skips the switch-places tiles, and uses the lantern
 // the two pieces craft into. The room's finish stores its own state and
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -49,8 +52,87 @@ protected:
         ASSERT_NO_THROW(client->AssertNotVisible(kCloseButton)) << "the close-up did not close";
     }
 
+    // Where the tree puts the object named `name` (world units), if it is tagged.
+    std::optional<game::testing::ObjectInfo> find(const std::string& name) {
+        for (const auto& o : client->GetObjectTree().objects)
+            if (o.name == name) return o;
+        return std::nullopt;
+    }
+    // A drag from one object to where another one is on the screen.
+    void dragOnto(const std::string& from, const std::string& onto) {
+        game::testing::Command c = client->CreateCommand("drag", from);
+        c.endObjectId = onto;
+        c.duration = 0.5f;
+        EXPECT_NO_THROW(client->SendAndWait(c)) << from << " onto " << onto;
+        client->Wait(300);
+    }
+    void expectAt(const std::string& name, float x, float y, float within, const std::string& what) {
+        const auto o = find(name);
+        ASSERT_TRUE(o) << name << " is not in the tree";
+        EXPECT_NEAR(o->positionX, x, within) << what;
+        EXPECT_NEAR(o->positionY, y, within) << what;
+    }
+    void playMechanics();
+
     std::unique_ptr<driver::CorvaneTestClient> client;
 };
+
+// The close-up's objects stand at their authored places about the view's
+// middle (the camera's place, the origin of the room).
+void WireTestRoom::playMechanics() {
+    openCloseUp("mechanics-trigger", "jigsaw-right");
+
+    // The rotators turn to the pointer: the arc handle along its circle
+    // about (-6, 0) towards the knob, the knob towards the target (about
+    // 40 degrees), the cannon towards it too but held at its 45 degrees;
+    // the cannon fires on the release.
+    dragOnto("arc-handle", "knob");
+    const float arc = std::atan2(2.0f, 3.0f);
+    expectAt("ArcHandle", -6 + 2 * std::cos(arc), 2 * std::sin(arc), 0.15f, "the arc handle on its circle, below the knob");
+    dragOnto("knob", "shooting-target");
+    const float knob = std::atan2(2.5f, 3.0f);
+    expectAt("KnobPointer", -3 + std::cos(knob), 2 + std::sin(knob), 0.1f, "the knob turned to the target");
+    dragOnto("cannon", "shooting-target");
+    expectAt("CannonBarrel", -0.6f * std::sin(0.785398f), 2 + 0.6f * std::cos(0.785398f), 0.1f, "the cannon held at 45 degrees");
+    EXPECT_NO_THROW(client->WaitForObject("cannon-fired-mark", 4000)) << "the cannon did not fire";
+    EXPECT_NO_THROW(client->Swipe("curtain", driver::SwipeDirection::Left));
+    expectAt("Curtain", 3, 2, 0.01f, "a swipe leaves the curtain in place");
+
+    // The draggables over the scale: the weight and the pebble complete their
+    // steps, the wagon lights the lamp while it is on the scale.
+    dragOnto("weight", "mechanics-scale");
+    EXPECT_NO_THROW(client->WaitForObject("weight-mark", 3000)) << "the weight did not complete StayInTime";
+    expectAt("Weight", -6, -3, 0.01f, "the weight went home");
+    dragOnto("pebble", "mechanics-scale");
+    EXPECT_NO_THROW(client->WaitForObject("pebble-mark", 3000)) << "the pebble did not complete StayOnMove";
+    game::testing::Command wagon = client->CreateCommand("drag", "wagon");
+    wagon.endObjectId = "mechanics-scale";
+    wagon.duration = 2.5f;
+    client->SendCommand(wagon);
+    EXPECT_NO_THROW(client->WaitForObject("mechanics-lamp", 2500)) << "the wagon on the scale did not light the lamp";
+    client->Wait(1500);
+    EXPECT_NO_THROW(client->AssertNotVisible("mechanics-lamp")) << "the wagon back home left the lamp on";
+
+    // The ping-pong mover goes to its other end on a tap.
+    client->Tap("shuttle");
+    client->Wait(800);
+    expectAt("Shuttle", 5, -3, 0.02f, "the shuttle at its other end");
+
+    // The line slider to its end raises its reaction; the bead follows its
+    // curve to the curve's end.
+    dragOnto("lever", "lever-top");
+    EXPECT_NO_THROW(client->WaitForObject("lever-mark", 3000)) << "the lever raised no reaction";
+    expectAt("Lever", 7, -2.25f, 0.25f, "the lever stopped past its trigger point, on its segment");
+    dragOnto("bead", "bead-end");
+    expectAt("Bead", -3, -1, 0.1f, "the bead at the end of its curve");
+
+    // The jigsaw: three turns put the right piece upright, a drag onto the
+    // left piece's joint closes the one joint and the mini-game finishes.
+    tapAll({"jigsaw-right", "jigsaw-right", "jigsaw-right"}, 400);
+    dragOnto("jigsaw-right", "jigsaw-joint");
+    ASSERT_NO_THROW(client->WaitForObject("jigsaw-mark", 4000)) << "the jigsaw did not finish";
+    closeCloseUp();
+}
 
 TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
     TempDir data;
@@ -68,6 +150,9 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
     EXPECT_EQ(call("IsMultiSceneActive"), "true");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "Keypad"), "true");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "BellsTrigger"), "false");
+
+    playMechanics();
+    if (HasFatalFailure()) return;
 
     // Scene 1: the keypad's code is "21"; the first piece of the lantern.
     EXPECT_NO_THROW(client->AssertNotVisible("keypad-open"));

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "game/hints/HintHandController.h"
 #include "game/room/DraggableObject.h"
 #include "game/room/mechanics/LinearLocalMove.h"
 #include "game/room/mechanics/RaiseReaction.h"
@@ -90,23 +91,31 @@ void DraggableOnLineObject::InteractableClicked(engine::Vec3 mousePos) {
 
 void DraggableOnLineObject::MoveToStartPos() { Slide(startPosition); }
 void DraggableOnLineObject::MoveToEndPosNew() { Slide(endPosition); }
-// The hint hand's pointing at helperObj is not built; the slide is.
-void DraggableOnLineObject::MoveToEndPos(engine::GameObject*) { Slide(endPosition); }
+// The running hint stops; once landed the hand points at helperObj.
+void DraggableOnLineObject::MoveToEndPos(engine::GameObject* helperObj) {
+    if (HintHandController* hand = HintHandController::instance.get()) hand->StopHint();
+    Slide(endPosition, engine::Handle<engine::GameObject>(helperObj));
+}
 
-void DraggableOnLineObject::Slide(engine::Vec3 target) {
+void DraggableOnLineObject::Slide(engine::Vec3 target, engine::Handle<engine::GameObject> pointAt) {
     isActive = false;
-    startRoutine(Glide(transform().localPosition(), target, kScriptedMoveSeconds, false));
+    startRoutine(Glide(transform().localPosition(), target, kScriptedMoveSeconds, false, pointAt));
 }
 
 void DraggableOnLineObject::ReturnToStartPosition() { transform().setLocalPosition(objectStartPosition_); }
 
 // Linear over `seconds`, then exactly `to`; `finish` ends the slider there,
-// otherwise it is active again.
-engine::Routine DraggableOnLineObject::Glide(engine::Vec3 from, engine::Vec3 to, float seconds, bool finish) {
+// otherwise it is active again. The hint hand then points at `pointAt` if
+// that is still there.
+engine::Routine DraggableOnLineObject::Glide(engine::Vec3 from, engine::Vec3 to, float seconds, bool finish,
+                                             engine::Handle<engine::GameObject> pointAt) {
     co_await LinearLocalMove(gameObject(), from, to, seconds);
     if (finish)
         if (engine::Collider2D* c = myColl_.get()) c->setEnabled(false);
     isActive = !finish;
+    if (const engine::GameObject* helper = pointAt.get())
+        if (HintHandController* hand = HintHandController::instance.get())
+            hand->StartCustomKeypadHint(helper->transform().position());
 }
 
 } // namespace game

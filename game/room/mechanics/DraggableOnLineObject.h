@@ -46,7 +46,9 @@ public:
 
     void GetValue();
     void HandleTriggerPoint();
-    // Slides for scene data; the object is inactive meanwhile.
+    // Slides for scene data; the object is inactive meanwhile. MoveToEndPos
+    // also stops the running hint and, once landed, has the hint hand point
+    // at helperObj (none: no pointing).
     void MoveToStartPos();
     void MoveToEndPosNew();
     void MoveToEndPos(engine::GameObject* helperObj);
@@ -55,8 +57,9 @@ public:
     engine::Vec2 LineFormula() const { return lineFormula_; }
 
 private:
-    void Slide(engine::Vec3 target);
-    engine::Routine Glide(engine::Vec3 from, engine::Vec3 to, float seconds, bool finish);
+    void Slide(engine::Vec3 target, engine::Handle<engine::GameObject> pointAt = {});
+    engine::Routine Glide(engine::Vec3 from, engine::Vec3 to, float seconds, bool finish,
+                          engine::Handle<engine::GameObject> pointAt = {});
 
     engine::Handle<engine::Collider2D> myColl_;
     engine::Vec2 lineFormula_{};

@@ -1,5 +1,5 @@
-// The mechanics objects handed to the test room: the snippet builds under
-// the room without a problem and its objects answer input.
+// The test room's mechanics close-up: its objects build under the room
+// without a problem and answer input.
 #include "MechanicsTestUtil.h"
 
 #include "engine/scene/SceneLoader.h"
@@ -7,25 +7,41 @@
 #include "game/room/mechanics/PuzzleClassicController.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 using namespace mechanics_test;
 
 namespace {
 
+// The children of the object named `name` somewhere below `node`, or none.
+std::vector<engine::Json> childrenOf(const engine::Json& node, const std::string& name) {
+    if (node.value("name", std::string()) == name && node.contains("children"))
+        return {node["children"].begin(), node["children"].end()};
+    if (node.contains("children"))
+        for (const auto& child : node["children"])
+            if (auto found = childrenOf(child, name); !found.empty()) return found;
+    return {};
+}
+
 class MechanicsSnippetTest : public MinigameRoomFixture {};
 
-TEST_F(MechanicsSnippetTest, TheSnippetBuildsAndItsObjectsAnswerInput) {
+TEST_F(MechanicsSnippetTest, TheTestRoomsMechanicsBuildAndAnswerInput) {
     std::vector<engine::LoadProblem> problems;
-    const auto file = engine::SceneLoader::readFile(DESKBOUND_SOURCE_DIR "/content/rooms/testroom-mechanics.json",
-                                                    "testroom-mechanics.json", problems);
-    ASSERT_TRUE(file && file->is_array());
+    const auto file = engine::SceneLoader::readFile(DESKBOUND_SOURCE_DIR "/content/rooms/testroom/ZoomZoneAssets.json",
+                                                    "ZoomZoneAssets.json", problems);
+    ASSERT_TRUE(file && file->is_object());
+    const std::vector<engine::Json> objects = childrenOf(*file, "Mechanics");
+    ASSERT_FALSE(objects.empty()) << "no Mechanics object in the close-ups";
     engine::SceneLoader::Options options;
     options.parent = room;
-    const std::vector<engine::Json> objects(file->begin(), file->end());
-    auto result = engine::SceneLoader::build(world(), std::span<const engine::Json>(objects), "testroom-mechanics.json", options);
+    auto result = engine::SceneLoader::build(world(), std::span<const engine::Json>(objects), "ZoomZoneAssets.json", options);
     for (const auto& p : result.problems) ADD_FAILURE() << p.message << " at " << p.path;
     controller->SetupInteractableCollections();
     step();
+    auto* bead = world().findByName("Bead")->getComponent<game::DraggableOnBezierObject>();
+    EXPECT_TRUE(bead->LinePoints().empty()) << "the curve waits for the close-up";
+    bead->ZoomZoneAnimationFinished();
 
     drag({7, -4}, {7, -2});
     EXPECT_EQ(take(), Log{"Lever/Normal"}) << "the lever pushed to its end";
@@ -33,7 +49,6 @@ TEST_F(MechanicsSnippetTest, TheSnippetBuildsAndItsObjectsAnswerInput) {
     EXPECT_EQ(take(), Log{"piecePress/Normal"});
     step(20);
     expectXY(world().findByName("Shuttle"), {5, -3});
-    auto* bead = world().findByName("Bead")->getComponent<game::DraggableOnBezierObject>();
     EXPECT_EQ(bead->LinePoints().size(), 41u);
     auto* jigsaw = world().findByName("Jigsaw")->getComponent<game::PuzzleClassicController>();
     EXPECT_EQ(jigsaw->AllPieces().size(), 2u);

@@ -1,10 +1,12 @@
 // Path draggables through the input hub on the fake clock: the line slider
 // (following y or x, the vertical slope, its trigger reaction once, the
-// slide on click) and the Bezier follower's three follow modes, its curve
-// built when a zoom zone has opened and a drag before that.
+// slide on click, the scripted slides and the hint hand) and the Bezier
+// follower's three follow modes, its curve built when a zoom zone has opened
+// and a drag before that.
 #include "MechanicsTestUtil.h"
 
 #include "engine/log/Log.h"
+#include "game/hints/HintHandController.h"
 #include "game/room/mechanics/DraggableOnBezierObject.h"
 #include "game/room/mechanics/DraggableOnLineObject.h"
 #include "game/room/zoom/ZoomZoneController.h"
@@ -125,6 +127,37 @@ TEST_F(PathTest, AScriptedSlideGoesInactiveUntilItLands) {
     lever->MoveToStartPos();
     step(13);
     expectXY(lever->gameObject(), {0, -1});
+}
+
+// MoveToEndPos stops the running hint at once and has the hand point at the
+// helper only once the slider has landed; a helper gone by then gets none.
+TEST_F(PathTest, AScriptedSlideToTheEndStopsTheHintAndPointsAtTheHelperOnLanding) {
+    auto* hand = add<game::HintHandController>("HintHand");
+    DraggableOnLineObject* lever = slider("Lever", {0, -1, 0}, {0, 1, 0}, {0, -1, 0});
+    lever->triggerPoint = 2;
+    engine::GameObject* helper = world().createObject("Helper");
+    helper->transform().setPosition({3, 2, 0});
+    step();
+    hand->StartCustomKeypadHint({9, 9, 0});
+    const int stops = hand->hintStops;
+    lever->MoveToEndPos(helper);
+    EXPECT_EQ(hand->hintStops, stops + 1);
+    EXPECT_FALSE(hand->PointedAt()) << "the running hint stopped";
+    step(6);
+    EXPECT_FALSE(hand->PointedAt()) << "not while it slides";
+    step(7);
+    expectXY(lever->gameObject(), {0, 1}, "landed");
+    ASSERT_TRUE(hand->PointedAt()) << "the hand points once it has landed";
+    EXPECT_NEAR(hand->PointedAt()->x, 3, 1e-4);
+    EXPECT_NEAR(hand->PointedAt()->y, 2, 1e-4);
+
+    lever->MoveToStartPos();
+    step(13);
+    lever->MoveToEndPos(helper);
+    world().destroy(helper);
+    step(13);
+    expectXY(lever->gameObject(), {0, 1});
+    EXPECT_FALSE(hand->PointedAt()) << "the helper is gone";
 }
 
 TEST_F(PathTest, ABezierObjectFollowsThePointerByItsFollowType) {
