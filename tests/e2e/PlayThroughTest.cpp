@@ -243,6 +243,9 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
     seconds(1.5); // the loading panel lifts
     ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
+    // Whether the HUD's opening sound is heard depends on when the interface
+    // clips finish loading; the room's own sounds start here.
+    game::SoundManager::ClearPlayedSounds();
 
     ASSERT_NO_FATAL_FAILURE(solveRoomA1());
 

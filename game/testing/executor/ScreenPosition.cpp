@@ -25,4 +25,9 @@ engine::Vec2 ScreenPosition::of(const engine::GameObject& object) {
     return {0, 0};
 }
 
+engine::Vec2 ScreenPosition::touchPoint(const engine::GameObject& object) {
+    if (auto* rect = object.getComponent<engine::RectTransform>(); rect && rect->canvas()) return rect->screenRect().center();
+    return of(object);
+}
+
 } // namespace game::testing

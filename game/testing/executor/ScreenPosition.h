@@ -14,6 +14,9 @@ namespace game::testing {
 class ScreenPosition {
 public:
     static engine::Vec2 of(const engine::GameObject& object);
+    // Where a driver's pointer touches the object: a UI element at the centre
+    // of its rect (its pivot may lie on an edge or outside), anything else at of().
+    static engine::Vec2 touchPoint(const engine::GameObject& object);
 };
 
 } // namespace game::testing

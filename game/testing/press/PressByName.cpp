@@ -66,7 +66,7 @@ engine::Routine holdRoutine(std::string id, float holdTime) {
         engine::Log::warning(kTag, "PressVirtual: Object not found: " + id);
         co_return;
     }
-    const engine::Vec2 p = ScreenPosition::of(*found.object);
+    const engine::Vec2 p = ScreenPosition::touchPoint(*found.object);
     const engine::Vec3 at{p.x, p.y, 0};
     engine::Log::info(kTag, engine::format("PressVirtual (Hold): {0} holdTime={1}s screenPos={2}", id, holdTime, pointText(p)));
     input->Pressed(at, false);
@@ -189,7 +189,7 @@ bool PressByName::TapNow(const std::string& id) {
         engine::Log::error(kTag, "ExecutePressVirtual: Target object is null for " + id);
         return false;
     }
-    const engine::Vec2 p = ScreenPosition::of(*found.object);
+    const engine::Vec2 p = ScreenPosition::touchPoint(*found.object);
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     if (p.x < 0 || p.x > w || p.y < 0 || p.y > h) {
@@ -209,7 +209,7 @@ bool PressByName::ClickAt(engine::GameObject& object) {
         engine::Log::warning(kTag, "ExecuteTapOnObject: Input blocked at tap time for " + object.name());
         return false;
     }
-    const engine::Vec2 p = ScreenPosition::of(object);
+    const engine::Vec2 p = ScreenPosition::touchPoint(object);
     const bool hasCollider = object.getComponent<engine::Collider2D>() != nullptr;
     const bool isUi = hasPointerHandler(object) || !hasCollider;
     if (isUi && engine::EventSystem::current()) {

@@ -87,7 +87,7 @@ engine::Routine tapOnObject(CorvaneCommandExecutor& executor, engine::Handle<eng
         co_return;
     }
     const std::string name = object->name();
-    const Vec2 point = ScreenPosition::of(*object);
+    const Vec2 point = ScreenPosition::touchPoint(*object);
     if (IInputReplayAdapter* adapter = replayAdapter(); adapter && adapter->canHandle(object)) {
         adapter->press(point);
         for (float held = 0; held < hold; held += engine::Time::deltaTime()) {
@@ -196,7 +196,7 @@ InputReplay::Result pointAction(CorvaneCommandExecutor& executor, const Command&
             executor.SendError(command, connection, "NOT_FOUND", "Object not found: " + id);
             return std::nullopt;
         }
-        point = ScreenPosition::of(*object);
+        point = ScreenPosition::touchPoint(*object);
     }
     static const char* const names[] = {"press", "hold", "release"};
     const std::string name = names[static_cast<int>(kind)];
@@ -323,7 +323,7 @@ InputReplay::Result InputReplay::swipe(CorvaneCommandExecutor& executor, const C
     engine::GameObject* object = id.empty() ? nullptr : CorvaneIdRegistry::findById(id);
     Vec2 start{command.positionX, command.positionY};
     if (object && start.x * start.x + start.y * start.y < 1e-10f) {
-        start = ScreenPosition::of(*object);
+        start = ScreenPosition::touchPoint(*object);
         say(engine::format("Swipe: resolved source '{0}' to screen ({1:F0},{2:F0})", id, start.x, start.y));
     }
     const Vec2 end{command.endPositionX, command.endPositionY};
@@ -355,10 +355,10 @@ InputReplay::Result InputReplay::drag(CorvaneCommandExecutor& executor, const Co
                            [&executor, command, from, to](Outcome& out) {
                                return dragFallback(executor, command, from, to, out);
                            });
-    const Vec2 start = source ? ScreenPosition::of(*source) : Vec2{command.positionX, command.positionY};
+    const Vec2 start = source ? ScreenPosition::touchPoint(*source) : Vec2{command.positionX, command.positionY};
     Vec2 end{command.endPositionX, command.endPositionY};
     if (drop && drop != source) {
-        end = ScreenPosition::of(*drop);
+        end = ScreenPosition::touchPoint(*drop);
         say(engine::format("Drag end resolved from endObjectId='{0}' -> ({1:F0},{2:F0})", command.endObjectId, end.x,
                            end.y));
     } else if (drop) {

@@ -231,6 +231,33 @@ TEST_F(CommandExecutorTest, AssertVisibleGoesByTheScreenPointWithTheBoundsInclud
     }
 }
 
+// A corner button's pivot lies on its edge, where a raycast misses it: a
+// driver's pointer goes to the middle of its rect instead.
+TEST_F(CommandExecutorTest, ADriversTouchLandsInsideAUiElementWhosePivotIsOnItsEdge) {
+    engine::Screen::setSize(1280, 720);
+    engine::GameObject* canvas = world().createObject("Hud");
+    canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::RectTransform>();
+    engine::GameObject* button = world().createObject("CornerButton", canvas);
+    auto* rect = button->addComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+    rect->anchoredPosition = {-20, -20};
+    rect->sizeDelta = {100, 50};
+    const engine::Vec2 pivot = game::testing::ScreenPosition::of(*button);
+    const engine::Vec2 touch = game::testing::ScreenPosition::touchPoint(*button);
+    EXPECT_FLOAT_EQ(pivot.x, 1260);
+    EXPECT_FLOAT_EQ(pivot.y, 700);
+    EXPECT_FLOAT_EQ(touch.x, 1210);
+    EXPECT_FLOAT_EQ(touch.y, 675);
+    EXPECT_TRUE(rect->containsScreenPoint(touch));
+
+    // Room objects keep their projected position.
+    engine::GameObject* thing = world().createObject("Thing");
+    const engine::Vec2 a = game::testing::ScreenPosition::of(*thing), b = game::testing::ScreenPosition::touchPoint(*thing);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+}
+
 TEST_F(CommandExecutorTest, AnExecutorWithoutAServerHandlesNothing) {
     engine::LogCapture log;
     auto* alone = world().createObject("Alone")->addComponent<game::testing::CorvaneCommandExecutor>();
