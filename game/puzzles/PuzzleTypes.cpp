@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
@@ -12,6 +13,7 @@ void registerPuzzleTypes() {
     reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
         .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
+    registerDragPuzzleTypes();
 }
 
 } // namespace game
