@@ -3,9 +3,11 @@
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Easing.h"
 #include "game/puzzles/nearestpoint/NearestPointBoard.h"
+#include "game/room/zoom/ZoomZoneController.h"
 
 #include <cmath>
 #include <functional>
@@ -162,18 +164,27 @@ TEST_F(NearestPointBoardTest, PressesThatStartNoDrag) {
 }
 
 TEST_F(NearestPointBoardTest, AHeldTileStaysInsideTheBoxAroundTheBoard) {
-    makeBoard();
-    root->transform().setPosition({1, 2, 0});
-    openBoard();
-    const engine::Vec3 start = a->transform().position();
-    press(a->gameObject(), {start.x, start.y});
-    for (engine::Vec2 to : {engine::Vec2{100, 0}, engine::Vec2{-100, -100}, engine::Vec2{0, 100}}) {
-        hold(to);
-        const engine::Vec3 p = a->transform().position();
-        EXPECT_LE(std::abs(p.x - 1), 6.0f + 1e-5f);
-        EXPECT_LE(std::abs(p.y - 2), 5.0f + 1e-5f);
+    struct Case { int width, height; float halfX, halfY; } cases[] = {{1920, 1080, 6, 5}, {1024, 768, 4.5f, 3.75f}};
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        restart();
+        engine::Screen::setSize(c.width, c.height);
+        add<game::ZoomZoneController>("Zoom"); // tells 4:3 screens apart at start
+        makeBoard();
+        root->transform().setPosition({1, 2, 0});
+        openBoard();
+        const engine::Vec3 start = a->transform().position();
+        press(a->gameObject(), {start.x, start.y});
+        for (engine::Vec2 to : {engine::Vec2{100, 0}, engine::Vec2{-100, -100}, engine::Vec2{0, 100}}) {
+            hold(to);
+            const engine::Vec3 p = a->transform().position();
+            EXPECT_LE(std::abs(p.x - 1), c.halfX + 1e-5f);
+            EXPECT_LE(std::abs(p.y - 2), c.halfY + 1e-5f);
+        }
+        EXPECT_FLOAT_EQ(a->transform().position().y, 2 + c.halfY);
     }
-    EXPECT_FLOAT_EQ(a->transform().position().y, 7.0f);
+    engine::Screen::setSize(width, height);
 }
 
 TEST_F(NearestPointBoardTest, ASkipShowsTheSolvedPictureAndFinishesOnce) {
