@@ -27,7 +27,13 @@ void NearestPointBoard::awake() {
     PuzzleFinish::reportUnsolvable(*this, Unsolvable());
 }
 
-void NearestPointBoard::update() { finish_.poll(*this); }
+void NearestPointBoard::update() {
+    if (recheck_) {
+        recheck_ = false;
+        CheckFinish();
+    }
+    finish_.poll(*this);
+}
 
 std::string NearestPointBoard::Unsolvable() const {
     if (allPieces.empty()) return "it has no tiles";
@@ -55,7 +61,8 @@ void NearestPointBoard::OnControllerDisabled() {
     MiniGameInputController::OnControllerDisabled();
     for (Landing& l : landings_) {
         stopRoutine(l.routine);
-        if (NearestPointTile* tile = l.tile.get()) endLanding(*tile, l.end);
+        if (NearestPointTile* tile = l.tile.get()) placeTile(*tile, l.end);
+        recheck_ = true; // the check those landings owed runs once the board is back
     }
     landings_.clear();
     tempPiece_ = nullptr;
@@ -139,12 +146,16 @@ engine::Routine NearestPointBoard::returnPiece(engine::Handle<NearestPointTile> 
     endLanding(*tile, to);
 }
 
-void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
+void NearestPointBoard::placeTile(NearestPointTile& tile, engine::Vec3 end) {
     engine::Vec3 to = end;
     to.z = tile.transform().position().z;
     tile.transform().setPosition(to);
-    UnblockAnimation(kLandingBlock);
     tile.SetMySpriteRendererOrder(restOrder);
+}
+
+void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
+    placeTile(tile, end);
+    UnblockAnimation(kLandingBlock);
     CheckFinish();
 }
 

@@ -9,7 +9,8 @@
 //
 // Blocks: "press" while a tile is held, "returnPiece" while one lands. When
 // the controller is disabled mid-landing the landing tiles are put on their
-// points and both blocks are lifted, so the back button is never left held.
+// points and both blocks are lifted, so the back button is never left held;
+// the connector check they owed runs in the board's next update.
 //
 // Boards whose connectors can never all meet, or whose easing id is not a
 // curve, are reported with the room object when the board wakes.
@@ -70,12 +71,14 @@ private:
     engine::RoutineHandle startLanding(NearestPointTile& tile, engine::Vec3 end);
     engine::Routine returnPiece(engine::Handle<NearestPointTile> tile, engine::Vec3 end);
     void endLanding(NearestPointTile& tile, engine::Vec3 end);
+    void placeTile(NearestPointTile& tile, engine::Vec3 end);
 
     engine::Handle<NearestPointTile> tempPiece_;
     engine::RoutineHandle tempCor_;
     std::vector<Landing> landings_;
     PieceDrag drag_;
     PuzzleFinish finish_;
+    bool recheck_ = false;
 };
 
 } // namespace game

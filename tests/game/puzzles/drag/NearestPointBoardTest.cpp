@@ -225,9 +225,13 @@ TEST_F(NearestPointBoardTest, ClosingMidLandingPutsTilesOnTheirPointsAndFreesThe
     EXPECT_EQ(a->transform().position().x, kP1.x);
     EXPECT_EQ(b->transform().position().x, kP2.x);
     EXPECT_TRUE(board->blockingBugs.empty());
+    EXPECT_FALSE(board->finished()) << "nothing is decided while the board closes";
     root->setActive(true);
+    hub->SetMinigame(marker);
     frames(1);
     EXPECT_FALSE(board->isAnimationActive);
+    EXPECT_TRUE(board->finished()) << "the interrupted swap solved the row";
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(NearestPointBoardTest, BoardsThatCannotBeSolvedAreReportedAtLoad) {
