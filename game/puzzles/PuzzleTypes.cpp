@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
+#include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
@@ -14,6 +15,7 @@ void registerPuzzleTypes() {
         .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
     registerBaseDesignTypes();
+    registerDragPuzzleTypes();
 }
 
 } // namespace game
