@@ -2,7 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
+#include "game/puzzles/ordered/OrderedTypes.h"
+#include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 namespace game {
@@ -12,6 +16,10 @@ void registerPuzzleTypes() {
     reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
         .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
+    registerOrderedTypes();
+    registerDialTypes();
+    registerTimingTypes();
+    registerClueTypes();
 }
 
 } // namespace game
