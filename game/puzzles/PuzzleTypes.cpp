@@ -4,7 +4,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
+#include "game/puzzles/ordered/OrderedTypes.h"
+#include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 namespace game {
@@ -16,6 +20,10 @@ void registerPuzzleTypes() {
     registerLockTypes();
     registerBaseDesignTypes();
     registerDragPuzzleTypes();
+    registerOrderedTypes();
+    registerDialTypes();
+    registerTimingTypes();
+    registerClueTypes();
 }
 
 } // namespace game
