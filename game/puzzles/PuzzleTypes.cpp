@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
+#include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 namespace game {
@@ -12,6 +14,8 @@ void registerPuzzleTypes() {
     reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
         .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
+    registerMemoryTypes();
+    registerLineTypes();
 }
 
 } // namespace game
