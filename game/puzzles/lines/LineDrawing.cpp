@@ -134,7 +134,8 @@ bool LineDrawing::TapLine(engine::Vec2 screenPos) {
             const engine::Vec3 at = s->transform().position();
             if (std::hypot(at.x - p.x, at.y - p.y) < kStarGuard) return false;
         }
-    for (engine::Collider2D* c : engine::Physics2D::overlapCircleAll(p, kLineTapRadius, static_cast<uint32_t>(lineMask))) {
+    const uint32_t mask = static_cast<uint32_t>(lineMask);
+    for (engine::Collider2D* c : engine::Physics2D::overlapCircleAll(p, kLineTapRadius, mask)) {
         engine::GameObject* holder = c->gameObject()->parent();
         DrawnLine* line = holder ? holder->getComponent<DrawnLine>() : nullptr;
         if (!line || line->removed || c->gameObject()->name() != kColliderName) continue;

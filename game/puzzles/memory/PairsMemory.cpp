@@ -68,7 +68,8 @@ std::string PairsMemory::Unsolvable() const {
         if (it == left.end()) return "sign " + std::to_string(k) + " (" + name + ") names no pair left to find";
         if (k + 1 < signs->childCount()) left.erase(it);
     }
-    if (std::any_of(left.begin(), left.end(), [&](const std::string& n) { return n != signs->child(signs->childCount() - 1)->name(); }))
+    const std::string& last = signs->child(signs->childCount() - 1)->name();
+    if (std::any_of(left.begin(), left.end(), [&](const std::string& n) { return n != last; }))
         return "pairs are left that no sign asks for";
     return {};
 }
