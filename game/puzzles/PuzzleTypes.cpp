@@ -9,6 +9,9 @@
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
+#include "game/puzzles/lines/LineTypes.h"
+#include "game/puzzles/locks/LockTypes.h"
+#include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 namespace game {
@@ -24,6 +27,8 @@ void registerPuzzleTypes() {
     registerDialTypes();
     registerTimingTypes();
     registerClueTypes();
+    registerMemoryTypes();
+    registerLineTypes();
 }
 
 } // namespace game
