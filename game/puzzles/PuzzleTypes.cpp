@@ -2,17 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/puzzles/designs/BaseDesignTypes.h"
-#include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
-#include "game/puzzles/locks/LockTypes.h"
-#include "game/puzzles/ordered/OrderedTypes.h"
-#include "game/puzzles/timing/TimingTypes.h"
+#include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
+#include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/timing/TimingTypes.h"
 
 namespace game {
 
