@@ -2,8 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/designs/BaseDesignTypes.h"
+#include "game/puzzles/dial/DialTypes.h"
+#include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
+#include "game/puzzles/memory/MemoryTypes.h"
+#include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/timing/TimingTypes.h"
 
 namespace game {
 
@@ -12,6 +20,14 @@ void registerPuzzleTypes() {
     reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
         .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
+    registerBaseDesignTypes();
+    registerDragPuzzleTypes();
+    registerOrderedTypes();
+    registerDialTypes();
+    registerTimingTypes();
+    registerClueTypes();
+    registerMemoryTypes();
+    registerLineTypes();
 }
 
 } // namespace game

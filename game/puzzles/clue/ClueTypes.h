@@ -1,0 +1,6 @@
+#pragma once
+// Registers the clue device design's types.
+
+namespace game {
+void registerClueTypes();
+}

@@ -1,0 +1,56 @@
+#include "game/puzzles/designs/BaseDesignTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/rotation/WindowRing.h"
+#include "game/puzzles/rotation/WindowRingsMinigame.h"
+#include "game/puzzles/swap/SwapBoardMinigame.h"
+#include "game/puzzles/swap/SwapPiece.h"
+#include "game/puzzles/tiles/CycleTile.h"
+#include "game/puzzles/tiles/CycleTilesMinigame.h"
+
+namespace game {
+
+void registerBaseDesignTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<CycleTile, engine::Behaviour>("CycleTile")
+        .field("currentID", &CycleTile::currentID)
+        .field("finalID", &CycleTile::finalID)
+        .field("secondFinalID", &CycleTile::secondFinalID)
+        .field("piecesSprites", &CycleTile::piecesSprites);
+    reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
+        .field("allPieces", &CycleTilesMinigame::allPieces)
+        .field("normalObj", &CycleTilesMinigame::normalObj)
+        .field("skipObj", &CycleTilesMinigame::skipObj)
+        .field("releaseReaction", &CycleTilesMinigame::releaseReaction)
+        .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
+    reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
+        .field("currentID", &SwapPiece::currentID)
+        .field("finalIDs", &SwapPiece::finalIDs)
+        .field("spriteRenderer", &SwapPiece::spriteRenderer)
+        .method("OpenPoklopac", &SwapPiece::OpenPoklopac);
+    reg.addComponent<SwapBoardMinigame, MiniGameInputController>("SwapBoardMinigame")
+        .field("mask", &SwapBoardMinigame::mask)
+        .field("allObjects", &SwapBoardMinigame::allObjects)
+        .field("dropRadius", &SwapBoardMinigame::dropRadius)
+        .field("dragOrder", &SwapBoardMinigame::dragOrder)
+        .field("restOrder", &SwapBoardMinigame::restOrder)
+        .field("pressReaction", &SwapBoardMinigame::pressReaction)
+        .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
+        .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
+    reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
+        .field("kazaljka", &WindowRing::kazaljka)
+        .field("pivot", &WindowRing::pivot)
+        .field("offset", &WindowRing::offset)
+        .field("snapAngle", &WindowRing::snapAngle)
+        .field("window", &WindowRing::window)
+        .field("onPosition", &WindowRing::onPosition);
+    reg.addComponent<WindowRingsMinigame, MiniGameInputController>("WindowRingsMinigame")
+        .field("krugovi", &WindowRingsMinigame::krugovi)
+        .field("loopSound", &WindowRingsMinigame::loopSound)
+        .field("volumeDivisor", &WindowRingsMinigame::volumeDivisor)
+        .field("maxVolume", &WindowRingsMinigame::maxVolume)
+        .method("CheckFinish", &WindowRingsMinigame::CheckFinish);
+}
+
+} // namespace game

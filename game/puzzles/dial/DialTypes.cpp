@@ -1,0 +1,28 @@
+#include "game/puzzles/dial/DialTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/dial/TargetAngleDial.h"
+
+namespace game {
+
+void registerDialTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addRecord<DialTarget>("WinPos")
+        .field("staticAngle", &DialTarget::staticAngle)
+        .field("finished", &DialTarget::finished)
+        .field("counterclockwise", &DialTarget::counterclockwise);
+    reg.addComponent<TargetAngleDial, MiniGameInputController>("TargetAngleDial")
+        .field("valve", &TargetAngleDial::valve)
+        .field("valveShadow", &TargetAngleDial::valveShadow)
+        .field("winPositions", &TargetAngleDial::winPositions)
+        .field("valveRestartSpeed", &TargetAngleDial::valveRestartSpeed)
+        .field("tries", &TargetAngleDial::tries)
+        .field("rotateOffset", &TargetAngleDial::rotateOffset)
+        .field("pressReaction", &TargetAngleDial::pressReaction)
+        .field("releaseReaction", &TargetAngleDial::releaseReaction)
+        .field("resetReaction", &TargetAngleDial::resetReaction)
+        .method("ResetGame", &TargetAngleDial::ResetGame);
+}
+
+} // namespace game

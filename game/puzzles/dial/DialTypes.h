@@ -1,0 +1,6 @@
+#pragma once
+// Registers the target-angle dial design's types.
+
+namespace game {
+void registerDialTypes();
+}

@@ -1,0 +1,73 @@
+#include "game/puzzles/drag/DragPuzzleTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/dragslot/DropSlot.h"
+#include "game/puzzles/dragslot/SlotPiece.h"
+#include "game/puzzles/dragslot/SlotPuzzle.h"
+#include "game/puzzles/nearestpoint/NearestPointBoard.h"
+#include "game/puzzles/nearestpoint/NearestPointTile.h"
+#include "game/puzzles/sliding/SlidingBoard.h"
+#include "game/puzzles/sliding/SlidingCell.h"
+#include "game/puzzles/sliding/SlidingPiece.h"
+
+namespace game {
+
+void registerDragPuzzleTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<DropSlot, engine::Behaviour>("DropSlot").field("id", &DropSlot::slotId);
+    reg.addComponent<SlotPiece, engine::Behaviour>("SlotPiece")
+        .field("finalID", &SlotPiece::finalID)
+        .field("spriteRenderer", &SlotPiece::spriteRenderer)
+        .field("correctTriggerPos", &SlotPiece::correctTriggerPos);
+    reg.addComponent<SlotPuzzle, MiniGameInputController>("SlotPuzzle")
+        .field("mask", &SlotPuzzle::mask)
+        .field("allPieces", &SlotPuzzle::allPieces)
+        .field("NormalObj", &SlotPuzzle::NormalObj)
+        .field("SkipObj", &SlotPuzzle::SkipObj)
+        .field("dropRadius", &SlotPuzzle::dropRadius)
+        .field("heldOrder", &SlotPuzzle::heldOrder)
+        .field("restOrder", &SlotPuzzle::restOrder)
+        .field("pressReaction", &SlotPuzzle::pressReaction)
+        .field("releaseReaction", &SlotPuzzle::releaseReaction)
+        .method("Finish", &SlotPuzzle::Finish);
+    reg.addComponent<NearestPointTile, engine::Behaviour>("NearestPointTile")
+        .field("staticPiece", &NearestPointTile::staticPiece)
+        .field("left", &NearestPointTile::left)
+        .field("right", &NearestPointTile::right)
+        .field("up", &NearestPointTile::up)
+        .field("down", &NearestPointTile::down)
+        .field("greenConnectors", &NearestPointTile::greenConnectors)
+        .field("redConnectors", &NearestPointTile::redConnectors)
+        .field("range", &NearestPointTile::range);
+    reg.addComponent<NearestPointBoard, MiniGameInputController>("NearestPointBoard")
+        .field("easeType", &NearestPointBoard::easeType)
+        .field("allPieces", &NearestPointBoard::allPieces)
+        .field("puzzleLayerMask", &NearestPointBoard::puzzleLayerMask)
+        .field("allPoints", &NearestPointBoard::allPoints)
+        .field("normalObj", &NearestPointBoard::normalObj)
+        .field("skipObj", &NearestPointBoard::skipObj)
+        .field("landingSeconds", &NearestPointBoard::landingSeconds)
+        .field("heldOrder", &NearestPointBoard::heldOrder)
+        .field("restOrder", &NearestPointBoard::restOrder)
+        .field("pressReaction", &NearestPointBoard::pressReaction)
+        .field("releaseReaction", &NearestPointBoard::releaseReaction)
+        .method("CheckFinish", &NearestPointBoard::CheckFinish);
+    reg.addComponent<SlidingCell, engine::Behaviour>("SlidingCell").field("slotIndex", &SlidingCell::slotIndex);
+    reg.addComponent<SlidingPiece, engine::Behaviour>("SlidingPiece")
+        .field("pieceIndex", &SlidingPiece::pieceIndex)
+        .field("stepSize", &SlidingPiece::stepSize);
+    reg.addComponent<SlidingBoard, MiniGameInputController>("SlidingBoard")
+        .field("allTriggers", &SlidingBoard::allTriggers)
+        .field("allPieces", &SlidingBoard::allPieces)
+        .field("normalObj", &SlidingBoard::normalObj)
+        .field("skipObj", &SlidingBoard::skipObj)
+        .field("positiveFeedback", &SlidingBoard::positiveFeedback)
+        .field("dragRange", &SlidingBoard::dragRange)
+        .field("targetDragWorldDistance", &SlidingBoard::targetDragWorldDistance)
+        .field("closeBlockSeconds", &SlidingBoard::closeBlockSeconds)
+        .field("slideReaction", &SlidingBoard::slideReaction)
+        .method("TurnOnMG", &SlidingBoard::TurnOnMG);
+}
+
+} // namespace game

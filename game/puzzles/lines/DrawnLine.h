@@ -1,0 +1,28 @@
+#pragma once
+// One drawn line of a line-drawing puzzle: the indexes of the two points it
+// joins (first chosen first) and the fade of its line renderer's colour
+// (0.08 s, after 0.1 s when fading in; a new fade replaces a running one).
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/LineRenderer.h"
+
+namespace game {
+
+class DrawnLine : public engine::Behaviour {
+public:
+    static constexpr float kFadeSeconds = 0.08f;
+    static constexpr float kFadeInDelay = 0.1f;
+
+    int startpos = -1;
+    int endpos = -1;
+    bool removed = false; // taken away; destroyed at the end of the frame
+
+    bool Joins(int a, int b) const { return (startpos == a && endpos == b) || (startpos == b && endpos == a); }
+    void Fade(bool fadeIn);
+
+private:
+    engine::Routine FadeRoutine(bool fadeIn);
+    engine::RoutineHandle fading_;
+};
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "game/puzzles/memory/MemoryTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/memory/PairCard.h"
+#include "game/puzzles/memory/PairsMemory.h"
+#include "game/puzzles/memory/SequenceButton.h"
+#include "game/puzzles/memory/SequenceMemory.h"
+
+namespace game {
+
+void registerMemoryTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addRecord<MemorySequence>("MemorySequence").field("sequenceList", &MemorySequence::sequenceList);
+    reg.addComponent<SequenceButton, engine::Behaviour>("SequenceButton")
+        .field("ID", &SequenceButton::ID)
+        .field("yellow", &SequenceButton::yellow)
+        .field("red", &SequenceButton::red)
+        .field("green", &SequenceButton::green)
+        .method("Press", &SequenceButton::Press)
+        .method("Release", &SequenceButton::Release)
+        .method("Pulse", &SequenceButton::Pulse)
+        .method("Error", &SequenceButton::Error);
+    reg.addComponent<SequenceMemory, MiniGameInputController>("SequenceMemory")
+        .field("allButtons", &SequenceMemory::allButtons)
+        .field("sequences", &SequenceMemory::sequences)
+        .field("sequencesToComplete", &SequenceMemory::sequencesToComplete)
+        .field("forgetOnClose", &SequenceMemory::forgetOnClose)
+        .field("releaseReaction", &SequenceMemory::releaseReaction)
+        .method("Restart", &SequenceMemory::Restart);
+    reg.addComponent<PairCard, engine::Behaviour>("PairCard").field("pairingId", &PairCard::pairingId);
+    reg.addComponent<PairsMemory, MiniGameInputController>("PairsMemory")
+        .field("signsHolder", &PairsMemory::signsHolder)
+        .field("symbolsHolder", &PairsMemory::symbolsHolder)
+        .field("piecesHolder", &PairsMemory::piecesHolder)
+        .field("dealAtStart", &PairsMemory::dealAtStart)
+        .field("tapReaction", &PairsMemory::tapReaction);
+}
+
+} // namespace game

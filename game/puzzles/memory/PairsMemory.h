@@ -1,0 +1,70 @@
+#pragma once
+// Pairs memory: covered cards under `piecesHolder`; the player uncovers two in
+// turn. A pair stays open and its cards stop taking taps; any other second
+// card covers both again, and tapping the first card again covers it. Only
+// clicks turn cards, and a card whose cover is fading refuses taps.
+//
+// With `dealAtStart` the symbols under `symbolsHolder` (pair k at children 2k
+// and 2k+1, equal names) are dealt to random cards when the puzzle starts and
+// the cards get pair ids 0..n/2-1; otherwise each card already holds its
+// symbol and its `pairingId`. With signs under `signsHolder` the pairs must be
+// found in the signs' order: a sign names the symbol of the pair it asks for,
+// and a right pair found while another sign shows is covered again. Finding
+// every pair finishes the mini-game; a skip finishes it and leaves the cards.
+//
+// Data that cannot be solved (an odd symbol count, cards and symbols that do
+// not match in number, a sign naming no pair) is reported at wake with the
+// puzzle's path.
+
+#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/memory/PairCard.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PairsMemory : public MiniGameInputController {
+public:
+    PairsMemory() { actualMiniGameID = "PairsMemory"; }
+
+    engine::Handle<engine::GameObject> signsHolder;   // optional: the order of pairs
+    engine::Handle<engine::GameObject> symbolsHolder; // dealt symbols
+    engine::Handle<engine::GameObject> piecesHolder;  // the cards
+    bool dealAtStart = true;
+    std::string tapReaction = "tabletPieceRelease";
+
+    void awake() override;
+    void start() override;
+    void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
+    void MiniGameSkipped() override;
+
+    void ChangeSighn(int index);
+    void CheckFinish(int pairCompleted);
+    void DisableColliderOnFinishedPieces(int index);
+
+    std::string Unsolvable() const;
+    bool finished() const { return finished_; }
+    const std::vector<int>& solvedPairs() const { return solvedPairs_; }
+    const std::string& signName() const { return signName_; }
+    int pairCount() const { return numberOfSymbols_ / 2; }
+
+private:
+    std::vector<PairCard*> cards() const;
+    void Deal();
+    void Fire();
+    void Finish();
+
+    engine::Handle<PairCard> previousBlock_;
+    int previuoslyClicked_ = -1;
+    int numberOfSymbols_ = 0;
+    std::vector<int> solvedPairs_;
+    int signsCounter_ = 0;
+    std::string signName_;
+    bool finished_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,183 @@
+#include "game/puzzles/nearestpoint/NearestPointBoard.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/Easing.h"
+#include "game/puzzles/drag/PuzzleReaction.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+constexpr float kOccupantRadius = 0.02f;
+constexpr const char* kPressBlock = "press";
+constexpr const char* kLandingBlock = "returnPiece";
+} // namespace
+
+void NearestPointBoard::awake() {
+    const std::string where = gameObject()->name() + ": ";
+    if (easeType < 0 || easeType >= engine::Easing::Count) {
+        engine::Log::error(actualMiniGameID, where + "easing " + std::to_string(easeType) + " is no curve; linear is used");
+        easeType = static_cast<int>(engine::Ease::Linear);
+    }
+    PuzzleFinish::reportUnsolvable(*this, Unsolvable());
+}
+
+void NearestPointBoard::update() {
+    if (recheck_) {
+        recheck_ = false;
+        CheckFinish();
+    }
+    finish_.poll(*this);
+}
+
+std::string NearestPointBoard::Unsolvable() const {
+    if (allPieces.empty()) return "it has no tiles";
+    // Each connector of a movable tile needs its own facing connector on a
+    // neighbour, so a side can never be met more often than its facing side exists.
+    std::array<int, 4> movable{}, all{};
+    for (size_t k = 0; k < allPieces.size(); ++k) {
+        const NearestPointTile* tile = allPieces[k].get();
+        if (!tile) return "tile " + std::to_string(k) + " is missing";
+        for (int side = 0; side < 4; ++side) {
+            if (!tile->connected(side)) continue;
+            ++all[static_cast<size_t>(side)];
+            if (!tile->staticPiece) ++movable[static_cast<size_t>(side)];
+        }
+    }
+    static constexpr std::array<const char*, 4> kNames{"left", "right", "up", "down"};
+    for (size_t side = 0; side < 4; ++side)
+        if (movable[side] > all[side ^ 1])
+            return std::to_string(movable[side]) + " movable " + kNames[side] + " connectors but only " +
+                   std::to_string(all[side ^ 1]) + " " + kNames[side ^ 1] + " ones to meet them";
+    return {};
+}
+
+void NearestPointBoard::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    for (Landing& l : landings_) {
+        stopRoutine(l.routine);
+        if (NearestPointTile* tile = l.tile.get()) placeTile(*tile, l.end);
+        recheck_ = true; // the check those landings owed runs once the board is back
+    }
+    landings_.clear();
+    tempPiece_ = nullptr;
+    UnblockAnimation(kPressBlock);
+    UnblockAnimation(kLandingBlock);
+}
+
+void NearestPointBoard::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
+    MiniGameInputController::Pressed(screenPos, hit);
+    if (landing() || finished()) return;
+    engine::GameObject* target = hit.gameObject();
+    NearestPointTile* tile = target ? target->getComponent<NearestPointTile>() : nullptr;
+    tempPiece_ = tile;
+    if (!tile || tile->staticPiece) return;
+    drag_.begin(tile->transform().position(), screenPos);
+    tile->SetMySpriteRendererOrder(heldOrder);
+    raisePuzzleReaction(pressReaction);
+    BlockAnimation(kPressBlock);
+}
+
+void NearestPointBoard::Holding(engine::Vec2 screenPos) {
+    MiniGameInputController::Holding(screenPos);
+    if (landing() || finished()) return;
+    NearestPointTile* tile = tempPiece_.get();
+    if (!tile || tile->staticPiece) return;
+    tile->transform().setPosition(drag_.follow(screenPos, transform().position()));
+}
+
+void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
+    MiniGameInputController::Released(screenPos, isClick, hit);
+    if (landing()) {
+        UnblockAnimation(kPressBlock);
+        return;
+    }
+    if (finished()) return;
+    NearestPointTile* tile = tempPiece_.get();
+    if (tile && !tile->staticPiece) {
+        const engine::Vec3 start = drag_.startPosition();
+        const engine::Vec3 target = NearestPoint(tile->transform().position(), start);
+        for (engine::Collider2D* c :
+             engine::Physics2D::overlapCircleAll({target.x, target.y}, kOccupantRadius, puzzleLayerMask)) {
+            NearestPointTile* occupant = c->gameObject()->getComponent<NearestPointTile>();
+            if (occupant && occupant != tile) startLanding(*occupant, start);
+        }
+        tempCor_ = startLanding(*tile, target);
+        raisePuzzleReaction(releaseReaction);
+    }
+    tempPiece_ = nullptr;
+    UnblockAnimation(kPressBlock);
+}
+
+engine::Vec3 NearestPointBoard::NearestPoint(engine::Vec3 at, engine::Vec3 fallback) const {
+    if (allPoints.empty()) return fallback;
+    auto distance = [&](engine::Vec3 p) { return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y); };
+    engine::Vec3 best = allPoints.front();
+    for (const engine::Vec3& p : allPoints)
+        if (distance(p) < distance(best)) best = p;
+    return best;
+}
+
+engine::RoutineHandle NearestPointBoard::startLanding(NearestPointTile& tile, engine::Vec3 end) {
+    const engine::Handle<NearestPointTile> handle(&tile);
+    engine::RoutineHandle routine = startRoutine(returnPiece(handle, end), kLandingBlock);
+    if (routine.isRunning()) landings_.push_back({handle, end, routine});
+    return routine;
+}
+
+engine::Routine NearestPointBoard::returnPiece(engine::Handle<NearestPointTile> tile, engine::Vec3 end) {
+    BlockAnimation(kLandingBlock);
+    const engine::Vec3 from = tile->transform().position();
+    const engine::Vec3 to{end.x, end.y, from.z};
+    const auto curve = static_cast<engine::Ease>(easeType);
+    for (float elapsed = 0; elapsed <= landingSeconds; elapsed += engine::Time::deltaTime()) {
+        if (!tile) co_return;
+        const float f = engine::Easing::evaluateClamped(curve, landingSeconds > 0 ? elapsed / landingSeconds : 1.0f);
+        tile->transform().setPosition(from + (to - from) * f);
+        co_await engine::NextFrame{};
+    }
+    if (!tile) co_return;
+    std::erase_if(landings_, [&](const Landing& l) { return l.tile.get() == tile.get(); });
+    endLanding(*tile, to);
+}
+
+void NearestPointBoard::placeTile(NearestPointTile& tile, engine::Vec3 end) {
+    engine::Vec3 to = end;
+    to.z = tile.transform().position().z;
+    tile.transform().setPosition(to);
+    tile.SetMySpriteRendererOrder(restOrder);
+}
+
+void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
+    placeTile(tile, end);
+    UnblockAnimation(kLandingBlock);
+    CheckFinish();
+}
+
+void NearestPointBoard::CheckFinish() {
+    if (finished()) return;
+    bool all = true;
+    for (const engine::Handle<NearestPointTile>& tile : allPieces) {
+        if (NearestPointTile* t = tile.get()) {
+            t->CheckConnectors(puzzleLayerMask);
+            all = all && t->isAllGood();
+        } else {
+            all = false;
+        }
+    }
+    if (all) Finish();
+}
+
+void NearestPointBoard::Finish() { finish_.request(*this); }
+
+void NearestPointBoard::MiniGameSkipped() {
+    MiniGameInputController::MiniGameSkipped();
+    finish_.skip(*this, normalObj.get(), skipObj.get());
+}
+
+} // namespace game

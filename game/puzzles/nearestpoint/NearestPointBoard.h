@@ -1,0 +1,84 @@
+#pragma once
+// A nearest-point board: a dragged tile (PieceDrag) let go eases in
+// `landingSeconds` onto the nearest of `allPoints` (x and y only; the first
+// point wins a tie), and a tile already lying on that point eases to where
+// the dragged one came from. Each landing's end checks every tile's
+// connectors; when all are good the board finishes. While a landing runs no
+// new drag starts. A skip hides `normalObj`, shows `skipObj` and finishes;
+// after the finish input is ignored.
+//
+// Blocks: "press" while a tile is held, "returnPiece" while one lands. When
+// the controller is disabled mid-landing the landing tiles are put on their
+// points and both blocks are lifted, so the back button is never left held;
+// the connector check they owed runs in the board's next update.
+//
+// Boards whose connectors can never all meet, or whose easing id is not a
+// curve, are reported with the room object when the board wakes.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/drag/PieceDrag.h"
+#include "game/puzzles/drag/PuzzleFinish.h"
+#include "game/puzzles/nearestpoint/NearestPointTile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class NearestPointBoard : public MiniGameInputController {
+public:
+    NearestPointBoard() { actualMiniGameID = "NearestPointBoard"; }
+
+    int easeType = 0; // one of the 32 standard curves; 0 quadratic ease-in, 21 linear
+    std::vector<engine::Handle<NearestPointTile>> allPieces;
+    uint32_t puzzleLayerMask = 0xffffffffu;
+    std::vector<engine::Vec3> allPoints;
+    engine::Handle<engine::GameObject> normalObj;
+    engine::Handle<engine::GameObject> skipObj;
+    float landingSeconds = 0.15f;
+    int heldOrder = 140;
+    int restOrder = 122;
+    std::string pressReaction = "piecePress";
+    std::string releaseReaction = "pieceRelease";
+
+    void awake() override;
+    void update() override;
+    void OnControllerDisabled() override;
+    void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
+    void Holding(engine::Vec2 screenPos) override;
+    void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
+    void MiniGameSkipped() override;
+
+    // The point of `allPoints` nearest to `at`; `fallback` when there are none.
+    engine::Vec3 NearestPoint(engine::Vec3 at, engine::Vec3 fallback) const;
+    void CheckFinish();
+    void Finish();
+    bool finished() const { return finish_.done(); }
+    bool landing() const { return tempCor_.isRunning(); }
+    // Why the tiles can never all be good, or empty.
+    std::string Unsolvable() const;
+
+private:
+    struct Landing {
+        engine::Handle<NearestPointTile> tile;
+        engine::Vec3 end;
+        engine::RoutineHandle routine;
+    };
+
+    engine::RoutineHandle startLanding(NearestPointTile& tile, engine::Vec3 end);
+    engine::Routine returnPiece(engine::Handle<NearestPointTile> tile, engine::Vec3 end);
+    void endLanding(NearestPointTile& tile, engine::Vec3 end);
+    void placeTile(NearestPointTile& tile, engine::Vec3 end);
+
+    engine::Handle<NearestPointTile> tempPiece_;
+    engine::RoutineHandle tempCor_;
+    std::vector<Landing> landings_;
+    PieceDrag drag_;
+    PuzzleFinish finish_;
+    bool recheck_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,94 @@
+#include "game/puzzles/ordered/OrderedPresses.h"
+
+#include "engine/log/Log.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace game {
+
+namespace {
+constexpr int kEmpty = INT_MIN; // a window place no key fills
+}
+
+bool OrderedPresses::hasKey(int value) const {
+    return std::any_of(buttons.begin(), buttons.end(), [value](const engine::Handle<OrderedPressKey>& key) {
+        return key.get() && key->ButtonIndex() == value;
+    });
+}
+
+bool OrderedPresses::solvable() const {
+    return !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [this](int v) { return hasKey(v); });
+}
+
+void OrderedPresses::awake() {
+    clearWindow();
+    if (solvable()) return;
+    const std::string where = puzzle::objectPath(gameObject());
+    if (wanted.empty()) engine::Log::error(actualMiniGameID, where + ": the code is empty; only a skip solves it");
+    for (int value : wanted)
+        if (!hasKey(value))
+            engine::Log::error(actualMiniGameID, where + ": code value " + std::to_string(value) +
+                                                     " has no key; only a skip solves it");
+}
+
+void OrderedPresses::clearWindow() {
+    current_.assign(wanted.size(), kEmpty);
+    brojac_ = 0;
+}
+
+OrderedPressKey* OrderedPresses::ownKey(engine::GameObject* object) const {
+    OrderedPressKey* key = object ? object->getComponent<OrderedPressKey>() : nullptr;
+    if (!key) return nullptr;
+    const bool ours = std::any_of(buttons.begin(), buttons.end(),
+                                  [key](const engine::Handle<OrderedPressKey>& k) { return k.get() == key; });
+    return ours ? key : nullptr;
+}
+
+void OrderedPresses::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
+    MiniGameInputController::Pressed(screenPos, hit);
+    if (finished_) return;
+    OrderedPressKey* key = ownKey(hit.gameObject());
+    button_ = key;
+    if (!key) return;
+    key->Press();
+    puzzle::fire(pressReaction);
+}
+
+void OrderedPresses::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
+    MiniGameInputController::Released(screenPos, isClick, hit);
+    if (finished_) return;
+    if (button_.get()) puzzle::fire(releaseReaction);
+    CheckFinish();
+    button_ = nullptr; // a release counts its press once
+}
+
+void OrderedPresses::CheckFinish() {
+    if (current_.size() != wanted.size()) clearWindow();
+    OrderedPressKey* key = button_.get();
+    if (key) {
+        current_.push_back(key->ButtonIndex());
+        ++brojac_;
+        if (!resetOnWrong) key->Release();
+    }
+    if (current_.size() > wanted.size()) current_.erase(current_.begin());
+    if (!wanted.empty() && current_ == wanted) Finish();
+    if (!resetOnWrong || finished_) return;
+    const size_t n = std::min(static_cast<size_t>(brojac_), wanted.size());
+    if (std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) return;
+    clearWindow();
+    for (const auto& k : buttons)
+        if (OrderedPressKey* each = k.get()) each->Release();
+}
+
+void OrderedPresses::Finish() {
+    puzzle::finishOnce(finished_, actualMiniGameID);
+}
+
+void OrderedPresses::MiniGameSkipped() {
+    MiniGameInputController::MiniGameSkipped();
+    Finish();
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#include "game/puzzles/ordered/OrderedTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/ordered/OrderedPresses.h"
+
+namespace game {
+
+void registerOrderedTypes() {
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<OrderedPressKey, engine::Behaviour>("OrderedPressKey")
+        .field("BtnIndex", &OrderedPressKey::BtnIndex)
+        .field("pressed", &OrderedPressKey::pressed)
+        .field("released", &OrderedPressKey::released);
+    reg.addComponent<OrderedPresses, MiniGameInputController>("OrderedPresses")
+        .field("buttons", &OrderedPresses::buttons)
+        .field("wanted", &OrderedPresses::wanted)
+        .field("resetOnWrong", &OrderedPresses::resetOnWrong)
+        .field("pressReaction", &OrderedPresses::pressReaction)
+        .field("releaseReaction", &OrderedPresses::releaseReaction)
+        .method("CheckFinish", &OrderedPresses::CheckFinish);
+}
+
+} // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the ordered-presses design's types.
+
+namespace game {
+void registerOrderedTypes();
+}

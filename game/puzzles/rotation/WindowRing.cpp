@@ -1,0 +1,64 @@
+#include "game/puzzles/rotation/WindowRing.h"
+
+#include "engine/math/Quaternion.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr float kDegrees = 57.29578f;
+
+float wrap360(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a >= 360.0f ? 0.0f : a;
+}
+
+} // namespace
+
+float WindowRing::Angle() const {
+    const engine::GameObject* p = pivot.get();
+    if (!p) return 0.0f;
+    // Read to 1e-4 degrees, so that an angle set exactly reads back exactly.
+    return wrap360(std::round(p->transform().eulerAngles().z * 1e4f) / 1e4f);
+}
+
+float WindowRing::FingerAngle(engine::Vec2 screenPos) const {
+    engine::Vec2 w = OnceFinishedController::ScreenToWorld(screenPos);
+    engine::Vec3 c = pivot->transform().position();
+    return std::atan2(w.y - c.y, w.x - c.x) * kDegrees - 90.0f;
+}
+
+void WindowRing::Pressed(engine::Vec2 screenPos) {
+    if (!pivot.get()) return;
+    originalTouchAng_ = FingerAngle(screenPos);
+    originalRotAng_ = Angle();
+}
+
+float WindowRing::Rotate(engine::Vec2 screenPos) {
+    engine::GameObject* p = pivot.get();
+    if (!p) return 0.0f;
+    const float before = Angle();
+    float a = originalRotAng_ + (FingerAngle(screenPos) - originalTouchAng_);
+    if (a < 0) a += 360.0f;
+    p->transform().setRotation(engine::Quat::euler(0, 0, a));
+    return std::fabs(before - Angle());
+}
+
+void WindowRing::CheckPosition() {
+    engine::GameObject* p = pivot.get();
+    if (!p || !named()) {
+        onPosition = false;
+        return;
+    }
+    const float d = std::fabs(wrap360(Angle() - snapAngle + 180.0f) - 180.0f);
+    onPosition = d < window;
+    if (!onPosition) return;
+    p->transform().setEulerAngles({0, 0, snapAngle});
+    checkFinishEvent.raise();
+}
+
+} // namespace game

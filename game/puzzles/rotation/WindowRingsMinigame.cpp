@@ -1,0 +1,68 @@
+#include "game/puzzles/rotation/WindowRingsMinigame.h"
+
+#include "game/level/audio/SoundManager.h"
+
+#include <algorithm>
+
+namespace game {
+
+void WindowRingsMinigame::awake() {
+    OnceFinishedController::awake();
+    for (const engine::Handle<WindowRing>& ring : krugovi)
+        if (WindowRing* r = ring.get()) r->checkFinishEvent.add(this, &WindowRingsMinigame::CheckFinish);
+}
+
+void WindowRingsMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
+    MiniGameInputController::Pressed(screenPos, hit);
+    if (solved()) return;
+    engine::GameObject* o = hit.gameObject();
+    krug_ = o ? o->getComponent<WindowRing>() : nullptr;
+    if (WindowRing* ring = krug_.get()) ring->Pressed(screenPos);
+}
+
+void WindowRingsMinigame::Holding(engine::Vec2 screenPos) {
+    MiniGameInputController::Holding(screenPos);
+    WindowRing* ring = krug_.get();
+    if (solved() || !ring) return;
+    SetLoopVolume(std::min(ring->Rotate(screenPos) / volumeDivisor, maxVolume));
+}
+
+void WindowRingsMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
+    MiniGameInputController::Released(screenPos, isClick, hit);
+    if (solved()) return;
+    if (WindowRing* ring = krug_.get()) ring->CheckPosition();
+    krug_ = nullptr;
+    SetLoopVolume(0.0f);
+}
+
+void WindowRingsMinigame::MiniGameSkipped() {
+    MiniGameInputController::MiniGameSkipped();
+    Finish();
+}
+
+void WindowRingsMinigame::CheckFinish() {
+    for (const engine::Handle<WindowRing>& handle : krugovi) {
+        const WindowRing* ring = handle.get();
+        if (!ring || !ring->onPosition) return;
+    }
+    Finish();
+}
+
+std::string WindowRingsMinigame::Unsolvable() const {
+    if (krugovi.empty()) return "it has no rings";
+    for (size_t k = 0; k < krugovi.size(); ++k) {
+        const WindowRing* ring = krugovi[k].get();
+        if (!ring) return "ring " + std::to_string(k) + " is missing";
+        if (!ring->pivot.get()) return "ring " + std::to_string(k) + " has no pivot";
+        if (!ring->named()) return "ring " + std::to_string(k) + " has kazaljka " + std::to_string(ring->kazaljka) +
+                                   ", outside 0 to 3, so it never comes on position";
+        if (ring->window <= 0.0f) return "ring " + std::to_string(k) + " has an empty window";
+    }
+    return {};
+}
+
+void WindowRingsMinigame::SetLoopVolume(float volume) const {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->ChangeVolume(loopSound, volume);
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// Angle-window rotation: a press on a ring grabs it, holds turn it, and its
+// release decides whether it is on position. The controller finishes when
+// the snap of a ring leaves every ring of `krugovi` on position. While a ring
+// turns, the volume of `loopSound` (started by the scene) follows the degrees
+// turned per frame (/ `volumeDivisor`, at most `maxVolume`); every release
+// sets it to 0. A skip finishes with the rings where they are. Data with a
+// missing ring or pivot, or a ring that never comes on position, is reported
+// at wake.
+
+#include "game/level/audio/SoundItem.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/rotation/WindowRing.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class WindowRingsMinigame : public OnceFinishedController {
+public:
+    WindowRingsMinigame() { actualMiniGameID = "WindowRingsMinigame"; }
+
+    std::vector<engine::Handle<WindowRing>> krugovi;
+    SoundItem loopSound = SoundItem::D1_Steam_Loop;
+    float volumeDivisor = 2.3f;
+    float maxVolume = 0.4f;
+
+    void awake() override;
+    void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
+    void Holding(engine::Vec2 screenPos) override;
+    void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
+    void MiniGameSkipped() override;
+    void CheckFinish();
+    std::string Unsolvable() const override;
+
+private:
+    void SetLoopVolume(float volume) const;
+
+    engine::Handle<WindowRing> krug_;
+};
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// Drag-and-swap: a piece pressed and dragged follows the pointer from where
+// it stood, held in a box around the controller (±6 by ±5, ±4.5 by ±3.75 on
+// a 4:3 screen). At the release the first collider of `mask` that a circle of
+// `dropRadius` about the piece meets, other than its own, decides: a piece
+// there swaps places (and place ids) with it, anything else (or nothing, or a
+// click) sends it back. The puzzle is solved when every piece of
+// `allObjects` is on position; the finish (or a skip, which moves nothing)
+// disables every piece's collider. Data in which the pieces cannot all stand
+// on allowed places at once is reported at wake.
+
+#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/swap/SwapPiece.h"
+
+#include "engine/math/Vector.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SwapBoardMinigame : public OnceFinishedController {
+public:
+    SwapBoardMinigame() { actualMiniGameID = "SwapBoardMinigame"; }
+
+    int mask = -1; // layers searched at a drop; -1: all
+    std::vector<engine::Handle<SwapPiece>> allObjects;
+    float dropRadius = 0.5f;
+    int dragOrder = 6;    // sorting order while dragged
+    int restOrder = 5;    // sorting order after the release
+    std::string pressReaction = "piecePress";
+    std::string releaseReaction = "pieceRelease";
+
+    void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
+    void Holding(engine::Vec2 screenPos) override;
+    void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
+    void MiniGameSkipped() override;
+    void CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition);
+    void CheckFinish();
+    std::string Unsolvable() const override;
+
+protected:
+    void OnFinish() override;
+
+private:
+    engine::Handle<SwapPiece> tempPiece_;
+    engine::Vec3 tempStartPosition_;
+    engine::Vec2 dragStartPosition_;
+};
+
+} // namespace game

@@ -1,0 +1,29 @@
+#include "game/puzzles/swap/SwapPiece.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace game {
+
+void SwapPiece::start() {
+    mySpriteRenderer_ = gameObject()->getComponent<engine::SpriteRenderer>();
+    myCollider_ = gameObject()->getComponent<engine::BoxCollider2D>();
+}
+
+void SwapPiece::SetMySpriteRendererOrder(int index) {
+    if (engine::SpriteRenderer* r = mySpriteRenderer_.get()) r->sortingOrder = index;
+    if (engine::SpriteRenderer* r = spriteRenderer.get()) r->sortingOrder = index;
+}
+
+bool SwapPiece::isOnPos() const {
+    return std::find(finalIDs.begin(), finalIDs.end(), currentID) != finalIDs.end();
+}
+
+void SwapPiece::OpenPoklopac() {
+    engine::BoxCollider2D* collider = myCollider_.get();
+    if (!collider) collider = gameObject()->getComponent<engine::BoxCollider2D>();
+    if (collider) collider->setEnabled(false);
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// One piece of the drag-and-swap design. `currentID` is the id of the place
+// it stands on (ids travel with places: two swapped pieces exchange them);
+// it is on position when `finalIDs` holds that id. Its own sprite renderer
+// and box collider are found when it starts; `spriteRenderer` is an optional
+// second renderer sorted with it.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <vector>
+
+namespace game {
+
+class SwapPiece : public engine::Behaviour {
+public:
+    int currentID = 0;
+    std::vector<int> finalIDs;
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+
+    void start() override;
+    void SetMySpriteRendererOrder(int index);
+    bool isOnPos() const;
+    // Takes the piece out of play: its collider is disabled.
+    void OpenPoklopac();
+
+private:
+    engine::Handle<engine::SpriteRenderer> mySpriteRenderer_;
+    engine::Handle<engine::BoxCollider2D> myCollider_;
+};
+
+} // namespace game

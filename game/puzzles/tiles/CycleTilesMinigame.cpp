@@ -1,0 +1,57 @@
+#include "game/puzzles/tiles/CycleTilesMinigame.h"
+
+#include "game/level/reactions/ReactionController.h"
+
+namespace game {
+
+void CycleTilesMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
+    MiniGameInputController::Pressed(screenPos, hit);
+    if (solved()) return;
+    engine::GameObject* o = hit.gameObject();
+    tempPiece_ = o ? o->getComponent<CycleTile>() : nullptr;
+}
+
+void CycleTilesMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
+    MiniGameInputController::Released(screenPos, isClick, hit);
+    if (solved() || !isClick) return;
+    CycleTile* tile = tempPiece_.get();
+    if (!tile) return;
+    tile->Click();
+    CheckFinish();
+    if (ReactionController* bus = ReactionController::instance.get())
+        bus->InvokeReaction(releaseReaction, CompletionType::Normal);
+}
+
+void CycleTilesMinigame::MiniGameSkipped() {
+    MiniGameInputController::MiniGameSkipped();
+    if (finished()) return;
+    if (engine::GameObject* o = normalObj.get()) o->setActive(false);
+    if (engine::GameObject* o = skipObj.get()) o->setActive(true);
+    Finish();
+}
+
+void CycleTilesMinigame::CheckFinish() {
+    if (AllShow(true) || AllShow(false)) Finish();
+}
+
+bool CycleTilesMinigame::AllShow(bool second) const {
+    for (const engine::Handle<CycleTile>& piece : allPieces) {
+        const CycleTile* tile = piece.get();
+        if (!tile || !(second ? tile->isSecondIDGood() : tile->isIDGood())) return false;
+    }
+    return true;
+}
+
+std::string CycleTilesMinigame::Unsolvable() const {
+    bool first = true, second = true;
+    for (size_t k = 0; k < allPieces.size(); ++k) {
+        const CycleTile* tile = allPieces[k].get();
+        if (!tile) return "tile " + std::to_string(k) + " is missing";
+        first = first && tile->shows(tile->finalID);
+        second = second && tile->shows(tile->secondFinalID);
+    }
+    if (first || second) return {};
+    return "in neither solution can every tile show its target picture";
+}
+
+} // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the timing game design's types.
+
+namespace game {
+void registerTimingTypes();
+}
