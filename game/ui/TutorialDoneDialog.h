@@ -5,7 +5,7 @@
 // cannot lose it), holds the music back for 3.5 s, takes the back button as
 // continue and signs in to the game services 4 s later. Continue and back
 // move on to the next level. Hidden, it reports the tutorial achievement
-// once signed in, or signs in at once if it had not yet.
+// when the player is signed in and otherwise starts the sign-in.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"

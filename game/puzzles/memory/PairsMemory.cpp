@@ -58,8 +58,8 @@ std::string PairsMemory::Unsolvable() const {
     const engine::GameObject* signs = signsHolder.get();
     if (!signs) return {};
     if (signs->childCount() == 0) return "its sign holder has no signs";
-    // Each sign in turn must name a pair not yet found; after the last sign the
-    // rest must all be its pair.
+    // Sign k names the k-th pair to find, one no earlier sign named; the
+    // pairs after the last sign all count as its pair.
     std::vector<std::string> left;
     for (const auto& [id, names] : pairs) left.push_back(names[0]);
     for (size_t k = 0; k < signs->childCount(); ++k) {
