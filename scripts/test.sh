@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 # The compiler cache serves clones in other folders too.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
 cmake --build --preset debug
 ctest --preset debug "$@"
