@@ -7,6 +7,7 @@
 #include "support/LevelTestUtil.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
@@ -29,6 +30,7 @@ protected:
     using Base::world;
 
     void SetUp() override {
+        engine::Screen::reset(); // tests that resize the screen must not move the next one's points
         Base::SetUp();
         if (!engine) this->startEngine();
         engine::GameObject* rig = world().createObject("[CorvaneUTester]");
