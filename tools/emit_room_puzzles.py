@@ -17,6 +17,7 @@ Run from the repository root; every room here must be in
 tools/generate_room_content.py's AUTHORED_PACKAGES.
 """
 
+import math
 import pathlib
 import sys
 
@@ -43,9 +44,13 @@ PUZZLES = [
            tiles=[("right", "down"), ("left", "down"), ("right", "up"), ("left", "up")], start=[3, 2, 1, 0]),
     puzzle("I5", "Jigsaw", "JigsawBox", "slots", pieces=4),
     puzzle("A4", "Accordion", "AccordionCase", "ordered", first=1, last=9, code=[6, 3, 9, 8, 2, 5, 4, 7, 1]),
-    puzzle("D3", "Bulbs", "BulbBoard", "ordered", first=1, last=7, code=[1, 2, 3, 4, 5, 6, 7], reset=False),
-    puzzle("E1", "Guitar", "GuitarCase", "ordered", first=0, last=5, code=[4, 1, 0, 4, 3, 5]),
-    puzzle("K5", "Hand", "HandStatue", "ordered", first=1, last=4, code=[1, 2, 3, 4, 2], reset=False),
+    # the bulbs and the hand fire nothing at a press; the guitar's strings nothing at a release
+    puzzle("D3", "Bulbs", "BulbBoard", "ordered", first=1, last=7, code=[1, 2, 3, 4, 5, 6, 7], reset=False,
+           reactions={"pressReaction": "", "releaseReaction": "pieceRelease"}),
+    puzzle("E1", "Guitar", "GuitarCase", "ordered", first=0, last=5, code=[4, 1, 0, 4, 3, 5], reset=False,
+           reactions={"pressReaction": "", "releaseReaction": ""}),
+    puzzle("K5", "Hand", "HandStatue", "ordered", first=1, last=4, code=[1, 2, 3, 4, 2], reset=False,
+           reactions={"pressReaction": "", "releaseReaction": "pieceRelease"}),
     puzzle("A5", "SinkValve", "Sink", "dial",
            targets=[(120, True), (30, False), (200, True)], tolerance=15, tries=2, speed=2),
     puzzle("C5", "Locker", "LockerDoor", "sequence", buttons=6, sequences=[[0, 3, 1, 4, 5]]),
@@ -201,7 +206,7 @@ def build_ordered(p, ids):
                                   art("Down", [0.95, 0.95, 0.6, 1], [0, 0, -0.01], [0.8, 0.8], object_id=down_id,
                                       active=False)]})
     fields = {"buttons": [ref(k["id"], "OrderedPressKey") for k in keys], "wanted": d["code"],
-              "resetOnWrong": d.get("reset", True)}
+              "resetOnWrong": d.get("reset", True), **d.get("reactions", {})}
     rows = (len(values) + columns - 1) // columns
     return "OrderedPresses", fields, keys, [columns * 1.1 + 0.6, rows * 1.1 + 0.6]
 
@@ -211,14 +216,17 @@ def build_dial(p, ids):
     valve_id, shadow_id = ids.take(), ids.take()
     valve = {"name": f"{p['name']}Wheel", "id": valve_id, "position": [0, 0, -0.1], "scale": [3, 3],
              "components": [sprite([0.7, 0.2, 0.2, 1]), collider([1, 1])],
-             "children": [art("Handle", [0.95, 0.95, 0.95, 1], [0.35, 0, -0.01], [0.3, 0.12])]}
+             "children": [art(f"{p['name']}Handle", [0.95, 0.95, 0.95, 1], [0.35, 0, -0.01], [0.3, 0.12])]}
     shadow = art(f"{p['name']}Shadow", [0, 0, 0, 0.4], [0.15, -0.15, -0.05], [3, 3], object_id=shadow_id)
-    marks = [art(f"Target{k}", [0.3, 0.9, 0.3, 1], [0, 0, -0.2], [0.2, 0.2]) | {"rotation": [0, 0, a]}
-             for k, (a, _) in enumerate(d["targets"])]
+    # a tick every 15 degrees at the handle's radius, the targets' ticks green
+    targets = {a for a, _ in d["targets"]}
+    ticks = [art(f"{p['name']}Tick{a}", [0.3, 0.9, 0.3, 1] if a in targets else [0.8, 0.8, 0.8, 1],
+                 [round(1.05 * math.cos(math.radians(a)), 3), round(1.05 * math.sin(math.radians(a)), 3), -0.2],
+                 [0.12, 0.12]) for a in range(0, 360, 15)]
     fields = {"valve": ref(valve_id), "valveShadow": ref(shadow_id),
               "winPositions": [{"staticAngle": a, "counterclockwise": ccw} for a, ccw in d["targets"]],
               "valveRestartSpeed": d["speed"], "tries": d["tries"], "rotateOffset": d["tolerance"]}
-    return "TargetAngleDial", fields, [shadow, valve] + marks, [4, 4]
+    return "TargetAngleDial", fields, [shadow, valve] + ticks, [4, 4]
 
 
 def overlay(name, object_id):

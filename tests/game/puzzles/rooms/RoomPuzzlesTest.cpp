@@ -58,14 +58,17 @@ class RoomPuzzlesTest;
 using Move = std::string (RoomPuzzlesTest::*)(engine::GameObject*);
 
 // What a design's test does: its solve and its wrong move (each returns why
-// it failed, or empty), the reaction its input fires, and whether a skip
-// shows a solved picture (the object its `skipObj` field names).
+// it failed, or empty), and the reaction the solving input fires.
 struct Design {
     const char* type;
     Move solve;
     Move wrong;
-    const char* reaction; // empty: none of its own
+    std::string (*reaction)(engine::GameObject*); // empty: none of its own
 };
+
+template <const char* Id> std::string fixed(engine::GameObject*) { return Id; }
+constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
+               kReleasePiece[] = "releasePiece", kTabletRelease[] = "tabletPieceRelease", kDrawLine[] = "drawLine";
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -473,17 +476,18 @@ public:
 };
 
 const Design RoomPuzzlesTest::kDesigns[] = {
-    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, "PieceRelease"},
-    {"SwapBoardMinigame", &RoomPuzzlesTest::solveSwap, &RoomPuzzlesTest::dropASwapPieceOnNothing, "pieceRelease"},
-    {"WindowRingsMinigame", &RoomPuzzlesTest::solveRings, &RoomPuzzlesTest::releaseARingOutsideItsWindow, ""},
-    {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint, "pieceRelease"},
-    {"SlotPuzzle", &RoomPuzzlesTest::solveSlots, &RoomPuzzlesTest::dropAPieceOnAnotherSlot, "pieceRelease"},
-    {"OrderedPresses", &RoomPuzzlesTest::solveOrdered, &RoomPuzzlesTest::pressAWrongKeyFirst, "PieceRelease"},
-    {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, "releasePiece"},
-    {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton, "pieceRelease"},
-    {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs, "tabletPieceRelease"},
-    {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, "drawLine"},
-    {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, ""},
+    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>},
+    {"SwapBoardMinigame", &RoomPuzzlesTest::solveSwap, &RoomPuzzlesTest::dropASwapPieceOnNothing, fixed<kPieceReleaseLow>},
+    {"WindowRingsMinigame", &RoomPuzzlesTest::solveRings, &RoomPuzzlesTest::releaseARingOutsideItsWindow, fixed<kNone>},
+    {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint, fixed<kPieceReleaseLow>},
+    {"SlotPuzzle", &RoomPuzzlesTest::solveSlots, &RoomPuzzlesTest::dropAPieceOnAnotherSlot, fixed<kPieceReleaseLow>},
+    {"OrderedPresses", &RoomPuzzlesTest::solveOrdered, &RoomPuzzlesTest::pressAWrongKeyFirst,
+     [](engine::GameObject* o) { return o->getComponent<game::OrderedPresses>()->releaseReaction; }},
+    {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
+    {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton, fixed<kPieceReleaseLow>},
+    {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs, fixed<kTabletRelease>},
+    {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, fixed<kDrawLine>},
+    {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, fixed<kNone>},
 };
 
 const Design* RoomPuzzlesTest::designOf(const std::string& type) {
@@ -521,8 +525,8 @@ TEST_F(RoomPuzzlesTest, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAutho
         wait(0.5);
         EXPECT_TRUE(condition->completed) << "the finish did not complete the room's task";
         EXPECT_EQ(heardCount(p.name + "Opened"), 1) << "the task's reaction";
-        if (*design.reaction) {
-            EXPECT_GT(heardCount(design.reaction), 0) << design.reaction;
+        if (const std::string id = design.reaction(o); !id.empty()) {
+            EXPECT_GT(heardCount(id), 0) << id;
         }
         EXPECT_FALSE(o->activeInHierarchy()) << "the finished mini-game stays shown";
         EXPECT_FALSE(log.contains(engine::LogLevel::Error, "")) << "errors while playing";
