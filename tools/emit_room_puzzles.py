@@ -52,7 +52,7 @@ PUZZLES = [
     puzzle("K5", "Hand", "HandStatue", "ordered", first=1, last=4, code=[1, 2, 3, 4, 2], reset=False,
            reactions={"pressReaction": "", "releaseReaction": "pieceRelease"}),
     puzzle("A5", "SinkValve", "Sink", "dial",
-           targets=[(120, True), (30, False), (200, True)], tolerance=15, tries=2, speed=2),
+           targets=[(120, True), (30, False), (210, True)], tolerance=15, tries=2, speed=2),
     puzzle("C5", "Locker", "LockerDoor", "sequence", buttons=6, sequences=[[0, 3, 1, 4, 5]]),
     puzzle("E4", "Tablet", "TabletStand", "pairs", symbols=["Sun", "Moon", "Star", "Heart"]),
     puzzle("F3", "RightWindow", "RightFrame", "lines",
@@ -61,7 +61,8 @@ PUZZLES = [
            stars=[(-2, -1), (-1, 1.5), (1, 1.5), (2, -1)], pairs=[(0, 1), (1, 2), (2, 3), (3, 0)]),
     puzzle("F3", "UpperWindow", "TopFrame", "lines",
            stars=[(-2.5, 0), (-1, 1.5), (0.5, 0), (2, 1.5), (2.5, -1.5)], pairs=[(0, 1), (1, 2), (2, 3), (2, 4)]),
-    puzzle("K4", "SlotMachine", "SlotMachineStand", "timing", speeds=[40, 50, 60]),
+    # slow dials: each spends some seconds in its window
+    puzzle("K4", "SlotMachine", "SlotMachineStand", "timing", speeds=[8, 10, 12]),
     puzzle("B4", "MorseLamp", "LampShelf", "clue", message="SOS BOOK"),
 ]
 
