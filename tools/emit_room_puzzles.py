@@ -101,7 +101,8 @@ def build_tiles(p, ids):
 def grid(count, columns, spacing, top=0.0):
     """Positions of `count` cells, row by row, centred on x."""
     rows = (count + columns - 1) // columns
-    return [[round((k % columns - (columns - 1) / 2) * spacing, 2), round(top - (k // columns - (rows - 1) / 2) * spacing, 2)]
+    return [[round((k % columns - (columns - 1) / 2) * spacing, 2),
+             round(top - (k // columns - (rows - 1) / 2) * spacing, 2)]
             for k in range(count)]
 
 
@@ -113,7 +114,8 @@ def build_swap(p, ids):
         x, y = places[place]
         pieces.append({"name": f"{p['name']}Piece{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
                        "position": [x, y, -0.1],
-                       "scale": [1.4, 1.4], "components": [sprite(tint(min(d["finals"][k]), len(places))), collider([1, 1]),
+                       "scale": [1.4, 1.4],
+                       "components": [sprite(tint(min(d["finals"][k]), len(places))), collider([1, 1]),
                                       {"type": "SwapPiece", "fields": {"currentID": place,
                                                                        "finalIDs": d["finals"][k]}}],
                        "children": [art("Mark", [0.1, 0.1, 0.1, 1], [0, 0, -0.01], [0.3, 0.3])]})
@@ -248,7 +250,8 @@ def build_sequence(p, ids):
                         "scale": [1, 1],
                         "components": [sprite([0.35, 0.35, 0.4, 1]), collider([1, 1]),
                                        {"type": "SequenceButton", "fields": {
-                                           "ID": k, **{c.lower(): ref(i, "SpriteRenderer") for c, i in lights.items()}}}],
+                                           "ID": k,
+                                           **{c.lower(): ref(i, "SpriteRenderer") for c, i in lights.items()}}}],
                         "children": [overlay(c, i) for c, i in lights.items()]})
     fields = {"allButtons": [ref(b["id"], "SequenceButton") for b in buttons],
               "sequences": [{"sequenceList": s} for s in d["sequences"]], "sequencesToComplete": len(d["sequences"])}

@@ -46,6 +46,9 @@ void send(Client& client, const std::string& action, const std::string& id, cons
     EXPECT_FALSE(result.Error) << action << " " << id << ": " << result.ErrorCode << " " << result.Error.value_or("");
 }
 
+// The test id of an object of this name.
+std::string idOf(const std::string& name) { return testIdOf(Json{{"name", name}}); }
+
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
     return d < 0 ? d + 360.0f : d;
@@ -62,7 +65,8 @@ void playLock(Client& client, const Json& lock) {
 
 void playOrderedPresses(Client& client, const Json& puzzle) {
     std::map<int, std::string> keys;
-    for (const Json* key : partsOf(puzzle, "OrderedPressKey")) keys[fieldsOf(*key, "OrderedPressKey").at("BtnIndex")] = testIdOf(*key);
+    for (const Json* key : partsOf(puzzle, "OrderedPressKey"))
+        keys[fieldsOf(*key, "OrderedPressKey").at("BtnIndex")] = testIdOf(*key);
     for (int value : fieldsOf(puzzle, "OrderedPresses").at("wanted")) {
         EXPECT_NO_THROW(client.Tap(keys.at(value))) << value;
         client.Wait(100);
@@ -105,9 +109,9 @@ void playSwapBoard(Client& client, const Json& puzzle) {
 // degrees at a time, the way each target wants, and let go on the target.
 void playDial(Client& client, const Json& puzzle) {
     const std::string name = puzzle.at("name");
-    const std::string handle = e2e::testIdOf(Json{{"name", name + "Handle"}});
+    const std::string handle = idOf(name + "Handle");
     auto tick = [&](float degrees) {
-        return e2e::testIdOf(Json{{"name", name + "Tick" + std::to_string(static_cast<int>(std::lround(wrap(degrees))) % 360)}});
+        return idOf(name + "Tick" + std::to_string(static_cast<int>(std::lround(wrap(degrees))) % 360));
     };
     float at = 0;
     for (const Json& target : fieldsOf(puzzle, "TargetAngleDial").at("winPositions")) {
@@ -184,22 +188,22 @@ TEST_P(WireRoomPuzzles, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
     e2e::WireGame wire;
     ASSERT_TRUE(wire.client) << "the test server did not start";
     Client& client = *wire.client;
-    const auto trigger = [](const char* name) { return testIdOf(Json{{"name", name}}); };
-    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room " + room, trigger(row.closeUps.front().trigger)));
+    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room " + room, idOf(row.closeUps.front().trigger)));
 
     for (const CloseUp& c : row.closeUps) {
         SCOPED_TRACE(c.object);
         const Json* object = findNamed(closeUps, c.object);
         ASSERT_TRUE(object) << "not in the room's close-ups";
-        const std::string mark = testIdOf(Json{{"name", std::string(c.trigger) + "Open"}});
+        const std::string mark = idOf(std::string(c.trigger) + "Open");
         EXPECT_NO_THROW(client.AssertNotVisible(mark)) << "done before it was played";
         const auto opened = std::chrono::steady_clock::now();
-        client.Tap(trigger(c.trigger));
+        client.Tap(idOf(c.trigger));
         ASSERT_NO_THROW(client.WaitForObject(kCloseButton, 4000)) << "the close-up did not open";
         if (componentOf(*object, "TimingDials")) playTiming(client, *object, opened);
         else {
             client.Wait(600);
-            if (componentOf(*object, "ScrollWheelLock") || componentOf(*object, "PushButtonKeypad")) playLock(client, *object);
+            if (componentOf(*object, "ScrollWheelLock") || componentOf(*object, "PushButtonKeypad"))
+                playLock(client, *object);
             else if (componentOf(*object, "OrderedPresses")) playOrderedPresses(client, *object);
             else if (componentOf(*object, "SwapBoardMinigame")) playSwapBoard(client, *object);
             else if (componentOf(*object, "TargetAngleDial")) playDial(client, *object);

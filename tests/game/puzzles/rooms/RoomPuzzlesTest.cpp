@@ -74,6 +74,7 @@ float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
     return d < 0 ? d + 360.0f : d;
 }
+bool same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
 float angleOf(const engine::GameObject* o) { return wrap(o->transform().localEulerAngles().z); }
 // The signed shorter turn from `from` to `to`, in (-180, 180].
 float shorter(float from, float to) {
@@ -103,7 +104,8 @@ public:
                     Placed p{room, o.value("name", ""), type, ""};
                     for (const Json& candidate : objects.value("children", Json::array()))
                         if (const Json* click = componentOf(candidate, "ZoomZoneClickObject"))
-                            if (click->at("fields").value("zoomZoneId", "") == p.name) p.trigger = candidate.value("name", "");
+                            if (click->at("fields").value("zoomZoneId", "") == p.name)
+                                p.trigger = candidate.value("name", "");
                     out.push_back(p);
                 }
             });
@@ -166,7 +168,8 @@ public:
             return std::find(p.finalIDs.begin(), p.finalIDs.end(), id) != p.finalIDs.end();
         };
         for (int place : places) {
-            auto holder = std::find_if(pieces.begin(), pieces.end(), [&](const auto& h) { return h->currentID == place; });
+            auto holder =
+                std::find_if(pieces.begin(), pieces.end(), [&](const auto& h) { return h->currentID == place; });
             if (!allows(**holder, place)) {
                 auto mover = std::find_if(pieces.begin(), pieces.end(), [&](const auto& h) {
                     return !fixed.count(h->currentID) && h->currentID != place && allows(*h, place);
@@ -184,8 +187,7 @@ public:
         const Vec2 start = xy(piece.gameObject());
         const int id = piece.currentID;
         drag(start, xy(o) + Vec2{0, 3.2f});
-        const Vec2 now = xy(piece.gameObject());
-        if (std::abs(now.x - start.x) > 1e-3f || std::abs(now.y - start.y) > 1e-3f) return "the piece did not go back";
+        if (!same(xy(piece.gameObject()), start)) return "the piece did not go back";
         return piece.currentID == id ? "" : "the piece changed its place";
     }
 
@@ -235,7 +237,7 @@ public:
     static int pointOf(const std::vector<Vec3>& points, const engine::GameObject* o) {
         const Vec2 at = xy(o);
         for (size_t k = 0; k < points.size(); ++k)
-            if (std::abs(points[k].x - at.x) < 1e-3f && std::abs(points[k].y - at.y) < 1e-3f) return static_cast<int>(k);
+            if (same({points[k].x, points[k].y}, at)) return static_cast<int>(k);
         return -1;
     }
     // A point for each tile on which every connector meets a facing one, by search.
@@ -309,8 +311,7 @@ public:
             if (std::hypot(at.x - own.x, at.y - own.y) > std::hypot(far.x - own.x, far.y - own.y)) far = at;
         }
         drag(start, far);
-        const Vec2 now = xy(piece.gameObject());
-        return std::abs(now.x - start.x) < 1e-3f && std::abs(now.y - start.y) < 1e-3f ? "" : "the piece stayed on a slot of another id";
+        return same(xy(piece.gameObject()), start) ? "" : "the piece stayed on a slot of another id";
     }
 
     // --- ordered presses --------------------------------------------------------------------------
@@ -331,7 +332,8 @@ public:
     std::string pressAWrongKeyFirst(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::OrderedPresses>();
         if (std::string why = pressKeys(puzzle, {puzzle.wanted.at(1)}); !why.empty()) return why;
-        const bool down = std::any_of(puzzle.buttons.begin(), puzzle.buttons.end(), [](const auto& k) { return k->isDown(); });
+        const auto& keys = puzzle.buttons;
+        const bool down = std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k->isDown(); });
         return down ? "a key stays down after a wrong first press" : "";
     }
 
@@ -471,21 +473,25 @@ public:
         game::TimingDial& dial = *o->getComponent<game::TimingDials>()->circles.at(0);
         if (!tapWhen(dial, 30, 330)) return "the first dial does not turn";
         const float a = angleOf(dial.gameObject());
-        return std::abs(shorter(a, game::TimingDial::kStartAngle)) < 2 && dial.shouldRotate ? "" : "the dials did not start over";
+        const bool atStart = std::abs(shorter(a, game::TimingDial::kStartAngle)) < 2;
+        return atStart && dial.shouldRotate ? "" : "the dials did not start over";
     }
 };
 
 const Design RoomPuzzlesTest::kDesigns[] = {
     {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>},
-    {"SwapBoardMinigame", &RoomPuzzlesTest::solveSwap, &RoomPuzzlesTest::dropASwapPieceOnNothing, fixed<kPieceReleaseLow>},
+    {"SwapBoardMinigame", &RoomPuzzlesTest::solveSwap, &RoomPuzzlesTest::dropASwapPieceOnNothing,
+     fixed<kPieceReleaseLow>},
     {"WindowRingsMinigame", &RoomPuzzlesTest::solveRings, &RoomPuzzlesTest::releaseARingOutsideItsWindow, fixed<kNone>},
-    {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint, fixed<kPieceReleaseLow>},
+    {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint,
+     fixed<kPieceReleaseLow>},
     {"SlotPuzzle", &RoomPuzzlesTest::solveSlots, &RoomPuzzlesTest::dropAPieceOnAnotherSlot, fixed<kPieceReleaseLow>},
     {"OrderedPresses", &RoomPuzzlesTest::solveOrdered, &RoomPuzzlesTest::pressAWrongKeyFirst,
      [](engine::GameObject* o) { return o->getComponent<game::OrderedPresses>()->releaseReaction; }},
     {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
     {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton, fixed<kPieceReleaseLow>},
-    {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs, fixed<kTabletRelease>},
+    {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs,
+     fixed<kTabletRelease>},
     {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, fixed<kDrawLine>},
     {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, fixed<kNone>},
 };
