@@ -2,11 +2,13 @@
 // packages: the room is loaded headless, the close-up opened by a tap on the
 // room object that opens it, one wrong move made and checked refused, then
 // the puzzle solved by taps and drags worked out from its authored data; the
-// finish must complete the room's task, and a skip must finish it too.
+// finish must complete the room's task, and a skip must finish it too (and
+// show the solved picture, for the designs that have one).
 #include "RoomPuzzleRig.h"
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/puzzles/clue/MorseLamp.h"
 #include "game/puzzles/dial/TargetAngleDial.h"
 #include "game/puzzles/dragslot/SlotPuzzle.h"
@@ -57,13 +59,18 @@ template <class F> void walk(const Json& object, F&& visit) {
 class RoomPuzzlesTest;
 using Move = std::string (RoomPuzzlesTest::*)(engine::GameObject*);
 
+// The playable and the solved picture that a skip swaps, for designs that have them.
+using Pictures = std::pair<engine::GameObject*, engine::GameObject*>;
+
 // What a design's test does: its solve and its wrong move (each returns why
-// it failed, or empty), and the reaction the solving input fires.
+// it failed, or empty), the reaction the solving input fires, and the
+// pictures a skip swaps.
 struct Design {
     const char* type;
     Move solve;
     Move wrong;
     std::string (*reaction)(engine::GameObject*); // empty: none of its own
+    Pictures (*pictures)(engine::GameObject*) = nullptr;
 };
 
 template <const char* Id> std::string fixed(engine::GameObject*) { return Id; }
@@ -144,7 +151,7 @@ public:
     std::string solveTiles(engine::GameObject* o) {
         for (const auto& h : o->getComponent<game::CycleTilesMinigame>()->allPieces) {
             game::CycleTile& tile = *h;
-            const int n = tile.pictures();
+            const int n = static_cast<int>(tile.piecesSprites.size());
             const int taps = ((tile.finalID - tile.currentID) % n + n) % n;
             for (int t = 0; t < taps; ++t) tap(tile.gameObject());
             if (tile.currentID != tile.finalID) return tile.gameObject()->name() + " does not show its target";
@@ -240,6 +247,11 @@ public:
             if (same({points[k].x, points[k].y}, at)) return static_cast<int>(k);
         return -1;
     }
+    // Whether the tile has a connector on side `s` (left, right, up, down).
+    static bool connects(const game::NearestPointTile& tile, int s) {
+        const bool sides[4] = {tile.left, tile.right, tile.up, tile.down};
+        return sides[s];
+    }
     // A point for each tile on which every connector meets a facing one, by search.
     static std::vector<int> boardSolution(const game::NearestPointBoard& board) {
         const auto& tiles = board.allPieces;
@@ -258,9 +270,9 @@ public:
                     continue;
                 }
                 for (int s = 0; s < 4 && good; ++s) {
-                    if (!tiles[t]->connected(s)) continue;
+                    if (!connects(*tiles[t], s)) continue;
                     const int q = next[static_cast<size_t>(at[t])][static_cast<size_t>(s)];
-                    good = q >= 0 && onPoint.count(q) && tiles[onPoint[q]]->connected(opposite[s]);
+                    good = q >= 0 && onPoint.count(q) && connects(*tiles[onPoint[q]], opposite[s]);
                 }
             }
             if (good) return at;
@@ -295,7 +307,8 @@ public:
     std::string solveSlots(engine::GameObject* o) {
         for (const auto& h : o->getComponent<game::SlotPuzzle>()->allPieces) {
             drag(xy(h->gameObject()), xy(h->correctTriggerPos->gameObject()));
-            if (!h->isOnPos()) return h->gameObject()->name() + " did not land on its slot";
+            if (!same(xy(h->gameObject()), xy(h->correctTriggerPos->gameObject())))
+                return h->gameObject()->name() + " did not land on its slot";
         }
         return {};
     }
@@ -333,7 +346,7 @@ public:
         auto& puzzle = *o->getComponent<game::OrderedPresses>();
         if (std::string why = pressKeys(puzzle, {puzzle.wanted.at(1)}); !why.empty()) return why;
         const auto& keys = puzzle.buttons;
-        const bool down = std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k->isDown(); });
+        const bool down = std::any_of(keys.begin(), keys.end(), [](const auto& k) { return k->pressed->activeSelf(); });
         return down ? "a key stays down after a wrong first press" : "";
     }
 
@@ -420,7 +433,7 @@ public:
         tap(b.at(0));
         wait(0.8);
         for (engine::GameObject* card : {a.at(0), b.at(0)})
-            if (card->getComponent<game::PairCard>()->coverAlpha() < 0.99f) return card->name() + " stays uncovered";
+            if (card->getComponent<engine::SpriteRenderer>()->color.a < 0.99f) return card->name() + " stays uncovered";
         return {};
     }
 
@@ -479,13 +492,24 @@ public:
 };
 
 const Design RoomPuzzlesTest::kDesigns[] = {
-    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>},
+    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>,
+     [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::CycleTilesMinigame>();
+         return Pictures{c->normalObj.get(), c->skipObj.get()};
+     }},
     {"SwapBoardMinigame", &RoomPuzzlesTest::solveSwap, &RoomPuzzlesTest::dropASwapPieceOnNothing,
      fixed<kPieceReleaseLow>},
     {"WindowRingsMinigame", &RoomPuzzlesTest::solveRings, &RoomPuzzlesTest::releaseARingOutsideItsWindow, fixed<kNone>},
     {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint,
-     fixed<kPieceReleaseLow>},
-    {"SlotPuzzle", &RoomPuzzlesTest::solveSlots, &RoomPuzzlesTest::dropAPieceOnAnotherSlot, fixed<kPieceReleaseLow>},
+     fixed<kPieceReleaseLow>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::NearestPointBoard>();
+         return Pictures{c->normalObj.get(), c->skipObj.get()};
+     }},
+    {"SlotPuzzle", &RoomPuzzlesTest::solveSlots, &RoomPuzzlesTest::dropAPieceOnAnotherSlot, fixed<kPieceReleaseLow>,
+     [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::SlotPuzzle>();
+         return Pictures{c->NormalObj.get(), c->SkipObj.get()};
+     }},
     {"OrderedPresses", &RoomPuzzlesTest::solveOrdered, &RoomPuzzlesTest::pressAWrongKeyFirst,
      [](engine::GameObject* o) { return o->getComponent<game::OrderedPresses>()->releaseReaction; }},
     {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
@@ -551,6 +575,12 @@ TEST_F(RoomPuzzlesTest, ASkipFinishesEachPlacedPuzzle) {
         wait(0.5);
         EXPECT_TRUE(condition->completed) << "the skip did not finish the puzzle";
         EXPECT_EQ(heardCount(p.name + "Opened"), 1);
+        if (const Design& design = *designOf(p.design); design.pictures) {
+            const auto [playable, solved] = design.pictures(o);
+            ASSERT_TRUE(playable && solved) << "the puzzle has no playable or no solved picture";
+            EXPECT_FALSE(playable->activeSelf()) << "the playable picture stays after a skip";
+            EXPECT_TRUE(solved->activeSelf()) << "a skip does not show the solved picture";
+        }
     }
 }
 
