@@ -312,7 +312,8 @@ def build_timing(p, ids):
                       "scale": [1.5, 1.5],
                       "components": [sprite(tint(k, 3)), collider([1, 1]),
                                      {"type": "TimingDial", "fields": {"speed": speed, "kazaljke": k}}],
-                      "children": [art("Needle", [0.1, 0.1, 0.1, 1], [0, 0.3, -0.01], [0.08, 0.5])]})
+                      "children": [art(f"{p['name']}Dial{k}Needle", [0.1, 0.1, 0.1, 1], [0, 0.3, -0.01],
+                                       [0.08, 0.5])]})
     window = [art(f"Window{k}", [0.3, 0.9, 0.3, 0.6], [(k - 1) * 1.8, 1.3, -0.1], [0.5, 0.12]) for k in range(3)]
     fields = {"circles": [ref(dl["id"], "TimingDial") for dl in dials]}
     return "TimingDials", fields, dials + window, [6, 3.4]

@@ -10,12 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -147,16 +146,30 @@ void playSequence(Client& client, const Json& puzzle, const std::string& mark) {
     }
 }
 
-// Each dial is tapped when it has turned from its start (60 degrees) to 0
-// at its speed, counted from the tap before (the first from the opening).
-void playTiming(Client& client, const Json& puzzle, std::chrono::steady_clock::time_point opened) {
-    auto last = opened;
+// Each dial is tapped once it has turned into the middle of its window
+// (within 15 degrees of 0), its angle read from where its needle stands.
+void playTiming(Client& client, const Json& puzzle) {
     for (const Json* dial : partsOf(puzzle, "TimingDial")) {
-        const float speed = fieldsOf(*dial, "TimingDial").at("speed");
-        const auto due = last + std::chrono::milliseconds(static_cast<int>(60 / speed * 1000));
-        std::this_thread::sleep_until(due);
-        last = std::chrono::steady_clock::now();
-        EXPECT_NO_THROW(client.Tap(testIdOf(*dial)));
+        const std::string name = dial->at("name");
+        bool tapped = false;
+        for (int i = 0; i < 300 && !tapped; ++i) {
+            std::optional<game::testing::ObjectInfo> centre, needle;
+            for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects) {
+                if (o.name == name) centre = o;
+                if (o.name == name + "Needle") needle = o;
+            }
+            ASSERT_TRUE(centre && needle) << name << " or its needle is not in the tree";
+            // the needle points up at 0 degrees and turns with the dial
+            const float angle = wrap(std::atan2(-(needle->positionX - centre->positionX),
+                                                needle->positionY - centre->positionY) * 57.29578f);
+            if (angle <= 15 || angle >= 345) {
+                EXPECT_NO_THROW(client.Tap(idOf(name)));
+                tapped = true;
+            } else {
+                client.Wait(50);
+            }
+        }
+        EXPECT_TRUE(tapped) << name << " never turned into its window";
     }
 }
 
@@ -196,20 +209,17 @@ TEST_P(WireRoomPuzzles, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
         ASSERT_TRUE(object) << "not in the room's close-ups";
         const std::string mark = idOf(std::string(c.trigger) + "Open");
         EXPECT_NO_THROW(client.AssertNotVisible(mark)) << "done before it was played";
-        const auto opened = std::chrono::steady_clock::now();
         client.Tap(idOf(c.trigger));
         ASSERT_NO_THROW(client.WaitForObject(kCloseButton, 4000)) << "the close-up did not open";
-        if (componentOf(*object, "TimingDials")) playTiming(client, *object, opened);
-        else {
-            client.Wait(600);
-            if (componentOf(*object, "ScrollWheelLock") || componentOf(*object, "PushButtonKeypad"))
-                playLock(client, *object);
-            else if (componentOf(*object, "OrderedPresses")) playOrderedPresses(client, *object);
-            else if (componentOf(*object, "SwapBoardMinigame")) playSwapBoard(client, *object);
-            else if (componentOf(*object, "TargetAngleDial")) playDial(client, *object);
-            else if (componentOf(*object, "SequenceMemory")) playSequence(client, *object, mark);
-            else FAIL() << "no player for this close-up";
-        }
+        client.Wait(600);
+        if (componentOf(*object, "ScrollWheelLock") || componentOf(*object, "PushButtonKeypad"))
+            playLock(client, *object);
+        else if (componentOf(*object, "OrderedPresses")) playOrderedPresses(client, *object);
+        else if (componentOf(*object, "SwapBoardMinigame")) playSwapBoard(client, *object);
+        else if (componentOf(*object, "TargetAngleDial")) playDial(client, *object);
+        else if (componentOf(*object, "SequenceMemory")) playSequence(client, *object, mark);
+        else if (componentOf(*object, "TimingDials")) playTiming(client, *object);
+        else FAIL() << "no player for this close-up";
         ASSERT_NO_THROW(client.WaitForObject(mark, 5000)) << "its finish did not complete its task";
         client.CallMethod("TestGameAdapter", "CloseZoomZone");
         client.Wait(500);
