@@ -354,7 +354,14 @@ def close_up(lock, base):
         fields, slots, children, body = build_keypad(lock, ids)
         controller = "PushButtonKeypad"
     minigame = {"isInScene": True, "registerOnEnable": True, "keypadSlots": slots, "keypadHint": bool(slots)}
-    name = lock["name"]
+    return zone(lock["name"], [{"type": "MinigameObject", "fields": minigame}, {"type": controller, "fields": fields}],
+                children, body)
+
+
+def zone(name, components, children, body):
+    """A close-up "<name>Zone" opened by id `name`: a dimmed backdrop and the
+    object `name` (an interactable with `components`) on a body of size
+    `body` under its `children`."""
     return {
         "name": f"{name}Zone",
         "components": [{"type": "InteractableCollection", "fields": {"interactableName": f"{name}CloseUp"}},
@@ -367,8 +374,7 @@ def close_up(lock, base):
                                                                       "color": [0, 0, 0, 0.6]}}]},
                 {"name": name, "position": [0, 0, -0.1],
                  "components": [{"type": "InteractableCollection", "fields": {"interactableName": name}},
-                                {"type": "MinigameObject", "fields": minigame},
-                                {"type": controller, "fields": fields}],
+                                *components],
                  "children": [art("Body", [0.4, 0.4, 0.45, 1], [0, 0, 0.05], body)] + children},
             ]}],
     }
@@ -438,56 +444,71 @@ def dumps(value, indent=0, width=110):
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
-def main():
+def place_in_room(room, items, close_ups, triggers, tasks, collection_of):
+    """Writes `items` (locks or puzzles, each with a "trigger" and a "name")
+    into Room `room`'s packages: their close-ups and their triggers (lists of
+    room objects), replaced in place; the mini-game hub and the room's finish;
+    their names in the level asset; and `tasks` into the collection that
+    `collection_of(level)` returns."""
+    names = [n for item in items for n in (item["trigger"], item["name"])]
+    if len(set(names)) != len(names):
+        sys.exit(f"{room}: a trigger or close-up name is used twice: {names}")
+    missing = [kind for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")
+               if (room, kind) not in AUTHORED_PACKAGES]
+    if missing:
+        sys.exit(f"{room}: add {', '.join(missing)} to AUTHORED_PACKAGES in tools/generate_room_content.py")
     content = pathlib.Path("content")
+    folder = content / "rooms" / room.lower()
+    zones = load(folder / "ZoomZoneAssets.json", f"Room {room} ZoomZoneAssets")
+    put(zones.setdefault("children", []), close_ups)
+    write(folder / "ZoomZoneAssets.json", zones)
+
+    room_objects = load(folder / "InteractableAssets.json", f"Room {room} InteractableAssets")
+    children = room_objects.setdefault("children", [])
+    for objects in triggers:
+        put(children, objects)
+    if not any(c.get("name") == "Minigames" for c in children):
+        children.append({"name": "Minigames", "components": [{"type": "MinigameController"}]})
+    write(folder / "InteractableAssets.json", room_objects)
+
+    listeners = load(folder / "ActionListeners.json", f"Room {room} ActionListeners")
+    put(listeners.setdefault("children", []), [{"name": "RoomReactions", "components": [
+        {"type": "ReactionObject", "fields": {"reactionEvents": [
+            {"reactionId": "RoomSolved", "reactionType": "FinishLevel", "delay": 1.0}]}}]}])
+    write(folder / "ActionListeners.json", listeners)
+
+    level_path = content / "levels" / f"Room{room}.json"
+    level = json.loads(level_path.read_text())
+    add_names(level, "interactablesNames",
+              [n for item in items for n in (item["trigger"], item["name"], item["name"] + "CloseUp")])
+    add_names(level, "zoomZoneNames", [item["name"] for item in items])
+    if tasks:
+        add_names(level, "reactionIds", [t["reactionID"] for t in tasks] + ["RoomSolved"])
+        collection = collection_of(level)["tasks"]
+        for t in tasks:
+            collection[:] = [t if old.get("taskName") == t["taskName"] else old for old in collection]
+            if t not in collection:
+                collection.append(t)
+    write(level_path, level)
+
+
+def locks_collection(level):
+    collections = level.setdefault("taskCollection", [])
+    collection = next((c for c in collections if c.get("taskCollectionName") == "Locks"), None)
+    if collection is None:
+        collection = {"taskCollectionName": "Locks", "reactionID": "RoomSolved", "hintGroup": 0, "tasks": []}
+        collections.append(collection)
+    return collection
+
+
+def main():
     rooms = {}
     for lock in LOCKS:
         rooms.setdefault(lock["room"], []).append(lock)
     for room, locks in rooms.items():
-        names = [n for lock in locks for n in (lock["trigger"], lock["name"])]
-        if len(set(names)) != len(names):
-            sys.exit(f"{room}: a trigger or lock name is used twice: {names}")
-        missing = [kind for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")
-                   if (room, kind) not in AUTHORED_PACKAGES]
-        if missing:
-            sys.exit(f"{room}: add {', '.join(missing)} to AUTHORED_PACKAGES in tools/generate_room_content.py")
-        folder = content / "rooms" / room.lower()
-        zones = load(folder / "ZoomZoneAssets.json", f"Room {room} ZoomZoneAssets")
-        put(zones.setdefault("children", []), [close_up(lock, 1000 * (k + 1)) for k, lock in enumerate(locks)])
-        write(folder / "ZoomZoneAssets.json", zones)
-
-        room_objects = load(folder / "InteractableAssets.json", f"Room {room} InteractableAssets")
-        children = room_objects.setdefault("children", [])
-        for k, lock in enumerate(locks):
-            put(children, trigger(lock, k, len(locks)))
-        if not any(c.get("name") == "Minigames" for c in children):
-            children.append({"name": "Minigames", "components": [{"type": "MinigameController"}]})
-        write(folder / "InteractableAssets.json", room_objects)
-
-        listeners = load(folder / "ActionListeners.json", f"Room {room} ActionListeners")
-        put(listeners.setdefault("children", []), [{"name": "RoomReactions", "components": [
-            {"type": "ReactionObject", "fields": {"reactionEvents": [
-                {"reactionId": "RoomSolved", "reactionType": "FinishLevel", "delay": 1.0}]}}]}])
-        write(folder / "ActionListeners.json", listeners)
-
-        level_path = content / "levels" / f"Room{room}.json"
-        level = json.loads(level_path.read_text())
-        add_names(level, "interactablesNames",
-                  [n for lock in locks for n in (lock["trigger"], lock["name"], lock["name"] + "CloseUp")])
-        add_names(level, "zoomZoneNames", [lock["name"] for lock in locks])
-        add_names(level, "reactionIds", [lock["name"] + "Opened" for lock in locks] + ["RoomSolved"])
-        collections = level.setdefault("taskCollection", [])
-        collection = next((c for c in collections if c.get("taskCollectionName") == "Locks"), None)
-        if collection is None:
-            collection = {"taskCollectionName": "Locks", "reactionID": "RoomSolved", "hintGroup": 0, "tasks": []}
-            collections.append(collection)
-        tasks = collection["tasks"]
-        for lock in locks:
-            t = task(lock)
-            tasks[:] = [t if old.get("taskName") == t["taskName"] else old for old in tasks]
-            if t not in tasks:
-                tasks.append(t)
-        write(level_path, level)
+        place_in_room(room, locks, [close_up(lock, 1000 * (k + 1)) for k, lock in enumerate(locks)],
+                      [trigger(lock, k, len(locks)) for k, lock in enumerate(locks)],
+                      [task(lock) for lock in locks], locks_collection)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ each screen through the test operations and saves a PNG of it.
 
     tools/ui_screenshots.py build-debug/bin/deskbound content docs/screenshots
 """
+import contextlib
 import json
 import os
 import shutil
@@ -52,36 +53,63 @@ class Client:
         return data
 
     def call(self, target, method, *args):
+        return self.command("callMethod", targetType=target, methodName=method, methodArgs=[str(a) for a in args])
+
+    def command(self, action, **fields):
+        """Sends one command and returns its answer's data; raises on an error answer."""
         self.next_id += 1
         rid = str(self.next_id)
-        msg = {"protocolVersion": 2, "type": "command", "action": "callMethod", "requestId": rid,
-               "targetType": target, "methodName": method, "methodArgs": [str(a) for a in args]}
+        msg = {"protocolVersion": 2, "type": "command", "action": action, "requestId": rid, **fields}
         body = json.dumps(msg).encode("utf-8")
         self.sock.sendall(struct.pack(">i", len(body)) + body)
         while True:
             answer = self.read()
             if answer.get("type") == "response" and answer.get("requestId") == rid:
                 if not answer.get("success"):
-                    raise RuntimeError(f"{method}{args}: {answer.get('errorCode')} {answer.get('errorMessage')}")
+                    raise RuntimeError(f"{action} {fields}: {answer.get('errorCode')} {answer.get('errorMessage')}")
                 return answer.get("data", "")
+
+
+@contextlib.contextmanager
+def running_game(game, content):
+    """The game headless on a fresh data folder with its test server; yields
+    the connected client and the data folder, and stops the game after."""
+    data = tempfile.mkdtemp()
+    proc = subprocess.Popen([game, "--headless", "--test-server=0", "--data", data, "--content", content],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        port = None
+        for line in proc.stdout:
+            if "listening on" in line:
+                port = int(line.rsplit(":", 1)[1])
+                break
+        if port is None:
+            raise RuntimeError("the game did not start its test server")
+        yield Client(port), data
+    finally:
+        proc.terminate()
+        proc.wait(timeout=30)
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def save_screenshot(client, data, name, out):
+    """Takes a screenshot named `name` and copies it into the folder `out`."""
+    client.call("TestGameAdapter", "TakeScreenshot", name)
+    shot = os.path.join(data, "screenshots", name)
+    for _ in range(100):  # written at the end of a later frame
+        if os.path.exists(shot) and os.path.getsize(shot) > 0:
+            break
+        time.sleep(0.1)
+    time.sleep(0.2)
+    shutil.copy(shot, os.path.join(out, name))
+    print("wrote", os.path.join(out, name))
 
 
 def main():
     game, content, out = sys.argv[1:4]
     os.makedirs(out, exist_ok=True)
     for name, language, dialogs in SHOTS:
-        data = tempfile.mkdtemp()
-        proc = subprocess.Popen([game, "--headless", "--test-server=0", "--data", data, "--content", content],
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        try:
-            port = None
-            for line in proc.stdout:
-                if "listening on" in line:
-                    port = int(line.rsplit(":", 1)[1])
-                    break
-            if port is None:
-                raise RuntimeError("the game did not start its test server")
-            client = Client(port)
+        with running_game(game, content) as (client, data):
             client.call("AdapterRegistry", "DiscoverAndRegister")
             time.sleep(3)  # the first room loads and the HUD fades in
             client.call("TestGameAdapter", "SetLanguage", language)
@@ -89,19 +117,7 @@ def main():
             for dialog in dialogs:
                 client.call("TestGameAdapter", "OpenDialog", dialog)
             time.sleep(1)
-            client.call("TestGameAdapter", "TakeScreenshot", name)
-            shot = os.path.join(data, "screenshots", name)
-            for _ in range(100):  # written at the end of a later frame
-                if os.path.exists(shot) and os.path.getsize(shot) > 0:
-                    break
-                time.sleep(0.1)
-            time.sleep(0.2)
-            shutil.copy(os.path.join(data, "screenshots", name), os.path.join(out, name))
-            print("wrote", os.path.join(out, name))
-        finally:
-            proc.terminate()
-            proc.wait(timeout=30)
-            shutil.rmtree(data, ignore_errors=True)
+            save_screenshot(client, data, name, out)
 
 
 if __name__ == "__main__":
