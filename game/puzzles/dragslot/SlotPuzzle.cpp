@@ -2,17 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
-#include "game/puzzles/drag/PuzzleReaction.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 namespace game {
-
-void SlotPuzzle::awake() {
-    PuzzleFinish::reportUnsolvable(*this, Unsolvable());
-}
-
-void SlotPuzzle::update() { finish_.poll(*this); }
 
 std::string SlotPuzzle::Unsolvable() const {
     if (allPieces.empty()) return "it has no pieces";
@@ -35,32 +28,23 @@ std::string SlotPuzzle::Unsolvable() const {
 
 void SlotPuzzle::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished()) return;
-    engine::GameObject* target = hit.gameObject();
-    SlotPiece* piece = target ? target->getComponent<SlotPiece>() : nullptr;
-    tempPiece_ = piece;
-    if (!piece) return;
-    drag_.begin(piece->transform().position(), screenPos);
-    piece->SetMySpriteRendererOrder(heldOrder);
-    raisePuzzleReaction(pressReaction);
+    if (solved() || !held_.grab(hit, screenPos, heldOrder)) return;
+    puzzle::fire(pressReaction);
 }
 
 void SlotPuzzle::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (finished()) return;
-    if (SlotPiece* piece = tempPiece_.get())
-        piece->transform().setPosition(drag_.follow(screenPos, transform().position()));
+    if (!solved()) held_.follow(screenPos, transform().position());
 }
 
 void SlotPuzzle::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished()) return;
-    SlotPiece* piece = tempPiece_.get();
+    if (solved()) return;
+    SlotPiece* piece = held_.letGo();
     if (!piece) return;
-    tempPiece_ = nullptr;
-    CheckOnRelease(*piece, drag_.startPosition());
+    CheckOnRelease(*piece, held_.startPosition());
     piece->SetMySpriteRendererOrder(restOrder);
-    raisePuzzleReaction(releaseReaction);
+    puzzle::fire(releaseReaction);
 }
 
 void SlotPuzzle::CheckOnRelease(SlotPiece& piece, engine::Vec3 start) {
@@ -76,17 +60,15 @@ void SlotPuzzle::CheckOnRelease(SlotPiece& piece, engine::Vec3 start) {
 }
 
 void SlotPuzzle::CheckFinish() {
-    if (finished() || !Unsolvable().empty()) return;
+    if (solved() || !Unsolvable().empty()) return;
     for (const engine::Handle<SlotPiece>& piece : allPieces)
         if (!piece->isOnPos()) return;
     Finish();
 }
 
-void SlotPuzzle::Finish() { finish_.request(*this); }
-
 void SlotPuzzle::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    finish_.skip(*this, NormalObj.get(), SkipObj.get());
+    SkipToSolvedPicture(NormalObj.get(), SkipObj.get());
 }
 
 } // namespace game

@@ -12,9 +12,8 @@
 // wakes; only a skip opens such a puzzle.
 
 #include "engine/core/Handle.h"
-#include "game/level/minigame/MiniGameInputController.h"
-#include "game/puzzles/drag/PieceDrag.h"
-#include "game/puzzles/drag/PuzzleFinish.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/drag/HeldPiece.h"
 #include "game/puzzles/dragslot/SlotPiece.h"
 
 #include <cstdint>
@@ -23,7 +22,7 @@
 
 namespace game {
 
-class SlotPuzzle : public MiniGameInputController {
+class SlotPuzzle : public OnceFinishedController {
 public:
     SlotPuzzle() { actualMiniGameID = "SlotPuzzle"; }
 
@@ -37,8 +36,6 @@ public:
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
 
-    void awake() override;
-    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -47,15 +44,11 @@ public:
     // The drop test: onto the accepting slot near the piece, else back to `start`.
     void CheckOnRelease(SlotPiece& piece, engine::Vec3 start);
     void CheckFinish();
-    void Finish();
-    bool finished() const { return finish_.done(); }
     // Why the pieces can never all be placed, or empty.
-    std::string Unsolvable() const;
+    std::string Unsolvable() const override;
 
 private:
-    engine::Handle<SlotPiece> tempPiece_;
-    PieceDrag drag_;
-    PuzzleFinish finish_;
+    HeldPiece<SlotPiece> held_;
 };
 
 } // namespace game

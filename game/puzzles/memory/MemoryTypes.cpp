@@ -17,6 +17,7 @@ void registerMemoryTypes() {
         .field("yellow", &SequenceButton::yellow)
         .field("red", &SequenceButton::red)
         .field("green", &SequenceButton::green)
+        .field("secondGreen", &SequenceButton::secondGreen)
         .method("Press", &SequenceButton::Press)
         .method("Release", &SequenceButton::Release)
         .method("Pulse", &SequenceButton::Pulse)
@@ -26,8 +27,12 @@ void registerMemoryTypes() {
         .field("sequences", &SequenceMemory::sequences)
         .field("sequencesToComplete", &SequenceMemory::sequencesToComplete)
         .field("forgetOnClose", &SequenceMemory::forgetOnClose)
+        .field("playOnEveryOpen", &SequenceMemory::playOnEveryOpen)
         .field("releaseReaction", &SequenceMemory::releaseReaction)
-        .method("Restart", &SequenceMemory::Restart);
+        .field("pulseReaction", &SequenceMemory::pulseReaction)
+        .field("pressReaction", &SequenceMemory::pressReaction)
+        .method("Restart", &SequenceMemory::Restart)
+        .method("RepeatClue", &SequenceMemory::RepeatClue);
     reg.addComponent<PairCard, engine::Behaviour>("PairCard").field("pairingId", &PairCard::pairingId);
     reg.addComponent<PairsMemory, MiniGameInputController>("PairsMemory")
         .field("signsHolder", &PairsMemory::signsHolder)

@@ -1,11 +1,8 @@
 #include "game/puzzles/memory/PairsMemory.h"
 
-#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "game/level/LevelStatics.h"
-#include "game/level/minigame/MinigameController.h"
-#include "game/level/reactions/ReactionController.h"
-#include "game/puzzles/PuzzleReport.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
 #include <map>
@@ -29,7 +26,7 @@ std::vector<PairCard*> PairsMemory::cards() const {
 void PairsMemory::awake() {
     for (PairCard* card : cards())
         if (card) card->owner = this;
-    reportUnsolvable(actualMiniGameID, gameObject(), Unsolvable());
+    OnceFinishedController::awake();
 }
 
 std::string PairsMemory::Unsolvable() const {
@@ -113,7 +110,7 @@ void PairsMemory::ChangeSighn(int index) {
 
 void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished_ || !isClick) return;
+    if (solved() || !isClick) return;
     engine::GameObject* target = hit.gameObject();
     PairCard* card = target ? target->getComponent<PairCard>() : nullptr;
     if (!card || card->BlockClick()) return;
@@ -149,11 +146,7 @@ void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::Raycast
     Fire();
 }
 
-void PairsMemory::Fire() {
-    if (tapReaction.empty()) return;
-    if (ReactionController* bus = ReactionController::instance.get())
-        bus->InvokeReaction(tapReaction, CompletionType::Normal);
-}
+void PairsMemory::Fire() { puzzle::fire(tapReaction); }
 
 void PairsMemory::CheckFinish(int pairCompleted) {
     solvedPairs_.push_back(pairCompleted);
@@ -165,8 +158,6 @@ void PairsMemory::DisableColliderOnFinishedPieces(int index) {
         if (card && card->pairingId == index)
             if (engine::Collider2D* c = card->gameObject()->getComponent<engine::Collider2D>()) c->setEnabled(false);
 }
-
-void PairsMemory::Finish() { finishPuzzle(finished_, actualMiniGameID, "Tablet game finished"); }
 
 void PairsMemory::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();

@@ -16,7 +16,7 @@
 // not match in number, a sign naming no pair) is reported at wake with the
 // puzzle's path.
 
-#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/memory/PairCard.h"
 
 #include "engine/core/GameObject.h"
@@ -27,9 +27,9 @@
 
 namespace game {
 
-class PairsMemory : public MiniGameInputController {
+class PairsMemory : public OnceFinishedController {
 public:
-    PairsMemory() { actualMiniGameID = "PairsMemory"; }
+    PairsMemory() : OnceFinishedController("Tablet game finished") { actualMiniGameID = "PairsMemory"; }
 
     engine::Handle<engine::GameObject> signsHolder;   // optional: the order of pairs
     engine::Handle<engine::GameObject> symbolsHolder; // dealt symbols
@@ -46,8 +46,7 @@ public:
     void CheckFinish(int pairCompleted);
     void DisableColliderOnFinishedPieces(int index);
 
-    std::string Unsolvable() const;
-    bool finished() const { return finished_; }
+    std::string Unsolvable() const override;
     const std::vector<int>& solvedPairs() const { return solvedPairs_; }
     const std::string& signName() const { return signName_; }
     int pairCount() const { return numberOfSymbols_ / 2; }
@@ -56,7 +55,6 @@ private:
     std::vector<PairCard*> cards() const;
     void Deal();
     void Fire();
-    void Finish();
 
     engine::Handle<PairCard> previousBlock_;
     int previuoslyClicked_ = -1;
@@ -64,7 +62,6 @@ private:
     std::vector<int> solvedPairs_;
     int signsCounter_ = 0;
     std::string signName_;
-    bool finished_ = false;
 };
 
 } // namespace game

@@ -9,11 +9,11 @@ void SequenceButton::Release() { startRoutine(ReleaseRoutine(), "Release"); }
 void SequenceButton::Pulse() { startRoutine(PulseRoutine(), "Pulse"); }
 void SequenceButton::Error() { startRoutine(ErrorRoutine(), "Error"); }
 
-engine::Routine SequenceButton::PressRoutine() { co_await fadeOverlay(green, 0, 1, kFadeSeconds); }
+engine::Routine SequenceButton::PressRoutine() { co_await fadeOverlay(green, 0, 1, kFadeSeconds, secondGreen); }
 
 engine::Routine SequenceButton::ReleaseRoutine() {
     co_await engine::WaitSeconds{0.35f};
-    co_await fadeOverlay(green, overlayValue(green), 0, kFadeSeconds);
+    co_await fadeOverlay(green, overlayValue(green), 0, kFadeSeconds, secondGreen);
 }
 
 engine::Routine SequenceButton::PulseRoutine() {
@@ -25,9 +25,11 @@ engine::Routine SequenceButton::PulseRoutine() {
 engine::Routine SequenceButton::ErrorRoutine() {
     co_await fadeOverlay(red, 0, 1, kFadeSeconds);
     setOverlay(green, 0);
+    setOverlay(secondGreen, 0);
     co_await engine::WaitSeconds{0.1f};
     co_await fadeOverlay(red, 1, 0, kFadeSeconds);
     setOverlay(green, 0);
+    setOverlay(secondGreen, 0);
 }
 
 } // namespace game

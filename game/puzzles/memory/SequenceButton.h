@@ -2,7 +2,8 @@
 // One button of a sequence-memory puzzle, on an object with a 2D collider.
 // Three overlay sprites, clear at rest, show its moments: `yellow` pulses
 // when the sequence is played back, `green` stays lit after a right press,
-// `red` flashes on an error. Each animation runs on the button.
+// `red` flashes on an error. Each animation runs on the button. An optional
+// `secondGreen` always shows what `green` shows.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -18,6 +19,7 @@ public:
     engine::Handle<engine::SpriteRenderer> yellow;
     engine::Handle<engine::SpriteRenderer> red;
     engine::Handle<engine::SpriteRenderer> green;
+    engine::Handle<engine::SpriteRenderer> secondGreen;
 
     void Press();   // green fades in and stays (0.2 s)
     void Release(); // after 0.35 s green fades out (0.55 s)

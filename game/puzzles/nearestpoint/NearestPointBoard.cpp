@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Easing.h"
-#include "game/puzzles/drag/PuzzleReaction.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <array>
 
@@ -19,12 +18,12 @@ constexpr const char* kLandingBlock = "returnPiece";
 } // namespace
 
 void NearestPointBoard::awake() {
-    const std::string where = gameObject()->name() + ": ";
     if (easeType < 0 || easeType >= engine::Easing::Count) {
-        engine::Log::error(actualMiniGameID, where + "easing " + std::to_string(easeType) + " is no curve; linear is used");
+        puzzle::report(actualMiniGameID, gameObject(),
+                       "easing " + std::to_string(easeType) + " is no curve; linear is used");
         easeType = static_cast<int>(engine::Ease::Linear);
     }
-    PuzzleFinish::reportUnsolvable(*this, Unsolvable());
+    OnceFinishedController::awake();
 }
 
 void NearestPointBoard::update() {
@@ -32,7 +31,7 @@ void NearestPointBoard::update() {
         recheck_ = false;
         CheckFinish();
     }
-    finish_.poll(*this);
+    OnceFinishedController::update();
 }
 
 std::string NearestPointBoard::Unsolvable() const {
@@ -65,30 +64,22 @@ void NearestPointBoard::OnControllerDisabled() {
         recheck_ = true; // the check those landings owed runs once the board is back
     }
     landings_.clear();
-    tempPiece_ = nullptr;
+    held_.letGo();
     UnblockAnimation(kPressBlock);
     UnblockAnimation(kLandingBlock);
 }
 
 void NearestPointBoard::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (landing() || finished()) return;
-    engine::GameObject* target = hit.gameObject();
-    NearestPointTile* tile = target ? target->getComponent<NearestPointTile>() : nullptr;
-    tempPiece_ = tile;
-    if (!tile || tile->staticPiece) return;
-    drag_.begin(tile->transform().position(), screenPos);
-    tile->SetMySpriteRendererOrder(heldOrder);
-    raisePuzzleReaction(pressReaction);
+    if (landing() || solved()) return;
+    if (!held_.grab(hit, screenPos, heldOrder, [](const NearestPointTile& t) { return !t.staticPiece; })) return;
+    puzzle::fire(pressReaction);
     BlockAnimation(kPressBlock);
 }
 
 void NearestPointBoard::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (landing() || finished()) return;
-    NearestPointTile* tile = tempPiece_.get();
-    if (!tile || tile->staticPiece) return;
-    tile->transform().setPosition(drag_.follow(screenPos, transform().position()));
+    if (!landing() && !solved()) held_.follow(screenPos, transform().position());
 }
 
 void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
@@ -97,10 +88,9 @@ void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::R
         UnblockAnimation(kPressBlock);
         return;
     }
-    if (finished()) return;
-    NearestPointTile* tile = tempPiece_.get();
-    if (tile && !tile->staticPiece) {
-        const engine::Vec3 start = drag_.startPosition();
+    if (solved()) return;
+    if (NearestPointTile* tile = held_.letGo()) {
+        const engine::Vec3 start = held_.startPosition();
         const engine::Vec3 target = NearestPoint(tile->transform().position(), start);
         for (engine::Collider2D* c :
              engine::Physics2D::overlapCircleAll({target.x, target.y}, kOccupantRadius, puzzleLayerMask)) {
@@ -108,9 +98,8 @@ void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::R
             if (occupant && occupant != tile) startLanding(*occupant, start);
         }
         tempCor_ = startLanding(*tile, target);
-        raisePuzzleReaction(releaseReaction);
+        puzzle::fire(releaseReaction);
     }
-    tempPiece_ = nullptr;
     UnblockAnimation(kPressBlock);
 }
 
@@ -160,7 +149,7 @@ void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
 }
 
 void NearestPointBoard::CheckFinish() {
-    if (finished()) return;
+    if (solved()) return;
     bool all = true;
     for (const engine::Handle<NearestPointTile>& tile : allPieces) {
         if (NearestPointTile* t = tile.get()) {
@@ -173,11 +162,9 @@ void NearestPointBoard::CheckFinish() {
     if (all) Finish();
 }
 
-void NearestPointBoard::Finish() { finish_.request(*this); }
-
 void NearestPointBoard::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    finish_.skip(*this, normalObj.get(), skipObj.get());
+    SkipToSolvedPicture(normalObj.get(), skipObj.get());
 }
 
 } // namespace game

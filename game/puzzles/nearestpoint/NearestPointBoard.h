@@ -17,9 +17,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "game/level/minigame/MiniGameInputController.h"
-#include "game/puzzles/drag/PieceDrag.h"
-#include "game/puzzles/drag/PuzzleFinish.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/drag/HeldPiece.h"
 #include "game/puzzles/nearestpoint/NearestPointTile.h"
 
 #include <cstdint>
@@ -28,7 +27,7 @@
 
 namespace game {
 
-class NearestPointBoard : public MiniGameInputController {
+class NearestPointBoard : public OnceFinishedController {
 public:
     NearestPointBoard() { actualMiniGameID = "NearestPointBoard"; }
 
@@ -55,11 +54,9 @@ public:
     // The point of `allPoints` nearest to `at`; `fallback` when there are none.
     engine::Vec3 NearestPoint(engine::Vec3 at, engine::Vec3 fallback) const;
     void CheckFinish();
-    void Finish();
-    bool finished() const { return finish_.done(); }
     bool landing() const { return tempCor_.isRunning(); }
     // Why the tiles can never all be good, or empty.
-    std::string Unsolvable() const;
+    std::string Unsolvable() const override;
 
 private:
     struct Landing {
@@ -73,11 +70,9 @@ private:
     void endLanding(NearestPointTile& tile, engine::Vec3 end);
     void placeTile(NearestPointTile& tile, engine::Vec3 end);
 
-    engine::Handle<NearestPointTile> tempPiece_;
+    HeldPiece<NearestPointTile> held_;
     engine::RoutineHandle tempCor_;
     std::vector<Landing> landings_;
-    PieceDrag drag_;
-    PuzzleFinish finish_;
     bool recheck_ = false;
 };
 

@@ -7,10 +7,14 @@
 // new start); without it the window simply slides on and each key springs up
 // at its release. A release after a press on no key changes nothing; a press
 // dragged off its key still counts. A skip finishes without changing looks.
+// A press fires `pressReaction` (with the key's number appended when
+// `numberedPressReaction`: "wireRelease" and key 4 give "wireRelease4"); a
+// release on a key fires `releaseReaction` before the judgement, or after it
+// with `releaseAfterCheck` (so the solving release is heard after the finish).
 // A code value that no key carries makes the puzzle unsolvable: reported at
 // wake with the object's path.
 
-#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/ordered/OrderedPressKey.h"
 
 #include <string>
@@ -18,7 +22,7 @@
 
 namespace game {
 
-class OrderedPresses : public MiniGameInputController {
+class OrderedPresses : public OnceFinishedController {
 public:
     OrderedPresses() { actualMiniGameID = "OrderedPresses"; }
 
@@ -27,6 +31,8 @@ public:
     bool resetOnWrong = true;
     std::string pressReaction = "PiecePress";
     std::string releaseReaction = "PieceRelease";
+    bool numberedPressReaction = false;
+    bool releaseAfterCheck = false;
 
     void awake() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
@@ -34,9 +40,7 @@ public:
     void MiniGameSkipped() override;
 
     void CheckFinish();
-    void Finish();
 
-    bool finished() const { return finished_; }
     int progress() const { return brojac_; }
     // Whether the data names a code the keys can enter (checked at wake).
     bool solvable() const;
@@ -49,7 +53,6 @@ private:
     engine::Handle<OrderedPressKey> button_;
     std::vector<int> current_;
     int brojac_ = 0;
-    bool finished_ = false;
 };
 
 } // namespace game

@@ -18,6 +18,8 @@ void registerOrderedTypes() {
         .field("resetOnWrong", &OrderedPresses::resetOnWrong)
         .field("pressReaction", &OrderedPresses::pressReaction)
         .field("releaseReaction", &OrderedPresses::releaseReaction)
+        .field("numberedPressReaction", &OrderedPresses::numberedPressReaction)
+        .field("releaseAfterCheck", &OrderedPresses::releaseAfterCheck)
         .method("CheckFinish", &OrderedPresses::CheckFinish);
 }
 

@@ -55,14 +55,18 @@ struct RoomCopy {
     int firstKey, lastKey;
     std::vector<int> code;
     bool resetOnWrong;
+    const char* pressReaction;
+    const char* releaseReaction;
+    bool numberedPressReaction;
+    bool releaseAfterCheck;
 };
 
 // Each room's copy of the design as data.
 const RoomCopy kCopies[] = {
-    {"A4 accordion", 1, 9, {6, 3, 9, 8, 2, 5, 4, 7, 1}, true},
-    {"D3 bulbs", 1, 7, {1, 2, 3, 4, 5, 6, 7}, false},
-    {"E1 guitar", 0, 5, {4, 1, 0, 4, 3, 5}, true},
-    {"K5 hand", 1, 4, {1, 2, 3, 4, 2}, false},
+    {"A4 accordion", 1, 9, {6, 3, 9, 8, 2, 5, 4, 7, 1}, true, "PiecePress", "PieceRelease", false, false},
+    {"D3 bulbs", 1, 7, {1, 2, 3, 4, 5, 6, 7}, false, "", "pieceRelease", false, true},
+    {"E1 guitar", 0, 5, {4, 1, 0, 4, 3, 5}, false, "wireRelease", "", true, false},
+    {"K5 hand", 1, 4, {1, 2, 3, 4, 2}, false, "", "pieceRelease", false, true},
 };
 
 TEST_F(OrderedPressesTest, EachRoomCopySolvesOnItsCodeAndRefusesOneWrongPress) {
@@ -70,6 +74,14 @@ TEST_F(OrderedPressesTest, EachRoomCopySolvesOnItsCodeAndRefusesOneWrongPress) {
         SCOPED_TRACE(copy.room);
         restart();
         build(copy.firstKey, copy.lastKey, copy.code, copy.resetOnWrong);
+        puzzle->pressReaction = copy.pressReaction;
+        puzzle->releaseReaction = copy.releaseReaction;
+        puzzle->numberedPressReaction = copy.numberedPressReaction;
+        puzzle->releaseAfterCheck = copy.releaseAfterCheck;
+        std::vector<int> completedAtRelease;
+        bus->hint.add([&](std::string id, game::CompletionType) {
+            if (id == copy.releaseReaction) completedAtRelease.push_back(completed);
+        });
         open(puzzle);
         // One wrong move first: the code's second value in place of its first.
         presses({copy.code[1]});
@@ -82,12 +94,27 @@ TEST_F(OrderedPressesTest, EachRoomCopySolvesOnItsCodeAndRefusesOneWrongPress) {
         presses({copy.code.back()});
         EXPECT_TRUE(puzzle->finished());
         EXPECT_EQ(completed, 1);
-        ASSERT_FALSE(reactions.empty());
-        EXPECT_EQ(reactions.back(), "PieceRelease"); // the last release is heard before the finish
-        EXPECT_EQ(count("PiecePress"), static_cast<long>(copy.code.size()) + 1);
+        const std::string press = copy.pressReaction;
+        const std::string release = copy.releaseReaction;
+        const long taps = static_cast<long>(copy.code.size()) + 1;
+        const long perTap = (press.empty() ? 0 : 1) + (release.empty() ? 0 : 1);
+        EXPECT_EQ(static_cast<long>(reactions.size()), taps * perTap) << "only the copy's own ids are fired";
+        if (!release.empty()) {
+            ASSERT_EQ(static_cast<long>(completedAtRelease.size()), taps);
+            EXPECT_EQ(completedAtRelease.back(), copy.releaseAfterCheck ? 1 : 0)
+                << "the solving release is heard after the finish only with releaseAfterCheck";
+        }
+        if (copy.numberedPressReaction) {
+            EXPECT_EQ(count(press), 0) << "the id carries the key's number";
+            const int last = copy.code.back();
+            EXPECT_EQ(count(press + std::to_string(last)),
+                      1 + (copy.code[1] == last ? 1 : 0) + std::count(all.begin(), all.end(), last));
+        } else if (!press.empty()) {
+            EXPECT_EQ(count(press), taps);
+        }
         presses({copy.code.front()});
         EXPECT_EQ(completed, 1);
-        EXPECT_EQ(count("PiecePress"), static_cast<long>(copy.code.size()) + 1) << "input after the finish";
+        EXPECT_EQ(static_cast<long>(reactions.size()), taps * perTap) << "input after the finish";
     }
 }
 
@@ -155,18 +182,22 @@ TEST_F(OrderedPressesTest, DataNoKeyCanEnterIsReportedWithTheObject) {
     EXPECT_TRUE(emptyLog.contains(engine::LogLevel::Error, "the code is empty"));
 }
 
-TEST_F(OrderedPressesTest, SolvedWithNoOpenMiniGameStaysPlayable) {
+TEST_F(OrderedPressesTest, ASolveWithNoOpenMiniGameIsToldWhenItOpens) {
     build(1, 3, {1, 2}, false);
     root->setActive(true);
     controller = puzzle; // woken, but its mini-game is not the open one
-    engine::LogCapture log;
     presses({1, 2});
+    frames(2);
     EXPECT_FALSE(puzzle->finished());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no mini-game is open"));
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(puzzle->solved()) << "kept, and input is refused";
     hub->SetMinigame(marker);
-    presses({1, 2});
+    frames(1);
     EXPECT_TRUE(puzzle->finished());
     EXPECT_EQ(completed, 1);
+    presses({1, 2});
+    puzzle->MiniGameSkipped();
+    EXPECT_EQ(completed, 1) << "told once";
 }
 
 } // namespace
