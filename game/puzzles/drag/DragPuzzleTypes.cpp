@@ -45,6 +45,8 @@ void registerDragPuzzleTypes() {
         .field("allPieces", &NearestPointBoard::allPieces)
         .field("puzzleLayerMask", &NearestPointBoard::puzzleLayerMask)
         .field("allPoints", &NearestPointBoard::allPoints)
+        .field("finalPositions", &NearestPointBoard::finalPositions)
+        .field("occupantStays", &NearestPointBoard::occupantStays)
         .field("normalObj", &NearestPointBoard::normalObj)
         .field("skipObj", &NearestPointBoard::skipObj)
         .field("landingSeconds", &NearestPointBoard::landingSeconds)

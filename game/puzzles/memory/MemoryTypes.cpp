@@ -18,6 +18,7 @@ void registerMemoryTypes() {
         .field("red", &SequenceButton::red)
         .field("green", &SequenceButton::green)
         .field("secondGreen", &SequenceButton::secondGreen)
+        .field("switchedLights", &SequenceButton::switchedLights)
         .method("Press", &SequenceButton::Press)
         .method("Release", &SequenceButton::Release)
         .method("Pulse", &SequenceButton::Pulse)
@@ -39,7 +40,14 @@ void registerMemoryTypes() {
         .field("symbolsHolder", &PairsMemory::symbolsHolder)
         .field("piecesHolder", &PairsMemory::piecesHolder)
         .field("dealAtStart", &PairsMemory::dealAtStart)
-        .field("tapReaction", &PairsMemory::tapReaction);
+        .field("tapReaction", &PairsMemory::tapReaction)
+        .field("skipObj", &PairsMemory::skipObj)
+        .field("spriteIsFace", &PairsMemory::spriteIsFace)
+        .field("showSeconds", &PairsMemory::showSeconds)
+        .field("hideSeconds", &PairsMemory::hideSeconds)
+        .field("reactionOnEveryTap", &PairsMemory::reactionOnEveryTap)
+        .field("lockWhileFading", &PairsMemory::lockWhileFading)
+        .field("wrongPairSeconds", &PairsMemory::wrongPairSeconds);
 }
 
 } // namespace game

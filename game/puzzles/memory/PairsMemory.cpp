@@ -10,6 +10,8 @@
 namespace game {
 
 namespace {
+constexpr const char* kPauseBlock = "sameTypeBlock";
+
 size_t childCount(const engine::Handle<engine::GameObject>& holder) {
     const engine::GameObject* o = holder.get();
     return o ? o->childCount() : 0;
@@ -113,18 +115,19 @@ void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::Raycast
     if (solved() || !isClick) return;
     engine::GameObject* target = hit.gameObject();
     PairCard* card = target ? target->getComponent<PairCard>() : nullptr;
-    if (!card || card->BlockClick()) return;
+    if (!card || card->BlockClick() || paused_ || (lockWhileFading && AnyFading())) return;
+    if (reactionOnEveryTap) Fire();
     if (previuoslyClicked_ == -1) {
         previousBlock_ = card;
         previuoslyClicked_ = card->pairingId;
-        card->ImageShow();
-        Fire();
+        card->ImageShow(showSeconds, spriteIsFace);
+        if (!reactionOnEveryTap) Fire();
         return;
     }
     if (previousBlock_.get() == card) {
         previousBlock_ = nullptr;
         previuoslyClicked_ = -1;
-        card->ImageHide();
+        card->ImageHide(hideSeconds, spriteIsFace);
         return;
     }
     const bool signed_ = signsHolder.get() != nullptr;
@@ -133,17 +136,41 @@ void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::Raycast
         const int pair = previuoslyClicked_;
         previuoslyClicked_ = -1;
         previousBlock_ = nullptr;
-        card->ImageShow();
+        card->ImageShow(showSeconds, spriteIsFace);
         DisableColliderOnFinishedPieces(card->pairingId);
-        Fire();
+        if (!reactionOnEveryTap) Fire();
         CheckFinish(pair);
         return;
     }
     previuoslyClicked_ = -1;
-    card->ImageHide();
-    if (PairCard* first = previousBlock_.get()) first->ImageHide();
+    if (wrongPairSeconds > 0) {
+        card->ImageShow(showSeconds, spriteIsFace);
+        startRoutine(WrongPairPause(), kPauseBlock);
+    }
+    card->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
+    if (PairCard* first = previousBlock_.get()) first->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
     previousBlock_ = nullptr;
-    Fire();
+    if (!reactionOnEveryTap) Fire();
+}
+
+bool PairsMemory::AnyFading() const {
+    for (const PairCard* card : cards())
+        if (card && card->BlockClick()) return true;
+    return false;
+}
+
+engine::Routine PairsMemory::WrongPairPause() {
+    paused_ = true;
+    BlockAnimation(kPauseBlock);
+    co_await engine::WaitSeconds{wrongPairSeconds};
+    paused_ = false;
+    UnblockAnimation(kPauseBlock);
+}
+
+void PairsMemory::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    paused_ = false; // a pause cut short by the close
+    UnblockAnimation(kPauseBlock);
 }
 
 void PairsMemory::Fire() { puzzle::fire(tapReaction); }
@@ -161,7 +188,7 @@ void PairsMemory::DisableColliderOnFinishedPieces(int index) {
 
 void PairsMemory::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    Finish();
+    SkipToSolvedPicture(nullptr, skipObj.get());
 }
 
 } // namespace game

@@ -10,7 +10,15 @@
 // symbol and its `pairingId`. With signs under `signsHolder` the pairs must be
 // found in the signs' order: a sign names the symbol of the pair it asks for,
 // and a right pair found while another sign shows is covered again. Finding
-// every pair finishes the mini-game; a skip finishes it and leaves the cards.
+// every pair finishes the mini-game; a skip shows `skipObj` (when set),
+// finishes it and leaves the cards.
+//
+// Options of the tile kind: `spriteIsFace` (the card's sprite is its face,
+// faded in to show it), the fade times, `reactionOnEveryTap` (the tap
+// reaction first, on every tap taken, the first card tapped again too),
+// `lockWhileFading` (no tap is taken while any card fades) and
+// `wrongPairSeconds`: a wrong pair stays open that long, taking no tap
+// ("sameTypeBlock" held), and then both cards are covered.
 //
 // Data that cannot be solved (an odd symbol count, cards and symbols that do
 // not match in number, a sign naming no pair) is reported at wake with the
@@ -21,6 +29,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 #include <vector>
@@ -36,9 +45,17 @@ public:
     engine::Handle<engine::GameObject> piecesHolder;  // the cards
     bool dealAtStart = true;
     std::string tapReaction = "tabletPieceRelease";
+    engine::Handle<engine::GameObject> skipObj;
+    bool spriteIsFace = false;
+    float showSeconds = PairCard::kShowSeconds;
+    float hideSeconds = PairCard::kHideSeconds;
+    bool reactionOnEveryTap = false;
+    bool lockWhileFading = false;
+    float wrongPairSeconds = 0;
 
     void awake() override;
     void start() override;
+    void OnControllerDisabled() override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
 
@@ -55,6 +72,8 @@ private:
     std::vector<PairCard*> cards() const;
     void Deal();
     void Fire();
+    bool AnyFading() const;
+    engine::Routine WrongPairPause();
 
     engine::Handle<PairCard> previousBlock_;
     int previuoslyClicked_ = -1;
@@ -62,6 +81,7 @@ private:
     std::vector<int> solvedPairs_;
     int signsCounter_ = 0;
     std::string signName_;
+    bool paused_ = false;
 };
 
 } // namespace game

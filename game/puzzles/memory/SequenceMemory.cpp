@@ -55,13 +55,7 @@ void SequenceMemory::OnControllerDisabled() {
         sequenceID_ = 0;
         currentID_ = 0;
         for (const auto& b : allButtons)
-            if (SequenceButton* button = b.get()) {
-                button->stopAllRoutines();
-                setOverlay(button->green, 0);
-                setOverlay(button->secondGreen, 0);
-                setOverlay(button->yellow, 0);
-                setOverlay(button->red, 0);
-            }
+            if (SequenceButton* button = b.get()) button->Clear();
     }
 }
 

@@ -7,7 +7,9 @@
 #include "engine/tween/Easing.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace game {
 
@@ -36,6 +38,19 @@ void NearestPointBoard::update() {
 
 std::string NearestPointBoard::Unsolvable() const {
     if (allPieces.empty()) return "it has no tiles";
+    if (!finalPositions.empty()) {
+        if (allPieces.size() < finalPositions.size())
+            return std::to_string(finalPositions.size()) + " spots to cover but only " +
+                   std::to_string(allPieces.size()) + " tiles";
+        for (size_t k = 0; k < finalPositions.size(); ++k) {
+            const engine::Vec3 spot = finalPositions[k];
+            const bool reachable = std::any_of(allPoints.begin(), allPoints.end(), [&](const engine::Vec3& p) {
+                return std::hypot(p.x - spot.x, p.y - spot.y) < kOccupantRadius;
+            });
+            if (!reachable) return "spot " + std::to_string(k) + " is no point a tile can land on";
+        }
+        return {};
+    }
     // Each connector of a movable tile needs its own facing connector on a
     // neighbour, so a side can never be met more often than its facing side exists.
     std::array<int, 4> movable{}, all{};
@@ -91,11 +106,16 @@ void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::R
     if (solved()) return;
     if (NearestPointTile* tile = held_.letGo()) {
         const engine::Vec3 start = held_.startPosition();
-        const engine::Vec3 target = NearestPoint(tile->transform().position(), start);
+        engine::Vec3 target = NearestPoint(tile->transform().position(), start);
         for (engine::Collider2D* c :
              engine::Physics2D::overlapCircleAll({target.x, target.y}, kOccupantRadius, puzzleLayerMask)) {
             NearestPointTile* occupant = c->gameObject()->getComponent<NearestPointTile>();
-            if (occupant && occupant != tile) startLanding(*occupant, start);
+            if (!occupant || occupant == tile) continue;
+            if (occupantStays) {
+                target = start;
+                break;
+            }
+            startLanding(*occupant, start);
         }
         tempCor_ = startLanding(*tile, target);
         puzzle::fire(releaseReaction);
@@ -148,8 +168,18 @@ void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
     CheckFinish();
 }
 
+bool NearestPointBoard::SpotsCovered() const {
+    for (const engine::Vec3& spot : finalPositions)
+        if (engine::Physics2D::overlapCircleAll({spot.x, spot.y}, kOccupantRadius, puzzleLayerMask).empty()) return false;
+    return true;
+}
+
 void NearestPointBoard::CheckFinish() {
     if (solved()) return;
+    if (!finalPositions.empty()) {
+        if (SpotsCovered()) Finish();
+        return;
+    }
     bool all = true;
     for (const engine::Handle<NearestPointTile>& tile : allPieces) {
         if (NearestPointTile* t = tile.get()) {

@@ -4,7 +4,13 @@
 // point wins a tie), and a tile already lying on that point eases to where
 // the dragged one came from. Each landing's end checks every tile's
 // connectors; when all are good the board finishes. While a landing runs no
-// new drag starts. A skip hides `normalObj`, shows `skipObj` and finishes;
+// new drag starts.
+//
+// Options of the tray kind: with `occupantStays` a drop on a point that
+// another tile covers sends the dragged tile back to where it was picked up
+// and leaves the occupant; with `finalPositions` the board is solved when
+// every one of those spots has a collider of `puzzleLayerMask` on it, and
+// connectors are not asked. A skip hides `normalObj`, shows `skipObj` and finishes;
 // after the finish input is ignored.
 //
 // Blocks: "press" while a tile is held, "returnPiece" while one lands. When
@@ -35,6 +41,8 @@ public:
     std::vector<engine::Handle<NearestPointTile>> allPieces;
     uint32_t puzzleLayerMask = 0xffffffffu;
     std::vector<engine::Vec3> allPoints;
+    std::vector<engine::Vec3> finalPositions; // spots to cover; empty: the connectors decide
+    bool occupantStays = false;
     engine::Handle<engine::GameObject> normalObj;
     engine::Handle<engine::GameObject> skipObj;
     float landingSeconds = 0.15f;
@@ -69,6 +77,7 @@ private:
     engine::Routine returnPiece(engine::Handle<NearestPointTile> tile, engine::Vec3 end);
     void endLanding(NearestPointTile& tile, engine::Vec3 end);
     void placeTile(NearestPointTile& tile, engine::Vec3 end);
+    bool SpotsCovered() const;
 
     HeldPiece<NearestPointTile> held_;
     engine::RoutineHandle tempCor_;

@@ -1,7 +1,7 @@
 // Sequence memory: the playback's timing and closed input, the idle replay,
 // a wrong press at any position starting the sequence over, several
 // sequences in turn, forgetting on close, the bulbs' reactions and replay at
-// every opening, the skip, and data that cannot be solved reported with the
+// every opening, the phone's switched lights, the skip, and data that cannot be solved reported with the
 // puzzle's path.
 #include "game/puzzles/locks/LockRig.h"
 
@@ -304,6 +304,50 @@ TEST_F(SequenceMemoryTest, RepeatClueShowsTheSequenceAgainOnlyWhileThePuzzleIsSh
     EXPECT_TRUE(memory->inputClosed());
     waitPlayback(2);
     enter({0, 1});
+    EXPECT_EQ(completed, 1);
+}
+
+// Room M5's phone: keys whose lights are switched on and off, a release
+// reaction of its own, and closing that starts over from the first sequence.
+TEST_F(SequenceMemoryTest, ThePhoneSwitchesItsKeyLightsAndStartsOverAfterAClose) {
+    build({{0}, {1, 2}}, 4, 0);
+    memory->forgetOnClose = true;
+    memory->releaseReaction = "phoneRelease";
+    for (int k = 0; k < 4; ++k) {
+        button(k)->switchedLights = true;
+        for (engine::SpriteRenderer* light : {button(k)->yellow.get(), button(k)->red.get(), button(k)->green.get()})
+            light->gameObject()->setActive(false);
+    }
+    auto lit = [](const engine::Handle<engine::SpriteRenderer>& light) { return light->gameObject()->activeSelf(); };
+    openMemory();
+    seconds(0.45);
+    EXPECT_FALSE(lit(button(0)->yellow));
+    seconds(0.1);
+    EXPECT_TRUE(lit(button(0)->yellow)) << "the pulse shows the light";
+    seconds(0.3);
+    EXPECT_FALSE(lit(button(0)->yellow)) << "for 0.3 s";
+    seconds(0.1);
+    tap(buttons[3]); // wrong
+    EXPECT_TRUE(lit(button(3)->red));
+    seconds(0.35);
+    EXPECT_FALSE(lit(button(3)->red));
+    waitPlayback(1);
+    enter({0});
+    EXPECT_EQ(memory->sequenceID(), 1);
+    EXPECT_FALSE(lit(button(0)->green)) << "the keys go dark at once after a sequence";
+    EXPECT_EQ(count("phoneRelease"), 2);
+    waitPlayback(2);
+    enter({1});
+    EXPECT_TRUE(lit(button(1)->green));
+    root->setActive(false);
+    EXPECT_FALSE(lit(button(1)->green)) << "closing puts the lights out";
+    root->setActive(true);
+    frames(1);
+    EXPECT_EQ(memory->sequenceID(), 0) << "the phone starts over";
+    waitPlayback(1);
+    enter({0});
+    waitPlayback(2);
+    enter({1, 2});
     EXPECT_EQ(completed, 1);
 }
 
