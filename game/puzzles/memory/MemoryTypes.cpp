@@ -47,7 +47,8 @@ void registerMemoryTypes() {
         .field("hideSeconds", &PairsMemory::hideSeconds)
         .field("reactionOnEveryTap", &PairsMemory::reactionOnEveryTap)
         .field("lockWhileFading", &PairsMemory::lockWhileFading)
-        .field("wrongPairSeconds", &PairsMemory::wrongPairSeconds);
+        .field("wrongPairSeconds", &PairsMemory::wrongPairSeconds)
+        .field("missCoversAll", &PairsMemory::missCoversAll);
 }
 
 } // namespace game

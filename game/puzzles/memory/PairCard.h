@@ -28,6 +28,8 @@ public:
     void ImageShow(float seconds = kShowSeconds, bool spriteIsFace = false);
     void ImageHide(float seconds = kHideSeconds, bool spriteIsFace = false, float delay = 0);
     bool BlockClick() const { return fading_ > 0; }
+    // The symbol can be seen (the cover not whole, or the face not clear).
+    bool Shown(bool spriteIsFace) const { return spriteIsFace ? coverAlpha() > 0 : coverAlpha() < 1; }
     // The symbol's name (its first child), empty without one.
     std::string SymbolName() const;
     float coverAlpha() const;

@@ -124,14 +124,15 @@ void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::Raycast
         if (!reactionOnEveryTap) Fire();
         return;
     }
-    if (previousBlock_.get() == card) {
+    if (previousBlock_.get() == card && !missCoversAll) {
         previousBlock_ = nullptr;
         previuoslyClicked_ = -1;
         card->ImageHide(hideSeconds, spriteIsFace);
         return;
     }
     const bool signed_ = signsHolder.get() != nullptr;
-    if (card->pairingId == previuoslyClicked_ && (!signed_ || card->SymbolName() == signName_)) {
+    const bool again = previousBlock_.get() == card; // only with missCoversAll: a miss
+    if (!again && card->pairingId == previuoslyClicked_ && (!signed_ || card->SymbolName() == signName_)) {
         if (signed_ && signsCounter_ + 1 < static_cast<int>(childCount(signsHolder))) ChangeSighn(++signsCounter_);
         const int pair = previuoslyClicked_;
         previuoslyClicked_ = -1;
@@ -144,11 +145,15 @@ void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::Raycast
     }
     previuoslyClicked_ = -1;
     if (wrongPairSeconds > 0) {
-        card->ImageShow(showSeconds, spriteIsFace);
+        if (!again) card->ImageShow(showSeconds, spriteIsFace);
         startRoutine(WrongPairPause(), kPauseBlock);
     }
-    card->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
-    if (PairCard* first = previousBlock_.get()) first->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
+    if (missCoversAll) {
+        if (wrongPairSeconds <= 0) CoverAll();
+    } else {
+        card->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
+        if (PairCard* first = previousBlock_.get()) first->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
+    }
     previousBlock_ = nullptr;
     if (!reactionOnEveryTap) Fire();
 }
@@ -163,8 +168,20 @@ engine::Routine PairsMemory::WrongPairPause() {
     paused_ = true;
     BlockAnimation(kPauseBlock);
     co_await engine::WaitSeconds{wrongPairSeconds};
+    if (missCoversAll) CoverAll();
     paused_ = false;
     UnblockAnimation(kPauseBlock);
+}
+
+void PairsMemory::CoverAll() {
+    for (PairCard* card : cards()) {
+        if (!card) continue;
+        if (card->Shown(spriteIsFace)) card->ImageHide(hideSeconds, spriteIsFace);
+        if (engine::Collider2D* c = card->gameObject()->getComponent<engine::Collider2D>()) c->setEnabled(true);
+    }
+    solvedPairs_.clear();
+    signsCounter_ = 0;
+    if (signsHolder.get()) ChangeSighn(0);
 }
 
 void PairsMemory::OnControllerDisabled() {

@@ -18,7 +18,9 @@
 // reaction first, on every tap taken, the first card tapped again too),
 // `lockWhileFading` (no tap is taken while any card fades) and
 // `wrongPairSeconds`: a wrong pair stays open that long, taking no tap
-// ("sameTypeBlock" held), and then both cards are covered.
+// ("sameTypeBlock" held), and then both cards are covered. With
+// `missCoversAll` a wrong pair (the open card tapped again too) covers every
+// card instead, found pairs included, and they must all be found again.
 //
 // Data that cannot be solved (an odd symbol count, cards and symbols that do
 // not match in number, a sign naming no pair) is reported at wake with the
@@ -52,6 +54,7 @@ public:
     bool reactionOnEveryTap = false;
     bool lockWhileFading = false;
     float wrongPairSeconds = 0;
+    bool missCoversAll = false;
 
     void awake() override;
     void start() override;
@@ -73,6 +76,7 @@ private:
     void Deal();
     void Fire();
     bool AnyFading() const;
+    void CoverAll();
     engine::Routine WrongPairPause();
 
     engine::Handle<PairCard> previousBlock_;

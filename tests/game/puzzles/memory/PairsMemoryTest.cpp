@@ -1,8 +1,9 @@
 // Pairs memory: the deal, pairs found in the signs' order, a right pair out
 // of order covered like a wrong one, the first card tapped again, drags and
 // fading cards refused, the cover timings and their blocks, pairs fixed in
-// the scene, the first-aid tiles' faces and wrong-pair pause, the skip, and
-// data that cannot be solved reported at wake.
+// the scene, the first-aid tiles' faces and wrong-pair pause, a miss that
+// covers every card, the skip, and data that cannot be solved reported at
+// wake.
 #include "game/puzzles/locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -299,6 +300,54 @@ TEST_F(PairsMemoryTest, ASkipShowsTheSolvedPictureWhenThereIsOne) {
     openMemory();
     hub->Skip();
     EXPECT_TRUE(solvedBox->activeSelf());
+    EXPECT_EQ(completed, 1);
+}
+
+// Room N3's cards: one miss, the open card tapped again included, covers
+// every card after 0.5 s, found pairs too, and they count no more.
+TEST_F(PairsMemoryTest, OneMissCoversEveryCardFoundPairsIncluded) {
+    memory = root->addComponent<PairsMemory>();
+    memory->dealAtStart = false;
+    memory->missCoversAll = true;
+    memory->wrongPairSeconds = 0.5f;
+    pieces = child("Pieces", root);
+    memory->piecesHolder = pieces;
+    std::vector<engine::GameObject*> card;
+    for (int k = 0; k < 6; ++k) {
+        card.push_back(addCard(pieces, k));
+        card.back()->getComponent<PairCard>()->pairingId = k % 3;
+        child("Face" + std::to_string(k % 3), card.back());
+    }
+    openMemory();
+    auto turnOver = [&](int a, int b) {
+        tap(card[static_cast<size_t>(a)]);
+        seconds(0.2);
+        tap(card[static_cast<size_t>(b)]);
+        seconds(0.2);
+    };
+    turnOver(0, 3);
+    turnOver(1, 4);
+    ASSERT_EQ(memory->solvedPairs().size(), 2u);
+    tap(card[2]);
+    seconds(0.2);
+    tap(card[2]); // the open card again: a miss
+    seconds(0.25);
+    EXPECT_EQ(cover(card[0]), 0.0f) << "still open during the pause";
+    EXPECT_TRUE(memory->isAnimationActive);
+    seconds(0.85);
+    for (engine::GameObject* c : card) {
+        EXPECT_EQ(cover(c), 1.0f) << c->name();
+        EXPECT_TRUE(takesTaps(c)) << c->name();
+    }
+    EXPECT_TRUE(memory->solvedPairs().empty());
+    turnOver(0, 3);
+    turnOver(1, 2); // a plain miss covers the found pair too
+    seconds(1.1);
+    EXPECT_EQ(cover(card[0]), 1.0f);
+    EXPECT_EQ(completed, 0);
+    turnOver(0, 3);
+    turnOver(1, 4);
+    turnOver(2, 5);
     EXPECT_EQ(completed, 1);
 }
 
