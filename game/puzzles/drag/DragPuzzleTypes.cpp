@@ -30,6 +30,8 @@ void registerDragPuzzleTypes() {
         .field("restOrder", &SlotPuzzle::restOrder)
         .field("pressReaction", &SlotPuzzle::pressReaction)
         .field("releaseReaction", &SlotPuzzle::releaseReaction)
+        .field("anyFreeSlot", &SlotPuzzle::anyFreeSlot)
+        .field("refreshSeconds", &SlotPuzzle::refreshSeconds)
         .method("Finish", &SlotPuzzle::Finish);
     reg.addComponent<NearestPointTile, engine::Behaviour>("NearestPointTile")
         .field("staticPiece", &NearestPointTile::staticPiece)
