@@ -51,6 +51,7 @@ void OrderedPresses::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     button_ = key;
     if (!key) return;
     key->Press();
+    key->PlaceMark(hit.point.x);
     puzzle::fire(numberedPressReaction && !pressReaction.empty()
                      ? pressReaction + std::to_string(key->ButtonIndex())
                      : pressReaction);

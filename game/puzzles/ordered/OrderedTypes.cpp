@@ -11,7 +11,9 @@ void registerOrderedTypes() {
     reg.addComponent<OrderedPressKey, engine::Behaviour>("OrderedPressKey")
         .field("BtnIndex", &OrderedPressKey::BtnIndex)
         .field("pressed", &OrderedPressKey::pressed)
-        .field("released", &OrderedPressKey::released);
+        .field("released", &OrderedPressKey::released)
+        .field("mark", &OrderedPressKey::mark)
+        .field("markOffset", &OrderedPressKey::markOffset);
     reg.addComponent<OrderedPresses, MiniGameInputController>("OrderedPresses")
         .field("buttons", &OrderedPresses::buttons)
         .field("wanted", &OrderedPresses::wanted)

@@ -1,7 +1,8 @@
 // Ordered presses: each room's copy solves on its code, a wrong press resets
 // (or the window slides on, per copy), taps on nothing and presses dragged
 // off their key behave as the design says, a skip finishes without touching
-// the keys, and data that no key can enter is reported.
+// the keys, the guitar's plectrum, and data that no key can enter is
+// reported.
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -198,6 +199,25 @@ TEST_F(OrderedPressesTest, ASolveWithNoOpenMiniGameIsToldWhenItOpens) {
     presses({1, 2});
     puzzle->MiniGameSkipped();
     EXPECT_EQ(completed, 1) << "told once";
+}
+
+TEST_F(OrderedPressesTest, ThePlectrumShowsWhereTheStringWasPluckedAndStays) {
+    build(0, 5, {4, 1, 0, 4, 3, 5}, false);
+    engine::GameObject* string4 = keys.at(4);
+    string4->transform().setPosition({0, 2, 0});
+    engine::GameObject* plectrum = child("Plectrum", root, {0, 0, -1});
+    plectrum->setActive(false);
+    string4->getComponent<OrderedPressKey>()->mark = plectrum;
+    open(puzzle);
+    engine::RaycastHit2D hit = hitOn(string4);
+    hit.point = {0.3f, 2.1f};
+    puzzle->Pressed({0.3f, 2.1f}, hit);
+    puzzle->Released({0.3f, 2.1f}, true, hit);
+    EXPECT_TRUE(plectrum->activeSelf());
+    const engine::Vec3 at = plectrum->transform().position();
+    EXPECT_NEAR(at.x, 0.3f, 1e-5);
+    EXPECT_NEAR(at.y, 2.0f - 0.6f, 1e-5) << "below the string's centre";
+    EXPECT_NEAR(at.z, -1.0f, 1e-5);
 }
 
 } // namespace
