@@ -9,6 +9,7 @@ namespace game {
 
 namespace {
 constexpr int kEmpty = INT_MIN; // a window place no key fills
+constexpr const char* kExitBlock = "EnableExitFromZZ";
 }
 
 bool OrderedPresses::hasKey(int value) const {
@@ -64,6 +65,10 @@ void OrderedPresses::Released(engine::Vec2 screenPos, bool isClick, engine::Rayc
     if (onKey && !releaseAfterCheck) puzzle::fire(releaseReaction);
     CheckFinish();
     if (onKey && releaseAfterCheck) puzzle::fire(releaseReaction);
+    if (onKey && exitHoldSeconds > 0) {
+        stopRoutine(exitHold_);
+        exitHold_ = startRoutine(HoldExit(), kExitBlock);
+    }
     button_ = nullptr; // a release counts its press once
 }
 
@@ -77,12 +82,37 @@ void OrderedPresses::CheckFinish() {
     }
     if (current_.size() > wanted.size()) current_.erase(current_.begin());
     if (!wanted.empty() && current_ == wanted) Finish();
-    if (!resetOnWrong || solved()) return;
-    const size_t n = std::min(static_cast<size_t>(brojac_), wanted.size());
-    if (std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) return;
-    clearWindow();
-    for (const auto& k : buttons)
-        if (OrderedPressKey* each = k.get()) each->Release();
+    if (resetOnWrong && !solved()) {
+        const size_t n = std::min(static_cast<size_t>(brojac_), wanted.size());
+        if (!std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) {
+            clearWindow();
+            for (const auto& k : buttons)
+                if (OrderedPressKey* each = k.get()) each->Release();
+        }
+    }
+    ShowProgress();
+}
+
+// The right presses of this attempt: the longest end of the window that
+// begins the code.
+void OrderedPresses::ShowProgress() {
+    if (progressLights.empty()) return;
+    size_t right = 0;
+    for (size_t n = std::min(current_.size(), wanted.size()); n > 0 && right == 0; --n)
+        if (std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) right = n;
+    for (size_t k = 0; k < progressLights.size(); ++k)
+        if (engine::GameObject* light = progressLights[k].get()) light->setActive(k < right);
+}
+
+engine::Routine OrderedPresses::HoldExit() {
+    BlockAnimation(kExitBlock);
+    co_await engine::WaitSeconds{exitHoldSeconds};
+    UnblockAnimation(kExitBlock);
+}
+
+void OrderedPresses::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    UnblockAnimation(kExitBlock); // a hold cut short by the close
 }
 
 void OrderedPresses::MiniGameSkipped() {

@@ -11,11 +11,16 @@
 // `numberedPressReaction`: "wireRelease" and key 4 give "wireRelease4"); a
 // release on a key fires `releaseReaction` before the judgement, or after it
 // with `releaseAfterCheck` (so the solving release is heard after the finish).
+// `progressLights`: light k shows while more than k presses of the attempt
+// are right. With `exitHoldSeconds` above 0 every release on a key keeps the
+// back button waiting that long ("EnableExitFromZZ", restarted by each one).
 // A code value that no key carries makes the puzzle unsolvable: reported at
 // wake with the object's path.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/ordered/OrderedPressKey.h"
+
+#include "engine/core/Routine.h"
 
 #include <string>
 #include <vector>
@@ -33,8 +38,11 @@ public:
     std::string releaseReaction = "PieceRelease";
     bool numberedPressReaction = false;
     bool releaseAfterCheck = false;
+    std::vector<engine::Handle<engine::GameObject>> progressLights;
+    float exitHoldSeconds = 0;
 
     void awake() override;
+    void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
@@ -49,10 +57,13 @@ private:
     bool hasKey(int value) const;
     void clearWindow();
     OrderedPressKey* ownKey(engine::GameObject* object) const;
+    void ShowProgress();
+    engine::Routine HoldExit();
 
     engine::Handle<OrderedPressKey> button_;
     std::vector<int> current_;
     int brojac_ = 0;
+    engine::RoutineHandle exitHold_;
 };
 
 } // namespace game

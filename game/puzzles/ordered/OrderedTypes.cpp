@@ -22,6 +22,8 @@ void registerOrderedTypes() {
         .field("releaseReaction", &OrderedPresses::releaseReaction)
         .field("numberedPressReaction", &OrderedPresses::numberedPressReaction)
         .field("releaseAfterCheck", &OrderedPresses::releaseAfterCheck)
+        .field("progressLights", &OrderedPresses::progressLights)
+        .field("exitHoldSeconds", &OrderedPresses::exitHoldSeconds)
         .method("CheckFinish", &OrderedPresses::CheckFinish);
 }
 

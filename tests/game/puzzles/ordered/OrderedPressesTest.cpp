@@ -1,8 +1,8 @@
 // Ordered presses: each room's copy solves on its code, a wrong press resets
 // (or the window slides on, per copy), taps on nothing and presses dragged
 // off their key behave as the design says, a skip finishes without touching
-// the keys, the guitar's plectrum, and data that no key can enter is
-// reported.
+// the keys, the guitar's plectrum, the diodes and the held back button, and
+// data that no key can enter is reported.
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -218,6 +218,40 @@ TEST_F(OrderedPressesTest, ThePlectrumShowsWhereTheStringWasPluckedAndStays) {
     EXPECT_NEAR(at.x, 0.3f, 1e-5);
     EXPECT_NEAR(at.y, 2.0f - 0.6f, 1e-5) << "below the string's centre";
     EXPECT_NEAR(at.z, -1.0f, 1e-5);
+}
+
+// Room L5's diode panel: a diode per right press of the attempt, all out on a
+// wrong one, and the back button held 0.45 s after the last release.
+TEST_F(OrderedPressesTest, TheDiodesShowTheRightPressesAndTheBackButtonWaitsAfterEachRelease) {
+    build(1, 8, {1, 5, 2, 6}, true);
+    puzzle->exitHoldSeconds = 0.45f;
+    std::vector<engine::GameObject*> diodes;
+    for (int k = 0; k < 4; ++k) {
+        diodes.push_back(child("Diode" + std::to_string(k), root));
+        diodes.back()->setActive(false);
+        puzzle->progressLights.emplace_back(diodes.back());
+    }
+    auto lit = [&] {
+        int n = 0;
+        for (const engine::GameObject* d : diodes) n += d->activeSelf() ? 1 : 0;
+        return n;
+    };
+    open(puzzle);
+    presses({1});
+    EXPECT_EQ(lit(), 1);
+    EXPECT_TRUE(puzzle->isAnimationActive);
+    seconds(0.3);
+    presses({5});
+    EXPECT_EQ(lit(), 2);
+    seconds(0.3);
+    EXPECT_TRUE(puzzle->isAnimationActive) << "each release starts the wait again";
+    seconds(0.2);
+    EXPECT_FALSE(puzzle->isAnimationActive);
+    presses({3});
+    EXPECT_EQ(lit(), 0) << "a wrong press puts every diode out";
+    presses({1, 5, 2, 6});
+    EXPECT_EQ(lit(), 4);
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace
