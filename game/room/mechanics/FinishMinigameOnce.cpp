@@ -5,7 +5,6 @@
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/level/minigame/MinigameController.h"
 
-#include <string>
 
 namespace game {
 

@@ -8,6 +8,8 @@
 // runs once, just before the hub is told. Main thread only.
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace game {
 
@@ -16,7 +18,7 @@ class MiniGameInputController;
 class FinishMinigameOnce {
 public:
     // `line` is logged (info, under the controller's mini-game id) as the hub is told.
-    explicit FinishMinigameOnce(const char* line = "Finished!") : line_(line) {}
+    explicit FinishMinigameOnce(std::string line = "Finished!") : line_(std::move(line)) {}
 
     void request(MiniGameInputController& owner, const std::function<void()>& before = {});
     // From the controller's update: tells a held finish once its mini-game is open.
@@ -27,7 +29,7 @@ public:
     bool solved() const { return done_ || held_; }
 
 private:
-    const char* line_;
+    std::string line_;
     bool done_ = false;
     bool held_ = false;
 };
