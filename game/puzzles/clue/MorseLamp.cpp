@@ -29,7 +29,7 @@ void MorseLamp::awake() {
     const std::string where = puzzle::objectPath(gameObject());
     for (auto [name, value] : {std::pair{"dotDelay", dotDelay}, std::pair{"dashDelay", dashDelay},
                                std::pair{"spaceDelay", spaceDelay}, std::pair{"endMessageDelay", endMessageDelay}})
-        if (value < 0) engine::Log::error("MorseLamp", where + ": " + name + " is negative; zero is used");
+        if (value < 0) puzzle::report("MorseLamp", gameObject(), std::string(name) + " is negative; zero is used");
     if (std::none_of(morseMessage.begin(), morseMessage.end(), [](char c) { return !CodeOf(c).empty(); }))
         engine::Log::warning("MorseLamp", where + ": the message has nothing to send; only the end signal shows");
 }

@@ -23,6 +23,7 @@ void registerBaseDesignTypes() {
         .field("normalObj", &CycleTilesMinigame::normalObj)
         .field("skipObj", &CycleTilesMinigame::skipObj)
         .field("releaseReaction", &CycleTilesMinigame::releaseReaction)
+        .field("stepAtPress", &CycleTilesMinigame::stepAtPress)
         .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
     reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
         .field("currentID", &SwapPiece::currentID)
@@ -44,12 +45,16 @@ void registerBaseDesignTypes() {
         .field("offset", &WindowRing::offset)
         .field("snapAngle", &WindowRing::snapAngle)
         .field("window", &WindowRing::window)
+        .field("edgesInWindow", &WindowRing::edgesInWindow)
         .field("onPosition", &WindowRing::onPosition);
     reg.addComponent<WindowRingsMinigame, MiniGameInputController>("WindowRingsMinigame")
         .field("krugovi", &WindowRingsMinigame::krugovi)
         .field("loopSound", &WindowRingsMinigame::loopSound)
         .field("volumeDivisor", &WindowRingsMinigame::volumeDivisor)
         .field("maxVolume", &WindowRingsMinigame::maxVolume)
+        .field("pressReaction", &WindowRingsMinigame::pressReaction)
+        .field("releaseReaction", &WindowRingsMinigame::releaseReaction)
+        .field("uprightTolerance", &WindowRingsMinigame::uprightTolerance)
         .method("CheckFinish", &WindowRingsMinigame::CheckFinish);
 }
 

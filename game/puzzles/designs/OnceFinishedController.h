@@ -1,15 +1,17 @@
 #pragma once
-// Base of the drag, turn and tap puzzle designs. Finish runs once: a later
-// call (a delayed check, a skip after the solve) does nothing. A solve while
-// this controller's mini-game is not the open one is held, and finishes when
-// it opens, so the room's task is always told. At wake the design's
-// Unsolvable() is asked once; data that cannot be solved is logged as an
-// error with the object's scene path (room first), and only a skip finishes
-// such a puzzle.
+// Base of the puzzle designs' controllers: the finish, the skip to the
+// solved picture and the check of the authored data.
+//
+// Finish runs once (FinishMinigameOnce): a later call (a delayed check, a
+// skip after the solve) does nothing, and a solve while this controller's
+// mini-game is not the open one is held and told when it opens, so the
+// room's task is always completed. Input is refused once solved(). At wake
+// the design's Unsolvable() is asked once; data that cannot be solved is
+// logged as an error with the object's scene path (room first), and only a
+// skip finishes such a puzzle.
 
 #include "game/level/minigame/MiniGameInputController.h"
-
-#include "engine/math/Vector.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include <string>
 
@@ -24,24 +26,25 @@ public:
 
     void Finish();
     // Solved or skipped: input is refused from then on.
-    bool solved() const { return finished_ || pending_; }
-    bool finished() const { return finished_; }
+    bool solved() const { return finish_.solved(); }
+    // The hub was told.
+    bool finished() const { return finish_.done(); }
 
     // Why the authored data cannot be solved; empty when it can.
     virtual std::string Unsolvable() const { return {}; }
-    // Names from the scene root down to `o`, joined by '/'.
-    static std::string PathOf(const engine::GameObject* o);
-    // A screen position in the world, through the room camera (the same
-    // position when the room has none).
-    static engine::Vec2 ScreenToWorld(engine::Vec2 screen);
 
 protected:
-    // Runs once, before the hub is told.
+    // `finishLine` is logged as the hub is told.
+    explicit OnceFinishedController(const char* finishLine = "Finished!") : finish_(finishLine) {}
+
+    // The skip of a design with a solved picture: hides `playable`, shows
+    // `solvedPicture`, then finishes (nothing once finished).
+    void SkipToSolvedPicture(engine::GameObject* playable, engine::GameObject* solvedPicture);
+    // Runs once, just before the hub is told.
     virtual void OnFinish() {}
 
 private:
-    bool finished_ = false;
-    bool pending_ = false;
+    FinishMinigameOnce finish_;
 };
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include "engine/log/Log.h"
-#include "game/level/minigame/MinigameController.h"
-#include "game/level/minigame/MinigameObject.h"
+#include "engine/render/Camera.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/room/camera/CameraMoveController.h"
 
 namespace game::puzzle {
 
@@ -14,25 +14,25 @@ std::string objectPath(const engine::GameObject* object) {
     return path;
 }
 
-void fire(const std::string& id) {
+void report(std::string_view tag, const engine::GameObject* object, const std::string& what) {
+    engine::Log::error(tag, objectPath(object) + ": " + what);
+}
+
+void reportUnsolvable(std::string_view tag, const engine::GameObject* object, const std::string& why) {
+    if (!why.empty()) report(tag, object, "cannot be solved, only skipped: " + why);
+}
+
+void fire(const std::string& id, CompletionType type) {
     if (id.empty()) return;
-    if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(id, CompletionType::Normal);
+    if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(id, type);
 }
 
-bool finishThroughHub(std::string_view who) {
-    MinigameController* hub = MinigameController::instance.get();
-    if (!hub || !hub->currentMinigame.get()) {
-        engine::Log::error(who, "solved while no mini-game is open; it stays playable");
-        return false;
-    }
-    hub->Finish();
-    return true;
-}
-
-void finishOnce(bool& finished, std::string_view who) {
-    if (finished || !finishThroughHub(who)) return;
-    finished = true;
-    engine::Log::info(who, "Finished!");
+engine::Vec3 screenToWorld(engine::Vec2 screen) {
+    engine::Camera* camera = nullptr;
+    if (const CameraMoveController* move = CameraMoveController::instance.get()) camera = move->mainCam.get();
+    if (!camera) camera = engine::Camera::main();
+    if (!camera) return {screen.x, screen.y, 0.0f};
+    return camera->screenToWorldPoint({screen.x, screen.y, 0.0f});
 }
 
 } // namespace game::puzzle

@@ -1,28 +1,32 @@
 #pragma once
 // Small services the puzzle designs share: the object path that data
-// reports name, a reaction fired on the bus, and the finish through the
-// mini-game hub that tells whether the room heard it.
+// reports name, the report lines themselves, a reaction fired on the bus,
+// and a screen position taken into the world.
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "game/level/reactions/CompletionType.h"
 
 #include <string>
 #include <string_view>
 
 namespace game::puzzle {
 
-// "Root/Parent/Object" for reports about an object's data; "?" for none.
+// "Root/Parent/Object" (the room first) for reports about an object's data; "?" for none.
 std::string objectPath(const engine::GameObject* object);
 
-// Fires `id` with completion type Normal; an empty id fires nothing.
-void fire(const std::string& id);
+// Logs an error "<path of object>: <what>" under `tag`.
+void report(std::string_view tag, const engine::GameObject* object, const std::string& what);
+// Logs why the data of `object` cannot be solved, so that only a skip
+// finishes it; nothing when `why` is empty.
+void reportUnsolvable(std::string_view tag, const engine::GameObject* object, const std::string& why);
 
-// Finishes the open mini-game through the hub. False (with an error line
-// naming `who`) when there is no hub or no open mini-game, so the caller
-// stays playable instead of locking itself silently.
-bool finishThroughHub(std::string_view who);
+// Fires `id` (completion type Normal unless told); an empty id, or a level
+// without a bus, fires nothing.
+void fire(const std::string& id, CompletionType type = CompletionType::Normal);
 
-// A controller's finish: once only, and `finished` is set only when the hub
-// took it.
-void finishOnce(bool& finished, std::string_view who);
+// A screen position in the world through the room camera (the main camera
+// when the room names none); with no camera it is a world position already.
+engine::Vec3 screenToWorld(engine::Vec2 screen);
 
 } // namespace game::puzzle

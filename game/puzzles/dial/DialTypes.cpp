@@ -22,6 +22,10 @@ void registerDialTypes() {
         .field("pressReaction", &TargetAngleDial::pressReaction)
         .field("releaseReaction", &TargetAngleDial::releaseReaction)
         .field("resetReaction", &TargetAngleDial::resetReaction)
+        .field("skipObj", &TargetAngleDial::skipObj)
+        .field("greenLight", &TargetAngleDial::greenLight)
+        .field("redLight", &TargetAngleDial::redLight)
+        .field("finishReaction", &TargetAngleDial::finishReaction)
         .method("ResetGame", &TargetAngleDial::ResetGame);
 }
 

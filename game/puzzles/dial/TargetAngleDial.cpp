@@ -1,7 +1,6 @@
 #include "game/puzzles/dial/TargetAngleDial.h"
 
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
@@ -12,6 +11,10 @@ namespace game {
 
 namespace {
 constexpr float kDegrees = 57.29578f;
+
+void show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
 constexpr const char* kResetBlock = "ResetGame";
 
 // Signed shortest turn from `from` to `to`, in (-180, 180].
@@ -23,8 +26,7 @@ float shortestTurn(float from, float to) {
 
 void TargetAngleDial::awake() {
     tries_ = tries;
-    const std::string where = puzzle::objectPath(gameObject());
-    auto report = [&](const std::string& what) { engine::Log::error(actualMiniGameID, where + ": " + what); };
+    auto report = [this](const std::string& what) { puzzle::report(actualMiniGameID, gameObject(), what); };
     if (!valve.get()) report("no dial object; only a skip solves it");
     if (winPositions.empty()) report("no target; only a skip solves it");
     if (rotateOffset <= 0) report("a tolerance of zero or less cannot be met by a turned dial; only a skip solves it");
@@ -58,7 +60,7 @@ float TargetAngleDial::pointerAngle(engine::Vec2 screenPos) const {
 void TargetAngleDial::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
     engine::GameObject* dial = valve.get();
-    if (!dial || hit.gameObject() != dial || finished_ || restart_) return;
+    if (!dial || hit.gameObject() != dial || solved() || restart_) return;
     const engine::Vec3 centre = dial->transform().position();
     if (engine::Camera* camera = engine::Camera::main()) {
         const engine::Vec3 s = camera->worldToScreenPoint(centre);
@@ -75,7 +77,7 @@ void TargetAngleDial::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
 
 void TargetAngleDial::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (!held_ || finished_ || restart_) return;
+    if (!held_ || solved() || restart_) return;
     const float before = angle();
     setAngle(pointerAngle(screenPos) + offset_);
     const float change = angle() - before;
@@ -84,7 +86,7 @@ void TargetAngleDial::Holding(engine::Vec2 screenPos) {
 
 void TargetAngleDial::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (!held_ || finished_ || restart_) return;
+    if (!held_ || solved() || restart_) return;
     puzzle::fire(releaseReaction);
     Judge();
 }
@@ -120,6 +122,7 @@ void TargetAngleDial::Judge() {
 void TargetAngleDial::ResetGame() { startRoutine(ResetRoutine(), "ResetGame"); }
 
 engine::Routine TargetAngleDial::ResetRoutine() {
+    show(redLight, true);
     puzzle::fire(resetReaction);
     BlockAnimation(kResetBlock);
     restart_ = true;
@@ -130,9 +133,11 @@ engine::Routine TargetAngleDial::ResetRoutine() {
     restart_ = false;
     setAngle(angle());
     UnblockAnimation(kResetBlock);
+    show(redLight, false);
 }
 
 void TargetAngleDial::update() {
+    OnceFinishedController::update();
     if (!restart_) return;
     const float remaining = shortestTurn(angle(), restartAngle_);
     const float step = restartSpeed() * 100.0f * engine::Time::deltaTime();
@@ -140,13 +145,16 @@ void TargetAngleDial::update() {
     setAngle(std::fabs(remaining) <= step ? restartAngle_ : angle() + (remaining > 0 ? step : -step));
 }
 
-void TargetAngleDial::Finish() {
-    puzzle::finishOnce(finished_, actualMiniGameID);
+void TargetAngleDial::OnFinish() {
+    show(redLight, false);
+    show(greenLight, true);
+    puzzle::fire(finishReaction, CompletionType::Simulation);
 }
 
 void TargetAngleDial::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    Finish();
+    if (skipObj.get()) SkipToSolvedPicture(valve.get(), skipObj.get());
+    else Finish();
 }
 
 } // namespace game

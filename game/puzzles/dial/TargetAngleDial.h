@@ -9,11 +9,15 @@
 // try; with none left the dial turns back by itself at
 // `valveRestartSpeed` x 100 degrees per second while input is refused and
 // "ResetGame" is blocked, and every target must be reached again. The shadow
-// always takes the dial's angle. A skip finishes without moving the dial.
+// always takes the dial's angle. A skip finishes without moving the dial;
+// with a `skipObj` it hides the dial and shows that solved picture first.
+// Lamps, when set: `redLight` shows while the dial turns back, `greenLight`
+// once solved. At the finish `finishReaction` fires with completion type
+// Simulation, before the hub is told.
 // Data that cannot work (no target, a speed that never turns back, a
 // tolerance of zero or less) is reported at wake with the object's path.
 
-#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/dial/DialTarget.h"
 
 #include "engine/core/GameObject.h"
@@ -24,12 +28,12 @@
 
 namespace game {
 
-class TargetAngleDial : public MiniGameInputController {
+class TargetAngleDial : public OnceFinishedController {
 public:
     static constexpr float kFallbackRestartSpeed = 1.0f; // for a speed of zero or less
     static constexpr float kAtStart = 0.001f;           // degrees: the turn back has ended
 
-    TargetAngleDial() { actualMiniGameID = "TargetAngleDial"; }
+    TargetAngleDial() : OnceFinishedController("Minigame finished!") { actualMiniGameID = "TargetAngleDial"; }
 
     engine::Handle<engine::GameObject> valve;
     engine::Handle<engine::GameObject> valveShadow;
@@ -40,6 +44,10 @@ public:
     std::string pressReaction = "pressPiece";
     std::string releaseReaction = "releasePiece";
     std::string resetReaction = "resetGame";
+    engine::Handle<engine::GameObject> skipObj;
+    engine::Handle<engine::GameObject> greenLight;
+    engine::Handle<engine::GameObject> redLight;
+    std::string finishReaction;
 
     void awake() override;
     void start() override;
@@ -50,14 +58,15 @@ public:
     void MiniGameSkipped() override;
 
     void ResetGame();
-    void Finish();
 
-    bool finished() const { return finished_; }
     bool resetting() const { return restart_; }
     bool held() const { return held_; }
     int triesLeft() const { return tries_; }
     float rotateDirection() const { return rotateDirection_; }
     float angle() const; // the dial's angle in [0, 360)
+
+protected:
+    void OnFinish() override;
 
 private:
     const DialTarget* next() const;
@@ -75,7 +84,6 @@ private:
     int tries_ = 1;
     bool held_ = false;
     bool restart_ = false;
-    bool finished_ = false;
 };
 
 } // namespace game

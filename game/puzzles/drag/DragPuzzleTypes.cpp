@@ -30,6 +30,8 @@ void registerDragPuzzleTypes() {
         .field("restOrder", &SlotPuzzle::restOrder)
         .field("pressReaction", &SlotPuzzle::pressReaction)
         .field("releaseReaction", &SlotPuzzle::releaseReaction)
+        .field("anyFreeSlot", &SlotPuzzle::anyFreeSlot)
+        .field("refreshSeconds", &SlotPuzzle::refreshSeconds)
         .method("Finish", &SlotPuzzle::Finish);
     reg.addComponent<NearestPointTile, engine::Behaviour>("NearestPointTile")
         .field("staticPiece", &NearestPointTile::staticPiece)
@@ -45,6 +47,8 @@ void registerDragPuzzleTypes() {
         .field("allPieces", &NearestPointBoard::allPieces)
         .field("puzzleLayerMask", &NearestPointBoard::puzzleLayerMask)
         .field("allPoints", &NearestPointBoard::allPoints)
+        .field("finalPositions", &NearestPointBoard::finalPositions)
+        .field("occupantStays", &NearestPointBoard::occupantStays)
         .field("normalObj", &NearestPointBoard::normalObj)
         .field("skipObj", &NearestPointBoard::skipObj)
         .field("landingSeconds", &NearestPointBoard::landingSeconds)

@@ -1,7 +1,6 @@
 #include "game/puzzles/drag/PieceDrag.h"
 
-#include "engine/render/Camera.h"
-#include "game/room/camera/CameraMoveController.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/room/zoom/ZoomZoneController.h"
 
 #include <algorithm>
@@ -14,8 +13,8 @@ void PieceDrag::begin(engine::Vec3 piecePosition, engine::Vec2 screenPos) {
 }
 
 engine::Vec3 PieceDrag::follow(engine::Vec2 screenPos, engine::Vec3 centre) const {
-    const engine::Vec3 now = toWorld(screenPos);
-    const engine::Vec3 then = toWorld(pointer_);
+    const engine::Vec3 now = puzzle::screenToWorld(screenPos);
+    const engine::Vec3 then = puzzle::screenToWorld(pointer_);
     const engine::Vec2 half = halfSize();
     engine::Vec3 p = start_;
     p.x = std::clamp(start_.x + (now.x - then.x), centre.x - half.x, centre.x + half.x);
@@ -27,14 +26,6 @@ engine::Vec2 PieceDrag::halfSize() {
     const ZoomZoneController* zoom = ZoomZoneController::instance.get();
     if (zoom && zoom->isFourThree()) return {4.5f, 3.75f};
     return {6.0f, 5.0f};
-}
-
-engine::Vec3 PieceDrag::toWorld(engine::Vec2 screen) {
-    engine::Camera* camera = nullptr;
-    if (const CameraMoveController* move = CameraMoveController::instance.get()) camera = move->mainCam.get();
-    if (!camera) camera = engine::Camera::main();
-    if (!camera) return {screen.x, screen.y, 0.0f};
-    return camera->screenToWorldPoint({screen.x, screen.y, 0.0f});
 }
 
 } // namespace game

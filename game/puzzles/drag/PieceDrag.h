@@ -2,8 +2,7 @@
 // The drag of one puzzle piece: while held, the piece follows the pointer's
 // world movement since the press and stays inside a box around its
 // controller, half-size 6 by 5, or 4.5 by 3.75 on 4:3 screens; z is kept.
-// Screen positions reach the world through the room camera (the main camera
-// when the room names none); with no camera they are world positions already.
+// Screen positions reach the world through puzzle::screenToWorld.
 
 #include "engine/math/Vector.h"
 
@@ -19,7 +18,6 @@ public:
     engine::Vec3 startPosition() const { return start_; }
 
     static engine::Vec2 halfSize();
-    static engine::Vec3 toWorld(engine::Vec2 screen);
 
 private:
     engine::Vec3 start_{};

@@ -2,17 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
-#include "game/puzzles/drag/PuzzleReaction.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
+
+#include <algorithm>
 
 namespace game {
-
-void SlotPuzzle::awake() {
-    PuzzleFinish::reportUnsolvable(*this, Unsolvable());
-}
-
-void SlotPuzzle::update() { finish_.poll(*this); }
 
 std::string SlotPuzzle::Unsolvable() const {
     if (allPieces.empty()) return "it has no pieces";
@@ -22,7 +17,7 @@ std::string SlotPuzzle::Unsolvable() const {
         if (!piece) return which + " is missing";
         const DropSlot* slot = piece->correctTriggerPos.get();
         if (!slot) return which + " (" + piece->gameObject()->name() + ") has no slot";
-        if (slot->slotId != piece->finalID)
+        if (!anyFreeSlot && slot->slotId != piece->finalID)
             return which + " (" + piece->gameObject()->name() + ") belongs on id " + std::to_string(piece->finalID) +
                    " but its slot " + slot->gameObject()->name() + " has id " + std::to_string(slot->slotId);
         const engine::GameObject* o = slot->gameObject();
@@ -35,58 +30,117 @@ std::string SlotPuzzle::Unsolvable() const {
 
 void SlotPuzzle::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished()) return;
-    engine::GameObject* target = hit.gameObject();
-    SlotPiece* piece = target ? target->getComponent<SlotPiece>() : nullptr;
-    tempPiece_ = piece;
-    if (!piece) return;
-    drag_.begin(piece->transform().position(), screenPos);
-    piece->SetMySpriteRendererOrder(heldOrder);
-    raisePuzzleReaction(pressReaction);
+    if (solved() || !held_.grab(hit, screenPos, heldOrder)) return;
+    puzzle::fire(pressReaction);
 }
 
 void SlotPuzzle::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (finished()) return;
-    if (SlotPiece* piece = tempPiece_.get())
-        piece->transform().setPosition(drag_.follow(screenPos, transform().position()));
+    if (!solved()) held_.follow(screenPos, transform().position());
 }
 
 void SlotPuzzle::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished()) return;
-    SlotPiece* piece = tempPiece_.get();
+    if (solved()) return;
+    SlotPiece* piece = held_.letGo();
     if (!piece) return;
-    tempPiece_ = nullptr;
-    CheckOnRelease(*piece, drag_.startPosition());
+    CheckOnRelease(*piece, held_.startPosition());
     piece->SetMySpriteRendererOrder(restOrder);
-    raisePuzzleReaction(releaseReaction);
+    puzzle::fire(releaseReaction);
+}
+
+namespace {
+constexpr const char* kRefreshBlock = "RefreshCards";
+
+bool samePlace(engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+} // namespace
+
+void SlotPuzzle::start() {
+    starts_.clear();
+    for (const engine::Handle<SlotPiece>& piece : allPieces)
+        starts_.push_back(piece ? piece->transform().position() : engine::Vec3{});
+}
+
+bool SlotPuzzle::Accepts(const DropSlot& slot, const SlotPiece& piece) const {
+    if (!anyFreeSlot) return slot.slotId == piece.finalID;
+    const engine::Vec3 at = slot.transform().position();
+    for (const engine::Handle<SlotPiece>& other : allPieces)
+        if (other && other.get() != &piece && samePlace(other->transform().position(), at)) return false;
+    return true;
 }
 
 void SlotPuzzle::CheckOnRelease(SlotPiece& piece, engine::Vec3 start) {
     const engine::Vec3 at = piece.transform().position();
     for (engine::Collider2D* collider : engine::Physics2D::overlapCircleAll({at.x, at.y}, dropRadius, mask)) {
         const DropSlot* slot = collider->gameObject()->getComponent<DropSlot>();
-        if (!slot || slot->slotId != piece.finalID) continue;
+        if (!slot || !Accepts(*slot, piece)) continue;
         piece.transform().setPosition(slot->transform().position());
+        if (anyFreeSlot)
+            if (engine::Collider2D* own = piece.gameObject()->getComponent<engine::Collider2D>()) own->setEnabled(false);
         CheckFinish();
+        if (refreshSeconds > 0 && !solved() && Full() && !refreshing_)
+            refresh_ = startRoutine(Refresh(), kRefreshBlock);
         return;
+    }
+    if (anyFreeSlot) {
+        for (size_t k = 0; k < allPieces.size() && k < starts_.size(); ++k)
+            if (allPieces[k].get() == &piece) start = starts_[k];
     }
     piece.transform().setPosition(start);
 }
 
+// Every piece lies on a slot (the pieces' own slots are the table's slots).
+bool SlotPuzzle::Full() const {
+    for (const engine::Handle<SlotPiece>& piece : allPieces) {
+        if (!piece) return false;
+        const bool placed = std::any_of(allPieces.begin(), allPieces.end(), [&](const engine::Handle<SlotPiece>& p) {
+            const DropSlot* slot = p ? p->correctTriggerPos.get() : nullptr;
+            return slot && samePlace(piece->transform().position(), slot->transform().position());
+        });
+        if (!placed) return false;
+    }
+    return true;
+}
+
+void SlotPuzzle::PutBack() {
+    for (size_t k = 0; k < allPieces.size() && k < starts_.size(); ++k)
+        if (SlotPiece* piece = allPieces[k].get()) {
+            piece->transform().setPosition(starts_[k]);
+            if (engine::Collider2D* own = piece->gameObject()->getComponent<engine::Collider2D>()) own->setEnabled(true);
+        }
+}
+
+engine::Routine SlotPuzzle::Refresh() {
+    refreshing_ = true;
+    BlockAnimation(kRefreshBlock);
+    co_await engine::WaitSeconds{refreshSeconds};
+    PutBack();
+    UnblockAnimation(kRefreshBlock);
+    refreshing_ = false;
+}
+
+void SlotPuzzle::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    if (!refreshing_) return;
+    stopRoutine(refresh_); // cut short by the close: the table is cleared at once
+    refreshing_ = false;
+    PutBack();
+    UnblockAnimation(kRefreshBlock);
+}
+
 void SlotPuzzle::CheckFinish() {
-    if (finished() || !Unsolvable().empty()) return;
+    if (solved() || !Unsolvable().empty()) return;
     for (const engine::Handle<SlotPiece>& piece : allPieces)
         if (!piece->isOnPos()) return;
     Finish();
 }
 
-void SlotPuzzle::Finish() { finish_.request(*this); }
-
 void SlotPuzzle::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    finish_.skip(*this, NormalObj.get(), SkipObj.get());
+    SkipToSolvedPicture(NormalObj.get(), SkipObj.get());
 }
 
 } // namespace game

@@ -1,43 +1,17 @@
 #include "game/puzzles/lines/LineDrawing.h"
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
-#include "game/level/minigame/MinigameController.h"
-#include "game/level/reactions/ReactionController.h"
-#include "game/puzzles/PuzzleReport.h"
-#include "game/room/camera/CameraMoveController.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 namespace game {
-
-namespace {
-void fire(const char* id) {
-    if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(id, CompletionType::Normal);
-}
-
-// The world point under a screen position: through the room camera, or the
-// position itself in a room without one.
-engine::Vec2 worldPoint(engine::Vec2 screen) {
-    CameraMoveController* room = CameraMoveController::instance.get();
-    const engine::Camera* cam = room ? room->mainCam.get() : nullptr;
-    if (room && !cam) cam = engine::Camera::main();
-    if (!cam) return screen;
-    const engine::Vec3 w = cam->screenToWorldPoint({screen.x, screen.y, 0});
-    return {w.x, w.y};
-}
-} // namespace
-
-void LineDrawing::awake() {
-    reportUnsolvable(actualMiniGameID, gameObject(), Unsolvable());
-}
 
 std::string LineDrawing::Unsolvable() const {
     if (positions.empty()) return "it has no points";
@@ -84,14 +58,14 @@ std::vector<DrawnLine*> LineDrawing::lines() const {
 
 void LineDrawing::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished_) return;
+    if (solved()) return;
     engine::GameObject* target = hit.gameObject();
     tempPiece_ = target ? target->getComponent<LineStar>() : nullptr;
 }
 
 void LineDrawing::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished_) return;
+    if (solved()) return;
     if (LineStar* pressed = tempPiece_.get()) {
         engine::GameObject* target = hit.gameObject();
         if (target && target == pressed->gameObject()) TapStar(pressed);
@@ -128,7 +102,8 @@ void LineDrawing::TapStar(LineStar* tapped) {
 }
 
 bool LineDrawing::TapLine(engine::Vec2 screenPos) {
-    const engine::Vec2 p = worldPoint(screenPos);
+    const engine::Vec3 w = puzzle::screenToWorld(screenPos);
+    const engine::Vec2 p{w.x, w.y};
     for (const auto& handle : positions)
         if (const LineStar* s = handle.get()) {
             const engine::Vec3 at = s->transform().position();
@@ -144,7 +119,7 @@ bool LineDrawing::TapLine(engine::Vec2 screenPos) {
         line->removed = true; // gone at the end of the frame
         c->setEnabled(false);
         holder->world().destroy(holder);
-        fire("removeLine");
+        puzzle::fire("removeLine");
         break;
     }
     return true;
@@ -164,7 +139,7 @@ void LineDrawing::DrawLine(LineStar* from, LineStar* to) {
     line->endpos = to->index;
     from->currentConnections.push_back(to->index);
     to->currentConnections.push_back(from->index);
-    fire("drawLine");
+    puzzle::fire("drawLine");
 }
 
 void LineDrawing::AddColliderToLine(engine::GameObject* line, engine::Vec3 s, engine::Vec3 e, float width) {
@@ -192,8 +167,6 @@ void LineDrawing::CheckFinish() {
         }))
         Finish();
 }
-
-void LineDrawing::Finish() { finishPuzzle(finished_, actualMiniGameID, "Finished!"); }
 
 void LineDrawing::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();

@@ -13,7 +13,7 @@
 // itself, points sharing an index, or a missing line template or parent make
 // the data unsolvable: reported at wake with the puzzle's path.
 
-#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/lines/DrawnLine.h"
 #include "game/puzzles/lines/LineStar.h"
 
@@ -26,7 +26,7 @@
 
 namespace game {
 
-class LineDrawing : public MiniGameInputController {
+class LineDrawing : public OnceFinishedController {
 public:
     static constexpr float kStarGuard = 0.5f;      // a line tap this near a point does nothing
     static constexpr float kLineTapRadius = 0.15f; // reach of a line tap
@@ -41,7 +41,6 @@ public:
     engine::Handle<engine::GameObject> lineRendererPrefab;
     engine::Handle<engine::GameObject> lineParent;
 
-    void awake() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
@@ -49,10 +48,8 @@ public:
     void FadeInLines();
     void FadeOutLines();
     void CheckFinish();
-    void Finish();
 
-    std::string Unsolvable() const;
-    bool finished() const { return finished_; }
+    std::string Unsolvable() const override;
     bool hasFirstStar() const { return hasFirstStar_; }
     std::vector<DrawnLine*> lines() const; // lines not being removed
 
@@ -68,7 +65,6 @@ private:
     engine::Handle<LineStar> tempPiece_;
     engine::Handle<LineStar> starPos1_;
     bool hasFirstStar_ = false;
-    bool finished_ = false;
 };
 
 } // namespace game

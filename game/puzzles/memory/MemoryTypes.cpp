@@ -17,6 +17,8 @@ void registerMemoryTypes() {
         .field("yellow", &SequenceButton::yellow)
         .field("red", &SequenceButton::red)
         .field("green", &SequenceButton::green)
+        .field("secondGreen", &SequenceButton::secondGreen)
+        .field("switchedLights", &SequenceButton::switchedLights)
         .method("Press", &SequenceButton::Press)
         .method("Release", &SequenceButton::Release)
         .method("Pulse", &SequenceButton::Pulse)
@@ -26,15 +28,27 @@ void registerMemoryTypes() {
         .field("sequences", &SequenceMemory::sequences)
         .field("sequencesToComplete", &SequenceMemory::sequencesToComplete)
         .field("forgetOnClose", &SequenceMemory::forgetOnClose)
+        .field("playOnEveryOpen", &SequenceMemory::playOnEveryOpen)
         .field("releaseReaction", &SequenceMemory::releaseReaction)
-        .method("Restart", &SequenceMemory::Restart);
+        .field("pulseReaction", &SequenceMemory::pulseReaction)
+        .field("pressReaction", &SequenceMemory::pressReaction)
+        .method("Restart", &SequenceMemory::Restart)
+        .method("RepeatClue", &SequenceMemory::RepeatClue);
     reg.addComponent<PairCard, engine::Behaviour>("PairCard").field("pairingId", &PairCard::pairingId);
     reg.addComponent<PairsMemory, MiniGameInputController>("PairsMemory")
         .field("signsHolder", &PairsMemory::signsHolder)
         .field("symbolsHolder", &PairsMemory::symbolsHolder)
         .field("piecesHolder", &PairsMemory::piecesHolder)
         .field("dealAtStart", &PairsMemory::dealAtStart)
-        .field("tapReaction", &PairsMemory::tapReaction);
+        .field("tapReaction", &PairsMemory::tapReaction)
+        .field("skipObj", &PairsMemory::skipObj)
+        .field("spriteIsFace", &PairsMemory::spriteIsFace)
+        .field("showSeconds", &PairsMemory::showSeconds)
+        .field("hideSeconds", &PairsMemory::hideSeconds)
+        .field("reactionOnEveryTap", &PairsMemory::reactionOnEveryTap)
+        .field("lockWhileFading", &PairsMemory::lockWhileFading)
+        .field("wrongPairSeconds", &PairsMemory::wrongPairSeconds)
+        .field("missCoversAll", &PairsMemory::missCoversAll);
 }
 
 } // namespace game

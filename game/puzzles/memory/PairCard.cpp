@@ -5,8 +5,13 @@
 
 namespace game {
 
-void PairCard::ImageShow() { startRoutine(Fade("ShowImage", true), "ShowImage"); }
-void PairCard::ImageHide() { startRoutine(Fade("HideImage", false), "HideImage"); }
+void PairCard::ImageShow(float seconds, bool spriteIsFace) {
+    startRoutine(Fade("ShowImage", spriteIsFace ? 0.0f : 1.0f, spriteIsFace ? 1.0f : 0.0f, seconds, 0), "ShowImage");
+}
+
+void PairCard::ImageHide(float seconds, bool spriteIsFace, float delay) {
+    startRoutine(Fade("HideImage", spriteIsFace ? 1.0f : 0.0f, spriteIsFace ? 0.0f : 1.0f, seconds, delay), "HideImage");
+}
 
 std::string PairCard::SymbolName() const {
     const engine::GameObject* symbol = gameObject() ? gameObject()->child(0) : nullptr;
@@ -18,14 +23,14 @@ float PairCard::coverAlpha() const {
     return cover ? cover->color.a : 0.0f;
 }
 
-engine::Routine PairCard::Fade(std::string block, bool show) {
-    engine::Handle<engine::SpriteRenderer> cover{gameObject()->getComponent<engine::SpriteRenderer>()};
-    blockClick_ = true;
+engine::Routine PairCard::Fade(std::string block, float from, float to, float seconds, float delay) {
+    engine::Handle<engine::SpriteRenderer> sprite{gameObject()->getComponent<engine::SpriteRenderer>()};
+    ++fading_;
     if (MiniGameInputController* o = owner.get()) o->BlockAnimation(block);
-    if (show) co_await fadeOverlay(cover, 1, 0, kShowSeconds);
-    else co_await fadeOverlay(cover, 0, 1, kHideSeconds);
+    if (delay > 0) co_await engine::WaitSeconds{delay};
+    co_await fadeOverlay(sprite, from, to, seconds);
     if (MiniGameInputController* o = owner.get()) o->UnblockAnimation(block);
-    blockClick_ = false;
+    --fading_;
 }
 
 } // namespace game

@@ -1,11 +1,8 @@
 #include "game/puzzles/memory/PairsMemory.h"
 
-#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "game/level/LevelStatics.h"
-#include "game/level/minigame/MinigameController.h"
-#include "game/level/reactions/ReactionController.h"
-#include "game/puzzles/PuzzleReport.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
 #include <map>
@@ -13,6 +10,8 @@
 namespace game {
 
 namespace {
+constexpr const char* kPauseBlock = "sameTypeBlock";
+
 size_t childCount(const engine::Handle<engine::GameObject>& holder) {
     const engine::GameObject* o = holder.get();
     return o ? o->childCount() : 0;
@@ -29,7 +28,7 @@ std::vector<PairCard*> PairsMemory::cards() const {
 void PairsMemory::awake() {
     for (PairCard* card : cards())
         if (card) card->owner = this;
-    reportUnsolvable(actualMiniGameID, gameObject(), Unsolvable());
+    OnceFinishedController::awake();
 }
 
 std::string PairsMemory::Unsolvable() const {
@@ -113,47 +112,85 @@ void PairsMemory::ChangeSighn(int index) {
 
 void PairsMemory::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished_ || !isClick) return;
+    if (solved() || !isClick) return;
     engine::GameObject* target = hit.gameObject();
     PairCard* card = target ? target->getComponent<PairCard>() : nullptr;
-    if (!card || card->BlockClick()) return;
+    if (!card || card->BlockClick() || paused_ || (lockWhileFading && AnyFading())) return;
+    if (reactionOnEveryTap) Fire();
     if (previuoslyClicked_ == -1) {
         previousBlock_ = card;
         previuoslyClicked_ = card->pairingId;
-        card->ImageShow();
-        Fire();
+        card->ImageShow(showSeconds, spriteIsFace);
+        if (!reactionOnEveryTap) Fire();
         return;
     }
-    if (previousBlock_.get() == card) {
+    if (previousBlock_.get() == card && !missCoversAll) {
         previousBlock_ = nullptr;
         previuoslyClicked_ = -1;
-        card->ImageHide();
+        card->ImageHide(hideSeconds, spriteIsFace);
         return;
     }
     const bool signed_ = signsHolder.get() != nullptr;
-    if (card->pairingId == previuoslyClicked_ && (!signed_ || card->SymbolName() == signName_)) {
+    const bool again = previousBlock_.get() == card; // only with missCoversAll: a miss
+    if (!again && card->pairingId == previuoslyClicked_ && (!signed_ || card->SymbolName() == signName_)) {
         if (signed_ && signsCounter_ + 1 < static_cast<int>(childCount(signsHolder))) ChangeSighn(++signsCounter_);
         const int pair = previuoslyClicked_;
         previuoslyClicked_ = -1;
         previousBlock_ = nullptr;
-        card->ImageShow();
+        card->ImageShow(showSeconds, spriteIsFace);
         DisableColliderOnFinishedPieces(card->pairingId);
-        Fire();
+        if (!reactionOnEveryTap) Fire();
         CheckFinish(pair);
         return;
     }
     previuoslyClicked_ = -1;
-    card->ImageHide();
-    if (PairCard* first = previousBlock_.get()) first->ImageHide();
+    if (wrongPairSeconds > 0) {
+        if (!again) card->ImageShow(showSeconds, spriteIsFace);
+        startRoutine(WrongPairPause(), kPauseBlock);
+    }
+    if (missCoversAll) {
+        if (wrongPairSeconds <= 0) CoverAll();
+    } else {
+        card->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
+        if (PairCard* first = previousBlock_.get()) first->ImageHide(hideSeconds, spriteIsFace, wrongPairSeconds);
+    }
     previousBlock_ = nullptr;
-    Fire();
+    if (!reactionOnEveryTap) Fire();
 }
 
-void PairsMemory::Fire() {
-    if (tapReaction.empty()) return;
-    if (ReactionController* bus = ReactionController::instance.get())
-        bus->InvokeReaction(tapReaction, CompletionType::Normal);
+bool PairsMemory::AnyFading() const {
+    for (const PairCard* card : cards())
+        if (card && card->BlockClick()) return true;
+    return false;
 }
+
+engine::Routine PairsMemory::WrongPairPause() {
+    paused_ = true;
+    BlockAnimation(kPauseBlock);
+    co_await engine::WaitSeconds{wrongPairSeconds};
+    if (missCoversAll) CoverAll();
+    paused_ = false;
+    UnblockAnimation(kPauseBlock);
+}
+
+void PairsMemory::CoverAll() {
+    for (PairCard* card : cards()) {
+        if (!card) continue;
+        if (card->Shown(spriteIsFace)) card->ImageHide(hideSeconds, spriteIsFace);
+        if (engine::Collider2D* c = card->gameObject()->getComponent<engine::Collider2D>()) c->setEnabled(true);
+    }
+    solvedPairs_.clear();
+    signsCounter_ = 0;
+    if (signsHolder.get()) ChangeSighn(0);
+}
+
+void PairsMemory::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    paused_ = false; // a pause cut short by the close
+    UnblockAnimation(kPauseBlock);
+}
+
+void PairsMemory::Fire() { puzzle::fire(tapReaction); }
 
 void PairsMemory::CheckFinish(int pairCompleted) {
     solvedPairs_.push_back(pairCompleted);
@@ -166,11 +203,9 @@ void PairsMemory::DisableColliderOnFinishedPieces(int index) {
             if (engine::Collider2D* c = card->gameObject()->getComponent<engine::Collider2D>()) c->setEnabled(false);
 }
 
-void PairsMemory::Finish() { finishPuzzle(finished_, actualMiniGameID, "Tablet game finished"); }
-
 void PairsMemory::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    Finish();
+    SkipToSolvedPicture(nullptr, skipObj.get());
 }
 
 } // namespace game

@@ -1,16 +1,9 @@
 #include "game/puzzles/memory/SequenceMemory.h"
 
-#include "engine/log/Log.h"
-#include "game/level/minigame/MinigameController.h"
-#include "game/level/reactions/ReactionController.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/memory/OverlayFade.h"
-#include "game/puzzles/PuzzleReport.h"
 
 namespace game {
-
-void SequenceMemory::awake() {
-    reportUnsolvable(actualMiniGameID, gameObject(), Unsolvable());
-}
 
 std::string SequenceMemory::Unsolvable() const {
     if (sequences.empty()) return "it has no sequence";
@@ -46,7 +39,7 @@ void SequenceMemory::start() {
 
 void SequenceMemory::OnControllerEnabled() {
     MiniGameInputController::OnControllerEnabled();
-    if (started_ && replayOnOpen_ && !solved_) PlaySequence(sequenceID_);
+    if (started_ && (replayOnOpen_ || playOnEveryOpen) && !solved()) PlaySequence(sequenceID_);
     replayOnOpen_ = false;
 }
 
@@ -58,16 +51,11 @@ void SequenceMemory::OnControllerDisabled() {
     stopRoutine(tempSeqCor_);
     UnblockAnimation(kPlayBlock);
     closed_ = false;
-    if (forgetOnClose && !solved_) {
+    if (forgetOnClose && !solved()) {
         sequenceID_ = 0;
         currentID_ = 0;
         for (const auto& b : allButtons)
-            if (SequenceButton* button = b.get()) {
-                button->stopAllRoutines();
-                setOverlay(button->green, 0);
-                setOverlay(button->yellow, 0);
-                setOverlay(button->red, 0);
-            }
+            if (SequenceButton* button = b.get()) button->Clear();
     }
 }
 
@@ -95,6 +83,7 @@ engine::Routine SequenceMemory::Playback(int id) {
         co_await engine::WaitSeconds{kLeadInSeconds};
         for (int e : sequences[static_cast<size_t>(id)].sequenceList) {
             if (SequenceButton* b = button(e)) b->Pulse();
+            puzzle::fire(pulseReaction);
             co_await engine::WaitSeconds{kStepSeconds};
         }
         closed_ = false;
@@ -118,13 +107,17 @@ void SequenceMemory::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
         return;
     }
     pressed->Press();
+    puzzle::fire(pressReaction);
     if (++currentID_ < static_cast<int>(list->size())) return;
     ++sequenceID_;
     if (sequenceID_ >= required()) {
         // The solved picture: the buttons of the last sequence stay green even
         // when the hub hides the puzzle before their fades end.
         for (int e : *list)
-            if (SequenceButton* each = button(e)) setOverlay(each->green, 1);
+            if (SequenceButton* each = button(e)) {
+                setOverlay(each->green, 1);
+                setOverlay(each->secondGreen, 1);
+            }
         Finish();
         return;
     }
@@ -136,9 +129,7 @@ void SequenceMemory::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
 
 void SequenceMemory::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (!tempBoxButon_.get() || releaseReaction.empty()) return;
-    if (ReactionController* bus = ReactionController::instance.get())
-        bus->InvokeReaction(releaseReaction, CompletionType::Normal);
+    if (tempBoxButon_.get()) puzzle::fire(releaseReaction);
 }
 
 void SequenceMemory::Restart() {
@@ -148,10 +139,15 @@ void SequenceMemory::Restart() {
     PlaySequence(sequenceID_);
 }
 
-void SequenceMemory::Finish() { finishPuzzle(solved_, actualMiniGameID, "Minigame finished!"); }
+void SequenceMemory::RepeatClue() {
+    if (!solved()) PlaySequence(sequenceID_);
+}
 
 void SequenceMemory::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
+    stopRoutine(tempSeqCor_);
+    UnblockAnimation(kPlayBlock);
+    closed_ = false;
     Finish();
 }
 

@@ -10,12 +10,16 @@
 //
 // A playback cut short by closing the close-up is played again at the next
 // opening. `forgetOnClose`: closing drops all progress and the next opening
-// plays the first sequence again. Data that cannot be solved (no
+// plays the first sequence again. `playOnEveryOpen`: every opening shows the
+// present sequence again, and the presses already made in it still count;
+// RepeatClue (a scene call) does the same while the puzzle is shown. Each
+// pulse of a playback fires `pulseReaction`, each right press
+// `pressReaction`. A skip stops a playback. Data that cannot be solved (no
 // sequence, an entry that names no button, a button whose ID is not its
 // index) is reported at wake with the puzzle's path; such entries are skipped
 // in playback and only a skip finishes the puzzle.
 
-#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/memory/SequenceButton.h"
 
 #include "engine/core/Handle.h"
@@ -29,22 +33,24 @@ struct MemorySequence {
     std::vector<int> sequenceList; // button indexes in playing and pressing order
 };
 
-class SequenceMemory : public MiniGameInputController {
+class SequenceMemory : public OnceFinishedController {
 public:
     static constexpr const char* kPlayBlock = "PlaySequenceCor";
     static constexpr float kLeadInSeconds = 0.5f;
     static constexpr float kStepSeconds = 0.4f;
     static constexpr float kIdleSeconds = 2.0f;
 
-    SequenceMemory() { actualMiniGameID = "SequenceMemory"; }
+    SequenceMemory() : OnceFinishedController("Minigame finished!") { actualMiniGameID = "SequenceMemory"; }
 
     std::vector<engine::Handle<SequenceButton>> allButtons;
     std::vector<MemorySequence> sequences;
     int sequencesToComplete = 1;
     bool forgetOnClose = false;
+    bool playOnEveryOpen = false;
     std::string releaseReaction = "pieceRelease";
+    std::string pulseReaction;
+    std::string pressReaction;
 
-    void awake() override;
     void start() override;
     void OnControllerEnabled() override;
     void OnControllerDisabled() override;
@@ -53,14 +59,13 @@ public:
     void MiniGameSkipped() override;
 
     void PlaySequence(int id);
+    void RepeatClue();
     void Restart();
-    void Finish();
 
     // Why the data cannot be solved; empty when it can.
-    std::string Unsolvable() const;
+    std::string Unsolvable() const override;
     int required() const;
-    bool finished() const { return solved_; }
-    bool inputClosed() const { return closed_ || solved_; }
+    bool inputClosed() const { return closed_ || solved(); }
     int sequenceID() const { return sequenceID_; }
     int currentID() const { return currentID_; }
 
@@ -74,7 +79,6 @@ private:
     int sequenceID_ = 0;
     int currentID_ = 0;
     bool closed_ = false;
-    bool solved_ = false;
     bool started_ = false;
     bool replayOnOpen_ = false;
 };

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Easing.h"
-#include "game/puzzles/drag/PuzzleReaction.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace game {
 
@@ -19,12 +20,12 @@ constexpr const char* kLandingBlock = "returnPiece";
 } // namespace
 
 void NearestPointBoard::awake() {
-    const std::string where = gameObject()->name() + ": ";
     if (easeType < 0 || easeType >= engine::Easing::Count) {
-        engine::Log::error(actualMiniGameID, where + "easing " + std::to_string(easeType) + " is no curve; linear is used");
+        puzzle::report(actualMiniGameID, gameObject(),
+                       "easing " + std::to_string(easeType) + " is no curve; linear is used");
         easeType = static_cast<int>(engine::Ease::Linear);
     }
-    PuzzleFinish::reportUnsolvable(*this, Unsolvable());
+    OnceFinishedController::awake();
 }
 
 void NearestPointBoard::update() {
@@ -32,11 +33,24 @@ void NearestPointBoard::update() {
         recheck_ = false;
         CheckFinish();
     }
-    finish_.poll(*this);
+    OnceFinishedController::update();
 }
 
 std::string NearestPointBoard::Unsolvable() const {
     if (allPieces.empty()) return "it has no tiles";
+    if (!finalPositions.empty()) {
+        if (allPieces.size() < finalPositions.size())
+            return std::to_string(finalPositions.size()) + " spots to cover but only " +
+                   std::to_string(allPieces.size()) + " tiles";
+        for (size_t k = 0; k < finalPositions.size(); ++k) {
+            const engine::Vec3 spot = finalPositions[k];
+            const bool reachable = std::any_of(allPoints.begin(), allPoints.end(), [&](const engine::Vec3& p) {
+                return std::hypot(p.x - spot.x, p.y - spot.y) < kOccupantRadius;
+            });
+            if (!reachable) return "spot " + std::to_string(k) + " is no point a tile can land on";
+        }
+        return {};
+    }
     // Each connector of a movable tile needs its own facing connector on a
     // neighbour, so a side can never be met more often than its facing side exists.
     std::array<int, 4> movable{}, all{};
@@ -65,30 +79,22 @@ void NearestPointBoard::OnControllerDisabled() {
         recheck_ = true; // the check those landings owed runs once the board is back
     }
     landings_.clear();
-    tempPiece_ = nullptr;
+    held_.letGo();
     UnblockAnimation(kPressBlock);
     UnblockAnimation(kLandingBlock);
 }
 
 void NearestPointBoard::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (landing() || finished()) return;
-    engine::GameObject* target = hit.gameObject();
-    NearestPointTile* tile = target ? target->getComponent<NearestPointTile>() : nullptr;
-    tempPiece_ = tile;
-    if (!tile || tile->staticPiece) return;
-    drag_.begin(tile->transform().position(), screenPos);
-    tile->SetMySpriteRendererOrder(heldOrder);
-    raisePuzzleReaction(pressReaction);
+    if (landing() || solved()) return;
+    if (!held_.grab(hit, screenPos, heldOrder, [](const NearestPointTile& t) { return !t.staticPiece; })) return;
+    puzzle::fire(pressReaction);
     BlockAnimation(kPressBlock);
 }
 
 void NearestPointBoard::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (landing() || finished()) return;
-    NearestPointTile* tile = tempPiece_.get();
-    if (!tile || tile->staticPiece) return;
-    tile->transform().setPosition(drag_.follow(screenPos, transform().position()));
+    if (!landing() && !solved()) held_.follow(screenPos, transform().position());
 }
 
 void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
@@ -97,20 +103,23 @@ void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::R
         UnblockAnimation(kPressBlock);
         return;
     }
-    if (finished()) return;
-    NearestPointTile* tile = tempPiece_.get();
-    if (tile && !tile->staticPiece) {
-        const engine::Vec3 start = drag_.startPosition();
-        const engine::Vec3 target = NearestPoint(tile->transform().position(), start);
+    if (solved()) return;
+    if (NearestPointTile* tile = held_.letGo()) {
+        const engine::Vec3 start = held_.startPosition();
+        engine::Vec3 target = NearestPoint(tile->transform().position(), start);
         for (engine::Collider2D* c :
              engine::Physics2D::overlapCircleAll({target.x, target.y}, kOccupantRadius, puzzleLayerMask)) {
             NearestPointTile* occupant = c->gameObject()->getComponent<NearestPointTile>();
-            if (occupant && occupant != tile) startLanding(*occupant, start);
+            if (!occupant || occupant == tile) continue;
+            if (occupantStays) {
+                target = start;
+                break;
+            }
+            startLanding(*occupant, start);
         }
         tempCor_ = startLanding(*tile, target);
-        raisePuzzleReaction(releaseReaction);
+        puzzle::fire(releaseReaction);
     }
-    tempPiece_ = nullptr;
     UnblockAnimation(kPressBlock);
 }
 
@@ -159,8 +168,18 @@ void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
     CheckFinish();
 }
 
+bool NearestPointBoard::SpotsCovered() const {
+    for (const engine::Vec3& spot : finalPositions)
+        if (engine::Physics2D::overlapCircleAll({spot.x, spot.y}, kOccupantRadius, puzzleLayerMask).empty()) return false;
+    return true;
+}
+
 void NearestPointBoard::CheckFinish() {
-    if (finished()) return;
+    if (solved()) return;
+    if (!finalPositions.empty()) {
+        if (SpotsCovered()) Finish();
+        return;
+    }
     bool all = true;
     for (const engine::Handle<NearestPointTile>& tile : allPieces) {
         if (NearestPointTile* t = tile.get()) {
@@ -173,11 +192,9 @@ void NearestPointBoard::CheckFinish() {
     if (all) Finish();
 }
 
-void NearestPointBoard::Finish() { finish_.request(*this); }
-
 void NearestPointBoard::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    finish_.skip(*this, normalObj.get(), skipObj.get());
+    SkipToSolvedPicture(normalObj.get(), skipObj.get());
 }
 
 } // namespace game

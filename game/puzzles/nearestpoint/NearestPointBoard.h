@@ -4,7 +4,13 @@
 // point wins a tie), and a tile already lying on that point eases to where
 // the dragged one came from. Each landing's end checks every tile's
 // connectors; when all are good the board finishes. While a landing runs no
-// new drag starts. A skip hides `normalObj`, shows `skipObj` and finishes;
+// new drag starts.
+//
+// Options of the tray kind: with `occupantStays` a drop on a point that
+// another tile covers sends the dragged tile back to where it was picked up
+// and leaves the occupant; with `finalPositions` the board is solved when
+// every one of those spots has a collider of `puzzleLayerMask` on it, and
+// connectors are not asked. A skip hides `normalObj`, shows `skipObj` and finishes;
 // after the finish input is ignored.
 //
 // Blocks: "press" while a tile is held, "returnPiece" while one lands. When
@@ -17,9 +23,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "game/level/minigame/MiniGameInputController.h"
-#include "game/puzzles/drag/PieceDrag.h"
-#include "game/puzzles/drag/PuzzleFinish.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/drag/HeldPiece.h"
 #include "game/puzzles/nearestpoint/NearestPointTile.h"
 
 #include <cstdint>
@@ -28,7 +33,7 @@
 
 namespace game {
 
-class NearestPointBoard : public MiniGameInputController {
+class NearestPointBoard : public OnceFinishedController {
 public:
     NearestPointBoard() { actualMiniGameID = "NearestPointBoard"; }
 
@@ -36,6 +41,8 @@ public:
     std::vector<engine::Handle<NearestPointTile>> allPieces;
     uint32_t puzzleLayerMask = 0xffffffffu;
     std::vector<engine::Vec3> allPoints;
+    std::vector<engine::Vec3> finalPositions; // spots to cover; empty: the connectors decide
+    bool occupantStays = false;
     engine::Handle<engine::GameObject> normalObj;
     engine::Handle<engine::GameObject> skipObj;
     float landingSeconds = 0.15f;
@@ -55,11 +62,9 @@ public:
     // The point of `allPoints` nearest to `at`; `fallback` when there are none.
     engine::Vec3 NearestPoint(engine::Vec3 at, engine::Vec3 fallback) const;
     void CheckFinish();
-    void Finish();
-    bool finished() const { return finish_.done(); }
     bool landing() const { return tempCor_.isRunning(); }
     // Why the tiles can never all be good, or empty.
-    std::string Unsolvable() const;
+    std::string Unsolvable() const override;
 
 private:
     struct Landing {
@@ -72,12 +77,11 @@ private:
     engine::Routine returnPiece(engine::Handle<NearestPointTile> tile, engine::Vec3 end);
     void endLanding(NearestPointTile& tile, engine::Vec3 end);
     void placeTile(NearestPointTile& tile, engine::Vec3 end);
+    bool SpotsCovered() const;
 
-    engine::Handle<NearestPointTile> tempPiece_;
+    HeldPiece<NearestPointTile> held_;
     engine::RoutineHandle tempCor_;
     std::vector<Landing> landings_;
-    PieceDrag drag_;
-    PuzzleFinish finish_;
     bool recheck_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "game/puzzles/ordered/OrderedPresses.h"
 
-#include "engine/log/Log.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@ namespace game {
 
 namespace {
 constexpr int kEmpty = INT_MIN; // a window place no key fills
+constexpr const char* kExitBlock = "EnableExitFromZZ";
 }
 
 bool OrderedPresses::hasKey(int value) const {
@@ -25,12 +25,11 @@ bool OrderedPresses::solvable() const {
 void OrderedPresses::awake() {
     clearWindow();
     if (solvable()) return;
-    const std::string where = puzzle::objectPath(gameObject());
-    if (wanted.empty()) engine::Log::error(actualMiniGameID, where + ": the code is empty; only a skip solves it");
+    if (wanted.empty()) puzzle::report(actualMiniGameID, gameObject(), "the code is empty; only a skip solves it");
     for (int value : wanted)
         if (!hasKey(value))
-            engine::Log::error(actualMiniGameID, where + ": code value " + std::to_string(value) +
-                                                     " has no key; only a skip solves it");
+            puzzle::report(actualMiniGameID, gameObject(),
+                           "code value " + std::to_string(value) + " has no key; only a skip solves it");
 }
 
 void OrderedPresses::clearWindow() {
@@ -48,19 +47,28 @@ OrderedPressKey* OrderedPresses::ownKey(engine::GameObject* object) const {
 
 void OrderedPresses::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished_) return;
+    if (solved()) return;
     OrderedPressKey* key = ownKey(hit.gameObject());
     button_ = key;
     if (!key) return;
     key->Press();
-    puzzle::fire(pressReaction);
+    key->PlaceMark(hit.point.x);
+    puzzle::fire(numberedPressReaction && !pressReaction.empty()
+                     ? pressReaction + std::to_string(key->ButtonIndex())
+                     : pressReaction);
 }
 
 void OrderedPresses::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished_) return;
-    if (button_.get()) puzzle::fire(releaseReaction);
+    if (solved()) return;
+    const bool onKey = button_.get() != nullptr;
+    if (onKey && !releaseAfterCheck) puzzle::fire(releaseReaction);
     CheckFinish();
+    if (onKey && releaseAfterCheck) puzzle::fire(releaseReaction);
+    if (onKey && exitHoldSeconds > 0) {
+        stopRoutine(exitHold_);
+        exitHold_ = startRoutine(HoldExit(), kExitBlock);
+    }
     button_ = nullptr; // a release counts its press once
 }
 
@@ -74,16 +82,37 @@ void OrderedPresses::CheckFinish() {
     }
     if (current_.size() > wanted.size()) current_.erase(current_.begin());
     if (!wanted.empty() && current_ == wanted) Finish();
-    if (!resetOnWrong || finished_) return;
-    const size_t n = std::min(static_cast<size_t>(brojac_), wanted.size());
-    if (std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) return;
-    clearWindow();
-    for (const auto& k : buttons)
-        if (OrderedPressKey* each = k.get()) each->Release();
+    if (resetOnWrong && !solved()) {
+        const size_t n = std::min(static_cast<size_t>(brojac_), wanted.size());
+        if (!std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) {
+            clearWindow();
+            for (const auto& k : buttons)
+                if (OrderedPressKey* each = k.get()) each->Release();
+        }
+    }
+    ShowProgress();
 }
 
-void OrderedPresses::Finish() {
-    puzzle::finishOnce(finished_, actualMiniGameID);
+// The right presses of this attempt: the longest end of the window that
+// begins the code.
+void OrderedPresses::ShowProgress() {
+    if (progressLights.empty()) return;
+    size_t right = 0;
+    for (size_t n = std::min(current_.size(), wanted.size()); n > 0 && right == 0; --n)
+        if (std::equal(current_.end() - static_cast<long>(n), current_.end(), wanted.begin())) right = n;
+    for (size_t k = 0; k < progressLights.size(); ++k)
+        if (engine::GameObject* light = progressLights[k].get()) light->setActive(k < right);
+}
+
+engine::Routine OrderedPresses::HoldExit() {
+    BlockAnimation(kExitBlock);
+    co_await engine::WaitSeconds{exitHoldSeconds};
+    UnblockAnimation(kExitBlock);
+}
+
+void OrderedPresses::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    UnblockAnimation(kExitBlock); // a hold cut short by the close
 }
 
 void OrderedPresses::MiniGameSkipped() {

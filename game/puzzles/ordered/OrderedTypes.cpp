@@ -11,13 +11,19 @@ void registerOrderedTypes() {
     reg.addComponent<OrderedPressKey, engine::Behaviour>("OrderedPressKey")
         .field("BtnIndex", &OrderedPressKey::BtnIndex)
         .field("pressed", &OrderedPressKey::pressed)
-        .field("released", &OrderedPressKey::released);
+        .field("released", &OrderedPressKey::released)
+        .field("mark", &OrderedPressKey::mark)
+        .field("markOffset", &OrderedPressKey::markOffset);
     reg.addComponent<OrderedPresses, MiniGameInputController>("OrderedPresses")
         .field("buttons", &OrderedPresses::buttons)
         .field("wanted", &OrderedPresses::wanted)
         .field("resetOnWrong", &OrderedPresses::resetOnWrong)
         .field("pressReaction", &OrderedPresses::pressReaction)
         .field("releaseReaction", &OrderedPresses::releaseReaction)
+        .field("numberedPressReaction", &OrderedPresses::numberedPressReaction)
+        .field("releaseAfterCheck", &OrderedPresses::releaseAfterCheck)
+        .field("progressLights", &OrderedPresses::progressLights)
+        .field("exitHoldSeconds", &OrderedPresses::exitHoldSeconds)
         .method("CheckFinish", &OrderedPresses::CheckFinish);
 }
 

@@ -1,7 +1,7 @@
 #include "game/puzzles/rotation/WindowRing.h"
 
 #include "engine/math/Quaternion.h"
-#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ float WindowRing::Angle() const {
 }
 
 float WindowRing::FingerAngle(engine::Vec2 screenPos) const {
-    engine::Vec2 w = OnceFinishedController::ScreenToWorld(screenPos);
+    const engine::Vec3 w = puzzle::screenToWorld(screenPos);
     engine::Vec3 c = pivot->transform().position();
     return std::atan2(w.y - c.y, w.x - c.x) * kDegrees - 90.0f;
 }
@@ -54,11 +54,17 @@ void WindowRing::CheckPosition() {
         onPosition = false;
         return;
     }
-    const float d = std::fabs(wrap360(Angle() - snapAngle + 180.0f) - 180.0f);
-    onPosition = d < window;
+    const float d = OffSnap();
+    onPosition = edgesInWindow ? d <= window : d < window;
     if (!onPosition) return;
-    p->transform().setEulerAngles({0, 0, snapAngle});
+    Snap();
     checkFinishEvent.raise();
+}
+
+float WindowRing::OffSnap() const { return std::fabs(wrap360(Angle() - snapAngle + 180.0f) - 180.0f); }
+
+void WindowRing::Snap() {
+    if (engine::GameObject* p = pivot.get()) p->transform().setEulerAngles({0, 0, snapAngle});
 }
 
 } // namespace game

@@ -2,8 +2,9 @@
 // One turning part of the angle-window design. A drag turns its `pivot`
 // about the pivot's position, keeping the offset between finger and ring
 // taken at the grab. At the release it is on position when its angle lies
-// strictly within `window` degrees of `snapAngle`: it then snaps there and
-// raises `checkFinishEvent`; otherwise it is off position and stays put.
+// strictly within `window` degrees of `snapAngle` (or exactly `window` away
+// too, with `edgesInWindow`): it then snaps there and raises
+// `checkFinishEvent`; otherwise it is off position and stays put.
 // `kazaljka` names the ring (0 to 3); a ring with any other value never
 // comes on position.
 
@@ -24,6 +25,7 @@ public:
     int offset = 0; // kept for the members that point at the finger
     float snapAngle = 0.0f;
     float window = 10.0f;
+    bool edgesInWindow = false;
     bool onPosition = false;
     engine::Event<> checkFinishEvent;
 
@@ -32,6 +34,10 @@ public:
     // round is not taken: a step across 0 counts as nearly 360).
     float Rotate(engine::Vec2 screenPos);
     void CheckPosition();
+    // Degrees between the ring's angle and `snapAngle`, the shorter way round.
+    float OffSnap() const;
+    // Turns the ring onto `snapAngle`.
+    void Snap();
     bool named() const { return kazaljka >= 0 && kazaljka < kRings; }
     // The pivot's z angle in [0, 360).
     float Angle() const;

@@ -1,6 +1,7 @@
 #include "game/puzzles/rotation/WindowRingsMinigame.h"
 
 #include "game/level/audio/SoundManager.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
 
@@ -17,7 +18,10 @@ void WindowRingsMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D h
     if (solved()) return;
     engine::GameObject* o = hit.gameObject();
     krug_ = o ? o->getComponent<WindowRing>() : nullptr;
-    if (WindowRing* ring = krug_.get()) ring->Pressed(screenPos);
+    if (WindowRing* ring = krug_.get()) {
+        ring->Pressed(screenPos);
+        puzzle::fire(pressReaction);
+    }
 }
 
 void WindowRingsMinigame::Holding(engine::Vec2 screenPos) {
@@ -30,9 +34,27 @@ void WindowRingsMinigame::Holding(engine::Vec2 screenPos) {
 void WindowRingsMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (solved()) return;
-    if (WindowRing* ring = krug_.get()) ring->CheckPosition();
+    if (WindowRing* ring = krug_.get()) {
+        if (uprightTolerance <= 0) ring->CheckPosition();
+        puzzle::fire(releaseReaction);
+    }
     krug_ = nullptr;
+    if (uprightTolerance > 0 && Upright()) Finish();
     SetLoopVolume(0.0f);
+}
+
+bool WindowRingsMinigame::Upright() const {
+    for (const engine::Handle<WindowRing>& handle : krugovi) {
+        const WindowRing* ring = handle.get();
+        if (!ring || !ring->pivot.get() || ring->OffSnap() > uprightTolerance) return false;
+    }
+    return !krugovi.empty();
+}
+
+void WindowRingsMinigame::OnFinish() {
+    if (uprightTolerance <= 0) return;
+    for (const engine::Handle<WindowRing>& handle : krugovi)
+        if (WindowRing* ring = handle.get()) ring->Snap();
 }
 
 void WindowRingsMinigame::MiniGameSkipped() {
@@ -54,6 +76,7 @@ std::string WindowRingsMinigame::Unsolvable() const {
         const WindowRing* ring = krugovi[k].get();
         if (!ring) return "ring " + std::to_string(k) + " is missing";
         if (!ring->pivot.get()) return "ring " + std::to_string(k) + " has no pivot";
+        if (uprightTolerance > 0) continue; // only the rings together are tested
         if (!ring->named()) return "ring " + std::to_string(k) + " has kazaljka " + std::to_string(ring->kazaljka) +
                                    ", outside 0 to 3, so it never comes on position";
         if (ring->window <= 0.0f) return "ring " + std::to_string(k) + " has an empty window";

@@ -4,7 +4,12 @@
 // the snap of a ring leaves every ring of `krugovi` on position. While a ring
 // turns, the volume of `loopSound` (started by the scene) follows the degrees
 // turned per frame (/ `volumeDivisor`, at most `maxVolume`); every release
-// sets it to 0. A skip finishes with the rings where they are. Data with a
+// sets it to 0. A press on a ring fires `pressReaction`, its release
+// `releaseReaction` (after the window test). With `uprightTolerance` above 0
+// no ring is tested alone: every release tests all rings, and when each lies
+// within that many degrees of its snap angle (ends included) all snap there
+// and the puzzle finishes; a skip then snaps them too. Otherwise a skip
+// finishes with the rings where they are. Data with a
 // missing ring or pivot, or a ring that never comes on position, is reported
 // at wake.
 
@@ -25,6 +30,9 @@ public:
     SoundItem loopSound = SoundItem::D1_Steam_Loop;
     float volumeDivisor = 2.3f;
     float maxVolume = 0.4f;
+    std::string pressReaction;
+    std::string releaseReaction;
+    float uprightTolerance = 0.0f;
 
     void awake() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
@@ -34,7 +42,11 @@ public:
     void CheckFinish();
     std::string Unsolvable() const override;
 
+protected:
+    void OnFinish() override;
+
 private:
+    bool Upright() const;
     void SetLoopVolume(float volume) const;
 
     engine::Handle<WindowRing> krug_;

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/puzzles/drag/PuzzleReaction.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/room/zoom/ZoomZoneController.h"
 
 #include <map>
@@ -14,13 +14,12 @@
 namespace game {
 
 void SlidingBoard::awake() {
-    const std::string where = gameObject()->name() + ": ";
-    PuzzleFinish::reportUnsolvable(*this, Unsolvable());
+    OnceFinishedController::awake();
     for (const engine::Handle<SlidingPiece>& piece : allPieces) {
         const SlidingPiece* p = piece.get();
         const engine::Collider2D* c = p ? p->gameObject()->getComponent<engine::Collider2D>() : nullptr;
         if (c && !c->enabled()) {
-            engine::Log::warning(actualMiniGameID, where + p->gameObject()->name() +
+            engine::Log::warning(actualMiniGameID, puzzle::objectPath(gameObject()) + ": " + p->gameObject()->name() +
                                                        " cannot be moved until the scene calls TurnOnMG");
             break;
         }
@@ -33,8 +32,6 @@ void SlidingBoard::start() {
                     (2.0f * camera->orthographicSize);
     CheckTriggers();
 }
-
-void SlidingBoard::update() { finish_.poll(*this); }
 
 std::string SlidingBoard::Unsolvable() const {
     std::map<int, int> wanted, held;
@@ -58,7 +55,7 @@ std::string SlidingBoard::Unsolvable() const {
 
 void SlidingBoard::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished()) return;
+    if (solved()) return;
     engine::GameObject* target = hit.gameObject();
     SlidingPiece* piece = target ? target->getComponent<SlidingPiece>() : nullptr;
     tempSlidingPiece_ = piece;
@@ -69,7 +66,7 @@ void SlidingBoard::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
 
 void SlidingBoard::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (finished() || !tempSlidingPiece_) return;
+    if (solved() || !tempSlidingPiece_) return;
     lastMousePos_ = screenPos;
     const engine::Vec2 d = screenPos - startDragPos_;
     int direction = -1;
@@ -89,14 +86,14 @@ void SlidingBoard::MovePiece(int direction) {
     const engine::Vec3 offset = piece->StepOffset(direction, zoom && zoom->isFourThree() ? 0.75f : 1.0f);
     if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < 1e-10f) return;
     startDragPos_ = lastMousePos_;
-    raisePuzzleReaction(slideReaction);
+    puzzle::fire(slideReaction);
     if (ZoomZoneController* z = ZoomZoneController::instance.get()) z->DisableCloseZoomZoneForDuration(closeBlockSeconds);
     piece->transform().setLocalPosition(piece->transform().localPosition() + offset);
 }
 
 void SlidingBoard::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished()) return;
+    if (solved()) return;
     if (tempSlidingPiece_) {
         UnblockAnimation("press");
         tempSlidingPiece_ = nullptr;
@@ -120,8 +117,6 @@ bool SlidingBoard::GameCompleted() const {
     return true;
 }
 
-void SlidingBoard::Finish() { finish_.request(*this); }
-
 void SlidingBoard::TurnOnMG() {
     for (const engine::Handle<SlidingPiece>& piece : allPieces)
         if (SlidingPiece* p = piece.get())
@@ -130,7 +125,7 @@ void SlidingBoard::TurnOnMG() {
 
 void SlidingBoard::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    finish_.skip(*this, normalObj.get(), skipObj.get());
+    SkipToSolvedPicture(normalObj.get(), skipObj.get());
 }
 
 } // namespace game

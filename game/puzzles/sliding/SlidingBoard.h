@@ -14,8 +14,7 @@
 // wait for the scene's TurnOnMG, which is logged too.
 
 #include "engine/core/Handle.h"
-#include "game/level/minigame/MiniGameInputController.h"
-#include "game/puzzles/drag/PuzzleFinish.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/sliding/SlidingCell.h"
 #include "game/puzzles/sliding/SlidingPiece.h"
 
@@ -24,7 +23,7 @@
 
 namespace game {
 
-class SlidingBoard : public MiniGameInputController {
+class SlidingBoard : public OnceFinishedController {
 public:
     SlidingBoard() { actualMiniGameID = "SlidingBoard"; }
 
@@ -40,7 +39,6 @@ public:
 
     void awake() override;
     void start() override;
-    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -49,17 +47,14 @@ public:
     void MovePiece(int direction);
     void CheckTriggers();
     bool GameCompleted() const;
-    void Finish();
     void TurnOnMG();
-    bool finished() const { return finish_.done(); }
     // Why the cells can never all be correct, or empty.
-    std::string Unsolvable() const;
+    std::string Unsolvable() const override;
 
 private:
     engine::Handle<SlidingPiece> tempSlidingPiece_;
     engine::Vec2 startDragPos_{};
     engine::Vec2 lastMousePos_{};
-    PuzzleFinish finish_;
 };
 
 } // namespace game

@@ -2,60 +2,33 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
-#include "game/level/reactions/ReactionController.h"
-#include "game/room/zoom/ZoomZoneController.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace game {
 
-namespace {
-
-void fire(const std::string& id) {
-    if (id.empty()) return;
-    if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(id, CompletionType::Normal);
-}
-
-} // namespace
-
 void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (solved()) return;
-    dragStartPosition_ = screenPos;
-    engine::GameObject* o = hit.gameObject();
-    tempPiece_ = o ? o->getComponent<SwapPiece>() : nullptr;
-    SwapPiece* piece = tempPiece_.get();
-    if (!piece) return;
-    tempStartPosition_ = piece->gameObject()->transform().position();
-    piece->SetMySpriteRendererOrder(dragOrder);
-    fire(pressReaction);
+    if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
+    puzzle::fire(pressReaction);
 }
 
 void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    SwapPiece* piece = tempPiece_.get();
-    if (solved() || !piece) return;
-    engine::Vec2 now = ScreenToWorld(screenPos), from = ScreenToWorld(dragStartPosition_);
-    engine::Vec3 at = tempStartPosition_ + engine::Vec3{now.x - from.x, now.y - from.y, 0};
-    ZoomZoneController* zones = ZoomZoneController::instance.get();
-    const bool fourThree = zones && zones->isFourThree();
-    const float halfW = fourThree ? 4.5f : 6.0f, halfH = fourThree ? 3.75f : 5.0f;
-    engine::Vec3 centre = gameObject()->transform().position();
-    at.x = std::clamp(at.x, centre.x - halfW, centre.x + halfW);
-    at.y = std::clamp(at.y, centre.y - halfH, centre.y + halfH);
-    piece->gameObject()->transform().setPosition(at);
+    if (!solved()) held_.follow(screenPos, transform().position());
 }
 
 void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    SwapPiece* piece = tempPiece_.get();
-    if (solved() || !piece) return;
-    tempPiece_ = nullptr;
-    if (isClick) piece->gameObject()->transform().setPosition(tempStartPosition_);
-    else CheckOnRelease(piece, tempStartPosition_);
+    if (solved()) return;
+    SwapPiece* piece = held_.letGo();
+    if (!piece) return;
+    if (isClick) piece->transform().setPosition(held_.startPosition());
+    else CheckOnRelease(piece, held_.startPosition());
     piece->SetMySpriteRendererOrder(restOrder);
-    fire(releaseReaction);
+    puzzle::fire(releaseReaction);
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {

@@ -1,8 +1,8 @@
 #pragma once
 // Drag-and-swap: a piece pressed and dragged follows the pointer from where
-// it stood, held in a box around the controller (±6 by ±5, ±4.5 by ±3.75 on
-// a 4:3 screen). At the release the first collider of `mask` that a circle of
-// `dropRadius` about the piece meets, other than its own, decides: a piece
+// it stood, held in a box around the controller (PieceDrag). At the release
+// the first collider of `mask` that a circle of `dropRadius` about the piece
+// meets, other than its own, decides: a piece
 // there swaps places (and place ids) with it, anything else (or nothing, or a
 // click) sends it back. The puzzle is solved when every piece of
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
@@ -10,6 +10,7 @@
 // on allowed places at once is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/drag/HeldPiece.h"
 #include "game/puzzles/swap/SwapPiece.h"
 
 #include "engine/math/Vector.h"
@@ -43,9 +44,7 @@ protected:
     void OnFinish() override;
 
 private:
-    engine::Handle<SwapPiece> tempPiece_;
-    engine::Vec3 tempStartPosition_;
-    engine::Vec2 dragStartPosition_;
+    HeldPiece<SwapPiece> held_;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
 
-#include "game/level/reactions/ReactionController.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 namespace game {
 
@@ -9,25 +9,26 @@ void CycleTilesMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hi
     if (solved()) return;
     engine::GameObject* o = hit.gameObject();
     tempPiece_ = o ? o->getComponent<CycleTile>() : nullptr;
+    CycleTile* tile = tempPiece_.get();
+    if (!stepAtPress || !tile) return;
+    tile->Click();
+    puzzle::fire(releaseReaction);
+    CheckFinish();
 }
 
 void CycleTilesMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (solved() || !isClick) return;
+    if (solved() || !isClick || stepAtPress) return;
     CycleTile* tile = tempPiece_.get();
     if (!tile) return;
     tile->Click();
     CheckFinish();
-    if (ReactionController* bus = ReactionController::instance.get())
-        bus->InvokeReaction(releaseReaction, CompletionType::Normal);
+    puzzle::fire(releaseReaction);
 }
 
 void CycleTilesMinigame::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    if (finished()) return;
-    if (engine::GameObject* o = normalObj.get()) o->setActive(false);
-    if (engine::GameObject* o = skipObj.get()) o->setActive(true);
-    Finish();
+    SkipToSolvedPicture(normalObj.get(), skipObj.get());
 }
 
 void CycleTilesMinigame::CheckFinish() {

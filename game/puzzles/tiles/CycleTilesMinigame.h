@@ -4,7 +4,9 @@
 // every tile its first (a mixture does not count; no tiles solve at the first
 // click). After each counted click the solve test runs, then
 // `releaseReaction` fires, so on the solving click it fires after the finish.
-// A skip hides `normalObj`, shows `skipObj` and finishes. Data in which no
+// With `stepAtPress` the press itself advances the tile, fires
+// `releaseReaction` and runs the solve test (in that order), and releases do
+// nothing. A skip hides `normalObj`, shows `skipObj` and finishes. Data in which no
 // full solution can show (a tile missing, a target outside its pictures in
 // both solutions) is reported at wake.
 
@@ -24,6 +26,7 @@ public:
     engine::Handle<engine::GameObject> normalObj;
     engine::Handle<engine::GameObject> skipObj;
     std::string releaseReaction = "PieceRelease";
+    bool stepAtPress = false;
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;

@@ -1,7 +1,6 @@
 #include "game/puzzles/timing/TimingDials.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
@@ -9,8 +8,7 @@
 namespace game {
 
 void TimingDials::awake() {
-    const std::string where = puzzle::objectPath(gameObject());
-    auto report = [&](const std::string& what) { engine::Log::error(actualMiniGameID, where + ": " + what); };
+    auto report = [this](const std::string& what) { puzzle::report(actualMiniGameID, gameObject(), what); };
     if (circles.empty()) report("no dials; only a skip solves it");
     for (size_t i = 0; i < circles.size(); ++i) {
         TimingDial* dial = circles[i].get();
@@ -35,7 +33,7 @@ void TimingDials::StartMinigame() {
 
 void TimingDials::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished_) return;
+    if (solved()) return;
     engine::GameObject* object = hit.gameObject();
     TimingDial* dial = object ? object->getComponent<TimingDial>() : nullptr;
     circle_ = dial;
@@ -44,12 +42,12 @@ void TimingDials::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
 
 void TimingDials::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished_) return;
+    if (solved()) return;
     circle_ = nullptr;
 }
 
 void TimingDials::CheckClicked(int index) {
-    if (finished_ || index < 0 || index >= static_cast<int>(circles.size())) return;
+    if (solved() || index < 0 || index >= static_cast<int>(circles.size())) return;
     TimingDial* dial = circles[static_cast<size_t>(index)].get();
     if (!dial) return;
     if (!dial->onPosition) {
@@ -74,7 +72,7 @@ void TimingDials::ResetMinigame() {
 }
 
 void TimingDials::CheckFinish() {
-    if (finished_) return;
+    if (solved()) return;
     const bool all = std::all_of(circles.begin(), circles.end(),
                                  [](const engine::Handle<TimingDial>& d) { return d.get() && d->onPosition; });
     if (!all) return;
@@ -83,10 +81,6 @@ void TimingDials::CheckFinish() {
         active_ = false;
     }
     Finish();
-}
-
-void TimingDials::Finish() {
-    puzzle::finishOnce(finished_, actualMiniGameID);
 }
 
 void TimingDials::MiniGameSkipped() {

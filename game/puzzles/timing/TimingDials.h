@@ -9,7 +9,7 @@
 // that does not turn, a dial whose index is not its place) is reported at
 // wake with the object's path.
 
-#include "game/level/minigame/MiniGameInputController.h"
+#include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/timing/TimingDial.h"
 
 #include "engine/core/Handle.h"
@@ -18,7 +18,7 @@
 
 namespace game {
 
-class TimingDials : public MiniGameInputController {
+class TimingDials : public OnceFinishedController {
 public:
     TimingDials() { actualMiniGameID = "TimingDials"; }
 
@@ -33,14 +33,11 @@ public:
     void CheckFinish();
     void ResetMinigame();
     void StartMinigame();
-    void Finish();
 
-    bool finished() const { return finished_; }
     bool active() const { return active_; }
 
 private:
     engine::Handle<TimingDial> circle_;
-    bool finished_ = false;
     bool active_ = false;
 };
 

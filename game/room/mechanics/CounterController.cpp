@@ -1,7 +1,6 @@
 #include "game/room/mechanics/CounterController.h"
 
 #include "engine/log/Log.h"
-#include "game/room/mechanics/FinishMinigameOnce.h"
 #include "game/room/mechanics/CounterObject.h"
 
 #include <algorithm>
@@ -12,6 +11,8 @@ namespace {
 constexpr const char* kTag = "CounterController";
 constexpr const char* kPressPart = "press";
 } // namespace
+
+void CounterController::update() { finish_.poll(*this); }
 
 void CounterController::start() {
     if (!myGameId.empty()) actualMiniGameID = myGameId;
@@ -61,7 +62,7 @@ void CounterController::Released(engine::Vec2 screenPos, bool isClick, engine::R
 }
 
 bool CounterController::IncriseCounter(engine::GameObject* target) {
-    if (finished_) return false;
+    if (finish_.solved()) return false;
     auto expected = finalObjects.end();
     if (followOrder) {
         if (!finalObjects.empty() && finalObjects.front().get() == target) expected = finalObjects.begin();
@@ -98,7 +99,7 @@ void CounterController::Mistake() {
 
 void CounterController::Finish() {
     enableInteraction = false;
-    FinishMinigameOnce(finished_, kTag);
+    finish_.request(*this);
 }
 
 void CounterController::MiniGameSkipped() {

@@ -5,9 +5,11 @@
 // With checkCorrectionAtTheEnd wrong presses are judged only once as many
 // presses as the count still expects have gone wrong, and then the count
 // starts over. The last expected press finishes every counter object and
-// the mini-game, once; a skip finishes too. Main thread only.
+// the mini-game, once (FinishMinigameOnce: a solve while its close-up is shut
+// is told when it opens); a skip finishes too. Main thread only.
 
 #include "game/level/minigame/MiniGameInputController.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -35,6 +37,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> finalObjects; // the presses still expected
 
     void start() override;
+    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -47,13 +50,13 @@ public:
     void Mistake();
     void Finish();
     int Mistakes() const { return mistakes_; }
-    bool Finished() const { return finished_; }
+    bool Finished() const { return finish_.done(); }
 
 private:
     std::vector<engine::Handle<CounterObject>> allCounterObjects_;
     engine::Handle<CounterObject> pressed_;
     int mistakes_ = 0;
-    bool finished_ = false;
+    FinishMinigameOnce finish_;
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "game/room/mechanics/FinishMinigameOnce.h"
 #include "game/room/mechanics/RaiseReaction.h"
 
 #include <algorithm>
@@ -20,6 +19,8 @@ bool inArea(engine::Vec3 local) {
            local.y >= PuzzleClassicController::kMinY && local.y <= PuzzleClassicController::kMaxY;
 }
 } // namespace
+
+void PuzzleClassicController::update() { finish_.poll(*this); }
 
 void PuzzleClassicController::start() {
     if (!myGameId.empty()) actualMiniGameID = myGameId;
@@ -133,7 +134,7 @@ bool PuzzleClassicController::JointClosesNow(const ConnectionPuzzleClassic& join
 }
 
 void PuzzleClassicController::CheckConnections() {
-    if (finishing_ || finished_) return;
+    if (finishing_ || finish_.solved()) return;
     for (ConnectionPuzzleClassic& joint : allConnections) {
         if (joint.connected || !JointClosesNow(joint, true)) continue;
         ConnectPieces(joint);
@@ -174,7 +175,7 @@ void PuzzleClassicController::CheckCompletion() {
 }
 
 void PuzzleClassicController::OnFinished() {
-    if (finishing_ || finished_) return;
+    if (finishing_ || finish_.solved()) return;
     enableInteraction = false;
     finishing_ = true;
     PuzzleClassicPart* main = pressed_ ? pressed_->Main() : nullptr;
@@ -213,7 +214,7 @@ void PuzzleClassicController::MiniGameSkipped() {
 
 void PuzzleClassicController::OnAllDone() {
     finishing_ = false;
-    FinishMinigameOnce(finished_, kTag);
+    finish_.request(*this);
 }
 
 } // namespace game

@@ -11,13 +11,15 @@
 // turned alike) counts as closed too; with all closed, or no joints at all,
 // input stops, the pressed group, joined by every other piece, glides to
 // its final place in kGlideFrames frames, every piece lands exactly in its
-// final place and the mini-game finishes once.
+// final place and the mini-game finishes once (FinishMinigameOnce: a solve
+// while its close-up is shut is told when it opens).
 // A skip puts every piece of every joint in its final place and finishes.
 // A drag that would carry a group's main piece out of the area
 // kMinX..kMaxX, kMinY..kMaxY (its parent's space) moves nothing that frame.
 // Presses raise "pressPiece", releases "releasePiece". Main thread only.
 
 #include "game/level/minigame/MiniGameInputController.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -54,6 +56,7 @@ public:
     bool enableInteraction = true;
 
     void start() override;
+    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -62,7 +65,7 @@ public:
     // Makes a piece the pressed one and brings its group to the front.
     void SetPressed(PuzzleClassicPart* part);
     void CheckConnections();
-    bool Finished() const { return finished_; }
+    bool Finished() const { return finish_.done(); }
     PuzzleClassicPart* Pressed() const { return pressed_.get(); }
     const std::vector<engine::Handle<PuzzleClassicPart>>& AllPieces() const { return allPieces_; }
 
@@ -85,7 +88,7 @@ private:
     bool connecting_ = false;
     bool partIsMoveing_ = false;
     bool finishing_ = false;
-    bool finished_ = false;
+    FinishMinigameOnce finish_;
 };
 
 } // namespace game

@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/util/Random.h"
-#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include <algorithm>
 
@@ -28,6 +27,8 @@ void grow(engine::GameObject* part, float by) {
 }
 
 } // namespace
+
+void PuzzleSwitchPlacesController::update() { finish_.poll(*this); }
 
 void PuzzleSwitchPlacesController::start() {
     allParts.erase(std::remove_if(allParts.begin(), allParts.end(), [](const auto& p) { return !p; }), allParts.end());
@@ -137,7 +138,7 @@ engine::Routine PuzzleSwitchPlacesController::MovePart(engine::Handle<engine::Ga
         co_await engine::NextFrame{};
     }
     if (--moving_ > 0) co_return;
-    enableInteraction = !finished_;
+    enableInteraction = !finish_.solved();
     cancelInvoke();
     invoke(kCheckFinish, kCheckDelay);
 }
@@ -172,7 +173,7 @@ void PuzzleSwitchPlacesController::MiniGameSkipped() {
 
 void PuzzleSwitchPlacesController::Finish() {
     enableInteraction = false;
-    FinishMinigameOnce(finished_, kTag);
+    finish_.request(*this);
 }
 
 } // namespace game

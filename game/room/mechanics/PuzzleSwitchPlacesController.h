@@ -5,10 +5,12 @@
 // (switchPlacesOnDrag). Each moving part waits 0.1 s, glides 0.15 a frame to
 // its place and shrinks back to scale 1; input is off meanwhile. One second
 // after the last move the layout is tested, and a solved layout finishes the
-// mini-game, once. A skip puts every part in its place and finishes too.
+// mini-game, once (FinishMinigameOnce: a solve while its close-up is shut is
+// told when it opens). A skip puts every part in its place and finishes too.
 // The parts' authored local positions are the solution. Main thread only.
 
 #include "game/level/minigame/MiniGameInputController.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -36,6 +38,7 @@ public:
     std::vector<engine::Vec3> finalLocalPositions; // filled at start
 
     void start() override;
+    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -44,7 +47,7 @@ public:
     // A solved layout finishes the mini-game.
     void CheckFinish();
     bool IsSolved() const;
-    bool Finished() const { return finished_; }
+    bool Finished() const { return finish_.done(); }
     engine::GameObject* Selected() const { return selected_.get(); }
     int MovesRunning() const { return moving_; }
 
@@ -64,7 +67,7 @@ private:
     float heldSeconds_ = 0;
     bool dragging_ = false;
     int moving_ = 0;
-    bool finished_ = false;
+    FinishMinigameOnce finish_;
 };
 
 } // namespace game

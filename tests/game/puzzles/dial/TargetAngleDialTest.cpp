@@ -2,7 +2,8 @@
 // angle, a seam crossing keeps the turn's sum, wrong releases cost tries and
 // the last one turns the dial back at its speed while the back button waits,
 // the wrapped angle test refuses far targets near the seam, a skip finishes
-// without moving the dial, and data that cannot work is reported.
+// without moving the dial (or shows a solved picture), the cipher wheel's
+// lamps and finish reaction, and data that cannot work is reported.
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -163,6 +164,50 @@ TEST_F(TargetAngleDialTest, DataThatCannotWorkIsReportedAndAZeroSpeedStillTurnsB
     build({}, 0, 3, 1, 0);
     EXPECT_TRUE(second.contains(engine::LogLevel::Error, "no target"));
     EXPECT_TRUE(second.contains(engine::LogLevel::Error, "tolerance of zero"));
+}
+
+// Room D2's cipher wheel: the dial with its lamps, its skip picture and a
+// finish reaction of type Simulation.
+TEST_F(TargetAngleDialTest, TheCipherWheelLightsItsLampsAndTellsItsFinishFirst) {
+    build({{60, false, true}}, 0, 1, 1);
+    engine::GameObject* green = child("Green", root);
+    engine::GameObject* red = child("Red", root);
+    green->setActive(false);
+    red->setActive(false);
+    dial->greenLight = green;
+    dial->redLight = red;
+    dial->finishReaction = "CaeserCipherMinigameDone";
+    std::vector<std::pair<game::CompletionType, int>> done; // type, completions when heard
+    bus->hint.add([&](std::string id, game::CompletionType type) {
+        if (id == "CaeserCipherMinigameDone") done.emplace_back(type, completed);
+    });
+    turn(20); // wrong: the last try turns the wheel back
+    EXPECT_TRUE(red->activeSelf()) << "red while the wheel turns back";
+    frames(30);
+    EXPECT_FALSE(dial->resetting());
+    EXPECT_FALSE(red->activeSelf());
+    turn(58);
+    EXPECT_TRUE(dial->finished());
+    EXPECT_TRUE(green->activeSelf());
+    EXPECT_FALSE(red->activeSelf());
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].first, game::CompletionType::Simulation);
+    EXPECT_EQ(done[0].second, 0) << "heard before the hub is told";
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TargetAngleDialTest, ASkipWithASolvedPictureShowsItInPlaceOfTheDial) {
+    build(kSinkValve, 45);
+    engine::GameObject* solvedWheel = child("SolvedWheel", root);
+    solvedWheel->setActive(false);
+    dial->skipObj = solvedWheel;
+    dial->MiniGameSkipped();
+    EXPECT_TRUE(dial->finished());
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(valve->activeSelf());
+    EXPECT_TRUE(solvedWheel->activeSelf());
+    dial->MiniGameSkipped();
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The nearest-point board on a row of three points: a fixed tile on the left
-// whose right side is connected, and two movable tiles laid out swapped.
+// whose right side is connected, and two movable tiles laid out swapped;
+// and the coin tray, whose coins cover spots and never swap.
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -240,6 +241,10 @@ TEST_F(NearestPointBoardTest, BoardsThatCannotBeSolvedAreReportedAtLoad) {
         {"a left connector nothing can meet",
          [](NearestPointBoardTest& t) { t.fixedTile->right = false; }, "2 movable left connectors but only 1 right"},
         {"an easing past the table", [](NearestPointBoardTest& t) { t.board->easeType = 32; }, "easing 32 is no curve"},
+        {"a spot to cover off every point",
+         [](NearestPointBoardTest& t) { t.board->finalPositions = {kP0, {5, 5, 0}}; }, "spot 1 is no point"},
+        {"more spots than tiles",
+         [](NearestPointBoardTest& t) { t.board->finalPositions = {kP0, kP1, kP2, kP2}; }, "4 spots to cover but only 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,6 +258,36 @@ TEST_F(NearestPointBoardTest, BoardsThatCannotBeSolvedAreReportedAtLoad) {
         hub->Skip();
         EXPECT_TRUE(board->finished()) << "a skip still opens it";
     }
+}
+
+// Room J4's coin tray: no swap (a coin dropped on a covered point goes back),
+// and solved when its spots are covered, connectors aside.
+TEST_F(NearestPointBoardTest, TheCoinTrayKeepsItsOccupantsAndIsSolvedWhenItsSpotsAreCovered) {
+    board = root->addComponent<NearestPointBoard>();
+    board->easeType = 21;
+    board->allPoints = {kP0, kP1, kP2};
+    board->finalPositions = {kP0, kP1};
+    board->occupantStays = true;
+    board->pressReaction = "piecePressCoin";
+    board->releaseReaction = "pieceReleaseCoin";
+    NearestPointTile* x = addTile("X", kP1, false, false, false);
+    NearestPointTile* y = addTile("Y", kP2, false, false, false);
+    openBoard();
+    dragTo(y, {kP1.x + 0.1f, 0.1f, 0});
+    frames(15);
+    EXPECT_TRUE(near(y->transform().position(), kP2)) << "back where it was picked up";
+    EXPECT_TRUE(near(x->transform().position(), kP1)) << "the occupant stays";
+    EXPECT_EQ(completed, 0);
+    dragTo(x, {kP1.x + 0.2f, 0, 0});
+    frames(15);
+    EXPECT_TRUE(near(x->transform().position(), kP1)) << "its own point is free to it";
+    EXPECT_EQ(completed, 0);
+    dragTo(y, {kP0.x + 0.1f, 0, 0});
+    frames(15);
+    EXPECT_TRUE(near(y->transform().position(), kP0));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(count("piecePressCoin"), 3);
+    EXPECT_EQ(count("pieceReleaseCoin"), 3);
 }
 
 } // namespace

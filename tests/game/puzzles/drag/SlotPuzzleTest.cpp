@@ -1,11 +1,13 @@
 // The drag-to-slot puzzle with two pieces and two slots four units apart:
-// piece 1 belongs on slot 1, piece 2 on slot 2.
+// piece 1 belongs on slot 1, piece 2 on slot 2; and the card table, whose
+// cards take any free slot.
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzles/dragslot/SlotPuzzle.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace lock_test;
@@ -172,6 +174,36 @@ TEST_F(SlotPuzzleTest, PiecesThatCanNeverBePlacedAreReportedAtLoad) {
         hub->Skip();
         EXPECT_TRUE(puzzle->finished()) << "a skip still opens it";
     }
+}
+
+// Room K5's card table: a card takes any free slot, a taken slot refuses
+// it, and a full table that is wrong sends every card back after 0.4 s.
+TEST_F(SlotPuzzleTest, TheCardTableTakesAnyFreeSlotAndClearsAWrongFullTable) {
+    makePuzzle();
+    puzzle->anyFreeSlot = true;
+    puzzle->refreshSeconds = 0.4f;
+    openPuzzle();
+    auto at = [](const SlotPiece* p) { return p->transform().position(); };
+    auto same = [](engine::Vec3 a, engine::Vec3 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; };
+    dragTo(piece1, {kSlot2.x + 0.5f, 0.3f, 0});
+    EXPECT_TRUE(same(at(piece1), kSlot2)) << "any free slot";
+    EXPECT_FALSE(piece1->gameObject()->getComponent<engine::Collider2D>()->enabled());
+    dragTo(piece2, {kSlot2.x - 0.3f, 0, 0});
+    EXPECT_TRUE(same(at(piece2), kStart2)) << "a taken slot refuses";
+    dragTo(piece2, {kSlot1.x, 0.4f, 0});
+    EXPECT_TRUE(same(at(piece2), kSlot1));
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(puzzle->isAnimationActive) << "the full table is about to be cleared";
+    seconds(0.3);
+    EXPECT_TRUE(same(at(piece2), kSlot1));
+    seconds(0.2);
+    EXPECT_TRUE(same(at(piece1), kStart1));
+    EXPECT_TRUE(same(at(piece2), kStart2));
+    EXPECT_TRUE(piece1->gameObject()->getComponent<engine::Collider2D>()->enabled());
+    EXPECT_FALSE(puzzle->isAnimationActive);
+    dragTo(piece1, kSlot1);
+    dragTo(piece2, kSlot2);
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

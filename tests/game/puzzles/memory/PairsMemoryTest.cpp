@@ -1,7 +1,9 @@
 // Pairs memory: the deal, pairs found in the signs' order, a right pair out
 // of order covered like a wrong one, the first card tapped again, drags and
 // fading cards refused, the cover timings and their blocks, pairs fixed in
-// the scene, the skip, and data that cannot be solved reported at wake.
+// the scene, the first-aid tiles' faces and wrong-pair pause, a miss that
+// covers every card, the skip, and data that cannot be solved reported at
+// wake.
 #include "game/puzzles/locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -235,6 +237,118 @@ TEST_F(PairsMemoryTest, DataThatCannotBeSolvedIsReportedWithThePuzzlesPath) {
     build(3, {1, 2, 0});
     openMemory();
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, "cannot be solved"));
+}
+
+// Room F5's first-aid tiles: the sprite is the face, every tap taken fires
+// the reaction, no tap is taken while a tile fades, and a wrong pair stays
+// open 0.75 s before both are covered.
+TEST_F(PairsMemoryTest, TheFirstAidTilesShowTheirFacesAndHoldAWrongPairOpen) {
+    memory = root->addComponent<PairsMemory>();
+    memory->dealAtStart = false;
+    memory->spriteIsFace = true;
+    memory->showSeconds = 0.3f;
+    memory->hideSeconds = 0.3f;
+    memory->reactionOnEveryTap = true;
+    memory->lockWhileFading = true;
+    memory->wrongPairSeconds = 0.75f;
+    memory->tapReaction = "pieceRelease";
+    pieces = child("Pieces", root);
+    memory->piecesHolder = pieces;
+    std::vector<engine::GameObject*> tile;
+    for (int k = 0; k < 4; ++k) {
+        tile.push_back(addCard(pieces, k));
+        tile.back()->getComponent<engine::SpriteRenderer>()->color = {0, 0, 0, 0};
+        tile.back()->getComponent<PairCard>()->pairingId = k % 2;
+    }
+    auto face = [&](int k) { return cover(tile[static_cast<size_t>(k)]); };
+    openMemory();
+    tap(tile[0]);
+    seconds(0.1);
+    tap(tile[2]);
+    EXPECT_EQ(count("pieceRelease"), 1) << "refused while a tile fades";
+    seconds(0.25);
+    EXPECT_EQ(face(0), 1.0f);
+    tap(tile[0]); // the same tile again
+    EXPECT_EQ(count("pieceRelease"), 2);
+    seconds(0.35);
+    EXPECT_EQ(face(0), 0.0f);
+    tap(tile[0]);
+    seconds(0.35);
+    tap(tile[1]); // a wrong pair
+    seconds(0.5);
+    EXPECT_EQ(face(0), 1.0f);
+    EXPECT_EQ(face(1), 1.0f) << "the wrong pair stays open";
+    EXPECT_TRUE(memory->isAnimationActive);
+    tap(tile[2]);
+    EXPECT_EQ(count("pieceRelease"), 4);
+    seconds(0.6);
+    EXPECT_EQ(face(0), 0.0f);
+    EXPECT_EQ(face(1), 0.0f);
+    EXPECT_FALSE(memory->isAnimationActive);
+    for (int k : {0, 2, 1, 3}) {
+        tap(tile[static_cast<size_t>(k)]);
+        seconds(0.35);
+    }
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PairsMemoryTest, ASkipShowsTheSolvedPictureWhenThereIsOne) {
+    build(2);
+    engine::GameObject* solvedBox = child("SolvedBox", root);
+    solvedBox->setActive(false);
+    memory->skipObj = solvedBox;
+    openMemory();
+    hub->Skip();
+    EXPECT_TRUE(solvedBox->activeSelf());
+    EXPECT_EQ(completed, 1);
+}
+
+// Room N3's cards: one miss, the open card tapped again included, covers
+// every card after 0.5 s, found pairs too, and they count no more.
+TEST_F(PairsMemoryTest, OneMissCoversEveryCardFoundPairsIncluded) {
+    memory = root->addComponent<PairsMemory>();
+    memory->dealAtStart = false;
+    memory->missCoversAll = true;
+    memory->wrongPairSeconds = 0.5f;
+    pieces = child("Pieces", root);
+    memory->piecesHolder = pieces;
+    std::vector<engine::GameObject*> card;
+    for (int k = 0; k < 6; ++k) {
+        card.push_back(addCard(pieces, k));
+        card.back()->getComponent<PairCard>()->pairingId = k % 3;
+        child("Face" + std::to_string(k % 3), card.back());
+    }
+    openMemory();
+    auto turnOver = [&](int a, int b) {
+        tap(card[static_cast<size_t>(a)]);
+        seconds(0.2);
+        tap(card[static_cast<size_t>(b)]);
+        seconds(0.2);
+    };
+    turnOver(0, 3);
+    turnOver(1, 4);
+    ASSERT_EQ(memory->solvedPairs().size(), 2u);
+    tap(card[2]);
+    seconds(0.2);
+    tap(card[2]); // the open card again: a miss
+    seconds(0.25);
+    EXPECT_EQ(cover(card[0]), 0.0f) << "still open during the pause";
+    EXPECT_TRUE(memory->isAnimationActive);
+    seconds(0.85);
+    for (engine::GameObject* c : card) {
+        EXPECT_EQ(cover(c), 1.0f) << c->name();
+        EXPECT_TRUE(takesTaps(c)) << c->name();
+    }
+    EXPECT_TRUE(memory->solvedPairs().empty());
+    turnOver(0, 3);
+    turnOver(1, 2); // a plain miss covers the found pair too
+    seconds(1.1);
+    EXPECT_EQ(cover(card[0]), 1.0f);
+    EXPECT_EQ(completed, 0);
+    turnOver(0, 3);
+    turnOver(1, 4);
+    turnOver(2, 5);
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Sequence memory: the playback's timing and closed input, the idle replay,
 // a wrong press at any position starting the sequence over, several
-// sequences in turn, forgetting on close, the skip, and data that cannot be
-// solved reported with the puzzle's path.
+// sequences in turn, forgetting on close, the bulbs' reactions and replay at
+// every opening, the phone's switched lights, the skip, and data that cannot be solved reported with the
+// puzzle's path.
 #include "game/puzzles/locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -249,6 +250,105 @@ TEST_F(SequenceMemoryTest, DataThatCannotBeSolvedIsReportedWithThePuzzlesPath) {
     build({{0, 1}});
     openMemory();
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, "cannot be solved"));
+}
+
+// Room G5's bulbs: reactions at each pulse and right press, none at the
+// release, a second green that follows the first, and the present sequence
+// shown again at every opening with its presses kept.
+TEST_F(SequenceMemoryTest, TheBulbsFireTheirReactionsAndShowTheirSequenceAtEveryOpening) {
+    build({{0}, {1, 2}, {3}}, 4, 3);
+    memory->playOnEveryOpen = true;
+    memory->pulseReaction = "sijalicaPulse";
+    memory->pressReaction = "sijalicaPress";
+    memory->releaseReaction.clear();
+    SequenceButton* bulb = button(1);
+    bulb->secondGreen = overlay("SecondGreen", buttons[1]);
+    openMemory();
+    waitPlayback(1);
+    EXPECT_EQ(count("sijalicaPulse"), 1);
+    enter({0});
+    EXPECT_EQ(count("sijalicaPress"), 1);
+    EXPECT_EQ(reactions.size(), 2u) << "nothing at the release";
+    waitPlayback(2);
+    EXPECT_EQ(count("sijalicaPulse"), 3);
+    enter({1});
+    seconds(0.1);
+    EXPECT_GT(bulb->secondGreen->color.a, 0.0f);
+    EXPECT_EQ(bulb->secondGreen->color.a, green(1));
+    seconds(1);
+    root->setActive(false); // closed after the playback, one press made
+    root->setActive(true);
+    frames(1);
+    EXPECT_TRUE(memory->inputClosed()) << "the sequence is shown again";
+    EXPECT_EQ(memory->currentID(), 1) << "its presses still count";
+    waitPlayback(2);
+    enter({2});
+    EXPECT_EQ(memory->sequenceID(), 2);
+    waitPlayback(1);
+    enter({3});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(bulb->secondGreen->color.a, green(1));
+}
+
+TEST_F(SequenceMemoryTest, RepeatClueShowsTheSequenceAgainOnlyWhileThePuzzleIsShown) {
+    build({{0, 1}});
+    openMemory();
+    waitPlayback(2);
+    ASSERT_FALSE(memory->inputClosed());
+    root->setActive(false);
+    memory->RepeatClue();
+    root->setActive(true);
+    frames(1);
+    EXPECT_FALSE(memory->inputClosed()) << "nothing was played while hidden";
+    memory->RepeatClue();
+    EXPECT_TRUE(memory->inputClosed());
+    waitPlayback(2);
+    enter({0, 1});
+    EXPECT_EQ(completed, 1);
+}
+
+// Room M5's phone: keys whose lights are switched on and off, a release
+// reaction of its own, and closing that starts over from the first sequence.
+TEST_F(SequenceMemoryTest, ThePhoneSwitchesItsKeyLightsAndStartsOverAfterAClose) {
+    build({{0}, {1, 2}}, 4, 0);
+    memory->forgetOnClose = true;
+    memory->releaseReaction = "phoneRelease";
+    for (int k = 0; k < 4; ++k) {
+        button(k)->switchedLights = true;
+        for (engine::SpriteRenderer* light : {button(k)->yellow.get(), button(k)->red.get(), button(k)->green.get()})
+            light->gameObject()->setActive(false);
+    }
+    auto lit = [](const engine::Handle<engine::SpriteRenderer>& light) { return light->gameObject()->activeSelf(); };
+    openMemory();
+    seconds(0.45);
+    EXPECT_FALSE(lit(button(0)->yellow));
+    seconds(0.1);
+    EXPECT_TRUE(lit(button(0)->yellow)) << "the pulse shows the light";
+    seconds(0.3);
+    EXPECT_FALSE(lit(button(0)->yellow)) << "for 0.3 s";
+    seconds(0.1);
+    tap(buttons[3]); // wrong
+    EXPECT_TRUE(lit(button(3)->red));
+    seconds(0.35);
+    EXPECT_FALSE(lit(button(3)->red));
+    waitPlayback(1);
+    enter({0});
+    EXPECT_EQ(memory->sequenceID(), 1);
+    EXPECT_FALSE(lit(button(0)->green)) << "the keys go dark at once after a sequence";
+    EXPECT_EQ(count("phoneRelease"), 2);
+    waitPlayback(2);
+    enter({1});
+    EXPECT_TRUE(lit(button(1)->green));
+    root->setActive(false);
+    EXPECT_FALSE(lit(button(1)->green)) << "closing puts the lights out";
+    root->setActive(true);
+    frames(1);
+    EXPECT_EQ(memory->sequenceID(), 0) << "the phone starts over";
+    waitPlayback(1);
+    enter({0});
+    waitPlayback(2);
+    enter({1, 2});
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Ordered presses: each room's copy solves on its code, a wrong press resets
 // (or the window slides on, per copy), taps on nothing and presses dragged
 // off their key behave as the design says, a skip finishes without touching
-// the keys, and data that no key can enter is reported.
+// the keys, the guitar's plectrum, the diodes and the held back button, and
+// data that no key can enter is reported.
 #include "../locks/LockRig.h"
 
 #include "engine/log/Log.h"
@@ -55,14 +56,18 @@ struct RoomCopy {
     int firstKey, lastKey;
     std::vector<int> code;
     bool resetOnWrong;
+    const char* pressReaction;
+    const char* releaseReaction;
+    bool numberedPressReaction;
+    bool releaseAfterCheck;
 };
 
 // Each room's copy of the design as data.
 const RoomCopy kCopies[] = {
-    {"A4 accordion", 1, 9, {6, 3, 9, 8, 2, 5, 4, 7, 1}, true},
-    {"D3 bulbs", 1, 7, {1, 2, 3, 4, 5, 6, 7}, false},
-    {"E1 guitar", 0, 5, {4, 1, 0, 4, 3, 5}, true},
-    {"K5 hand", 1, 4, {1, 2, 3, 4, 2}, false},
+    {"A4 accordion", 1, 9, {6, 3, 9, 8, 2, 5, 4, 7, 1}, true, "PiecePress", "PieceRelease", false, false},
+    {"D3 bulbs", 1, 7, {1, 2, 3, 4, 5, 6, 7}, false, "", "pieceRelease", false, true},
+    {"E1 guitar", 0, 5, {4, 1, 0, 4, 3, 5}, false, "wireRelease", "", true, false},
+    {"K5 hand", 1, 4, {1, 2, 3, 4, 2}, false, "", "pieceRelease", false, true},
 };
 
 TEST_F(OrderedPressesTest, EachRoomCopySolvesOnItsCodeAndRefusesOneWrongPress) {
@@ -70,6 +75,14 @@ TEST_F(OrderedPressesTest, EachRoomCopySolvesOnItsCodeAndRefusesOneWrongPress) {
         SCOPED_TRACE(copy.room);
         restart();
         build(copy.firstKey, copy.lastKey, copy.code, copy.resetOnWrong);
+        puzzle->pressReaction = copy.pressReaction;
+        puzzle->releaseReaction = copy.releaseReaction;
+        puzzle->numberedPressReaction = copy.numberedPressReaction;
+        puzzle->releaseAfterCheck = copy.releaseAfterCheck;
+        std::vector<int> completedAtRelease;
+        bus->hint.add([&](std::string id, game::CompletionType) {
+            if (id == copy.releaseReaction) completedAtRelease.push_back(completed);
+        });
         open(puzzle);
         // One wrong move first: the code's second value in place of its first.
         presses({copy.code[1]});
@@ -82,12 +95,27 @@ TEST_F(OrderedPressesTest, EachRoomCopySolvesOnItsCodeAndRefusesOneWrongPress) {
         presses({copy.code.back()});
         EXPECT_TRUE(puzzle->finished());
         EXPECT_EQ(completed, 1);
-        ASSERT_FALSE(reactions.empty());
-        EXPECT_EQ(reactions.back(), "PieceRelease"); // the last release is heard before the finish
-        EXPECT_EQ(count("PiecePress"), static_cast<long>(copy.code.size()) + 1);
+        const std::string press = copy.pressReaction;
+        const std::string release = copy.releaseReaction;
+        const long taps = static_cast<long>(copy.code.size()) + 1;
+        const long perTap = (press.empty() ? 0 : 1) + (release.empty() ? 0 : 1);
+        EXPECT_EQ(static_cast<long>(reactions.size()), taps * perTap) << "only the copy's own ids are fired";
+        if (!release.empty()) {
+            ASSERT_EQ(static_cast<long>(completedAtRelease.size()), taps);
+            EXPECT_EQ(completedAtRelease.back(), copy.releaseAfterCheck ? 1 : 0)
+                << "the solving release is heard after the finish only with releaseAfterCheck";
+        }
+        if (copy.numberedPressReaction) {
+            EXPECT_EQ(count(press), 0) << "the id carries the key's number";
+            const int last = copy.code.back();
+            EXPECT_EQ(count(press + std::to_string(last)),
+                      1 + (copy.code[1] == last ? 1 : 0) + std::count(all.begin(), all.end(), last));
+        } else if (!press.empty()) {
+            EXPECT_EQ(count(press), taps);
+        }
         presses({copy.code.front()});
         EXPECT_EQ(completed, 1);
-        EXPECT_EQ(count("PiecePress"), static_cast<long>(copy.code.size()) + 1) << "input after the finish";
+        EXPECT_EQ(static_cast<long>(reactions.size()), taps * perTap) << "input after the finish";
     }
 }
 
@@ -155,17 +183,74 @@ TEST_F(OrderedPressesTest, DataNoKeyCanEnterIsReportedWithTheObject) {
     EXPECT_TRUE(emptyLog.contains(engine::LogLevel::Error, "the code is empty"));
 }
 
-TEST_F(OrderedPressesTest, SolvedWithNoOpenMiniGameStaysPlayable) {
+TEST_F(OrderedPressesTest, ASolveWithNoOpenMiniGameIsToldWhenItOpens) {
     build(1, 3, {1, 2}, false);
     root->setActive(true);
     controller = puzzle; // woken, but its mini-game is not the open one
-    engine::LogCapture log;
     presses({1, 2});
+    frames(2);
     EXPECT_FALSE(puzzle->finished());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no mini-game is open"));
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(puzzle->solved()) << "kept, and input is refused";
     hub->SetMinigame(marker);
-    presses({1, 2});
+    frames(1);
     EXPECT_TRUE(puzzle->finished());
+    EXPECT_EQ(completed, 1);
+    presses({1, 2});
+    puzzle->MiniGameSkipped();
+    EXPECT_EQ(completed, 1) << "told once";
+}
+
+TEST_F(OrderedPressesTest, ThePlectrumShowsWhereTheStringWasPluckedAndStays) {
+    build(0, 5, {4, 1, 0, 4, 3, 5}, false);
+    engine::GameObject* string4 = keys.at(4);
+    string4->transform().setPosition({0, 2, 0});
+    engine::GameObject* plectrum = child("Plectrum", root, {0, 0, -1});
+    plectrum->setActive(false);
+    string4->getComponent<OrderedPressKey>()->mark = plectrum;
+    open(puzzle);
+    engine::RaycastHit2D hit = hitOn(string4);
+    hit.point = {0.3f, 2.1f};
+    puzzle->Pressed({0.3f, 2.1f}, hit);
+    puzzle->Released({0.3f, 2.1f}, true, hit);
+    EXPECT_TRUE(plectrum->activeSelf());
+    const engine::Vec3 at = plectrum->transform().position();
+    EXPECT_NEAR(at.x, 0.3f, 1e-5);
+    EXPECT_NEAR(at.y, 2.0f - 0.6f, 1e-5) << "below the string's centre";
+    EXPECT_NEAR(at.z, -1.0f, 1e-5);
+}
+
+// Room L5's diode panel: a diode per right press of the attempt, all out on a
+// wrong one, and the back button held 0.45 s after the last release.
+TEST_F(OrderedPressesTest, TheDiodesShowTheRightPressesAndTheBackButtonWaitsAfterEachRelease) {
+    build(1, 8, {1, 5, 2, 6}, true);
+    puzzle->exitHoldSeconds = 0.45f;
+    std::vector<engine::GameObject*> diodes;
+    for (int k = 0; k < 4; ++k) {
+        diodes.push_back(child("Diode" + std::to_string(k), root));
+        diodes.back()->setActive(false);
+        puzzle->progressLights.emplace_back(diodes.back());
+    }
+    auto lit = [&] {
+        int n = 0;
+        for (const engine::GameObject* d : diodes) n += d->activeSelf() ? 1 : 0;
+        return n;
+    };
+    open(puzzle);
+    presses({1});
+    EXPECT_EQ(lit(), 1);
+    EXPECT_TRUE(puzzle->isAnimationActive);
+    seconds(0.3);
+    presses({5});
+    EXPECT_EQ(lit(), 2);
+    seconds(0.3);
+    EXPECT_TRUE(puzzle->isAnimationActive) << "each release starts the wait again";
+    seconds(0.2);
+    EXPECT_FALSE(puzzle->isAnimationActive);
+    presses({3});
+    EXPECT_EQ(lit(), 0) << "a wrong press puts every diode out";
+    presses({1, 5, 2, 6});
+    EXPECT_EQ(lit(), 4);
     EXPECT_EQ(completed, 1);
 }
 

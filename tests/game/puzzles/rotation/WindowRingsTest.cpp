@@ -1,8 +1,9 @@
 // Angle-window rotation: a ring follows the finger keeping its grab offset,
 // a release strictly inside the window snaps it and the last snap finishes,
 // the loop volume follows the turn (at most its cap) and is 0 after every
-// release, a skip finishes with the rings unturned, and rings that can never
-// come on position are reported.
+// release, a skip finishes with the rings unturned, the safe's and the rock
+// rings' room variants, and rings that can never come on position are
+// reported.
 #include "game/puzzles/locks/LockRig.h"
 
 #include "game/puzzles/rotation/WindowRing.h"
@@ -158,6 +159,69 @@ TEST_F(WindowRingsTest, RingsThatNeverComeOnPositionAreReported) {
         release(false);
         EXPECT_EQ(odd->onPosition, c.solvable) << c.what;
     }
+}
+
+// Room K5's safe: windows with their ends included, and the press and
+// release reactions.
+TEST_F(WindowRingsTest, TheSafeRingsTakeTheirWindowEndsAndFireTheirReactions) {
+    struct Case { float angle; bool on; float after; } cases[] = {
+        {139.9f, false, 139.9f}, {140, true, 160}, {180, true, 160}, {180.1f, false, 180.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        restart();
+        WindowRing* small = addRing(0);
+        WindowRing* large = addRing(0);
+        small->snapAngle = 160;
+        large->snapAngle = 260;
+        for (WindowRing* r : rings) {
+            r->window = 20;
+            r->edgesInWindow = true;
+        }
+        puzzle->pressReaction = "piecePress";
+        puzzle->releaseReaction = "pieceRelease";
+        open(puzzle);
+        releaseAt(0, c.angle);
+        EXPECT_EQ(small->onPosition, c.on);
+        EXPECT_NEAR(small->Angle(), c.after, 1e-3);
+        EXPECT_EQ(reactions, (std::vector<std::string>{"piecePress", "pieceRelease"}));
+        releaseAt(1, 240);
+        EXPECT_EQ(completed, c.on ? 1 : 0);
+    }
+}
+
+// Room N3's rock rings: no window of their own; every release tests all
+// rings against the tolerance, and the finish (or a skip) stands them upright.
+TEST_F(WindowRingsTest, TheRockRingsFinishWhenAllStandWithinTheToleranceAndSnapUpright) {
+    struct Case { const char* what; float first, second; bool finishes; } cases[] = {
+        {"both inside", 6.5f, 353.5f, true},
+        {"one just outside", 6.6f, 0, false},
+        {"one far off", 90, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        addRing(c.first);
+        addRing(45);
+        puzzle->uprightTolerance = 6.5f;
+        open(puzzle);
+        releaseAt(1, 200);
+        EXPECT_EQ(completed, 0);
+        EXPECT_NEAR(rings[1]->Angle(), 200, 1e-3) << "no snap while playing";
+        rings[1]->gameObject()->transform().setEulerAngles({0, 0, c.second});
+        puzzle->Released({}, true, engine::RaycastHit2D{}); // a release on nothing tests too
+        EXPECT_EQ(completed, c.finishes ? 1 : 0);
+        if (c.finishes) {
+            for (const WindowRing* r : rings) EXPECT_NEAR(r->Angle(), 0, 1e-3);
+        }
+    }
+    restart();
+    addRing(90);
+    puzzle->uprightTolerance = 6.5f;
+    open(puzzle);
+    hub->Skip();
+    EXPECT_EQ(completed, 1);
+    EXPECT_NEAR(rings[0]->Angle(), 0, 1e-3) << "a skip stands the rings upright";
 }
 
 } // namespace

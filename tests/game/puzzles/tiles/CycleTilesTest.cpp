@@ -1,8 +1,8 @@
 // Click-to-cycle tiles: counted clicks cycle a tile's pictures, either full
 // solution solves (a mixture does not) with the reaction after the finish,
 // non-clicks and misses change nothing, a skip shows the solved picture,
-// unsolvable data is reported, and a solve while the mini-game is closed is
-// told when it opens.
+// unsolvable data is reported, a solve while the mini-game is closed is
+// told when it opens, and the flowers' variant steps at the press.
 #include "game/puzzles/locks/LockRig.h"
 
 #include "game/puzzles/tiles/CycleTile.h"
@@ -175,6 +175,28 @@ TEST_F(CycleTilesTest, ASolveWhileTheMiniGameIsClosedIsToldWhenItOpens) {
     frames(1);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(board->finished());
+}
+
+// Room N3's flowers: the press steps the flower, its reaction comes before
+// the solve test, and releases do nothing.
+TEST_F(CycleTilesTest, FlowersStepAtThePressAndFireBeforeTheSolveTest) {
+    board->stepAtPress = true;
+    board->releaseReaction = "pieceRelease";
+    std::vector<int> completedAtReaction;
+    bus->hint.add([this, &completedAtReaction](std::string id, game::CompletionType) {
+        if (id == "pieceRelease") completedAtReaction.push_back(completed);
+    });
+    CycleTile* flower = addTile(4, 2, 0, 0);
+    open(board);
+    press(flower->gameObject());
+    EXPECT_EQ(flower->currentID, 3) << "stepped at the press";
+    release(true);
+    EXPECT_EQ(flower->currentID, 3) << "the release does nothing";
+    press(flower->gameObject());
+    release(false);
+    EXPECT_EQ(flower->currentID, 0) << "four pictures wrap; a drag counts too";
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(completedAtReaction, (std::vector<int>{0, 0})) << "the reaction precedes the solve test";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The press counter: presses in order or in any order, a mistake that starts
 // the count over or changes nothing, the judgement at the end, and the
-// finish once, with clicks through the input hub.
+// finish once (kept while the close-up is shut), with clicks through the
+// input hub.
 #include "MechanicsTestUtil.h"
 
 #include "game/room/mechanics/CounterClickObject.h"
@@ -95,6 +96,22 @@ TEST_F(CounterTest, APressBlocksTheBackButtonUntilItsReleaseAndASkipFinishes) {
     EXPECT_TRUE(bells->Finished());
     EXPECT_FALSE(bells->enableInteraction);
     EXPECT_EQ(take(), std::vector<std::string>{"bells done/Normal"});
+}
+
+TEST_F(CounterTest, ASolveWhileTheCloseUpIsShutIsKeptAndFinishesOnceItOpens) {
+    CounterController* bells = counter(true, false, false);
+    minigames->SetMinigame(nullptr); // the close-up is shut
+    for (char p : {'A', 'A', 'B'}) press(p);
+    step(3);
+    EXPECT_FALSE(bells->Finished());
+    EXPECT_EQ(take(), std::vector<std::string>{}) << "nothing is told while shut";
+    minigames->SetMinigame(marker);
+    step();
+    EXPECT_TRUE(bells->Finished());
+    EXPECT_EQ(take(), std::vector<std::string>{"bells done/Normal"});
+    minigames->Skip();
+    step();
+    EXPECT_EQ(take(), std::vector<std::string>{}) << "finished once";
 }
 
 } // namespace
