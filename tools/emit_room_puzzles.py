@@ -44,13 +44,14 @@ PUZZLES = [
            tiles=[("right", "down"), ("left", "down"), ("right", "up"), ("left", "up")], start=[3, 2, 1, 0]),
     puzzle("I5", "Jigsaw", "JigsawBox", "slots", pieces=4),
     puzzle("A4", "Accordion", "AccordionCase", "ordered", first=1, last=9, code=[6, 3, 9, 8, 2, 5, 4, 7, 1]),
-    # the bulbs and the hand fire nothing at a press; the guitar's strings nothing at a release
+    # the bulbs and the hand fire nothing at a press and release after the check; each guitar
+    # string fires "wireRelease" and its number at the press, nothing at a release
     puzzle("D3", "Bulbs", "BulbBoard", "ordered", first=1, last=7, code=[1, 2, 3, 4, 5, 6, 7], reset=False,
-           reactions={"pressReaction": "", "releaseReaction": "pieceRelease"}),
+           reactions={"pressReaction": "", "releaseReaction": "pieceRelease", "releaseAfterCheck": True}),
     puzzle("E1", "Guitar", "GuitarCase", "ordered", first=0, last=5, code=[4, 1, 0, 4, 3, 5], reset=False,
-           reactions={"pressReaction": "", "releaseReaction": ""}),
+           reactions={"pressReaction": "wireRelease", "numberedPressReaction": True, "releaseReaction": ""}),
     puzzle("K5", "Hand", "HandStatue", "ordered", first=1, last=4, code=[1, 2, 3, 4, 2], reset=False,
-           reactions={"pressReaction": "", "releaseReaction": "pieceRelease"}),
+           reactions={"pressReaction": "", "releaseReaction": "pieceRelease", "releaseAfterCheck": True}),
     puzzle("A5", "SinkValve", "Sink", "dial",
            targets=[(120, True), (30, False), (210, True)], tolerance=15, tries=2, speed=2),
     puzzle("C5", "Locker", "LockerDoor", "sequence", buttons=6, sequences=[[0, 3, 1, 4, 5]]),
