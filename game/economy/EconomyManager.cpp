@@ -9,6 +9,7 @@
 #include "game/economy/MyIAPManager.h"
 #include "game/economy/RewardableItem.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/liveops/SpecialOfferController.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "Economy";
+constexpr const char* kPendingOfferKey = "pending_new_sp_offer_id";
 using Type = PurchasableItem::ItemType;
 using Pay = PurchasableItem::PurchaseType;
 
@@ -229,6 +231,75 @@ void EconomyManager::AddToInventoryFromDialog(const PurchasableItem& item) {
     refreshInventory.raise();
 }
 
+void EconomyManager::RewardBattlePassField(int levelIndex, bool premium) {
+    if (levelIndex < 0 || levelIndex >= static_cast<int>(battlePassRewards.size())) {
+        engine::Log::error(kTag, "no battle-pass field " + std::to_string(levelIndex) + "; nothing granted");
+        return;
+    }
+    const BattlePassGroup& group = battlePassRewards[static_cast<std::size_t>(levelIndex)];
+    for (const RewardableItem::Reward& r : premium ? group.vipRewards : group.freeRewards) GiveUserSingleReward(r);
+    refreshInventory.raise();
+}
+
+void EconomyManager::GiveUserSingleReward(const RewardableItem::Reward& reward) {
+    switch (reward.itemType) {
+    case ItemType::Skips:
+        inventory.AddSkips(reward.amount, "free", "battle_pass");
+        EconomyAnalytics::HelpEarnedEvent(ItemType::Skips, reward.amount, "reward", "battle_pass");
+        break;
+    case ItemType::Hints:
+        inventory.AddHints(reward.amount, "free", "battle_pass");
+        EconomyAnalytics::HelpEarnedEvent(ItemType::Hints, reward.amount, "reward", "battle_pass");
+        break;
+    case ItemType::Coins:
+        inventory.AddCoins(reward.amount);
+        numberOfCoinsRecivedOnLevel += reward.amount;
+        break;
+    default: engine::Log::warning(kTag, "a battle-pass entry of type " + engine::enumName(reward.itemType) + " grants nothing"); return;
+    }
+    grants.push_back({reward.itemType, reward.amount, "free", "battle_pass"});
+    refreshInventory.raise();
+    playPurchaseSound();
+}
+
+void EconomyManager::ShowBattlePassVideoFreeReward(int levelId, bool doubleReward) {
+    battlePassLevelId = levelId;
+    doubleFreeReward = doubleReward;
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads || inventory.adsAreRemoved) {
+        engine::Log::info(kTag, "no battle-pass video now");
+        return;
+    }
+    if (!videoListening_) {
+        ads->rewardedVideoWatched.add(this, &EconomyManager::onVideoWatched);
+        videoListening_ = true;
+    }
+    ads->PlayVideoForItem("BattlePass");
+}
+
+void EconomyManager::BattlePassRewardedVideoWatched() {
+    if (battlePassLevelId < 0) return;
+    const int field = battlePassLevelId;
+    battlePassLevelId = -1;
+    const std::string key = (doubleFreeReward ? "BattlePassDoubleFreeCollected" : "BattlePassVipCollected") + std::to_string(field);
+    engine::SettingsStore& store = settingsStore();
+    if (store.hasKey(key)) {
+        engine::Log::warning(kTag, "the battle-pass video reward of field " + std::to_string(field) + " was granted before");
+        return;
+    }
+    store.setString(key, "aaa"); // saved with the grant below
+    RewardBattlePassField(field, !doubleFreeReward);
+    doubleFreeReward = false;
+    store.save();
+}
+
+const std::vector<RewardableItem::Reward>* EconomyManager::ReturnBpFreeReward(bool premium) const {
+    const int id = EconomyConstants::battlePassActiveFieldID;
+    if (id < 0 || id >= static_cast<int>(battlePassRewards.size())) return nullptr;
+    const BattlePassGroup& group = battlePassRewards[static_cast<std::size_t>(id)];
+    return premium ? &group.vipRewards : &group.freeRewards;
+}
+
 void EconomyManager::grantAdRemoval() {
     inventory.adsAreRemoved = true;
     hideGameScreenBanner();
@@ -374,6 +445,10 @@ bool EconomyManager::PurchaseItem(const PurchasableItem& item) {
 }
 
 void EconomyManager::onVideoWatched(std::string placement) {
+    if (placement == "BattlePass") {
+        BattlePassRewardedVideoWatched();
+        return;
+    }
     auto it = videoItems_.find(placement);
     if (it == videoItems_.end()) return;
     PurchasableItem item = it->second;
@@ -381,13 +456,30 @@ void EconomyManager::onVideoWatched(std::string placement) {
     ItemPurchased(&item);
 }
 
-bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
-    if (!given) {
-        engine::Log::error(kTag, "ItemPurchased called with NULL item!");
+bool EconomyManager::AddNewSpecialOfferToPendingPurchase() {
+    const std::string id = settingsStore().getString(kPendingOfferKey);
+    if (id.empty()) {
+        engine::Log::warning(kTag, "no pending remote-configured offer to deliver");
         return false;
     }
+    // The remote-configured offers' catalogue is not built: the id stays, and
+    // a store order for it stays unconfirmed until it can be delivered.
+    engine::Log::warning(kTag, "the remote-configured offer " + id + " cannot be found; it waits");
+    return false;
+}
+
+bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
+    if (!given) {
+        const bool offer = !settingsStore().getString(kPendingOfferKey).empty() && AddNewSpecialOfferToPendingPurchase();
+        engine::Log::error(kTag, "ItemPurchased called with NULL item!");
+        return offer;
+    }
     PurchasableItem item = *given;
-    if (item.additionalData.rfind(PurchasableItem::kNewOfferMarker, 0) == 0) item.additionalData.clear();
+    if (item.additionalData.rfind(PurchasableItem::kNewOfferMarker, 0) == 0) {
+        item.additionalData.clear();
+        if (!settingsStore().getString(kPendingOfferKey).empty()) return AddNewSpecialOfferToPendingPurchase();
+        engine::Log::warning(kTag, "a stale offer marker on " + item.inAppPurchaseKey + "; granted as its type");
+    }
     const std::string source = PurchaseTypeToSource(item.purchaseType);
     const std::string earnSource = item.free ? "free" : "in_app";
     switch (item.itemType) {
@@ -441,6 +533,12 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
 }
 
 void EconomyManager::addPending(const PurchasableItem& item) {
+    if (SpecialOfferController* offers = SpecialOfferController::instance.get(); offers && item.itemType == Type::SpecialOffer) {
+        using Offer = SpecialOfferController::SpecialOfferType;
+        if (item.remoteConfigId == "starter_pack") offers->SetActive(Offer::StarterPack, false);
+        else if (item.remoteConfigId == "special_offer") offers->SetActive(Offer::StandardPack, false);
+        else if (item.remoteConfigId == "special_offer_temp") offers->SetActive(Offer::TempPack, false);
+    }
     pending.add(item);
     if (debounce_.isRunning()) stopRoutine(debounce_);
     debounce_ = startRoutine(PendingPurchaseDebounceTimer(), "PendingPurchaseDebounceTimer");

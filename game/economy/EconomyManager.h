@@ -17,6 +17,7 @@
 #include "game/economy/EconomyStatics.h"
 #include "game/economy/PendingPurchases.h"
 #include "game/economy/PurchasableItem.h"
+#include "game/economy/RewardableItem.h"
 #include "game/economy/UserInventory.h"
 
 #include "engine/core/Behaviour.h"
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace game {
-
-struct RewardableItem;
 
 class EconomyManager : public engine::Behaviour {
 public:
@@ -64,6 +63,15 @@ public:
     int numberOfHintsDuringLiveEvent = 0;
     int numberOfSkipsDuringLiveEvent = 0;
     bool balanceUpdatePending = false;
+
+    // The battle pass: per level index a free and a premium reward list.
+    struct BattlePassGroup {
+        std::vector<RewardableItem::Reward> freeRewards;
+        std::vector<RewardableItem::Reward> vipRewards;
+    };
+    std::vector<BattlePassGroup> battlePassRewards;
+    int battlePassLevelId = -1;
+    bool doubleFreeReward = false;
 
     struct Grant {
         ItemType itemType;
@@ -115,6 +123,16 @@ public:
     void RewardSpecialItems(const PurchasableItem& pack);
     void AddToInventoryFromDialog(const PurchasableItem& item);
 
+    // Grants the free or premium list of a battle-pass field.
+    void RewardBattlePassField(int levelIndex, bool premium);
+    void GiveUserSingleReward(const RewardableItem::Reward& reward);
+    // A rewarded video for a field: doubleReward grants one more copy of
+    // the free list, otherwise the premium list.
+    void ShowBattlePassVideoFreeReward(int levelId, bool doubleReward);
+    void BattlePassRewardedVideoWatched();
+    // The active field's list (Constants' battlePassActiveFieldID), or null.
+    const std::vector<RewardableItem::Reward>* ReturnBpFreeReward(bool premium) const;
+
     void AdsRemovedBought();
     void NoAdsDelay();
     void CheckInventoryForZeroLogs();
@@ -131,6 +149,9 @@ public:
     // A paid or watched item; none (nullptr) is logged. False when nothing
     // was granted (no item, or a type this road cannot grant).
     bool ItemPurchased(const PurchasableItem* item);
+    // Delivers the remote-configured offer named by "pending_new_sp_offer_id";
+    // false (logged) when there is none or it cannot be found.
+    bool AddNewSpecialOfferToPendingPurchase();
     void ShowPendingPurchaseDialog();
     void ClearPendingPurchaseData();
 

@@ -28,6 +28,7 @@ struct EconomyStatics {
     bool useRuStorePurchases = false;
     bool canInitInapps = false;
     float double_reward_multiplier = 1.0f;
+    int battlePassActiveFieldID = -1;
     int freeCoinsNotifLimit = 200;
     engine::Handle<EconomyManager> economyManager;
     engine::Handle<MyIAPManager> iapManager;
@@ -55,6 +56,7 @@ struct EconomyConstants {
     static inline bool& useRuStorePurchases = economyStatics.useRuStorePurchases;
     static inline bool& canInitInapps = economyStatics.canInitInapps;
     static inline float& double_reward_multiplier = economyStatics.double_reward_multiplier;
+    static inline int& battlePassActiveFieldID = economyStatics.battlePassActiveFieldID;
     static inline int& freeCoinsNotifLimit = economyStatics.freeCoinsNotifLimit;
     static inline std::vector<std::shared_ptr<PurchasableItem>>& pendingPurchasedItems = economyStatics.pendingPurchasedItems;
     static inline std::shared_ptr<PurchasableItem>& purchasableItemStatic = economyStatics.purchasableItemStatic;

@@ -58,15 +58,20 @@ void registerEconomyTypes() {
         .field("zeroSkipValue", &UserInventory::zeroSkipValue)
         .field("zeroCoinsValue", &UserInventory::zeroCoinsValue)
         .field("secondsInGame", &UserInventory::secondsInGame);
+    reg.addRecord<EconomyManager::BattlePassGroup>("EconomyManager.BattlePassGroup")
+        .field("freeRewards", &EconomyManager::BattlePassGroup::freeRewards)
+        .field("vipRewards", &EconomyManager::BattlePassGroup::vipRewards);
     reg.addComponent<EconomyManager, Behaviour>("EconomyManager")
         .field("inventory", &EconomyManager::inventory)
+        .field("battlePassRewards", &EconomyManager::battlePassRewards)
         .field("userInventoryDefaultsJson", &EconomyManager::userInventoryDefaultsJson)
         .field("removedLocations", &EconomyManager::removedLocations)
         .method("SpendHint", &EconomyManager::SpendHint)
         .method("SpendSkip", &EconomyManager::SpendSkip)
         .method("SpendSkipMG", &EconomyManager::SpendSkipMG)
         .method("ShowPendingPurchaseDialog", &EconomyManager::ShowPendingPurchaseDialog)
-        .method("ClearPendingPurchaseData", &EconomyManager::ClearPendingPurchaseData);
+        .method("ClearPendingPurchaseData", &EconomyManager::ClearPendingPurchaseData)
+        .method("BattlePassRewardedVideoWatched", &EconomyManager::BattlePassRewardedVideoWatched);
     reg.addComponent<MyIAPManager, Behaviour>("MyIAPManager")
         .field("inApps", &MyIAPManager::inApps)
         .field("receiptKeyFile", &MyIAPManager::receiptKeyFile)

@@ -409,10 +409,24 @@ void MyIAPManager::reconcile() {
             onPending(p);
         }
     }
+    restoreOwned();
     std::vector<std::string> finished;
     for (const auto& [id, entry] : journal_.entries())
         if (!listed.count(id) && entry.state == State::Granted) finished.push_back(id);
     for (const std::string& id : finished) journal_.remove(id);
+}
+
+void MyIAPManager::restoreOwned() {
+    EconomyManager* economy = EconomyManager::instance.get();
+    if (!economy) return;
+    for (const std::string& product : store_->ownedProducts()) {
+        const PurchasableItem* item = GetPurchasableItem2(product);
+        if (!item || item->purchaseType != PurchasableItem::PurchaseType::NonConsumable) continue;
+        // Owned goods are given back once per install, without a dialog.
+        if (economy->inventory.adsAreRemoved || !(item->removeAds || item->itemType == Type::DurableInApp)) continue;
+        engine::Log::info(kTag, "CheckInappReward restored: " + product);
+        economy->ItemPurchased(item);
+    }
 }
 
 void MyIAPManager::RestorePurchases() {

@@ -17,6 +17,8 @@
 // reconciled with the journal, so a grant lost to a crash is made once on
 // the next start and a grant already made is only confirmed. Receipts,
 // signatures and transaction ids go neither to analytics nor to the log.
+// An owned remove-ads product is given back at a connect only while ads are
+// not removed on this install, and is not counted as a new purchase.
 // With Constants::useRuStorePurchases (read before the store starts) the
 // second store's manager supplies the store; the road is the same.
 
@@ -124,6 +126,7 @@ private:
     void grant(const PurchasableItem& item, const platform::Purchase& p);
     void confirm(const std::string& transactionId);
     void reconcile();
+    void restoreOwned();
     void endPurchase();
     void showFailureDialog();
     // Runs `work` on the main thread if this manager still exists then.

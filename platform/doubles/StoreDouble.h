@@ -38,12 +38,14 @@ public:
     std::vector<std::string> purchasesAsked;
     std::vector<std::string> confirmed;
     std::vector<Purchase> pending;
+    std::vector<std::string> owned; // products bought once, scripted
 
     void initialize(std::function<void(bool)> done) override;
     std::vector<Product> products() const override { return offered; }
     void purchase(const std::string& productId, std::function<void(const Purchase&)> done) override;
     std::vector<Purchase> pendingPurchases() const override;
     void confirmPurchase(const std::string& transactionId) override;
+    std::vector<std::string> ownedProducts() const override { return owned; }
     void setOrderListener(std::function<void(const Purchase&)> listener) override;
 
     // A pending order becomes paid (Succeeded) or Refunded.

@@ -126,14 +126,18 @@ std::vector<Purchase> LocalStore::pendingPurchases() const {
 }
 
 void LocalStore::confirmPurchase(const std::string& transactionId) {
-    const auto before = orders_.size();
-    std::erase_if(orders_, [&](const Order& o) {
+    auto it = std::find_if(orders_.begin(), orders_.end(), [&](const Order& o) {
         return o.purchase.transactionId == transactionId && o.purchase.status == PurchaseStatus::Succeeded;
     });
-    if (orders_.size() == before) {
+    if (it == orders_.end()) {
         engine::Log::warning(kTag, "confirm of an order that is not paid or not known; nothing done");
         return;
     }
+    const std::string product = it->purchase.productId;
+    orders_.erase(it);
+    auto listed = std::find_if(products_.begin(), products_.end(), [&](const Product& p) { return p.id == product; });
+    if (listed != products_.end() && !listed->consumable && std::find(owned_.begin(), owned_.end(), product) == owned_.end())
+        owned_.push_back(product);
     persist();
 }
 
@@ -175,6 +179,9 @@ void LocalStore::load() {
         return;
     }
     nextTransaction_ = std::max(1LL, profileValue<long long>(doc, "next", 1));
+    if (doc.contains("owned") && doc["owned"].is_array())
+        for (const Json& id : doc["owned"])
+            if (id.is_string()) owned_.push_back(id.get<std::string>());
     for (const Json& o : doc["orders"]) {
         if (!o.is_object()) continue;
         Order order;
@@ -197,7 +204,7 @@ void LocalStore::persist() const {
                           {"state", o.purchase.status == PurchaseStatus::Succeeded ? "paid" : "pending"},
                           {"settlesAs", outcomeName(static_cast<int>(o.settlesAs))}});
     std::string error;
-    if (!engine::AtomicFileWriter::writeFile(ordersFile_, Json{{"next", nextTransaction_}, {"orders", orders}}.dump(1), &error))
+    if (!engine::AtomicFileWriter::writeFile(ordersFile_, Json{{"next", nextTransaction_}, {"orders", orders}, {"owned", owned_}}.dump(1), &error))
         engine::Log::error(kTag, "orders not kept: " + error);
 }
 

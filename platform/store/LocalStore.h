@@ -13,7 +13,8 @@
 // signed receipt and wait in the pending list until confirmed; with a data
 // folder they are kept in local-store-orders.json across runs, as a real
 // store keeps them on its side. Without a receipt key orders carry no
-// signature (logged), so no buyer grants them.
+// signature (logged), so no buyer grants them. A confirmed product that is
+// not consumable is owned from then on (kept in the same file).
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/store/ReceiptSigner.h"
@@ -35,6 +36,7 @@ public:
     void purchase(const std::string& productId, std::function<void(const Purchase&)> done) override;
     std::vector<Purchase> pendingPurchases() const override;
     void confirmPurchase(const std::string& transactionId) override;
+    std::vector<std::string> ownedProducts() const override { return owned_; }
     void setOrderListener(std::function<void(const Purchase&)> listener) override { listener_ = std::move(listener); }
 
 private:
@@ -60,6 +62,7 @@ private:
     ReceiptSigner signer_;
     std::filesystem::path ordersFile_;
     std::vector<Order> orders_;
+    std::vector<std::string> owned_; // confirmed products that are not consumable
     long long nextTransaction_ = 1;
     std::function<void(const Purchase&)> listener_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // settles posted for later frames check it

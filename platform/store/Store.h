@@ -59,6 +59,9 @@ public:
     virtual std::vector<Purchase> pendingPurchases() const = 0;
     // The game has granted the order; it leaves the pending list.
     virtual void confirmPurchase(const std::string& transactionId) = 0;
+    // Products bought once (not consumable) that the player owns: their
+    // orders were confirmed.
+    virtual std::vector<std::string> ownedProducts() const = 0;
     // Orders that change state after their purchase call answered: a
     // pending order paid or refunded. One listener; empty removes it.
     virtual void setOrderListener(std::function<void(const Purchase&)> listener) = 0;

@@ -158,6 +158,19 @@ TEST_F(SignedLocalStoreTest, UnconfirmedOrdersOutliveTheStoreAndAPendingOneCanno
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "is not an orders file"));
 }
 
+TEST_F(SignedLocalStoreTest, AConfirmedProductBoughtOnceIsOwnedForGood) {
+    Json once = section("succeed");
+    once["products"].push_back(Json{{"id", "remove_ads"}, {"consumable", false}});
+    {
+        platform::LocalStore store(once, dataDir(), content());
+        store.confirmPurchase(buy(store, "coins_500")->transactionId);
+        store.confirmPurchase(buy(store, "remove_ads")->transactionId);
+        EXPECT_EQ(store.ownedProducts(), std::vector<std::string>{"remove_ads"});
+    }
+    platform::LocalStore again(once, dataDir(), content());
+    EXPECT_EQ(again.ownedProducts(), std::vector<std::string>{"remove_ads"});
+}
+
 TEST_F(SignedLocalStoreTest, WithoutAKeyOrdersAreNotSigned) {
     Json noKey = section("succeed");
     noKey["receiptKeyFile"] = "missing.json";

@@ -1,6 +1,8 @@
 // Grants, spends and counters of the economy manager.
 #include "EconomyFixture.h"
 
+#include "game/ads/AdsManager.h"
+
 using namespace economy_test;
 
 namespace {
@@ -113,6 +115,49 @@ TEST_F(EconomyManagerTest, BalancesOfOtherTypesAreCheckedCasesNotErrors) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be granted here"));
     economy->inventory.coinsBalance = 5;
     EXPECT_TRUE(economy->HasBalance(Type::Coins, 5));
+}
+
+TEST_F(EconomyManagerTest, BattlePassFieldsGrantTheirListAndAVideoRewardOnce) {
+    add<game::AdsManager>("Ads");
+    economy->battlePassRewards = {{{{EconomyItemType::Coins, 20}, {EconomyItemType::Hints, 1}}, {{EconomyItemType::Skips, 2}}}};
+    struct Case {
+        const char* name;
+        std::function<void()> collect;
+        int coins, hints, skips; // added
+    } cases[] = {
+        {"the free list", [&] { economy->RewardBattlePassField(0, false); }, 20, 1, 0},
+        {"the premium list", [&] { economy->RewardBattlePassField(0, true); }, 0, 0, 2},
+        {"the doubling video: one more free list",
+         [&] {
+             doubles.ads->load(platform::AdFormat::Rewarded, {});
+             frames(1);
+             economy->ShowBattlePassVideoFreeReward(0, true);
+         },
+         20, 1, 0},
+        {"the doubling video again: nothing",
+         [&] {
+             economy->ShowBattlePassVideoFreeReward(0, true);
+             economy->BattlePassRewardedVideoWatched();
+         },
+         0, 0, 0},
+        {"a field that does not exist", [&] { economy->RewardBattlePassField(3, false); }, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int coins = economy->coins, hints = economy->hints, skips = economy->skips;
+        c.collect();
+        frames(2);
+        EXPECT_EQ(economy->coins - coins, c.coins);
+        EXPECT_EQ(economy->hints - hints, c.hints);
+        EXPECT_EQ(economy->skips - skips, c.skips);
+    }
+    EXPECT_EQ(economy->numberOfCoinsRecivedOnLevel, 40);
+    EXPECT_TRUE(store().hasKey("BattlePassDoubleFreeCollected0"));
+    game::EconomyConstants::battlePassActiveFieldID = 0;
+    ASSERT_TRUE(economy->ReturnBpFreeReward(true));
+    EXPECT_EQ(economy->ReturnBpFreeReward(true)->size(), 1u);
+    game::EconomyConstants::battlePassActiveFieldID = 1;
+    EXPECT_FALSE(economy->ReturnBpFreeReward(false));
 }
 
 TEST_F(EconomyManagerTest, AnAdRemovingItemIsStoredBeforeItsDialogShows) {

@@ -247,6 +247,23 @@ TEST_F(PurchaseRoadTest, ARestartGrantsOnlyPaidOrdersAndNeverAGrantTwice) {
     EXPECT_FALSE(journalOf(lost)) << "finished orders leave the journal";
 }
 
+TEST_F(PurchaseRoadTest, AnOwnedRemoveAdsProductIsGivenBackOnceAndNotCountedAgain) {
+    PurchasableItem removeAds = storeItem("remove_ads", Type::DurableInApp, 0);
+    removeAds.purchaseType = Pay::NonConsumable;
+    auto catalogue = defaultCatalogue();
+    catalogue.push_back(removeAds);
+    restartEngine();
+    billing().owned = {"remove_ads"};
+    build(catalogue);
+    EXPECT_TRUE(economy->inventory.adsAreRemoved) << "given back on a new install";
+    EXPECT_EQ(store().getInt("user_purchasers_count", 0), 0) << "not a new purchase";
+    restartEngine();
+    log.clear();
+    build(catalogue);
+    EXPECT_TRUE(economy->inventory.adsAreRemoved);
+    EXPECT_FALSE(log.contains("CheckInappReward restored")) << "not again while ads stay removed";
+}
+
 TEST_F(PurchaseRoadTest, AFailedPurchaseOpensTheDialogOfWhatWasBought) {
     struct Case {
         const char* remoteConfigId;
