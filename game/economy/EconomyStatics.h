@@ -7,9 +7,16 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 class EconomyManager;
+class MyIAPManager;
+class MyIAPManagerRuStore;
+struct PurchasableItem;
+struct RewardableItem;
 
 struct EconomyStatics {
     int pendingPurchaseTotalCoins = 0;
@@ -21,8 +28,16 @@ struct EconomyStatics {
     bool useRuStorePurchases = false;
     bool canInitInapps = false;
     float double_reward_multiplier = 1.0f;
+    int battlePassActiveFieldID = -1;
     int freeCoinsNotifLimit = 200;
     engine::Handle<EconomyManager> economyManager;
+    engine::Handle<MyIAPManager> iapManager;
+    engine::Handle<MyIAPManagerRuStore> secondStoreManager;
+    // Store items bought and not yet shown, and the two hand-off slots of
+    // the result dialogs (the bought item, a reward bundle).
+    std::vector<std::shared_ptr<PurchasableItem>> pendingPurchasedItems;
+    std::shared_ptr<PurchasableItem> purchasableItemStatic;
+    std::shared_ptr<RewardableItem> rewardableItemStatic;
 
     bool operator==(const EconomyStatics&) const = default;
 };
@@ -41,7 +56,11 @@ struct EconomyConstants {
     static inline bool& useRuStorePurchases = economyStatics.useRuStorePurchases;
     static inline bool& canInitInapps = economyStatics.canInitInapps;
     static inline float& double_reward_multiplier = economyStatics.double_reward_multiplier;
+    static inline int& battlePassActiveFieldID = economyStatics.battlePassActiveFieldID;
     static inline int& freeCoinsNotifLimit = economyStatics.freeCoinsNotifLimit;
+    static inline std::vector<std::shared_ptr<PurchasableItem>>& pendingPurchasedItems = economyStatics.pendingPurchasedItems;
+    static inline std::shared_ptr<PurchasableItem>& purchasableItemStatic = economyStatics.purchasableItemStatic;
+    static inline std::shared_ptr<RewardableItem>& rewardableItemStatic = economyStatics.rewardableItemStatic;
 };
 
 } // namespace game

@@ -1,6 +1,11 @@
 #pragma once
 // Store billing: the products on sale, purchases and purchases still
-// pending. Results come back on the main thread, never inside the call.
+// pending. Results come back on the main thread, never inside the call,
+// unless a store says otherwise (a test double may answer from another
+// thread; callers hand results to the main thread themselves).
+// Every order that is paid or waits for payment carries a receipt (text
+// naming the order, the product and its state) and the store's signature of
+// it; the buyer checks the signature before granting anything.
 
 #include <functional>
 #include <string>
@@ -14,9 +19,12 @@ struct Product {
     std::string price; // as the store shows it, e.g. "0.99 EUR"
     long long priceMicros = 0;
     std::string currency;
+    bool consumable = true; // false: bought once and owned for good
 };
 
-enum class PurchaseStatus { Succeeded, Failed, Canceled, Pending };
+// Pending: the order exists but is not paid yet; it later becomes
+// Succeeded (paid) or Refunded (the payment never came or was returned).
+enum class PurchaseStatus { Succeeded, Failed, Canceled, Pending, Refunded };
 
 inline const char* purchaseStatusName(PurchaseStatus s) {
     switch (s) {
@@ -24,6 +32,7 @@ inline const char* purchaseStatusName(PurchaseStatus s) {
     case PurchaseStatus::Failed: return "Failed";
     case PurchaseStatus::Canceled: return "Canceled";
     case PurchaseStatus::Pending: return "Pending";
+    case PurchaseStatus::Refunded: return "Refunded";
     }
     return "?";
 }
@@ -32,7 +41,9 @@ struct Purchase {
     std::string productId;
     std::string transactionId;
     PurchaseStatus status = PurchaseStatus::Failed;
-    std::string error; // set when Failed
+    std::string error;     // set when Failed
+    std::string receipt;   // set for Succeeded and Pending orders
+    std::string signature; // the store's signature of `receipt`
 };
 
 class Store {
@@ -43,11 +54,17 @@ public:
     virtual void initialize(std::function<void(bool)> done) = 0;
     virtual std::vector<Product> products() const = 0;
     virtual void purchase(const std::string& productId, std::function<void(const Purchase&)> done) = 0;
-    // Every purchase the game has not confirmed: paid ones and those the
-    // store still holds as pending.
+    // Every order the game has not confirmed: paid ones and those still
+    // waiting for payment.
     virtual std::vector<Purchase> pendingPurchases() const = 0;
-    // The game has granted the purchase; it leaves the pending list.
+    // The game has granted the order; it leaves the pending list.
     virtual void confirmPurchase(const std::string& transactionId) = 0;
+    // Products bought once (not consumable) that the player owns: their
+    // orders were confirmed.
+    virtual std::vector<std::string> ownedProducts() const = 0;
+    // Orders that change state after their purchase call answered: a
+    // pending order paid or refunded. One listener; empty removes it.
+    virtual void setOrderListener(std::function<void(const Purchase&)> listener) = 0;
 };
 
 } // namespace platform

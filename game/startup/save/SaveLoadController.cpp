@@ -144,6 +144,7 @@ void SaveLoadController::ApplyRecord(const ProgressRecord& record) {
                 economy->coins = balances->coins;
                 economy->hints = balances->hints;
                 economy->skips = balances->skips;
+                economy->RefreshInventoryAfterSave();
             }
         } else {
             engine::Log::warning(kTag, "the save's inventory is not JSON; balances kept");

@@ -19,6 +19,7 @@ void CheatGrants::addCurrencies(int coins, int hints, int skips) {
     economy->coins += coins;
     economy->hints += hints;
     economy->skips += skips;
+    economy->RefreshInventoryAfterSave();
 }
 
 void CheatGrants::unlockAllLevels() {

@@ -87,7 +87,7 @@ TEST_F(LevelEndAndStoryDialogsTest, TheTutorialRewardIsGrantedOncePerInstallatio
     frames(1);
     game::UIManager::Show(DialogIDs::TutorialCompleteDialog);
     seconds(4.1); // signed in 4 s after showing
-    EXPECT_EQ(economy->coins, 0) << "granted once per installation";
+    EXPECT_EQ(economy->coins, 50) << "granted once per installation (the stored 50, not 100)";
     done->CloseDialog();
     frames(1);
     EXPECT_EQ(doubles.gameServices->unlocked,

@@ -1,0 +1,66 @@
+// The shop over the test protocol: opened from the HUD's coin balance, a
+// coin pack bought on the local store grows the HUD's balance and the
+// stored inventory by the pack.
+#include "DriverErrors.h"
+#include "GameProcess.h"
+#include "ProcessRunner.h"
+
+#include "driver/CorvaneTestClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+
+int storedCoins(driver::CorvaneTestClient& client) {
+    nlohmann::json record = nlohmann::json::parse(client.GetPlayerPref("LocalUserInventory"), nullptr, false);
+    return record.is_object() ? record.value("coinsBalance", -1) : -1;
+}
+
+// The HUD's coin label as the driver reads it; -1 when it is not there.
+int hudCoins(driver::CorvaneTestClient& client) {
+    for (const auto& o : client.GetObjectTree().objects)
+        if (o.id == "HudCoinsAmount") return o.displayText.empty() ? -1 : std::stoi(o.displayText);
+    return -1;
+}
+
+TEST(ShopOverTheWire, ACoinPackBoughtOnTheLocalStoreGrowsTheHudBalanceAndTheStoredInventory) {
+    TempDir data;
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    client->WaitForObject("drawer", 20000); // Room A1 is in
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client->Wait(1500); // the loading panel lifts
+
+    ASSERT_NO_THROW(client->WaitForObject("HudCoinsButton", 4000));
+    const int before = storedCoins(*client);
+    ASSERT_GE(before, 0) << "the first start stores the inventory";
+    EXPECT_EQ(hudCoins(*client), before);
+
+    client->Tap("HudCoinsButton");
+    ASSERT_NO_THROW(client->WaitForObject("ShopBuy_coins_500", 4000)) << "the coin balance opens the shop";
+    client->Wait(300);
+    client->Tap("ShopBuy_coins_500");
+    ASSERT_NO_THROW(client->WaitForObject("PurchaseSuccessCollectButton", 4000)) << "the success dialog shows";
+    EXPECT_EQ(storedCoins(*client), before + 500);
+    client->Tap("PurchaseSuccessCollectButton");
+    client->Wait(500);
+    client->Tap("ShopCloseButton");
+    client->Wait(500);
+    EXPECT_EQ(hudCoins(*client), before + 500);
+    EXPECT_EQ(storedCoins(*client), before + 500) << "the dialog granted nothing more";
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+} // namespace
