@@ -21,7 +21,7 @@
 #include "game/startup/AddressablesServerController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/story/StoryController.h"
-#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/levellist/ChooseLevelDialog.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
