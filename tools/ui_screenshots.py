@@ -66,38 +66,51 @@ class Client:
                 return answer.get("data", "")
 
 
+def start_game(game, content, data):
+    """Starts the game headless with the test server on `data`; the process
+    and a connected client with the adapter registered."""
+    proc = subprocess.Popen([game, "--headless", "--test-server=0", "--data", data, "--content", content],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    port = None
+    for line in proc.stdout:
+        if "listening on" in line:
+            port = int(line.rsplit(":", 1)[1])
+            break
+    if port is None:
+        proc.terminate()
+        raise RuntimeError("the game did not start its test server")
+    client = Client(port)
+    client.call("AdapterRegistry", "DiscoverAndRegister")
+    return proc, client
+
+
+def save_screenshot(client, data, name, out):
+    """Takes a screenshot through the adapter and copies it to `out`."""
+    client.call("TestGameAdapter", "TakeScreenshot", name)
+    shot = os.path.join(data, "screenshots", name)
+    for _ in range(100):  # written at the end of a later frame
+        if os.path.exists(shot) and os.path.getsize(shot) > 0:
+            break
+        time.sleep(0.1)
+    time.sleep(0.2)
+    shutil.copy(shot, os.path.join(out, name))
+    print("wrote", os.path.join(out, name))
+
+
 def main():
     game, content, out = sys.argv[1:4]
     os.makedirs(out, exist_ok=True)
     for name, language, dialogs in SHOTS:
         data = tempfile.mkdtemp()
-        proc = subprocess.Popen([game, "--headless", "--test-server=0", "--data", data, "--content", content],
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        proc, client = start_game(game, content, data)
         try:
-            port = None
-            for line in proc.stdout:
-                if "listening on" in line:
-                    port = int(line.rsplit(":", 1)[1])
-                    break
-            if port is None:
-                raise RuntimeError("the game did not start its test server")
-            client = Client(port)
-            client.call("AdapterRegistry", "DiscoverAndRegister")
             time.sleep(3)  # the first room loads and the HUD fades in
             client.call("TestGameAdapter", "SetLanguage", language)
             time.sleep(1)
             for dialog in dialogs:
                 client.call("TestGameAdapter", "OpenDialog", dialog)
             time.sleep(1)
-            client.call("TestGameAdapter", "TakeScreenshot", name)
-            shot = os.path.join(data, "screenshots", name)
-            for _ in range(100):  # written at the end of a later frame
-                if os.path.exists(shot) and os.path.getsize(shot) > 0:
-                    break
-                time.sleep(0.1)
-            time.sleep(0.2)
-            shutil.copy(os.path.join(data, "screenshots", name), os.path.join(out, name))
-            print("wrote", os.path.join(out, name))
+            save_screenshot(client, data, name, out)
         finally:
             proc.terminate()
             proc.wait(timeout=30)

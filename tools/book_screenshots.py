@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Headless screenshots of the book menu on each of its pages for
+docs/screenshots/.
+
+Seeds a fresh data folder as a returning player (Room A1 finished), starts
+the game headless with the test server, turns the book to each page with a
+tap on its tab and saves a PNG of it.
+
+    tools/book_screenshots.py build-debug/bin/deskbound content docs/screenshots
+"""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_screenshots import save_screenshot, start_game  # noqa: E402
+
+# (file, tab to tap, or None for the page the book opens on)
+SHOTS = [
+    ("book-main-page.png", None),
+    ("book-shop-page.png", "BookShopTab"),
+    ("book-levels-page.png", "BookLevelsTab"),
+]
+
+SEED = [
+    ("LevelStateRoomARoom A1", "Completed", "string"),
+    ("LevelStateRoomARoom A2", "Active", "string"),
+    ("isDiaryButtonActive", "1", "int"),
+]
+
+
+def tap(client, object_id):
+    client.next_id += 1
+    rid = str(client.next_id)
+    msg = {"protocolVersion": 2, "type": "command", "action": "tap", "requestId": rid, "objectId": object_id,
+           "selector": {"id": object_id}, "duration": 0.1}
+    body = json.dumps(msg).encode("utf-8")
+    client.sock.sendall(struct.pack(">i", len(body)) + body)
+    while True:
+        answer = client.read()
+        if answer.get("type") == "response" and answer.get("requestId") == rid:
+            if not answer.get("success"):
+                raise RuntimeError(f"tap {object_id}: {answer.get('errorCode')} {answer.get('errorMessage')}")
+            return
+
+
+def main():
+    game, content, out = sys.argv[1:4]
+    tool = os.path.join(os.path.dirname(game), "deskbound-tool")
+    os.makedirs(out, exist_ok=True)
+    for name, tab in SHOTS:
+        data = tempfile.mkdtemp()
+        for key, value, kind in SEED:
+            subprocess.run([tool, "settings", "set", key, value, "--type", kind, "--data", data], check=True,
+                           stdout=subprocess.DEVNULL)
+        proc, client = start_game(game, content, data)
+        try:
+            time.sleep(3)  # the menu opens and the room preview is drawn
+            if tab:
+                tap(client, tab)
+                time.sleep(2)  # the page change and the level list's first build
+            save_screenshot(client, data, name, out)
+        finally:
+            proc.terminate()
+            proc.wait(timeout=30)
+            shutil.rmtree(data, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
