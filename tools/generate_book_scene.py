@@ -223,9 +223,9 @@ def book():
             "screenObjectsBehindPages": [{"path": "UI/DialogCanvas/GameplayBlocker"}]}}]),
         obj("Holder", [], [
             mesh_object("Table", (0, 0, 3), 30, 14, [0.30, 0.20, 0.13, 1], -20),
-            mesh_object("Cover", (0, 0, 2), 16.0, 8.1, [0.45, 0.18, 0.12, 1], -10),
-            mesh_object("Slika", (0, 0, 0), 15.2, 7.58, [1, 1, 1, 1], 0, collider=True),
-            mesh_object("Spine", (0, 0, -0.5), 0.06, 7.58, [0.55, 0.45, 0.35, 0.8], 5),
+            mesh_object("Cover", (0, 0, 2), 12.9, 6.6, [0.45, 0.18, 0.12, 1], -10),
+            mesh_object("Slika", (0, 0, 0), 12.2, 6.084, [1, 1, 1, 1], 0, collider=True),
+            mesh_object("Spine", (0, 0, -0.5), 0.05, 6.084, [0.55, 0.45, 0.35, 0.8], 5),
         ], position=[0, 0, 0]),
         obj("Pages", [], [main_page(), shop_page(), levels_page()]),
     ], active=False, position=[0, BOOK_Y, 0])}

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/level/LevelOrder.h"
 #include "game/ui/book/BookInterfaceController.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,19 @@ TEST_F(BookTest, ForceMainScreenShowsTheMainPageAtOnceAndAnInactiveBookOnlyChang
     EXPECT_TRUE(shown(0)) << "no visual change while the book is inactive";
     book->gameObject()->setActive(true);
     EXPECT_TRUE(holder->activeSelf());
+}
+
+TEST_F(BookTest, LeavingAnUnfinishedRoomShowsTheMainPageAtOnce) {
+    book->ShowPage(2);
+    frames(40);
+    auto* order = add<game::LevelOrder>("LevelOrder");
+    frames(1);
+    order->isActiveLevelPlaying = true;
+    order->ExitNotFinishedLevel();
+    EXPECT_EQ(book->currentPage, Page::MAIN);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(2));
+    EXPECT_FLOAT_EQ(alpha(0), 1);
 }
 
 TEST_F(BookTest, TheAspectFitMovesTheHolderUpToTheWidestAspect) {
