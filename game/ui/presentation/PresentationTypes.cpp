@@ -12,6 +12,7 @@
 #include "game/ui/presentation/AlphaMask.h"
 #include "game/ui/presentation/AnimationsController.h"
 #include "game/ui/presentation/AquariumSpineAnim.h"
+#include "game/ui/presentation/AttachToSpineCustom.h"
 #include "game/ui/presentation/BoxColliderSizeRectangle.h"
 #include "game/ui/presentation/ConstantRotation.h"
 #include "game/ui/presentation/CustomSpineActions.h"
@@ -19,6 +20,7 @@
 #include "game/ui/presentation/CustomZoomZoneFade.h"
 #include "game/ui/presentation/DisableObjectAfterTime.h"
 #include "game/ui/presentation/DisableOnDisable.h"
+#include "game/ui/presentation/EndSounds.h"
 #include "game/ui/presentation/FadeInOutImage.h"
 #include "game/ui/presentation/FadeInOutMaterial.h"
 #include "game/ui/presentation/FadeInOutSprite.h"
@@ -28,7 +30,9 @@
 #include "game/ui/presentation/FixSpineHandAnim.h"
 #include "game/ui/presentation/OnEnableDisableReaction.h"
 #include "game/ui/presentation/OutlineController.h"
+#include "game/ui/presentation/ParticleScript05.h"
 #include "game/ui/presentation/PassCodeSoundHelper.h"
+#include "game/ui/presentation/PatientSpeechBubble.h"
 #include "game/ui/presentation/QuitScene.h"
 #include "game/ui/presentation/RandomParticleLoopPlayer.h"
 #include "game/ui/presentation/RegisterMaskable.h"
@@ -124,11 +128,25 @@ void registerPresentationTypes() {
         .field("moveInstantly", &CustomTranslateObject::moveInstantly)
         .method("CheckPosition", &CustomTranslateObject::CheckPosition).fromData();
     reg.addComponent<QuitScene, Behaviour>("QuitScene");
+    using P = PatientSpeechBubble;
+    reg.addRecord<P::ContentObject>("PatientSpeechBubble.ContentObject")
+        .field("content", &P::ContentObject::content)
+        .field("ContentTimeOff", &P::ContentObject::ContentTimeOff)
+        .field("SpeechBubbleScale", &P::ContentObject::SpeechBubbleScale);
+    reg.addComponent<P, Behaviour>("PatientSpeechBubble")
+        .field("speechBubbleFliped", &P::speechBubbleFliped)
+        .field("speechBubbleTemplate", &P::speechBubbleTemplate)
+        .field("contentObjects", &P::contentObjects)
+        .method("ShowContent", &P::ShowContent)
+        .method("DisableSpeechBubble", &P::DisableSpeechBubble).fromData()
+        .method("DontShowSpeechBubble", &P::DontShowSpeechBubble).fromData();
     reg.addComponent<ConstantRotation, Behaviour>("ConstantRotation").field("rotationSpeed", &ConstantRotation::rotationSpeed);
     reg.addComponent<DisableObjectAfterTime, Behaviour>("DisableObjectAfterTime")
         .field("time", &DisableObjectAfterTime::time)
         .method("Disable", &DisableObjectAfterTime::Disable);
     reg.addComponent<DisableOnDisable, Behaviour>("DisableOnDisable");
+    reg.addComponent<ParticleScript05, Behaviour>("ParticleScript05").field("speed", &ParticleScript05::speed);
+    reg.addComponent<EndSounds, Behaviour>("EndSounds").method("LowerTheMusic", &EndSounds::LowerTheMusic).fromData();
 
     reg.addComponent<AnimationsController, Behaviour>("AnimationsController")
         .method("InvokeAnimation", &AnimationsController::InvokeAnimation);
@@ -170,6 +188,11 @@ void registerPresentationTypes() {
         .method("PlayAnimation", &S::PlayAnimation)
         .method("StopAnimation", &S::StopAnimation).fromData()
         .method("ResumeAnimation", &S::ResumeAnimation).fromData();
+    reg.addComponent<AttachToSpineCustom, Behaviour>("AttachToSpineCustom")
+        .field("bone", &AttachToSpineCustom::bone)
+        .field("skeletonAnimation", &AttachToSpineCustom::skeletonAnimation)
+        .field("slotName", &AttachToSpineCustom::slotName)
+        .field("target", &AttachToSpineCustom::target);
     reg.addComponent<FixSpineHandAnim, Behaviour>("FixSpineHandAnim")
         .field("spine", &FixSpineHandAnim::spine)
         .method("PlayHandAnim", &FixSpineHandAnim::PlayHandAnim).fromData();

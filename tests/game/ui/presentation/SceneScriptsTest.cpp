@@ -5,12 +5,15 @@
 #include "engine/core/PersistentCall.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/presentation/CustomTranslateObject.h"
 #include "game/ui/presentation/OnEnableDisableReaction.h"
 #include "game/ui/presentation/PassCodeSoundHelper.h"
+#include "game/ui/presentation/PatientSpeechBubble.h"
 #include "game/ui/presentation/TwoBoolsReaction.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,53 @@ TEST_F(SceneScriptsTest, TheObjectFollowsTheActiveSceneWithOneMoveAtATime) {
     EXPECT_NEAR(target->transform().position().x, 7.5, 0.2) << "5 units a second, not faster";
     seconds(1);
     EXPECT_NEAR(target->transform().position().x, 10, 0.02);
+}
+
+TEST_F(SceneScriptsTest, TheSpeechBubbleFadesInHoldsAndFadesOutAndBlanksForANewUtterance) {
+    engine::GameObject* tmpl = world().createObject("BubbleTemplate");
+    tmpl->addComponent<engine::SpriteRenderer>();
+    tmpl->transform().setLocalScale({2, 2, 1});
+    tmpl->setActive(false);
+    auto* bubble = add<game::PatientSpeechBubble>("Patient");
+    bubble->speechBubbleTemplate = tmpl;
+    bubble->speechBubbleFliped = true;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* content = world().createObject("Say" + std::to_string(i), bubble->gameObject());
+        content->addComponent<engine::SpriteRenderer>();
+        world().createObject("Text", content)->addComponent<engine::WorldText>();
+        bubble->contentObjects.push_back({content, 1.0f, {1.5f, 1, 1}});
+    }
+    frames(1);
+    const engine::Color clear{0, 0, 0, 0}, opaque{1, 1, 1, 1};
+    EXPECT_EQ(bubble->CurrentColor(), clear) << "invisible at start";
+    auto* text = bubble->contentObjects[0].content->findChild("Text")->getComponent<engine::WorldText>();
+
+    bubble->ShowContent(0);
+    EXPECT_EQ(bubble->tempSpeechBubble->transform().localScale().x, -3) << "the content's scale, mirrored";
+    seconds(0.15);
+    EXPECT_GT(bubble->CurrentColor().a, 0.3f);
+    EXPECT_LT(bubble->CurrentColor().a, 0.9f);
+    seconds(0.15);
+    EXPECT_EQ(bubble->CurrentColor(), opaque);
+    EXPECT_EQ(text->color, opaque) << "texts fade with the bubble";
+    bubble->ShowContent(0);
+    EXPECT_EQ(bubble->CurrentColor(), opaque) << "the same utterance again is not blanked first";
+    seconds(1.5); // 0.24 s in, 1 s held, then fading out
+    EXPECT_EQ(bubble->CurrentColor(), clear);
+
+    bubble->ShowContent(1);
+    seconds(0.3);
+    EXPECT_FALSE(bubble->contentObjects[0].content->activeSelf());
+    EXPECT_TRUE(bubble->contentObjects[1].content->activeSelf());
+    bubble->ShowContent(0);
+    EXPECT_EQ(bubble->CurrentColor(), clear) << "another utterance blanks the bubble at once";
+
+    bubble->DisableSpeechBubble();
+    seconds(0.3);
+    bubble->DontShowSpeechBubble();
+    bubble->ShowContent(1);
+    seconds(0.3);
+    EXPECT_EQ(bubble->CurrentColor(), clear) << "stays invisible";
 }
 
 TEST_F(SceneScriptsTest, LevelDataReachesOnlyTheOperationsMarkedForIt) {

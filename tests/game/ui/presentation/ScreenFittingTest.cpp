@@ -11,6 +11,7 @@
 #include "game/ui/presentation/BoxColliderSizeRectangle.h"
 #include "game/ui/presentation/FixIpadCanvas.h"
 #include "game/ui/presentation/FixIphoneXCamera.h"
+#include "game/ui/presentation/RendererExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,23 @@ TEST_F(FittingTest, TheColliderCoversItsRectangleWhateverThePivot) {
     rect->pivot = {1, 0.5f};
     game::BoxColliderSizeRectangle::instance->RefreshPosition();
     EXPECT_EQ(box->offset(), (engine::Vec2{-100, 0}));
+}
+
+TEST_F(FittingTest, ARectangleIsFullyVisibleOnlyWithAllFourCornersInside) {
+    engine::GameObject* canvas = world().createObject("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>();
+    auto rect = [&](const char* name, engine::Vec2 at, engine::Vec2 size) {
+        auto* r = world().createObject(name, canvas)->addComponent<engine::RectTransform>();
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->anchoredPosition = at;
+        r->sizeDelta = size;
+        return r;
+    };
+    auto* view = rect("View", {200, 200}, {200, 200});
+    EXPECT_TRUE(game::RendererExtensions::IsFullyVisibleFrom(*rect("In", {200, 200}, {50, 50}), *view));
+    EXPECT_FALSE(game::RendererExtensions::IsFullyVisibleFrom(*rect("Edge", {290, 200}, {50, 50}), *view));
+    EXPECT_FALSE(game::RendererExtensions::IsFullyVisibleFrom(*rect("Out", {600, 600}, {10, 10}), *view));
 }
 
 } // namespace
