@@ -15,6 +15,7 @@
 #include "game/ui/book/BookInterfaceController.h"
 #include "game/ui/book/CustomRaycaster.h"
 #include "game/ui/book/MainBookScreenCanvas.h"
+#include "game/ui/book/MyCustomGraphicRaycaster.h"
 #include "game/ui/book/WorldToUIRaycastMapper.h"
 #include "game/ui/crosspromo/CrossPromoController.h"
 #include "game/ui/crosspromo/CrossPromoItem.h"
@@ -63,6 +64,9 @@ void registerBookTypes() {
         .field("uiMousePosition", &CustomRaycaster::uiMousePosition)
         .field("useDefault", &CustomRaycaster::useDefault)
         .field("m_IgnoreReversedGraphics", &CustomRaycaster::m_IgnoreReversedGraphics);
+    reg.addComponent<MyCustomGraphicRaycaster, CustomRaycaster>("MyCustomGraphicRaycaster")
+        .field("sceneCamera", &MyCustomGraphicRaycaster::sceneCamera)
+        .field("myCamera", &MyCustomGraphicRaycaster::myCamera);
     reg.addComponent<WorldToUIRaycastMapper, Behaviour>("WorldToUIRaycastMapper")
         .field("raycasters", &WorldToUIRaycastMapper::raycasters)
         .field("raycaster", &WorldToUIRaycastMapper::raycaster)

@@ -26,9 +26,9 @@ public:
     engine::Canvas* canvas() const;
     // Where the page is hit for a pointer at `screen`: page pixels, or the
     // screen point itself while useDefault holds.
-    engine::Vec2 eventPosition(engine::Vec2 screen) const;
+    virtual engine::Vec2 eventPosition(engine::Vec2 screen) const;
     // The page's graphics under the event position, front first.
-    std::vector<engine::UiRaycastResult> Raycast(engine::Vec2 screen) const;
+    virtual std::vector<engine::UiRaycastResult> Raycast(engine::Vec2 screen) const;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/ui/book/CustomRaycaster.h"
 #include "game/ui/book/MainBookScreenCanvas.h"
+#include "game/ui/book/MyCustomGraphicRaycaster.h"
 #include "game/ui/book/WorldToUIRaycastMapper.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,24 @@ TEST_F(PageMappingTest, OnlyTheThreeBookPagesSelectARaycaster) {
     EXPECT_EQ(mapper->raycaster.get(), other);
     EXPECT_FALSE(mapper->MovedToPage(game::BookInterfaceController::PageId::SettingsSteam));
     EXPECT_EQ(mapper->raycaster.get(), other) << "left as it was";
+}
+
+TEST_F(PageMappingTest, TheSelfMappingRaycasterHitsThePageCentreAndNothingOffThePage) {
+    engine::GameObject* page = raycaster->gameObject();
+    auto* self = page->addComponent<game::MyCustomGraphicRaycaster>();
+    self->sceneCamera = mapper->mainCamera;
+    self->myCamera = world().find("PageCamera")->getComponent<engine::Camera>();
+    auto at = self->HitTestUVPosition({640, 360});
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 1128, 0.5);
+    EXPECT_NEAR(at->y, 562.5, 0.5);
+    auto hits = self->Raycast({640, 360});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].gameObject.get(), button->gameObject());
+    EXPECT_EQ(self->eventPosition({640, 360}).x, 640) << "the event keeps its own position";
+    EXPECT_FALSE(self->HitTestUVPosition({40, 40})) << "the table is no page";
+    world().find("Slika")->setLayer(game::MyCustomGraphicRaycaster::kIgnoredLayer);
+    EXPECT_FALSE(self->HitTestUVPosition({640, 360})) << "layer 8 is not cast against";
 }
 
 TEST(MainBookScreenCanvas, ThePreviewIs937HighAndAsWideAsTheScreenAsks) {
