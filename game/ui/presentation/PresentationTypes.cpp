@@ -30,6 +30,10 @@
 #include "game/ui/presentation/FixSpineHandAnim.h"
 #include "game/ui/presentation/OnEnableDisableReaction.h"
 #include "game/ui/presentation/OutlineController.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
+#include "game/room/camera/ParallaxMove.h"
+#include "game/ui/presentation/ParallaxEditor.h"
 #include "game/ui/presentation/ParticleScript05.h"
 #include "game/ui/presentation/PassCodeSoundHelper.h"
 #include "game/ui/presentation/PatientSpeechBubble.h"
@@ -145,6 +149,13 @@ void registerPresentationTypes() {
         .field("time", &DisableObjectAfterTime::time)
         .method("Disable", &DisableObjectAfterTime::Disable);
     reg.addComponent<DisableOnDisable, Behaviour>("DisableOnDisable");
+    reg.addComponent<ParallaxEditor, Behaviour>("ParallaxEditor")
+        .field("texts", &ParallaxEditor::texts)
+        .field("parallaxMove", &ParallaxEditor::parallaxMove)
+        .field("sliders", &ParallaxEditor::sliders)
+        .field("layers", &ParallaxEditor::layers)
+        .field("cameraTrans", &ParallaxEditor::cameraTrans)
+        .method("ResetPositions", &ParallaxEditor::ResetPositions);
     reg.addComponent<ParticleScript05, Behaviour>("ParticleScript05").field("speed", &ParticleScript05::speed);
     reg.addComponent<EndSounds, Behaviour>("EndSounds").method("LowerTheMusic", &EndSounds::LowerTheMusic).fromData();
 

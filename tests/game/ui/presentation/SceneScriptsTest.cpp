@@ -7,11 +7,15 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/presentation/CustomTranslateObject.h"
 #include "game/ui/presentation/OnEnableDisableReaction.h"
+#include "game/room/camera/ParallaxMove.h"
+#include "game/ui/presentation/ParallaxEditor.h"
 #include "game/ui/presentation/PassCodeSoundHelper.h"
 #include "game/ui/presentation/PatientSpeechBubble.h"
 #include "game/ui/presentation/TwoBoolsReaction.h"
@@ -162,6 +166,32 @@ TEST_F(SceneScriptsTest, TheSpeechBubbleFadesInHoldsAndFadesOutAndBlanksForANewU
     bubble->ShowContent(1);
     seconds(0.3);
     EXPECT_EQ(bubble->CurrentColor(), clear) << "stays invisible";
+}
+
+TEST_F(SceneScriptsTest, TheParallaxPanelTunesEachLayerAndPutsEverythingBack) {
+    auto* editor = add<game::ParallaxEditor>("Panel");
+    engine::GameObject* cam = world().createObject("Camera");
+    cam->transform().setPosition({1, 2, -10});
+    editor->cameraTrans = cam;
+    for (int i = 0; i < 2; ++i) {
+        auto* follower = add<game::ParallaxMove>("Layer" + std::to_string(i));
+        follower->speedCoefficient = 0.25f * static_cast<float>(i + 1);
+        editor->parallaxMove.emplace_back(follower);
+        editor->layers.emplace_back(follower->gameObject());
+        editor->texts.emplace_back(world().createObject("Label")->addComponent<engine::UiText>());
+        editor->sliders.emplace_back(world().createObject("Slider")->addComponent<engine::Slider>());
+    }
+    frames(1);
+    EXPECT_EQ(editor->texts[1]->text, "0.50");
+    EXPECT_FLOAT_EQ(editor->sliders[0]->value, 0.25f);
+    editor->sliders[1]->setValue(0.8f);
+    EXPECT_FLOAT_EQ(editor->parallaxMove[1]->speedCoefficient, 0.8f);
+    EXPECT_EQ(editor->texts[1]->text, "0.80");
+    cam->transform().setPosition({9, 9, -10});
+    editor->layers[0]->transform().setPosition({5, 0, 0});
+    editor->ResetPositions();
+    EXPECT_EQ(cam->transform().position(), (engine::Vec3{1, 2, -10}));
+    EXPECT_EQ(editor->layers[0]->transform().position(), (engine::Vec3{0, 0, 0}));
 }
 
 TEST_F(SceneScriptsTest, LevelDataReachesOnlyTheOperationsMarkedForIt) {
