@@ -26,6 +26,7 @@
 #include "game/ui/presentation/FadeInOutSprite.h"
 #include "game/ui/presentation/FadeInOutText.h"
 #include "game/ui/presentation/FixIpadCanvas.h"
+#include "game/ui/presentation/FontHelper.h"
 #include "game/ui/presentation/FixIphoneXCamera.h"
 #include "game/ui/presentation/FixSpineHandAnim.h"
 #include "game/ui/presentation/OnEnableDisableReaction.h"
@@ -227,6 +228,10 @@ void registerPresentationTypes() {
     reg.addComponent<RegisterMaskable, Behaviour>("RegisterMaskable");
     reg.addComponent<UpdateMaskWhenEnabled, Behaviour>("UpdateMaskWhenEnabled")
         .field("sourceSprite", &UpdateMaskWhenEnabled::sourceSprite);
+
+    reg.addComponent<FontHelper, Behaviour>("FontHelper")
+        .field("textTemplate", &FontHelper::textTemplate)
+        .field("localization", &FontHelper::localization);
 
     reg.addRecord<SortingLayerAndOrder>("SortingLayerAndOrder")
         .field("layer", &SortingLayerAndOrder::layer)

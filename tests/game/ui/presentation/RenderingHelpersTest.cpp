@@ -2,9 +2,12 @@
 #include "support/LevelTestUtil.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiText.h"
 #include "game/ui/presentation/AlphaMask.h"
 #include "game/ui/presentation/ExecutionTimer.h"
+#include "game/ui/presentation/FontHelper.h"
 #include "game/ui/presentation/SetSorting.h"
 #include "game/ui/presentation/SpriteMaskController.h"
 #include "game/ui/presentation/Utils.h"
@@ -71,6 +74,21 @@ TEST_F(SortingTest, MaskAndMaskablePairWhicheverRegistersFirstAndTheLaterOneWins
     auto* other = add<game::AlphaMask>("Door");
     controller->RegisterMask(other);
     EXPECT_EQ(other->maskedTransform.get(), dog);
+}
+
+TEST_F(SortingTest, TheFontSheetLaysOutEveryTextOfALanguageFileOnce) {
+    engine::GameObject* tmpl = world().createObject("Line");
+    tmpl->addComponent<engine::UiText>();
+    tmpl->setActive(false);
+    auto* sheet = add<game::FontHelper>("Sheet");
+    sheet->textTemplate = tmpl;
+    EXPECT_EQ(sheet->LayOut(R"(<root><line id="2">Zwei</line><line id="1">Eins &amp; mehr</line></root>)"), 2);
+    ASSERT_EQ(sheet->gameObject()->childCount(), 2u);
+    EXPECT_EQ(sheet->gameObject()->child(0)->getComponent<engine::UiText>()->text, "Zwei");
+    EXPECT_TRUE(sheet->gameObject()->child(1)->activeSelf());
+    engine::LogCapture log;
+    EXPECT_EQ(sheet->LayOut("<root><line"), -1);
+    EXPECT_EQ(sheet->gameObject()->childCount(), 2u);
 }
 
 } // namespace
