@@ -3,11 +3,11 @@
 // buttonsHolder, with a divider before levels 6, 11, 16, ...; each button
 // gets the look of its state group (buttonStates: 0 locked, 1 completed,
 // 2 skipped, 3 active), its 1-based number, its world or room picture (grey
-// scale for locked levels) and odd buttons sit 320 units lower (a zig-zag). The
-// last Active level is selected; a press on an unlocked level selects it
-// and play loads it afresh once per show. The list is built when the
-// component first starts and rebuilt on enable after levelsDidChange, after
-// UserResetLevels and after a cloud load. The scroll bar follows the
+// scale for locked levels) and odd buttons sit 320 units lower (a zig-zag).
+// The last Active level is selected; a press on an unlocked level selects
+// it and play loads it afresh once per show. The list is built when the
+// component first starts and rebuilt on enable after levelsDidChange and
+// after UserResetLevels. The scroll bar follows the
 // selection: index / (buttons - 1), 0 with one button or none; a selection
 // beyond a shorter rebuilt list is clamped to its last button.
 
