@@ -4,7 +4,8 @@ docs/screenshots/.
 
 Seeds a fresh data folder as a returning player (Room A1 finished), starts
 the game headless with the test server, turns the book to each page with a
-tap on its tab and saves a PNG of it.
+tap on its tab and saves a PNG of it; the main menu also in Japanese and
+Arabic.
 
     tools/book_screenshots.py build-debug/bin/deskbound content docs/screenshots
 """
@@ -20,11 +21,14 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_screenshots import save_screenshot, start_game  # noqa: E402
 
-# (file, tab to tap, or None for the page the book opens on)
+# (file, tab to tap, or None for the page the book opens on, language)
 SHOTS = [
-    ("book-main-page.png", None),
-    ("book-shop-page.png", "BookShopTab"),
-    ("book-levels-page.png", "BookLevelsTab"),
+    ("book-main-page.png", None, "English"),
+    ("book-shop-page.png", "BookShopTab", "English"),
+    ("book-levels-page.png", "BookLevelsTab", "English"),
+    ("main-menu-english.png", None, "English"),
+    ("main-menu-japanese.png", None, "Japanese"),
+    ("main-menu-arabic.png", None, "Arabic"),
 ]
 
 SEED = [
@@ -53,7 +57,7 @@ def main():
     game, content, out = sys.argv[1:4]
     tool = os.path.join(os.path.dirname(game), "deskbound-tool")
     os.makedirs(out, exist_ok=True)
-    for name, tab in SHOTS:
+    for name, tab, language in SHOTS:
         data = tempfile.mkdtemp()
         for key, value, kind in SEED:
             subprocess.run([tool, "settings", "set", key, value, "--type", kind, "--data", data], check=True,
@@ -61,6 +65,9 @@ def main():
         proc, client = start_game(game, content, data)
         try:
             time.sleep(3)  # the menu opens and the room preview is drawn
+            if language != "English":
+                client.call("TestGameAdapter", "SetLanguage", language)
+                time.sleep(1)
             if tab:
                 tap(client, tab)
                 time.sleep(2)  # the page change and the level list's first build

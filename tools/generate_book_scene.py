@@ -101,7 +101,7 @@ def main_page():
                                  {"type": "RawImage", "fields": {"color": [1, 1, 1, 1], "raycastTarget": False}}],
                 scale=[0.55, 0.55, 1]),
         ]),
-        obj("PreviewCaption", [centred(564, 230, 900, 90), text("Your next room", 56)]),
+        obj("PreviewCaption", [centred(564, 230, 900, 90), text("Your next room", 56), localized(3109)]),
         obj("BookTitle", [centred(1692, 760, 1000, 200), text("Deskbound", 150, font="Fonts/Text-Bold")]),
         obj("BookTagline", [centred(1692, 560, 1000, 160), text("Escape the rooms, one puzzle at a time.", 54), localized(13)]),
         obj("BookHint", [centred(1692, 330, 1000, 160), text("Open the levels tab to replay any room you have reached.", 44),
