@@ -71,10 +71,13 @@ class Client:
 
 
 @contextlib.contextmanager
-def running_game(game, content):
+def running_game(game, content, prepare=None):
     """The game headless on a fresh data folder with its test server; yields
-    the connected client and the data folder, and stops the game after."""
+    the connected client and the data folder, and stops the game after.
+    `prepare(data)` runs on the folder before the game starts."""
     data = tempfile.mkdtemp()
+    if prepare:
+        prepare(data)
     proc = subprocess.Popen([game, "--headless", "--test-server=0", "--data", data, "--content", content],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     try:

@@ -81,4 +81,24 @@ int sendMessage(GameObject& target, std::string_view method, const Value& argume
     return n;
 }
 
+int sendDataMessage(GameObject& target, std::string_view method) {
+    TypeRegistry& reg = TypeRegistry::instance();
+    std::vector<Handle<Component>> receivers;
+    bool refused = false;
+    for (auto& c : target.components()) {
+        const TypeInfo* t = reg.typeOf(*c);
+        const MethodRef m = t ? t->findMethod(method) : MethodRef{};
+        if (!m) continue;
+        if (m.method->fromData && m.method->arg == ArgKind::None) receivers.emplace_back(c.get());
+        else refused = true;
+    }
+    if (refused)
+        Log::warning("SendMessage", "'" + std::string(method) + "' on " + target.name() + " is not callable from data");
+    int n = 0;
+    for (auto& h : receivers)
+        if (Component* c = h.get())
+            if (reg.invoke(*c, method)) ++n;
+    return n;
+}
+
 } // namespace engine

@@ -40,5 +40,9 @@ public:
 // Calls a registered method on every component of an object that has it.
 // Returns the number of receivers.
 int sendMessage(GameObject& target, std::string_view method, const Value& argument = {});
+// The same for a message named by level data: only methods registered
+// fromData() answer; a name that some component has but not for data is
+// logged and ignored.
+int sendDataMessage(GameObject& target, std::string_view method);
 
 } // namespace engine

@@ -2,12 +2,14 @@
 // The closed registry of types that data can name: components (created by
 // name) and records (nested values), each with the fields data may set and
 // read, and the methods data, delayed calls and messages may call by name.
-// Nothing unregistered is callable by name.
+// Nothing unregistered is callable by name. Messages sent from level data
+// (sendDataMessage) reach only methods marked fromData().
 //
 //   TypeRegistry::instance().addComponent<Door, Behaviour>("Door")
 //       .field("openAngle", &Door::openAngle)
 //       .method("Open", &Door::open)
-//       .method("SetLocked", &Door::setLocked);   // one bool argument
+//       .method("SetLocked", &Door::setLocked)    // one bool argument
+//       .method("Ring", &Door::ring).fromData();  // level data may send it
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Object.h"
@@ -40,6 +42,7 @@ struct MethodInfo {
     ArgKind arg = ArgKind::None;
     // Returns false when the argument does not fit.
     std::function<bool(void* self, Object& target, const Value&)> call;
+    bool fromData = false; // level data's messages may call it
 };
 
 struct TypeInfo;
@@ -241,6 +244,12 @@ public:
             startRoutineByName(target, (static_cast<T*>(self)->*fn)(), routineName);
             return true;
         });
+        return *this;
+    }
+
+    // Lets level data's messages call the method registered last.
+    TypeBuilder& fromData() {
+        if (!info_.methods.empty()) info_.methods.back().fromData = true;
         return *this;
     }
 

@@ -23,6 +23,7 @@ std::string HttpRequest::refusal() const {
     const std::string scheme = lowerScheme(url);
     if (scheme.empty()) return "URL has no scheme: " + url;
     if (scheme != "http" && scheme != "https") return "only http and https URLs are fetched, not " + scheme + ": " + url;
+    if (httpsOnly && scheme != "https") return "only https URLs are fetched here, not " + scheme + ": " + url;
     const auto hostStart = url.find("://") + 3;
     if (hostStart >= url.size() || url[hostStart] == '/') return "URL has no host: " + url;
     if (url.find_first_of(" \r\n\t") != std::string::npos) return "URL holds white space: " + url;

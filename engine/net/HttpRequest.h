@@ -1,6 +1,7 @@
 #pragma once
 // What one HTTP request asks for: method, URL, body, headers, what the body
-// is expected to hold, and its limits. Only http and https URLs are sent.
+// is expected to hold, and its limits. Only http and https URLs are sent;
+// with httpsOnly, https alone (redirects included).
 
 #include <cstddef>
 #include <string>
@@ -31,6 +32,7 @@ struct HttpRequest {
     long totalTimeoutMs = kDefaultTotalTimeoutMs;
     long maxRedirects = kDefaultMaxRedirects;
     size_t maxBodyBytes = kDefaultMaxBodyBytes; // a longer body is BadContent
+    bool httpsOnly = false;
 
     // Empty when the URL may be sent; otherwise why not.
     std::string refusal() const;

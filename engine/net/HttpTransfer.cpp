@@ -98,7 +98,7 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
     for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
     if (!request.contentType.empty()) addHeader("Content-Type: " + request.contentType);
 
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.httpsOnly ? "https" : "http,https");
     // Redirects are followed here, so that each one can be checked first.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
@@ -138,6 +138,8 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
                           "too many redirects (more than " + std::to_string(request.maxRedirects) + ")", httpCode);
         const std::string next = location;
         const std::string nextHost = hostOf(next);
+        if (request.httpsOnly && next.rfind("https://", 0) != 0)
+            return failed(HttpStatus::NetworkError, "refused: a redirect away from https (" + next + ")", httpCode);
         if (nextHost.empty() || nextHost != host)
             return failed(HttpStatus::NetworkError, "refused: a redirect to another host (" + next + ")", httpCode);
         ++redirects;

@@ -13,7 +13,8 @@ class World;
 
 class CanvasPaintHook {
 public:
-    // Draws the canvases that follow one screen camera's objects.
+    // Draws the canvases that follow one camera's objects (on the screen or
+    // in the camera's target texture).
     using CameraPass = std::function<void(World&, const Camera&, Image&)>;
     // Draws the canvases that go over every camera.
     using OverlayPass = std::function<void(World&, Image&)>;

@@ -3,7 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTextureTarget.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFieldCodecs.h"
 #include "engine/render/SpriteMask.h"
@@ -56,6 +58,12 @@ void registerRenderTypes() {
         .field("mesh", &MeshRenderer::mesh)
         .field("texture", &MeshRenderer::textureAddress)
         .field("color", &MeshRenderer::color);
+
+    reg.addComponent<MeshCollider, Behaviour>("MeshCollider").field("mesh", &MeshCollider::mesh);
+    reg.addComponent<RenderTextureTarget, Behaviour>("RenderTextureTarget")
+        .field("width", &RenderTextureTarget::width)
+        .field("height", &RenderTextureTarget::height)
+        .field("showOn", &RenderTextureTarget::showOn);
 
     reg.addComponent<ParticleSystem, Renderer>("ParticleSystem")
         .field("playOnAwake", &ParticleSystem::playOnAwake)

@@ -152,7 +152,7 @@ void SoftwareRenderer::renderFrame(World& world) {
     for (Camera* cam : cameras) {
         Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
         renderCamera(*cam, list_, target);
-        if (!cam->targetTexture) CanvasPaintHook::paintAfterCamera(world, *cam, target);
+        CanvasPaintHook::paintAfterCamera(world, *cam, target);
     }
     CanvasPaintHook::paintOverlays(world, framebuffer_);
 }

@@ -14,7 +14,8 @@ namespace engine {
 float Canvas::scaleFactor() const {
     float factor = 1;
     if (const auto* scaler = gameObject()->getComponent<CanvasScaler>()) {
-        factor = scaler->computeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+        const Rect px = pixelRect();
+        factor = scaler->computeScaleFactor({px.width, px.height});
     } else {
         // A nested canvas takes its parent canvas's factor.
         for (const GameObject* go = gameObject()->parent(); go; go = go->parent())
@@ -23,7 +24,16 @@ float Canvas::scaleFactor() const {
     return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
 }
 
-Rect Canvas::pixelRect() const { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Rect Canvas::pixelRect() const {
+    if (const RenderTexture* texture = targetTexture())
+        return {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+const RenderTexture* Canvas::targetTexture() const {
+    const Camera* cam = renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    return cam && cam->isActiveAndEnabled() ? cam->targetTexture.get() : nullptr;
+}
 
 Camera* Canvas::camera() const {
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;

@@ -4,7 +4,10 @@
 // their rect onto the plane planeDistance in front of it. Canvases draw and
 // take pointer hits in sortingOrder (higher is in front); inside a canvas
 // later siblings are in front of earlier ones. A CanvasScaler on the same
-// object sets the scale factor; without one it is 1.
+// object sets the scale factor; without one it is 1. A camera canvas whose
+// worldCamera renders into a texture lays out on that texture's pixels,
+// draws into it, and takes no screen pointer hits (a raycaster that maps
+// the screen onto the texture hits it through GraphicRaycaster::raycastCanvas).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -18,6 +21,7 @@
 namespace engine {
 
 class Camera;
+class RenderTexture;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -36,8 +40,11 @@ public:
     int sortingOrder = 0;
 
     float scaleFactor() const;
-    // The screen rect the canvas covers (the whole screen), in pixels.
+    // The rect the canvas covers in pixels: the whole screen, or its
+    // camera's target texture.
     Rect pixelRect() const;
+    // The texture of worldCamera when it renders into one; else null.
+    const RenderTexture* targetTexture() const;
     Camera* camera() const; // worldCamera, or the main camera; null for overlays
 
     // Runs every pending layout (groups, size fitters) of the current

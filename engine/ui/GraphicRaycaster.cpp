@@ -11,26 +11,32 @@
 
 namespace engine {
 
+std::vector<UiRaycastResult> GraphicRaycaster::raycastCanvas(Canvas& canvas, Vec2 point) {
+    std::vector<UiRaycastResult> hits;
+    const std::vector<Graphic*> graphics = UiTree::graphics(canvas);
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
+        if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        const GameObject& go = *g->gameObject();
+        if (!UiTree::screenRect(go).contains(point)) continue;
+        if (!CanvasGroup::effectiveBlocksRaycasts(go)) continue;
+        if (!UiClipping::passes(go, point)) continue;
+        hits.push_back({Handle<GameObject>(g->gameObject()), Handle<Graphic>(g), canvas.sortingOrder, static_cast<int>(i)});
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
 std::vector<UiRaycastResult> GraphicRaycaster::raycast(World& world, PointerEventData& data) {
     std::vector<UiRaycastResult> hits;
-    const Vec2 screen = data.position;
     UiTree::runLayoutGroups(world);
-    for (Canvas* canvas : UiTree::rootCanvases(world)) {
-        const std::vector<Graphic*> graphics = UiTree::graphics(*canvas);
-        for (size_t i = 0; i < graphics.size(); ++i) {
-            Graphic* g = graphics[i];
-            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            const GameObject& go = *g->gameObject();
-            if (!UiTree::screenRect(go).contains(screen)) continue;
-            if (!CanvasGroup::effectiveBlocksRaycasts(go)) continue;
-            if (!UiClipping::passes(go, screen)) continue;
-            hits.push_back({Handle<GameObject>(g->gameObject()), Handle<Graphic>(g), canvas->sortingOrder,
-                            static_cast<int>(i)});
-        }
+    const std::vector<Canvas*> canvases = UiTree::rootCanvases(world);
+    // Front canvases first; each canvas's own hits come front first.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->targetTexture()) continue;
+        std::vector<UiRaycastResult> own = raycastCanvas(**it, data.position);
+        hits.insert(hits.end(), own.begin(), own.end());
     }
-    // Canvases come back to front; reverse to front first, keeping each
-    // canvas's own order reversed too.
-    std::reverse(hits.begin(), hits.end());
     return hits;
 }
 

@@ -21,7 +21,8 @@
 #include "game/startup/AddressablesServerController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/story/StoryController.h"
-#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/book/BookInterfaceController.h"
+#include "game/ui/levellist/ChooseLevelDialog.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
@@ -372,11 +373,13 @@ void LevelOrder::ExitNotFinishedLevel() {
     }
     UIManager::Close(DialogIDs::GamePlayMenu);
     UIManager::Show(DialogIDs::MainMenu);
+    if (BookInterfaceController* book = BookInterfaceController::instance.get()) book->ForceMainScreen();
 }
 
 void LevelOrder::WaitAndLoadWhenExit() {
     UIManager::Close(DialogIDs::GamePlayMenu);
     UIManager::Show(DialogIDs::MainMenu);
+    if (BookInterfaceController* book = BookInterfaceController::instance.get()) book->ShowPage(0);
     isActiveLevelPlaying = true;
     startedLevelIndex = activeLevelIndex;
     LevelManager* manager = Manager();

@@ -12,7 +12,7 @@
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/startup/GameServicesController.h"
 #include "game/story/StoryController.h"
-#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/levellist/ChooseLevelDialog.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/UIManager.h"
 

@@ -16,7 +16,6 @@
 #include "game/ui/OrtoFollowCamera.h"
 #include "game/ui/PixelPerfectBlur.h"
 #include "game/ui/ChooseLanguageDialog.h"
-#include "game/ui/ChooseLevelDialog.h"
 #include "game/ui/DialogsDimController.h"
 #include "game/ui/GirlVersionBasedOnLanguage.h"
 #include "game/ui/LanguageButton.h"
@@ -244,8 +243,8 @@ void registerUiShellTypes() {
         .field("hoverCursor", &MouseHoverController::hoverCursor)
         .field("hotSpotX", &MouseHoverController::hotSpotX)
         .field("hotSpotY", &MouseHoverController::hotSpotY);
-    reg.addComponent<ChooseLevelDialog, Behaviour>("ChooseLevelDialog");
     registerMenuScreenTypes();
+    registerBookTypes();
 }
 
 } // namespace game

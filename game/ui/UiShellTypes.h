@@ -8,5 +8,10 @@ namespace game {
 void registerUiShellTypes();
 // The main menu, level-done and story-switch screens (MenuScreenTypes.cpp).
 void registerMenuScreenTypes();
+// The book menu, level list and cross promotion (book/BookTypes.cpp).
+void registerBookTypes();
+// Fades, screen fitting, scene scripts, animation and rendering helpers
+// (presentation/PresentationTypes.cpp).
+void registerPresentationTypes();
 
 } // namespace game

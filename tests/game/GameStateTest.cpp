@@ -9,6 +9,7 @@
 #include "game/liveops/BattlepassLevelDoneDialog.h"
 #include "game/room/input/InputManager.h"
 #include "game/testing/TestingStatics.h"
+#include "game/ui/book/BookStatics.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
 
@@ -62,6 +63,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::SoundManager::musicOn = false;
     game::settingsStore().setInt("k", 1); // the in-memory store used without an engine
     game::testing::testingStatics.testIds["door"] = {};
+    game::bookStatics.skipNextAppOpenOnResume = true;
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

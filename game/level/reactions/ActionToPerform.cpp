@@ -9,7 +9,7 @@ namespace game {
 void ActionToPerform::SendMessageToPerform::PerformSend() const {
     engine::World* world = engine::World::current();
     if (engine::GameObject* target = world && !objectToSendTo.empty() ? world->findByName(objectToSendTo) : nullptr)
-        engine::sendMessage(*target, messageToSend);
+        engine::sendDataMessage(*target, messageToSend);
 }
 
 void ActionToPerform::PerformAction() const {

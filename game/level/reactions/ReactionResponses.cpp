@@ -180,7 +180,7 @@ ReactionOutcome actSendMessage(ReactionResponse& r) {
         r.detail = "no active object named " + r.entry.scriptName;
         return ReactionOutcome::Skipped;
     }
-    engine::sendMessage(*target, r.entry.functionName);
+    engine::sendDataMessage(*target, r.entry.functionName);
     return ReactionOutcome::Acted;
 }
 

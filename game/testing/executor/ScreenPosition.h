@@ -1,7 +1,8 @@
 #pragma once
 // Where a scene object is on the screen, in pixels: a UI element by its
 // canvas (overlay: its world pivot; camera canvas: projected by the canvas's
-// camera), anything else projected by the main camera, else (0, 0).
+// camera; a canvas drawn into a texture: through the mesh showing it),
+// anything else projected by the main camera, else (0, 0).
 
 #include "engine/math/Vector.h"
 

@@ -47,6 +47,7 @@ struct TypeFixture : ::testing::Test {
             .field("brightness", &Lamp::brightness)
             .property("doubled", &Lamp::doubled)
             .method("Toggle", &Lamp::toggle)
+            .fromData()
             .method("SetLevel", &Lamp::setLevel)
             .method("SetBrightness", &Lamp::setBrightness)
             .method("SetOn", &Lamp::setOn)
@@ -127,6 +128,22 @@ TEST_F(TypeFixture, SendMessageReachesEveryComponentThatAnswers) {
     EXPECT_EQ(a->level, 9);
     EXPECT_EQ(b->level, 9);
     EXPECT_EQ(sendMessage(*go, "Nobody"), 0);
+}
+
+TEST_F(TypeFixture, DataMessagesReachOnlyMethodsMarkedForData) {
+    GameObject* go = loop.world().createObject("Lamp");
+    auto* lamp = go->addComponent<Lamp>();
+    go->addComponent<FancyLamp>();
+    LogCapture log;
+    EXPECT_EQ(sendDataMessage(*go, "Toggle"), 2) << "a marked method, inherited too";
+    EXPECT_TRUE(lamp->on);
+    EXPECT_FALSE(log.contains(LogLevel::Warning, ""));
+    lamp->level = 4;
+    EXPECT_EQ(sendDataMessage(*go, "SetLevel"), 0) << "registered, but not for data";
+    EXPECT_EQ(lamp->level, 4);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "not callable from data"));
+    EXPECT_EQ(sendMessage(*go, "Toggle"), 2) << "code and the test server still reach every method";
+    EXPECT_EQ(sendDataMessage(*go, "Nobody"), 0);
 }
 
 TEST_F(TypeFixture, RecordJsonIsCompactInMemberOrderAndOverwritesOnlyPresentMembers) {

@@ -289,6 +289,21 @@ TEST_F(HttpClientTest, UrlsOtherThanHttpAreRefusedWithoutARequest) {
     EXPECT_TRUE(server_.received().empty());
 }
 
+TEST_F(HttpClientTest, AnHttpsOnlyRequestRefusesPlainHttpWithoutARequest) {
+    HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(server_.port()) + "/icon.png";
+    request.httpsOnly = true;
+    EXPECT_NE(request.refusal().find("only https"), std::string::npos) << request.refusal();
+    engine::LogCapture log;
+    Outcome outcome;
+    client_.send(request, record(outcome));
+    await(outcome);
+    EXPECT_EQ(outcome.result->status, HttpStatus::NetworkError);
+    EXPECT_TRUE(server_.received().empty());
+    request.url = "https://example.invalid/icon.png";
+    EXPECT_EQ(request.refusal(), "");
+}
+
 TEST(HttpClientLifetimeTest, DestroyingTheClientDropsItsCallbacks) {
     LoopbackHttpServer server;
     server.route("/slow", {200, {}, "late", 8s, {}});

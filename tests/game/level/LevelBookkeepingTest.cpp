@@ -8,7 +8,7 @@
 #include "game/startup/GameServicesController.h"
 #include "game/story/StoryController.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/ChooseLevelDialog.h"
+#include "game/ui/levellist/ChooseLevelDialog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
 #include "game/ui/LevelDoneDialog.h"
 

@@ -47,8 +47,10 @@ void registerProbes() {
     auto& reg = engine::TypeRegistry::instance();
     reg.addComponent<BellProbe, engine::Behaviour>("ResponseTest.BellProbe")
         .method("Ring", &BellProbe::Ring)
-        .method("Knock", &BellProbe::Knock);
-    reg.addComponent<ChimeProbe, engine::Behaviour>("ResponseTest.ChimeProbe").method("Ring", &ChimeProbe::Ring);
+        .fromData()
+        .method("Knock", &BellProbe::Knock)
+        .fromData();
+    reg.addComponent<ChimeProbe, engine::Behaviour>("ResponseTest.ChimeProbe").method("Ring", &ChimeProbe::Ring).fromData();
     reg.addComponent<SilentProbe, engine::Behaviour>("ResponseTest.SilentProbe");
 }
 

@@ -38,7 +38,7 @@ class ReactionUtilitiesTest : public ReactionFixture {
 protected:
     static void SetUpTestSuite() {
         ReactionFixture::SetUpTestSuite();
-        engine::TypeRegistry::instance().addComponent<Bell, engine::Behaviour>("UtilitiesTest.Bell").method("Ring", &Bell::Ring);
+        engine::TypeRegistry::instance().addComponent<Bell, engine::Behaviour>("UtilitiesTest.Bell").method("Ring", &Bell::Ring).fromData();
     }
     void SetUp() override {
         ReactionFixture::SetUp();

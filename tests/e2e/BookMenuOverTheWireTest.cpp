@@ -1,0 +1,69 @@
+// Over the wire: a returning player's book menu turns to the levels page,
+// a finished room is chosen in the level list and played again.
+#include "DriverErrors.h"
+#include "GameProcess.h"
+#include "ProcessRunner.h"
+
+#include "driver/CorvaneTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kTool = DESKBOUND_TOOL_EXE;
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+
+void seed(const std::string& data, const std::string& key, const std::string& value, const char* type = "string") {
+    const ProcessResult r = runProcess(kTool, {"settings", "set", key, value, "--type", type, "--data", data});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(BookMenuOverTheWire, TheLevelsPageReplaysAFinishedRoom) {
+    TempDir data;
+    // Room A1 finished, Room A2 next: the game opens on the book menu.
+    seed(data.path(), "LevelStateRoomARoom A1", "Completed");
+    seed(data.path(), "LevelStateRoomARoom A2", "Active");
+    seed(data.path(), "isDiaryButtonActive", "1", "int");
+    seed(data.path(), "TutorialCompleted", "1", "int");
+
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_TRUE(client);
+
+    ASSERT_NO_THROW(client->WaitForObject("BookLevelsTab", 30000)) << "the book menu did not open";
+    client->Wait(3000); // the loading panel lifts
+    EXPECT_NO_THROW(client->AssertNotVisible("drawer")) << "Room A1 is not loaded yet";
+    EXPECT_NO_THROW(client->AssertNotVisible("LevelsPlayButton")) << "the levels page is not turned up";
+
+    client->Tap("BookLevelsTab");
+    ASSERT_NO_THROW(client->WaitForObject("LevelsPlayButton", 10000));
+    // The level buttons are made when the page first shows; the game's
+    // tagger gives them ids a moment later.
+    std::string firstRoom;
+    for (int attempt = 0; attempt < 20 && firstRoom.empty(); ++attempt) {
+        for (const auto& o : client->GetObjectTree(10).objects)
+            if (o.name == "Level 1 button" && o.active) firstRoom = o.id;
+        if (firstRoom.empty()) client->Wait(500);
+    }
+    ASSERT_FALSE(firstRoom.empty()) << "no button for the first room";
+    client->Wait(600); // the page change ends
+    client->Tap("LevelsLeftArrow"); // the strip starts at the next room; glide back to the first
+    client->Wait(800);
+
+    client->Tap(firstRoom); // Room A1, finished: a press on the page mesh
+    client->Tap("LevelsPlayButton");
+    ASSERT_NO_THROW(client->WaitForObject("drawer", 30000)) << "Room A1 did not load";
+    EXPECT_NO_THROW(client->AssertNotVisible("BookLevelsTab")) << "the book gives way to the room";
+    EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Completed") << "a replay keeps the room finished";
+    EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Active");
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+} // namespace
