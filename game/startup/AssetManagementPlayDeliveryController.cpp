@@ -47,7 +47,10 @@ void AssetManagementPlayDeliveryController::onDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void AssetManagementPlayDeliveryController::start() { CheckLevelDownloadState(); }
+// Without packs (content without a pack manifest) there is nothing to ask about yet.
+void AssetManagementPlayDeliveryController::start() {
+    if (!externalGroupLabels.empty()) CheckLevelDownloadState();
+}
 
 void AssetManagementPlayDeliveryController::FillInPacks(const PackLayout& layout) {
     if (groupAllLevels.empty())
@@ -125,7 +128,7 @@ void AssetManagementPlayDeliveryController::CheckLevelDownloadState() {
 void AssetManagementPlayDeliveryController::ProcessPackStates(const std::vector<platform::PackStatus>& states) {
     ensurePacks();
     if (states.empty()) {
-        engine::Log::error(kTag, "AssetManagementPlayDeliveryController, no pack states in the answer");
+        if (!externalGroupLabels.empty()) engine::Log::error(kTag, "AssetManagementPlayDeliveryController, no pack states in the answer");
     } else {
         totalSizeMB = PackDownloadOperation::MegabytesLeft(states);
         for (const platform::PackStatus& s : states) {

@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/EngineAccess.h"
-#include "game/ads/AdsManager.h"
 #include "game/startup/ConsentAnswers.h"
 #include "game/startup/NeutralAgeScreenController.h"
 #include "game/startup/SpecialFontController.h"
@@ -190,10 +189,9 @@ engine::Routine GDPRController::JustLoadCor() {
     InitializeFirebaseNew();
 }
 
-void GDPRController::InitializeFirebaseNew() {
-    ++startupStatics.backendStarts;
-    if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
-}
+// The ads start with the first level, as before (LevelManager); the
+// backend's own start stays with its owner.
+void GDPRController::InitializeFirebaseNew() { ++startupStatics.backendStarts; }
 
 bool GDPRController::waitsForPlayer() {
     GDPRController* self = instance.get();
@@ -205,6 +203,8 @@ bool GDPRController::waitsForPlayer() {
     SpecialFontController* fonts = SpecialFontController::_instance.get();
     return fonts && fonts->dialogShown();
 }
+
+bool GDPRController::isFormAvailable() { return startupStatics.isFormAvailable || formStatus(consent().status()); }
 
 void GDPRController::ShowFormFromSettings() {
     consent().requestUpdate(ConsentAnswers::underAge(), [](platform::ConsentStatus status) {

@@ -43,8 +43,9 @@ public:
     bool timedOut = false;
     bool didContinueToApp = false;
 
-    // True once a loaded form found the status Required or Obtained.
-    static bool isFormAvailable() { return startupStatics.isFormAvailable; }
+    // True once a loaded form found the status Required or Obtained, or
+    // while the consent service reports one of them.
+    static bool isFormAvailable();
     // The settings screen's manage-consent button.
     static void ShowFormFromSettings();
 
@@ -62,8 +63,7 @@ public:
     void TimedOut();
     void ContinueToApp();
     void JustLoad();
-    // The backend's start once the main scene is there: ads, with the
-    // stored consent, and analytics (counted in backendStarts).
+    // The backend's start once the main scene is there (counted in backendStarts).
     void InitializeFirebaseNew();
     // The age screen or a start-up dialog waits for the player.
     static bool waitsForPlayer();

@@ -69,6 +69,7 @@ void LevelFailedToLoadNewDialog::onEnable() {
     }
     if (dialogTemplate.empty())
         if (engine::UiText* t = dialogTxt.get()) dialogTemplate = t->text;
+    followedDownload_ = false;
     CheckAssetsState();
 }
 
@@ -141,12 +142,16 @@ void LevelFailedToLoadNewDialog::SetUpCurrentState() {
             currentAssetPackStatus == engine::PackState::Pending || currentAssetPackStatus == engine::PackState::Downloading;
         if (Constants::needToUpdate) show(gameUpdateInfoObj);
         else if (inProgress) {
+            followedDownload_ = true;
             show(downloadAutoProgressObj);
             invoke("CheckAssetsState", 3.0f);
         } else if (currentAssetPackStatus != engine::PackState::Completed || testDownload ||
                    (downloadAllMode && packs && packs->GetNumberOfRemainingLevelsToDownload() > 0)) {
             show(downloadInfoObj);
             FixMBInText();
+        } else if (!followedDownload_) {
+            // Opened with the rooms on the device: the room failed for another reason.
+            show(otherProblemObj);
         } else {
             CloseButton();
         }
@@ -184,6 +189,7 @@ void LevelFailedToLoadNewDialog::SetProgress(int percent) {
 }
 
 void LevelFailedToLoadNewDialog::StartDownload() {
+    followedDownload_ = true;
     std::vector<std::string> packs = packsToCheck();
     AssetManagementPlayDeliveryController* controller = packController();
     LevelOrder* order = LevelOrder::instance.get();

@@ -5,7 +5,8 @@
 // in download-all mode) and shows one panel: the offer with the size, the
 // running-download indicator (re-checked every 3 s until the pack is
 // there, then it closes), its own download's progress, or one error panel
-// with its way out. Its own download restarts by itself when its progress
+// with its way out. Opened with the needed rooms already on the device it
+// says the room could not be loaded (the other-problem panel). Its own download restarts by itself when its progress
 // stands still for more than 20 s; a download in which a pack failed falls
 // back to the error panels. The back button closes it unless a progress
 // panel shows. The panels' buttons call the operations below.
@@ -90,6 +91,7 @@ private:
     engine::Routine ClearDownloadNextFrame();
     engine::Routine ConnectivityCheck();
     bool listening_ = false;
+    bool followedDownload_ = false; // a download was followed since the wall opened
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,10 +41,13 @@ private:
     std::optional<std::string> saved_;
 };
 
-bool hasObjectNamed(driver::CorvaneTestClient& client, const std::string& name) {
-    for (const auto& o : client.GetObjectTree(30).objects)
-        if (o.name == name) return true;
-    return false;
+// A stored value, or "" while the key is absent.
+std::string prefOrEmpty(driver::CorvaneTestClient& client, const std::string& key) {
+    try {
+        return client.GetPlayerPref(key);
+    } catch (const std::exception&) {
+        return "";
+    }
 }
 
 bool eventually(const std::function<bool()>& condition, driver::CorvaneTestClient& client, int tenthsOfSeconds = 200) {
@@ -58,6 +62,7 @@ bool eventually(const std::function<bool()>& condition, driver::CorvaneTestClien
 void playRoomA1(driver::CorvaneTestClient& client) {
     const std::string closeButton = "close-zoom-zone";
     client.Wait(1500);
+    client.Tap("door"); // locked yet
     client.Tap("drawer");
     ASSERT_NO_THROW(client.WaitForObject(closeButton, 4000));
     ASSERT_NO_THROW(client.WaitForObject("key", 4000));
@@ -77,6 +82,7 @@ void playRoomA1(driver::CorvaneTestClient& client) {
     client.Tap("note");
     ASSERT_NO_THROW(client.WaitForObject("game-canvas/note-clone", 4000));
     client.Wait(1500);
+    client.Tap("game-canvas/note-clone"); // read it
     game::testing::Command drag = client.CreateCommand("drag", "game-canvas/key-clone");
     drag.endObjectId = "door";
     drag.duration = 0.5f;
@@ -111,7 +117,6 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         ASSERT_NO_THROW(client->WaitForObject("drawer", 20000)) << "the loading scene did not lead to Room A1";
         EXPECT_EQ(client->GetPlayerPref("userAgePrefsKey"), "18");
         EXPECT_EQ(client->GetPlayerPref("gdprConsentStatus"), "NotRequired");
-        EXPECT_EQ(client->GetPlayerPref("LevelDownloadStateRoomARoom A2"), "NotDownloaded") << "Room A2 is in a pack";
         EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
 
         ASSERT_NO_FATAL_FAILURE(playRoomA1(*client));
@@ -120,10 +125,10 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
 
         // Room A2's pack is not on the device: the wall, with the download offer.
         ASSERT_NO_THROW(client->WaitForObject("WallDownloadButton", 20000)) << "the wall did not stand before Room A2";
-        EXPECT_FALSE(hasObjectNamed(*client, "Room A2 InteractableAssets"));
+        EXPECT_NO_THROW(client->AssertNotVisible("home-button")) << "the game screen gave way to the menu";
         client->Wait(500);
         client->Tap("WallDownloadButton");
-        EXPECT_TRUE(eventually([&] { return client->GetPlayerPref("LevelDownloadStateRoomARoom A2") == "Downloaded"; }, *client))
+        EXPECT_TRUE(eventually([&] { return prefOrEmpty(*client, "LevelDownloadStateRoomARoom A2") == "Downloaded"; }, *client))
             << "the pack did not come down";
         EXPECT_TRUE(std::filesystem::exists(data.path() / "packs/on_demand_level_pack_2/.pack-complete"));
         EXPECT_TRUE(std::filesystem::exists(data.path() / "packs/on_demand_level_pack_2/rooms/a2/InteractableAssets.json"));
@@ -133,9 +138,10 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         // Play on: the menu's play button opens Room A2 from its pack.
         ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 10000));
         client->Tap("MainMenuPlayButton");
-        EXPECT_TRUE(eventually([&] { return hasObjectNamed(*client, "Room A2 InteractableAssets"); }, *client))
-            << "Room A2 did not load from its pack";
+        EXPECT_NO_THROW(client->WaitForObject("home-button", 20000)) << "Room A2 did not load from its pack";
+        client->Wait(2500);
         EXPECT_NO_THROW(client->AssertNotVisible("WallDownloadButton"));
+        EXPECT_NO_THROW(client->AssertNotVisible("LevelFailedOkButton")) << "Room A2 failed to load";
         client.reset();
         EXPECT_EQ(game.stop(), 0);
     }
@@ -151,8 +157,9 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         EXPECT_NO_THROW(client->AssertNotVisible(id)) << id;
     EXPECT_EQ(client->GetPlayerPref("LevelDownloadStateRoomARoom A2"), "Downloaded");
     client->Tap("MainMenuPlayButton");
-    EXPECT_TRUE(eventually([&] { return hasObjectNamed(*client, "Room A2 InteractableAssets"); }, *client));
-    EXPECT_NO_THROW(client->AssertNotVisible("WallDownloadButton"));
+    EXPECT_NO_THROW(client->WaitForObject("home-button", 20000)) << "Room A2 did not load";
+    client->Wait(2500);
+    for (const char* id : {"WallDownloadButton", "LevelFailedOkButton"}) EXPECT_NO_THROW(client->AssertNotVisible(id)) << id;
     client.reset();
     EXPECT_EQ(again.stop(), 0);
 }

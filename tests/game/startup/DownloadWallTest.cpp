@@ -219,7 +219,7 @@ TEST_F(DownloadWallTest, ThePanelFollowsThePackStateAndItsError) {
     };
     const std::vector<Case> cases = {
         {"missing pack", PackState::NotInstalled, 0, {}, "DownloadInfo"},
-        {"completed pack", PackState::Completed, 0, {}, "closed"},
+        {"completed pack: the room failed otherwise", PackState::Completed, 0, {}, "OtherProblem"},
         {"test download on a completed pack", PackState::Completed, 0, [this](DownloadWallTest&) { cheats->testDownload = true; }, "DownloadInfo"},
         {"access-denied switch alone", PackState::NotInstalled, 0, [this](DownloadWallTest&) { cheats->testAccessDenied = true; }, "DownloadInfo"},
         {"update needed", PackState::NotInstalled, 0, [](DownloadWallTest&) { game::Constants::needToUpdate = true; }, "GameUpdateInfo"},
