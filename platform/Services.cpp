@@ -34,7 +34,7 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<AnalyticsSink, LocalAnalyticsSink>(s.analytics, p.section("analytics"), f.dataDir);
     fill<GameServices, LocalGameServices>(s.gameServices, p.section("gameServices"), f.dataDir);
     fill<PackDelivery, LocalPackDelivery>(s.packs, p.section("packs"), f.dataDir);
-    fill<Consent, LocalConsent>(s.consent, p.section("consent"));
+    fill<Consent, LocalConsent>(s.consent, p.section("consent"), f.dataDir);
     fill<Notifications, LocalNotifications>(s.notifications, p.section("notifications"), f.dataDir);
     fill<RemoteConfig, LocalRemoteConfig>(s.remoteConfig, p.section("remoteConfig"), f.contentDir);
     fill<DeviceServices, LocalDeviceServices>(s.device, p.section("device"));

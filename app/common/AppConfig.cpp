@@ -72,6 +72,12 @@ std::optional<AppConfig> AppConfig::read(const std::filesystem::path& file, std:
         return std::nullopt;
     }
     config.startScene = scene->get<std::string>();
+    for (auto [key, target] : {std::pair{"loadingScene", &config.loadingScene}, std::pair{"packManifest", &config.packManifest}}) {
+        auto it = json.find(key);
+        if (it == json.end()) continue;
+        if (it->is_string()) *target = it->get<std::string>();
+        else problems.push_back(name + ": " + key + ": expected a text; left out");
+    }
     return config;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The app configuration, `config/app.json` in the content folder:
-//   {"startScene": "Start", "layers": {"9": "PinchIgnore"}}
-// names the scene the game starts with and names object layers (keys are
-// layer numbers 0-31, values the names). The game and the content check
+//   {"startScene": "Start", "loadingScene": "Loading",
+//    "packManifest": "packs/level-packs.json", "layers": {"9": "PinchIgnore"}}
+// names the main scene, the scene shown before it (optional: without one
+// the main scene comes first), the pack manifest laid over the catalogue
+// (optional, relative to the content folder) and names object layers (keys
+// are layer numbers 0-31, values the names). The game and the content check
 // read it with this one reader.
 
 #include <filesystem>
@@ -15,6 +18,8 @@ namespace app {
 
 struct AppConfig {
     std::string startScene;
+    std::string loadingScene;
+    std::string packManifest;
     std::vector<std::pair<int, std::string>> layers; // in file order
 
     // The configuration, or nullopt when the file is missing, not a file,

@@ -34,7 +34,7 @@ std::string formatRate(double fps) {
 std::string AppOptions::usage() {
     return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
            "[--screenshot FILE.png] [--device-profile FILE] [--test-server[=PORT]] "
-           "[--test-server-address ADDR] [--cheats]\n";
+           "[--test-server-address ADDR] [--cheats] [--pack-source DIR|URL] [--all-packs]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
@@ -73,6 +73,11 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             o.screenshot = v;
         } else if (a == "--cheats") {
             o.cheats = true;
+        } else if (a == "--all-packs") {
+            o.allPacks = true;
+        } else if (a == "--pack-source") {
+            if (!value(v) || v.empty()) return fail("--pack-source needs a folder or an http(s) address");
+            o.packSource = v;
         } else if (a == "--test-server") {
             o.testServerPort = 7654;
         } else if (a.starts_with("--test-server=")) {

@@ -24,6 +24,12 @@ struct AppOptions {
     std::string testServerAddress = "127.0.0.1";
     // --cheats: the testers' cheat dialog and button act (always in a test build).
     bool cheats = false;
+    // --pack-source DIR|URL: where level packs download from, a folder or
+    // an http(s) pack server (default: the device profile's "packs.source").
+    std::string packSource;
+    // --all-packs (or $DESKBOUND_ALL_PACKS=1): every pack counts as on the
+    // device, its rooms read from the content folder (dev and test runs).
+    bool allPacks = false;
     bool help = false;
 
     // Parses argv (without the program name). On error (an unknown option, a

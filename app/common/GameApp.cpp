@@ -4,6 +4,8 @@
 #include "app/common/AppTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/content/PackManifest.h"
+#include "engine/net/HttpPackSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
@@ -12,6 +14,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/text/FontLibrary.h"
+#include "game/startup/GDPRController.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/capture/CorvaneInputCapture.h"
 #include "game/testing/cheats/CheatAccess.h"
@@ -52,7 +55,8 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     std::filesystem::path profile = options_.deviceProfile.empty()
                                         ? options_.contentDir / "config" / "device-profile.json"
                                         : options_.deviceProfile;
-    services_ = platform::Services::local(platform::DeviceProfile::load(profile),
+    profile_ = platform::DeviceProfile::load(profile);
+    services_ = platform::Services::local(profile_,
                                           {options_.dataDir, options_.contentDir}, {window_ != nullptr});
     servicesScope_ = std::make_unique<platform::ServicesScope>(services_);
     if (!backend_) {
@@ -130,13 +134,48 @@ bool GameApp::start() {
     if (!config) return false;
     for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name);
     startScene_ = config->startScene;
+    setUpPacks(config->packManifest);
     game::testing::CheatAccess::allowByOption(options_.cheats);
-    if (!engine_->scenes().loadScene(startScene_)) {
-        engine::Log::error(kTag, "start scene '" + startScene_ + "' could not be loaded");
+    const bool loading = !config->loadingScene.empty() && engine_->scenes().locate(config->loadingScene);
+    const std::string first = loading ? config->loadingScene : startScene_;
+    if (!engine_->scenes().loadScene(first)) {
+        engine::Log::error(kTag, "start scene '" + first + "' could not be loaded");
         return false;
     }
-    engine::Log::info(kTag, "started with scene " + startScene_);
-    return !options_.testServerPort || startTestServer();
+    if (options_.testServerPort && !startTestServer()) return false;
+    if (loading) runLoadingScene();
+    engine::Log::info(kTag, "started with scene " + startScene_ + (loading ? " after " + first : ""));
+    return true;
+}
+
+void GameApp::setUpPacks(const std::string& manifestFile) {
+    engine::PackManager& packs = engine_->content().packs();
+    std::string source = options_.packSource;
+    if (source.empty()) source = platform::profileValue<std::string>(profile_.section("packs"), "source", "");
+    if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) {
+        packs.setServer(source, engine::HttpPackSource::make);
+    } else if (!source.empty()) {
+        std::filesystem::path folder = source;
+        packs.setSourceFolder(folder.is_relative() ? std::filesystem::absolute(folder) : folder);
+    }
+    if (manifestFile.empty()) return;
+    const char* env = std::getenv("DESKBOUND_ALL_PACKS");
+    const bool allPresent = options_.allPacks || (env && std::string(env) == "1");
+    std::vector<std::string> problems;
+    std::optional<engine::PackManifest> manifest = engine::PackManifest::read(options_.contentDir / manifestFile, problems);
+    for (const std::string& problem : problems) engine::Log::error(kTag, problem);
+    if (manifest) engine_->content().applyPackManifest(*manifest, allPresent);
+}
+
+// Frames until the main scene is there, the loading scene has waited for
+// the player for half a second, or ten seconds of game time have gone.
+void GameApp::runLoadingScene() {
+    int waiting = 0;
+    for (int i = 0; i < 600 && !engine_->world().sceneByName(startScene_) && waiting < 30; ++i) {
+        waiting = game::GDPRController::waitsForPlayer() ? waiting + 1 : 0;
+        frame();
+        --framesRun_;
+    }
 }
 
 bool GameApp::startTestServer() {

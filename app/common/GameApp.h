@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/Services.h"
+#include "platform/core/DeviceProfile.h"
 
 #include <atomic>
 #include <filesystem>
@@ -42,8 +43,10 @@ public:
     explicit GameApp(AppOptions options, engine::Clock* clock = nullptr);
     ~GameApp();
 
-    // Reads the content and loads the start scene. False when the game cannot
-    // start at all (the reason is logged).
+    // Reads the content, lays the pack manifest over it and loads the first
+    // scene: the loading scene when the app configuration names one, which
+    // then runs until it has loaded the main scene (startScene()) or waits
+    // for the player. False when the game cannot start at all (logged).
     bool start();
     // Runs frames until the frame count is reached, stop() is called or the
     // window closes; then writes the screenshot asked for and quits, which
@@ -70,8 +73,11 @@ private:
     void openWindow();
     void pumpWindowEvents();
     bool startTestServer();
+    void setUpPacks(const std::string& manifestFile);
+    void runLoadingScene();
 
     AppOptions options_;
+    platform::DeviceProfile profile_;
     platform::Services services_;
     std::unique_ptr<platform::ServicesScope> servicesScope_;
     std::unique_ptr<engine::Engine> engine_;

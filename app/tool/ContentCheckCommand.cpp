@@ -1,11 +1,14 @@
 #include "app/tool/ContentCheckCommand.h"
 
+#include "engine/content/PackManifest.h"
+
 #include "app/common/AppConfig.h"
 #include "app/common/AppTypes.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
 #include "engine/audio/AudioFileDecoder.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/PackManifest.h"
 #include "engine/content/PngHeader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
@@ -106,9 +109,26 @@ private:
         }
         if (!config) return;
         for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name); // as the game does
-        const ContentLocation* scene = catalogue_.find(config->startScene);
-        if (!scene || scene->type != ContentType::Scene)
-            bad(where, "startScene: \"" + config->startScene + "\" is not a scene entry of the catalogue");
+        for (auto [key, name] : {std::pair{"startScene", config->startScene}, std::pair{"loadingScene", config->loadingScene}}) {
+            if (name.empty()) continue;
+            const ContentLocation* scene = catalogue_.find(name);
+            if (!scene || scene->type != ContentType::Scene)
+                bad(where, std::string(key) + ": \"" + name + "\" is not a scene entry of the catalogue");
+        }
+        if (!config->packManifest.empty()) checkPackManifest(config->packManifest);
+    }
+
+    // Every label of an on-demand pack is carried by some entry.
+    void checkPackManifest(const std::string& file) {
+        std::vector<std::string> problems;
+        std::optional<engine::PackManifest> manifest = engine::PackManifest::read(contentDir_ / file, problems);
+        for (const std::string& p : problems) bad(file, p);
+        if (!manifest) return;
+        for (const engine::PackManifest::Pack& pack : manifest->packs)
+            for (const std::string& label : pack.labels)
+                if (std::none_of(catalogue_.entries().begin(), catalogue_.entries().end(),
+                                 [&](const ContentLocation& e) { return e.hasLabel(label); }))
+                    bad(file, pack.info.name + ": no catalogue entry carries the label \"" + label + "\"");
     }
 
     void checkEntry(const ContentLocation& entry) {

@@ -128,6 +128,26 @@ void Catalogue::apply(const CatalogueFile& file, const std::vector<PackManager::
     packs_.reset(file.packs, scans);
 }
 
+void Catalogue::applyPackManifest(const PackManifest& manifest, bool allPresent) {
+    std::vector<AssetPackInfo> packs;
+    for (const std::string& name : packs_.names()) packs.push_back(*packs_.info(name));
+    for (const PackManifest::Pack& p : manifest.packs) {
+        if (packs_.has(p.info.name)) {
+            Log::error(kTag, "pack manifest: the catalogue already has a pack " + p.info.name + "; left out");
+            continue;
+        }
+        AssetPackInfo info = p.info;
+        if (allPresent) info.delivery = PackDelivery::InstallTime;
+        packs.push_back(info);
+        if (allPresent || info.delivery == PackDelivery::InstallTime) continue;
+        for (ContentLocation& e : entries_)
+            if (e.pack.empty() && std::any_of(p.labels.begin(), p.labels.end(), [&](const std::string& l) { return e.hasLabel(l); }))
+                e.pack = info.name;
+    }
+    packs_.reset(packs);
+    manifest_ = manifest;
+}
+
 const ContentLocation* Catalogue::find(std::string_view address) const {
     auto it = index_.find(std::string(address));
     return it == index_.end() ? nullptr : &entries_[it->second];

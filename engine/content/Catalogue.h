@@ -26,6 +26,7 @@
 #include "engine/content/AudioClip.h"
 #include "engine/content/ContentLocation.h"
 #include "engine/content/PackManager.h"
+#include "engine/content/PackManifest.h"
 #include "engine/content/Sprite.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/FieldCodec.h"
@@ -62,6 +63,14 @@ public:
     // fails in the cases where initialize() returns false.
     AsyncOperation<> initializeAsync();
     bool isLoading() const { return loading_; }
+    // Lays the manifest's packs over the read catalogue (PackManifest.h):
+    // their entries then read from the packs. With `allPresent` the packs
+    // count as installed and their entries stay in the content folder (dev
+    // and test runs). A pack whose name the catalogue already has is left
+    // out (logged). Running downloads are canceled.
+    void applyPackManifest(const PackManifest& manifest, bool allPresent);
+    // The manifest applied last (empty before).
+    const PackManifest& packManifest() const { return manifest_; }
 
     const std::vector<ContentLocation>& entries() const { return entries_; }
     const ContentLocation* find(std::string_view address) const;
@@ -155,6 +164,7 @@ private:
 
     std::filesystem::path contentDir_;
     PackManager packs_;
+    PackManifest manifest_;
     std::vector<ContentLocation> entries_;
     std::unordered_map<std::string, size_t> index_;
     std::vector<std::string> errors_;

@@ -1,6 +1,7 @@
 #include "engine/content/PackDownload.h"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 namespace engine {
@@ -9,50 +10,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kBufferBytes = 64 * 1024;
-
 std::string describe(const std::error_code& ec) { return ec ? ": " + ec.message() : std::string(); }
 
 } // namespace
 
 PackDownload::PackDownload(fs::path source, fs::path destination)
+    : PackDownload(std::make_shared<FolderPackSource>(std::move(source)), std::move(destination)) {}
+
+PackDownload::PackDownload(std::shared_ptr<PackSource> source, fs::path destination)
     : source_(std::move(source)), destination_(std::move(destination)) {}
 
 PackDownload::~PackDownload() {
     if (!finished_) abandon();
 }
 
-bool PackDownload::listFiles(const fs::path& folder, std::vector<File>& out, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        error = "pack source not found: " + folder.string();
-        return false;
-    }
-    out.clear();
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fileEc;
-        if (!it->is_regular_file(fileEc)) continue;
-        uint64_t size = it->file_size(fileEc);
-        if (fileEc) {
-            error = "cannot read " + it->path().string() + describe(fileEc);
-            return false;
-        }
-        out.push_back({fs::relative(it->path(), folder), size});
-    }
-    if (ec) {
-        error = "cannot list " + folder.string() + describe(ec);
-        return false;
-    }
-    std::sort(out.begin(), out.end(), [](const File& a, const File& b) { return a.relative < b.relative; });
-    return true;
-}
-
 uint64_t PackDownload::folderBytes(const fs::path& folder) {
-    std::vector<File> files;
+    std::vector<PackFile> files;
     std::string error;
     uint64_t total = 0;
-    if (listFiles(folder, files, error))
-        for (const File& f : files) total += f.size;
+    if (FolderPackSource(folder).list(files, error))
+        for (const PackFile& f : files) total += f.size;
     return total;
 }
 
@@ -65,12 +42,12 @@ std::optional<uint64_t> PackDownload::installedBytes(const fs::path& destination
 }
 
 bool PackDownload::prepare() {
-    if (!listFiles(source_, files_, error_)) {
+    if (!source_->list(files_, error_)) {
         finished_ = true;
         return false;
     }
     uint64_t total = 0;
-    for (const File& f : files_) total += f.size;
+    for (const PackFile& f : files_) total += f.size;
     total_ = total;
     std::error_code ec;
     fs::create_directories(destination_, ec);
@@ -91,26 +68,39 @@ bool PackDownload::step(size_t budget) {
     }
     if (!prepared_ && !prepare()) return true;
     budget = std::max<size_t>(budget, 1);
-    std::vector<char> buffer(std::min(budget, kBufferBytes));
     while (budget > 0 && index_ < files_.size()) {
         if (!out_.isOpen() && !openCurrent()) return true;
-        size_t want = std::min(budget, buffer.size());
-        in_.read(buffer.data(), static_cast<std::streamsize>(want));
-        size_t got = static_cast<size_t>(in_.gcount());
-        if (in_.bad()) {
-            fail("cannot read " + (source_ / files_[index_].relative).string());
-            return true;
-        }
-        if (got > 0) {
-            if (!out_.write(buffer.data(), got)) {
+        const PackFile& file = files_[index_];
+        std::string chunk;
+        if (offset_ < file.size) {
+            if (!source_->read(file, offset_, budget, chunk, error_, canceled_)) {
+                fail(error_);
+                return true;
+            }
+            if (canceled_) {
+                abandon();
+                finished_ = true;
+                return true;
+            }
+            if (chunk.empty()) {
+                fail(file.relative.generic_string() + ": shorter than its " + std::to_string(file.size) + " bytes");
+                return true;
+            }
+            if (offset_ + chunk.size() > file.size) {
+                fail(file.relative.generic_string() + ": longer than its " + std::to_string(file.size) + " bytes");
+                return true;
+            }
+            if (!out_.write(chunk.data(), chunk.size())) {
                 fail(out_.error());
                 return true;
             }
-            copied_ += got;
-            budget -= got;
+            hash_->update(chunk);
+            offset_ += chunk.size();
+            copied_ += chunk.size();
+            budget -= std::min(budget, chunk.size());
         }
-        if (got < want || in_.peek() == std::char_traits<char>::eof()) {
-            if (!closeCurrent()) return true;
+        if (offset_ == file.size) {
+            if (!finishCurrent()) return true;
             ++index_;
         }
     }
@@ -122,7 +112,7 @@ bool PackDownload::step(size_t budget) {
 }
 
 bool PackDownload::openCurrent() {
-    const File& f = files_[index_];
+    const PackFile& f = files_[index_];
     fs::path final = destination_ / f.relative;
     std::error_code ec;
     fs::create_directories(final.parent_path(), ec);
@@ -130,22 +120,24 @@ bool PackDownload::openCurrent() {
         fail("cannot create " + final.parent_path().string() + describe(ec));
         return false;
     }
-    in_.close();
-    in_.clear();
-    in_.open(source_ / f.relative, std::ios::binary);
-    if (!in_) {
-        fail("cannot read " + (source_ / f.relative).string());
-        return false;
-    }
     if (!out_.open(final)) {
         fail(out_.error());
         return false;
     }
+    offset_ = 0;
+    hash_ = std::make_unique<Sha256>();
     return true;
 }
 
-bool PackDownload::closeCurrent() {
-    in_.close();
+bool PackDownload::finishCurrent() {
+    const PackFile& f = files_[index_];
+    if (!f.sha256.empty()) {
+        const std::string got = hash_->hex();
+        if (got != f.sha256) {
+            fail(f.relative.generic_string() + ": checksum mismatch (expected " + f.sha256 + ", got " + got + ")");
+            return false;
+        }
+    }
     if (!out_.commit()) {
         fail(out_.error());
         return false;
@@ -168,9 +160,6 @@ void PackDownload::fail(std::string error) {
     finished_ = true;
 }
 
-void PackDownload::abandon() {
-    in_.close();
-    out_.abandon();
-}
+void PackDownload::abandon() { out_.abandon(); }
 
 } // namespace engine

@@ -1,18 +1,23 @@
 #pragma once
-// Copies one asset pack from its source folder into its install folder, a
-// chunk at a time. Each file is replaced atomically (AtomicFileWriter) when
-// complete; a marker file, written last the same way, says the pack is whole.
+// Copies one asset pack from its source (a folder or a server, PackSource)
+// into its install folder, a chunk at a time. Each file is checked against
+// the source's index (size and SHA-256) and replaced atomically
+// (AtomicFileWriter) when whole; a marker file, written last the same way
+// once every file has passed, says the pack is complete. A file that does
+// not match fails the download and nothing of it is kept.
 //
 // prepare() and step() run on one thread at a time (a worker); cancel() may
 // be called from any thread. Dropping an unfinished download removes the
 // file it was writing.
 
+#include "engine/content/PackSource.h"
+#include "engine/content/Sha256.h"
 #include "engine/files/AtomicFileWriter.h"
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +28,9 @@ class PackDownload {
 public:
     static constexpr const char* kMarkerName = ".pack-complete";
 
+    // From a folder (FolderPackSource).
     PackDownload(std::filesystem::path source, std::filesystem::path destination);
+    PackDownload(std::shared_ptr<PackSource> source, std::filesystem::path destination);
     ~PackDownload();
     PackDownload(const PackDownload&) = delete;
     PackDownload& operator=(const PackDownload&) = delete;
@@ -46,25 +53,22 @@ public:
     // The byte count recorded by a finished download in `destination`, or
     // nullopt when no complete pack is there.
     static std::optional<uint64_t> installedBytes(const std::filesystem::path& destination);
-    // The regular files below `folder`, sorted, relative to it, with sizes.
-    struct File {
-        std::filesystem::path relative;
-        uint64_t size = 0;
-    };
-    static bool listFiles(const std::filesystem::path& folder, std::vector<File>& out, std::string& error);
-    // Sum of the file sizes below `folder`; 0 when it is missing.
+    // Sum of the file sizes a folder source lists (its index, else its
+    // files); 0 when it is missing or unreadable.
     static uint64_t folderBytes(const std::filesystem::path& folder);
 
 private:
     bool openCurrent();
-    bool closeCurrent();
+    bool finishCurrent();
     bool writeMarker();
     void fail(std::string error); // records the error and finishes
 
-    std::filesystem::path source_, destination_;
-    std::vector<File> files_;
+    std::shared_ptr<PackSource> source_;
+    std::filesystem::path destination_;
+    std::vector<PackFile> files_;
     size_t index_ = 0;
-    std::ifstream in_;
+    uint64_t offset_ = 0; // bytes of the current file written
+    std::unique_ptr<Sha256> hash_;
     AtomicFileWriter out_; // the file being written, open while one is
     std::atomic<uint64_t> total_{0}, copied_{0};
     std::atomic<bool> canceled_{false};

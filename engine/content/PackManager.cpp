@@ -38,6 +38,15 @@ fs::path PackManager::sourceFolder(const AssetPackInfo& pack, const PackFolders&
     return folders.packSource / fs::path(pack.files).filename();
 }
 
+std::shared_ptr<PackSource> PackManager::sourceFor(const AssetPackInfo& pack) const {
+    if (!folders_.packServer.empty() && folders_.remote) {
+        std::string base = folders_.packServer;
+        while (!base.empty() && base.back() == '/') base.pop_back();
+        return folders_.remote(base + "/" + fs::path(pack.files).filename().string());
+    }
+    return std::make_shared<FolderPackSource>(sourceFolder(pack));
+}
+
 fs::path PackManager::installFolder(const AssetPackInfo& pack, const PackFolders& folders) {
     if (pack.delivery == PackDelivery::InstallTime) return folders.contentDir / pack.files;
     return folders.dataDir / "packs" / pack.name;
@@ -54,7 +63,7 @@ std::vector<PackManager::Scan> PackManager::scan(const std::vector<AssetPackInfo
                        folders.dataDir.empty() ? std::nullopt : PackDownload::installedBytes(installFolder(p, folders))) {
             s.state = PackState::Completed;
             s.totalBytes = s.downloadedBytes = *bytes;
-        } else {
+        } else if (folders.packServer.empty()) {
             s.totalBytes = PackDownload::folderBytes(sourceFolder(p, folders));
         }
         out.push_back(s);
@@ -171,7 +180,7 @@ AsyncOperation<> PackManager::download(const std::string& name) {
     p->state = PackState::Pending;
     p->error.clear();
     p->downloaded = 0;
-    p->job = std::make_shared<PackDownload>(sourceFolder(p->info), installFolder(p->info));
+    p->job = std::make_shared<PackDownload>(sourceFor(p->info), installFolder(p->info));
     submitStep(*loop, name, p->job);
     return p->op;
 }

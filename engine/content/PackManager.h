@@ -7,16 +7,22 @@
 // with progress delivered on the main thread; once complete its files are
 // read from there, and a marker file makes it Completed at the next start.
 // The source folder is <contentDir>/<files>, or <packSource>/<last part of
-// files> when a pack source folder is set.
+// files> when a pack source folder is set; with a pack server the files come
+// from <packServer>/<last part of files>/ through the remote source made for
+// that address (engine/net's HttpPackSource in a running engine). Every file
+// is checked against the source's index before the marker is written
+// (PackDownload).
 //
 // Main thread only.
 
 #include "engine/content/AssetPack.h"
 #include "engine/content/PackDownload.h"
+#include "engine/content/PackSource.h"
 #include "engine/core/AsyncOperation.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +36,9 @@ struct PackFolders {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;    // empty: on-demand packs cannot be downloaded
     std::filesystem::path packSource; // empty: the packs' folders in the content folder
+    std::string packServer = {};      // an http(s) address: packs come from there instead
+    // Makes the source of one pack's address; needed with a pack server.
+    std::function<std::shared_ptr<PackSource>(const std::string& url)> remote = {};
 };
 
 class PackManager {
@@ -80,6 +89,14 @@ public:
     std::filesystem::path sourceFolder(const AssetPackInfo& pack) const { return sourceFolder(pack, folders_); }
     std::filesystem::path installFolder(const AssetPackInfo& pack) const { return installFolder(pack, folders_); }
     const PackFolders& folders() const { return folders_; }
+    // Where later downloads come from (running ones go on from where they began).
+    void setSourceFolder(std::filesystem::path folder) { folders_.packSource = std::move(folder); }
+    void setServer(std::string url, std::function<std::shared_ptr<PackSource>(const std::string&)> remote) {
+        folders_.packServer = std::move(url);
+        folders_.remote = std::move(remote);
+    }
+    // The source a download of the pack reads now.
+    std::shared_ptr<PackSource> sourceFor(const AssetPackInfo& pack) const;
 
 private:
     struct Pack {

@@ -1,6 +1,7 @@
 #include "game/ads/AdsManager.h"
 
 #include "engine/log/Log.h"
+#include "game/startup/ConsentAnswers.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -9,6 +10,10 @@ void AdsManager::awake() { instance = this; }
 
 void AdsManager::InitializeAds() {
     if (adsInitialized) return;
+    if (!ConsentAnswers::adsAllowed()) {
+        engine::Log::info("AdsManager", "no ads: the player's consent does not allow them (or is not given yet)");
+        return;
+    }
     adsInitialized = true;
     platform::services().ads->initialize([](bool ok) {
         engine::Log::info("AdsManager", ok ? "ads started" : "ads could not start");

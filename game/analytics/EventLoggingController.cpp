@@ -6,6 +6,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/EngineAccess.h"
+#include "game/startup/ConsentAnswers.h"
 #include "platform/Services.h"
 
 #include <cstdio>
@@ -63,7 +64,8 @@ void EventLoggingController::LogUserBalanceOnLevelCompleted(int coins, int skips
 }
 
 void EventLoggingController::SetUserProperty(const std::string& name, const std::string& value) {
-    if (!Constants::firebaseLogEnabled) {
+    if (ConsentAnswers::known() && !ConsentAnswers::analyticsAllowed()) return; // refused: nothing is kept
+    if (!Constants::firebaseLogEnabled || !ConsentAnswers::known()) {
         queuedProperties[name] = value;
         return;
     }
@@ -72,7 +74,7 @@ void EventLoggingController::SetUserProperty(const std::string& name, const std:
 }
 
 void EventLoggingController::LogEvent(const std::string& name, platform::AnalyticsParameters parameters) {
-    if (!Constants::firebaseLogEnabled) return;
+    if (!Constants::firebaseLogEnabled || !ConsentAnswers::analyticsAllowed()) return;
     std::string line = "event " + name;
     for (const auto& [key, value] : parameters) {
         line += " " + key + "=";

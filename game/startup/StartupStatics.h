@@ -14,6 +14,10 @@ namespace game {
 
 class AssetManagementPlayDeliveryController;
 class GameServicesController;
+class GDPRController;
+class LoadingSceneController;
+class SpecialFontController;
+class AddressableHandleCollector;
 
 enum class PlatformType { GooglePlay = 0, IOS = 1, Huawei = 2, Steam = 3, Pro = 4 };
 
@@ -31,6 +35,16 @@ struct StartupStatics {
     int engagementFourthNotifTimeInDays = 12;
     engine::Handle<AssetManagementPlayDeliveryController> assetManagementPlayDeliveryController;
     engine::Handle<GameServicesController> gameServicesController;
+    engine::Handle<GDPRController> gdprController;
+    engine::Handle<LoadingSceneController> loadingSceneController;
+    engine::Handle<SpecialFontController> specialFontController;
+    engine::Handle<AddressableHandleCollector> addressableHandleCollector;
+    bool isFormAvailable = false;     // GDPRController
+    bool downloadAllMode = false;     // LevelFailedToLoadNewDialog
+    bool askFromMainMenu = true;      // AskDownloadDialog::fromMainMenu
+    int backendStarts = 0;            // GDPRController::InitializeFirebaseNew calls
+    std::string currentVersion;       // VersionController::CURRENT_VERSION
+    bool firstEnter = false;          // VersionController::FIRST_ENTER
 
     bool operator==(const StartupStatics&) const = default;
 };

@@ -3,8 +3,21 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/testing/cheats/CheatSettingsDialog.h"
+#include "game/startup/AskDownloadDialog.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
+#include "game/startup/DownloadDialog.h"
+#include "game/startup/DownloadFontDialog.h"
+#include "game/startup/GDPRController.h"
 #include "game/startup/GameServicesController.h"
+#include "game/startup/LevelFailedToLoadNewDialog.h"
+#include "game/startup/LoadingSceneController.h"
+#include "game/startup/NeutralAgeScreenController.h"
+#include "game/startup/SpecialFontController.h"
+#include "game/startup/AddressableHandleCollector.h"
 
 namespace game {
 
@@ -12,7 +25,93 @@ void registerStartupTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<GameServicesController, Behaviour>("GameServicesController");
-    reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController");
+    reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController")
+        .field("externalGroupLabels", &AssetManagementPlayDeliveryController::externalGroupLabels)
+        .field("totalSizeMB", &AssetManagementPlayDeliveryController::totalSizeMB)
+        .method("EnableCallFinishReactionAgain", &AssetManagementPlayDeliveryController::EnableCallFinishReactionAgain)
+        .method("CheckLevelDownloadState", &AssetManagementPlayDeliveryController::CheckLevelDownloadState);
+    reg.addComponent<GDPRController, Behaviour>("GDPRController")
+        .field("_neutralAgeScreenController", &GDPRController::_neutralAgeScreenController)
+        .field("_loader", &GDPRController::_loader)
+        .field("testDevices", &GDPRController::testDevices)
+        .field("testGDPR", &GDPRController::testGDPR)
+        .field("useNeutralAgeScreen", &GDPRController::useNeutralAgeScreen)
+        .field("sceneToLoad", &GDPRController::sceneToLoad)
+        .field("didContinueToApp", &GDPRController::didContinueToApp)
+        .method("TimedOut", &GDPRController::TimedOut)
+        .method("JustLoad", &GDPRController::JustLoad);
+    reg.addComponent<NeutralAgeScreenController, Behaviour>("NeutralAgeScreenController")
+        .field("TransformsArray", &NeutralAgeScreenController::TransformsArray)
+        .field("confirmBtn", &NeutralAgeScreenController::confirmBtn)
+        .field("initialLerpTime", &NeutralAgeScreenController::initialLerpTime)
+        .field("endYear", &NeutralAgeScreenController::endYear)
+        .field("startYear", &NeutralAgeScreenController::startYear)
+        .field("initilAge", &NeutralAgeScreenController::initilAge)
+        .field("currentIndex", &NeutralAgeScreenController::currentIndex)
+        .method("DownArrowPressed", &NeutralAgeScreenController::DownArrowPressed)
+        .method("DownArrowReleased", &NeutralAgeScreenController::DownArrowReleased)
+        .method("UpArrowPressed", &NeutralAgeScreenController::UpArrowPressed)
+        .method("UpArrowReleased", &NeutralAgeScreenController::UpArrowReleased)
+        .method("ConfirmBtnClicked", &NeutralAgeScreenController::ConfirmBtnClicked);
+    reg.addComponent<LoadingSceneController, Behaviour>("LoadingSceneController")
+        .field("sceneToLoad", &LoadingSceneController::sceneToLoad)
+        .method("SetDeviceAnalyzeDone", &LoadingSceneController::SetDeviceAnalyzeDone);
+    reg.addComponent<SpecialFontController, Behaviour>("SpecialFontController")
+        .field("specialFontsLang", &SpecialFontController::specialFontsLang)
+        .field("downloadDialog", &SpecialFontController::downloadDialog)
+        .field("downloadFontDialog", &SpecialFontController::downloadFontDialog)
+        .field("key", &SpecialFontController::key)
+        .field("initFinished", &SpecialFontController::initFinished);
+    reg.addComponent<DownloadFontDialog, Behaviour>("DownloadFontDialog")
+        .field("parts", &DownloadFontDialog::parts)
+        .field("progressBar", &DownloadFontDialog::progressBar)
+        .field("percentProgressText", &DownloadFontDialog::percentProgressText)
+        .method("DownloadButtonClicked", &DownloadFontDialog::DownloadButtonClicked)
+        .method("TryAgainButtonClicked", &DownloadFontDialog::TryAgainButtonClicked)
+        .method("LaterButtonClicked", &DownloadFontDialog::LaterButtonClicked);
+    reg.addComponent<LevelFailedToLoadNewDialog, Behaviour>("LevelFailedToLoadNewDialog")
+        .field("downloadInfoObj", &LevelFailedToLoadNewDialog::downloadInfoObj)
+        .field("downloadProgressObj", &LevelFailedToLoadNewDialog::downloadProgressObj)
+        .field("downloadAutoProgressObj", &LevelFailedToLoadNewDialog::downloadAutoProgressObj)
+        .field("gameUpdateInfoObj", &LevelFailedToLoadNewDialog::gameUpdateInfoObj)
+        .field("notEnoughSpaceObj", &LevelFailedToLoadNewDialog::notEnoughSpaceObj)
+        .field("noInternetConnectionObj", &LevelFailedToLoadNewDialog::noInternetConnectionObj)
+        .field("playStoreNotFoundObj", &LevelFailedToLoadNewDialog::playStoreNotFoundObj)
+        .field("accessDeniedInfoObj", &LevelFailedToLoadNewDialog::accessDeniedInfoObj)
+        .field("apiNotAvailableObj", &LevelFailedToLoadNewDialog::apiNotAvailableObj)
+        .field("packUnavailableObj", &LevelFailedToLoadNewDialog::packUnavailableObj)
+        .field("gameNotAvailableObj", &LevelFailedToLoadNewDialog::gameNotAvailableObj)
+        .field("otherProblemObj", &LevelFailedToLoadNewDialog::otherProblemObj)
+        .field("cheatSettingsDialog", &LevelFailedToLoadNewDialog::cheatSettingsDialog)
+        .field("dialogTxt", &LevelFailedToLoadNewDialog::dialogTxt)
+        .field("progressBar", &LevelFailedToLoadNewDialog::progressBar)
+        .field("percentProgressText", &LevelFailedToLoadNewDialog::percentProgressText)
+        .field("noInternetLoader", &LevelFailedToLoadNewDialog::noInternetLoader)
+        .field("noInternetText", &LevelFailedToLoadNewDialog::noInternetText)
+        .field("totalSizeMB", &LevelFailedToLoadNewDialog::totalSizeMB)
+        .field("downloadInProgress", &LevelFailedToLoadNewDialog::downloadInProgress)
+        .method("CheckAssetsState", &LevelFailedToLoadNewDialog::CheckAssetsState)
+        .method("StartDownload", &LevelFailedToLoadNewDialog::StartDownload)
+        .method("TryDownloadAgainButton", &LevelFailedToLoadNewDialog::TryDownloadAgainButton)
+        .method("CloseButton", &LevelFailedToLoadNewDialog::CloseButton)
+        .method("NoInternetTryAgainButton", &LevelFailedToLoadNewDialog::NoInternetTryAgainButton)
+        .method("OpenWiFiButton", &LevelFailedToLoadNewDialog::OpenWiFiButton)
+        .method("FreeSpaceButtonClicked", &LevelFailedToLoadNewDialog::FreeSpaceButtonClicked)
+        .method("UpdateNowButton", &LevelFailedToLoadNewDialog::UpdateNowButton)
+        .method("ReviewPermissionsButton", &LevelFailedToLoadNewDialog::ReviewPermissionsButton)
+        .method("UpdateGMSButton", &LevelFailedToLoadNewDialog::UpdateGMSButton);
+    reg.addComponent<AskDownloadDialog, Behaviour>("AskDownloadDialog")
+        .field("levelCountText", &AskDownloadDialog::levelCountText)
+        .method("OnDownloadClick", &AskDownloadDialog::OnDownloadClick)
+        .method("RefreshLevelCount", &AskDownloadDialog::RefreshLevelCount);
+    reg.addComponent<DownloadDialog, Behaviour>("DownloadDialog")
+        .field("parts", &DownloadDialog::parts)
+        .field("progressBar", &DownloadDialog::progressBar)
+        .field("percentProgressText", &DownloadDialog::percentProgressText)
+        .field("myId", &DownloadDialog::myId)
+        .method("DownloadButtonClicked", &DownloadDialog::DownloadButtonClicked)
+        .method("TryAgainAutoDownload", &DownloadDialog::TryAgainAutoDownload);
+    reg.addComponent<AddressableHandleCollector, Behaviour>("AddressableHandleCollector");
 }
 
 } // namespace game

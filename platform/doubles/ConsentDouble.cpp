@@ -21,4 +21,14 @@ void ConsentDouble::showForm(std::function<void(ConsentStatus)> done) {
     answer(std::move(done));
 }
 
+ConsentChoices ConsentDouble::choices() const { return ConsentChoices::behind(status_, lastUnderAge, choicesAfterForm); }
+
+void ConsentDouble::askAge(std::function<void(int)> done) {
+    ++ageQuestions;
+    if (!age) return;
+    Scripted{true, delayFrames}.deliver([done = std::move(done), a = *age] {
+        if (done) done(a);
+    });
+}
+
 } // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/consent/Consent.h"
 #include "platform/doubles/Scripted.h"
 
+#include <optional>
+
 namespace platform {
 
 class ConsentDouble : public Consent {
@@ -13,9 +15,12 @@ public:
     ConsentStatus statusAfterUpdate = ConsentStatus::NotRequired;
     ConsentStatus statusAfterForm = ConsentStatus::Obtained;
     int delayFrames = 0;
+    ConsentChoices choicesAfterForm{true, true};
+    std::optional<int> age = 25; // nullopt: the age question is never answered
     // Record.
     int updateCalls = 0;
     int formShows = 0;
+    int ageQuestions = 0;
     bool lastUnderAge = false;
 
     void requestUpdate(bool underAge, std::function<void(ConsentStatus)> done) override;
@@ -23,6 +28,8 @@ public:
     bool formRequired() const override { return status_ == ConsentStatus::Required; }
     bool underAge() const override { return lastUnderAge; }
     void showForm(std::function<void(ConsentStatus)> done) override;
+    ConsentChoices choices() const override;
+    void askAge(std::function<void(int)> done) override;
 
 private:
     void answer(std::function<void(ConsentStatus)> done) const;

@@ -26,6 +26,15 @@ void PackDeliveryDouble::download(const std::vector<std::string>& names, std::fu
     for (const std::string& n : names) {
         downloadsAsked.push_back(n);
         PackStatus s = status(n);
+        if (holdDownloads) {
+            s.state = engine::PackState::Downloading;
+            s.downloadedBytes = heldBytes;
+            packs[n] = s;
+            downloadAnswer.deliver([update, s] {
+                if (update) update(s);
+            });
+            continue;
+        }
         s.state = downloadAnswer.succeed ? engine::PackState::Completed : engine::PackState::Failed;
         s.downloadedBytes = downloadAnswer.succeed ? s.totalBytes : 0;
         s.error = downloadAnswer.succeed ? "" : "scripted failure";

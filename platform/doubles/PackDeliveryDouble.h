@@ -17,6 +17,9 @@ public:
     Scripted stateAnswer;
     Scripted downloadAnswer;
     long long freeStorageMB = 1024;
+    // A download that stays Downloading at `heldBytes` until canceled.
+    bool holdDownloads = false;
+    uint64_t heldBytes = 0;
     // Record.
     int stateRequests = 0;
     std::vector<std::string> lastStateRequest;

@@ -30,6 +30,8 @@ PackStatus statusOf(const engine::PackManager* m, const std::string& pack) {
     s.totalBytes = m->totalBytes(pack);
     s.downloadedBytes = m->downloadedBytes(pack);
     s.error = m->error(pack);
+    if (s.state == engine::PackState::Failed)
+        s.errorCode = s.error.find("http") != std::string::npos ? kPackNetworkError : kPackInternalError;
     return s;
 }
 

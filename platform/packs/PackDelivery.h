@@ -18,7 +18,14 @@ struct PackStatus {
     uint64_t totalBytes = 0;
     uint64_t downloadedBytes = 0;
     std::string error; // set when Failed
+    // The service's code for the error: 0 none; NetworkError -6,
+    // InsufficientStorage -10, others as the service publishes them.
+    int errorCode = 0;
 };
+
+inline constexpr int kPackNetworkError = -6;
+inline constexpr int kPackInsufficientStorage = -10;
+inline constexpr int kPackInternalError = -100;
 
 class PackDelivery {
 public:

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/level/audio/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,15 @@ TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
     ASSERT_TRUE(button);
     const size_t voices = audio.voices().voiceCount();
     button->getComponent<engine::Button>()->press();
-    EXPECT_EQ(audio.voices().voiceCount(), voices + 3);
+    // The click is a voice of its own; the close and open sounds play on the
+    // dialog sounds' pooled sources, which reuse their voice once they have
+    // played (the game screen's own open sound may have played already).
+    EXPECT_GE(audio.voices().voiceCount(), voices + 1);
+    ASSERT_TRUE(game::SoundManager::instance);
+    int dialogSounds = 0;
+    for (engine::AudioSource* s : game::SoundManager::instance->gameObject()->getComponentsInChildren<engine::AudioSource>(true))
+        if ((s->gameObject()->name() == "DialogOpen" || s->gameObject()->name() == "DialogClose") && s->isPlaying())
+            ++dialogSounds;
+    EXPECT_EQ(dialogSounds, 2);
     game.frame();
 }

@@ -22,9 +22,10 @@ TEST(GameAppTest, StartSceneLoadsAndRunsOnTheFakeClock) {
     ASSERT_TRUE(game.start());
     EXPECT_EQ(game.startScene(), "Start");
     EXPECT_NE(game.engine().world().find("UI/DialogCanvas/MainMenu"), nullptr);
+    const double started = engine::Time::time(); // after the loading scene's frames
     EXPECT_EQ(game.run(), 0);
     EXPECT_EQ(game.framesRun(), 30);
-    EXPECT_NEAR(engine::Time::time(), 0.5, 1e-4); // 30 frames of 1/60 s
+    EXPECT_NEAR(engine::Time::time() - started, 0.5, 1e-4); // 30 frames of 1/60 s
 }
 
 TEST(GameAppTest, TheDeviceProfileOptionDrivesThePlatformServicesWhileTheAppRuns) {

@@ -88,6 +88,12 @@ protected:
         options.workerThreads = 1;
         engine = std::make_unique<engine::Engine>(options);
         engine->loop().setFixedFrameStep(1 / 60.0f);
+        if (answeredConsent) {
+            // A player past the consent step who allowed everything (forgetConsent undoes it).
+            engine->settings().setString("gdprConsentStatus", "NotRequired");
+            engine->settings().setInt("gdprConsentAds", 1);
+            engine->settings().setInt("gdprConsentAnalytics", 1);
+        }
         if (fs::exists(contentDir() / "catalogue.json")) {
             ASSERT_TRUE(engine->initializeContent());
         }
@@ -101,6 +107,9 @@ protected:
 
     engine::World& world() { return engine->world(); }
     engine::SettingsStore& store() { return engine->settings(); }
+    void forgetConsent() {
+        for (const char* key : {"gdprConsentStatus", "gdprConsentAds", "gdprConsentAnalytics"}) store().deleteKey(key);
+    }
 
     template <class T>
     T* add(const std::string& name, engine::GameObject* parent = nullptr) {
@@ -114,6 +123,7 @@ protected:
 
     TempDir tmp;
     fs::path shippedContent;
+    bool answeredConsent = true; // startEngine stores the consent step's answers
     engine::FakeClock clock;
     platform::ServiceDoubles doubles; // what the game tells the platform
     std::unique_ptr<engine::Engine> engine;

@@ -1,0 +1,66 @@
+#include "game/startup/DownloadDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "game/startup/DialogParts.h"
+#include "engine/log/Log.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "engine/util/Format.h"
+#include "game/startup/AddressablesServerController.h"
+#include "game/startup/AssetManagementPlayDeliveryController.h"
+#include "game/startup/DownloadProgress.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kTag = "DownloadDialog";
+std::string serverFlag() { return AddressablesServerController::IsAnyServerAvailable() ? "True" : "False"; }
+} // namespace
+
+void DownloadDialog::onEnable() {
+    numberOfCompleted = 0;
+    EnablePart(0);
+}
+
+void DownloadDialog::EnablePart(int index) { DialogParts::Enable(parts, index); }
+
+int DownloadDialog::shownPart() const { return DialogParts::Shown(parts); }
+
+void DownloadDialog::DownloadButtonClicked() {
+    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
+        packs->DownloadNextLevelsFromDialog(this, false);
+    EnablePart(1);
+    if (engine::UiText* text = percentProgressText.get()) text->text = "0%";
+    downloadInProgress = true;
+}
+
+void DownloadDialog::SetProgress(int percent) {
+    if (percent > 98) downloadInProgress = false;
+    DownloadProgress::Show(percent, progressBar.get(), percentProgressText.get());
+}
+
+void DownloadDialog::DownloadFailed() {
+    engine::Log::info(kTag, "DownloadDialog DownloadFailed IsAnyServerAvailable: " + serverFlag());
+    EnablePart(2);
+    downloadInProgress = false;
+}
+
+void DownloadDialog::DownloadFailedServerError() {
+    engine::Log::info(kTag, "DownloadDialog DownloadFailedServerError IsAnyServerAvailable: " + serverFlag());
+    EnablePart(3);
+    downloadInProgress = false;
+}
+
+void DownloadDialog::DownloadComplete() {
+    UIManager::Close(myId);
+    UIManager::Close(DialogIDs::GamePlayMenu);
+    UIManager::Show(DialogIDs::MainMenu);
+    engine::Log::info(kTag, "MainMenuDialog, DownloadDialog DownloadComplete");
+}
+
+void DownloadDialog::SetSizeOfDownload(float megabytes) {
+    engine::Log::info(kTag, "SetSizeOfDownload: " + engine::formatValue(static_cast<double>(megabytes), ""));
+}
+
+} // namespace game

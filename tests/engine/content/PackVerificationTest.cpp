@@ -1,0 +1,191 @@
+// Pack downloads check every file against the source's index (size and
+// SHA-256) before the completion marker is written; bad indexes are refused
+// whole; a pack manifest lays packs over the catalogue by label.
+
+#include "support/ContentTestUtil.h"
+
+#include "engine/content/Catalogue.h"
+#include "engine/content/PackManifest.h"
+#include "engine/content/PackSource.h"
+#include "engine/content/Sha256.h"
+#include "engine/log/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using content_test::ContentFixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPack = "on_demand_level_pack_0";
+
+struct PackVerification : ContentFixture {
+    LogCapture log;
+    fs::path source = content / "packs/level_pack_0";
+    fs::path installed = data / "packs" / kPack;
+
+    AsyncOperation<> downloadWithIndex(Catalogue& catalogue) {
+        std::string error;
+        EXPECT_TRUE(PackSource::writeIndex(source, error)) << error;
+        catalogue.initialize();
+        catalogue.packs().setChunkBytes(7);
+        auto op = catalogue.packs().download(kPack);
+        stepUntilDone(op);
+        return op;
+    }
+};
+
+} // namespace
+
+TEST(Sha256Test, DigestsMatchTheStandardVectorsWhateverThePieces) {
+    struct Case {
+        std::string input;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Sha256::of(c.input), c.digest) << c.input.size() << " bytes";
+        Sha256 pieces; // uneven pieces across the block edges
+        for (size_t at = 0, n = 1; at < c.input.size(); at += n, n = n * 3 % 97 + 1)
+            pieces.update(c.input.data() + at, std::min(n, c.input.size() - at));
+        EXPECT_EQ(pieces.hex(), c.digest) << c.input.size() << " bytes in pieces";
+    }
+}
+
+TEST_F(PackVerification, AnIndexedPackInstallsWhenEveryFileMatches) {
+    Catalogue catalogue(content, data);
+    auto op = downloadWithIndex(catalogue);
+    ASSERT_TRUE(op.succeeded()) << op.error();
+    EXPECT_TRUE(fs::exists(installed / ".pack-complete"));
+    EXPECT_FALSE(fs::exists(installed / PackSource::kIndexName)) << "the index is not part of the pack";
+    auto text = catalogue.loadText("Rooms/B1/Intro");
+    loop.frame();
+    ASSERT_TRUE(text.succeeded()) << text.error();
+}
+
+TEST_F(PackVerification, AFileThatDoesNotMatchItsIndexFailsThePackAndLeavesNoMarker) {
+    struct Case {
+        const char* name;
+        std::string bytes; // the source's texts/b1.txt after the index was written
+        const char* error;
+    };
+    const std::string original = content_test::readFile(source / "texts/b1.txt");
+    std::string flipped = original;
+    flipped[0] = static_cast<char>(flipped[0] ^ 1);
+    const Case cases[] = {
+        {"one byte changed", flipped, "texts/b1.txt: checksum mismatch"},
+        {"shorter", original.substr(0, 5), "texts/b1.txt: shorter than its"},
+        {"longer", original + "tail", "texts/b1.txt: longer than its"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        content_test::writeFile(source / "texts/b1.txt", original);
+        std::string error;
+        ASSERT_TRUE(PackSource::writeIndex(source, error)) << error;
+        content_test::writeFile(source / "texts/b1.txt", c.bytes);
+        Catalogue catalogue(content, data);
+        catalogue.initialize();
+        auto op = catalogue.packs().download(kPack);
+        stepUntilDone(op);
+        EXPECT_EQ(op.status(), AsyncStatus::Failed);
+        EXPECT_NE(op.error().find(c.error), std::string::npos) << op.error();
+        EXPECT_EQ(catalogue.packs().state(kPack), PackState::Failed);
+        EXPECT_FALSE(fs::exists(installed / ".pack-complete"));
+        EXPECT_FALSE(fs::exists(installed / "texts/b1.txt")) << "nothing of the bad file is kept";
+    }
+}
+
+TEST(PackIndexTest, ABadIndexIsRefusedWithTheFirstProblem) {
+    const std::string digest(64, 'a');
+    auto file = [&](const std::string& path, const std::string& size = "1", const std::string& sha = "") {
+        return R"({"path": ")" + path + R"(", "size": )" + size + R"(, "sha256": ")" + (sha.empty() ? digest : sha) + "\"}";
+    };
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not json", "not an object with a \"files\" list"},
+        {R"({"files": {}})", "not an object with a \"files\" list"},
+        {R"({"files": [)" + file("../outside") + "]}", "leaves the pack"},
+        {R"({"files": [)" + file("/etc/passwd") + "]}", "leaves the pack"},
+        {R"({"files": [)" + file("a/./b") + "]}", "leaves the pack"},
+        {R"({"files": [)" + file("pack-index.json") + "]}", "leaves the pack"},
+        {R"({"files": [)" + file("a", "-1") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "\"1\"") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "1", std::string(64, 'A')) + "]}", "not 64 lower-case hex digits"},
+        {R"({"files": [)" + file("a", "1", "abc") + "]}", "not 64 lower-case hex digits"},
+        {R"({"files": [)" + file("a") + "," + file("a") + "]}", "names a file twice"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(PackSource::parseIndex(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+    }
+    std::string error;
+    auto good = PackSource::parseIndex(R"({"files": [)" + file("b/c.json", "3") + "," + file("a.txt", "0") + "]}", error);
+    ASSERT_TRUE(good) << error;
+    ASSERT_EQ(good->size(), 2u);
+    EXPECT_EQ((*good)[0].relative, "a.txt") << "sorted by path";
+    EXPECT_EQ((*good)[1].size, 3u);
+}
+
+TEST_F(PackVerification, AManifestMovesEntriesIntoPacksByLabelUnlessAllArePresent) {
+    std::vector<std::string> problems;
+    PackManifest manifest = PackManifest::parse(
+        Json::parse(R"({"packs": [{"name": "room_a1", "labels": ["Room A1"]},
+                                  {"name": "base", "delivery": "install-time", "labels": ["Config"]}]})"),
+        "manifest", problems);
+    ASSERT_TRUE(problems.empty());
+    for (bool allPresent : {false, true}) {
+        SCOPED_TRACE(allPresent ? "all present" : "real");
+        Catalogue catalogue(content, data);
+        catalogue.initialize();
+        catalogue.applyPackManifest(manifest, allPresent);
+        EXPECT_EQ(catalogue.packs().state("room_a1"), allPresent ? PackState::Completed : PackState::NotInstalled);
+        EXPECT_EQ(catalogue.packs().state("base"), PackState::Completed);
+        EXPECT_EQ(catalogue.find("Rooms/A1/Content")->pack, allPresent ? "" : "room_a1");
+        EXPECT_EQ(catalogue.find("Rooms/B1/Content")->pack, kPack) << "an entry's own pack stays";
+        EXPECT_EQ(catalogue.find("Config/Game")->pack, "") << "install-time packs leave their entries in place";
+        auto text = catalogue.loadText("Texts/Intro");
+        loop.frame();
+        EXPECT_EQ(text.succeeded(), allPresent) << text.error();
+        if (!allPresent) {
+            EXPECT_EQ(text.error(), "pack not downloaded: room_a1");
+        }
+        EXPECT_EQ(catalogue.packManifest().packs.size(), 2u);
+    }
+}
+
+TEST(PackManifestTest, BadPacksAreLeftOutWithAProblemEach) {
+    struct Case {
+        const char* pack;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"labels": []})", "pack 1: expected a \"name\""},
+        {R"({"name": "x", "delivery": "sometimes", "labels": []})", "pack 1 (x): \"delivery\" is not"},
+        {R"({"name": "x", "labels": [1]})", "pack 1 (x): \"labels\" must be a list of strings"},
+        {R"({"name": "first", "labels": []})", "pack 1 (first): duplicate pack name"},
+        {R"({"name": "x", "labels": ["Room A1"]})", "pack 1 (x): label \"Room A1\" is already in another pack"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        const std::string text = std::string(R"({"packs": [{"name": "first", "labels": ["Room A1"]}, )") + c.pack + "]}";
+        PackManifest m = PackManifest::parse(Json::parse(text), "m.json", problems);
+        EXPECT_EQ(m.packs.size(), 1u) << c.pack;
+        ASSERT_EQ(problems.size(), 1u) << c.pack;
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    }
+    std::vector<std::string> problems;
+    EXPECT_FALSE(PackManifest::read("/nonexistent/manifest.json", problems));
+    EXPECT_EQ(problems.size(), 1u);
+}

@@ -1,0 +1,119 @@
+// Level packs from an http pack server: the index comes first, each file is
+// fetched and checked against it, and only a whole, matching pack gets its
+// completion marker; a server without an index or with a changed file
+// serves no pack.
+
+#include "LoopbackHttpServer.h"
+
+#include "engine/content/PackManager.h"
+#include "engine/content/PackSource.h"
+#include "engine/content/Sha256.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/log/Log.h"
+#include "engine/net/HttpPackSource.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using engine::PackState;
+using test_support::LoopbackHttpServer;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRoom = R"({"name": "Room D3 Content"})";
+const std::string kText = "A text of the room.\n";
+
+std::string indexOf(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::string out = R"({"files": [)";
+    for (size_t i = 0; i < files.size(); ++i)
+        out += (i ? ", " : "") + std::string(R"({"path": ")") + files[i].first + R"(", "size": )" +
+               std::to_string(files[i].second.size()) + R"(, "sha256": ")" + engine::Sha256::of(files[i].second) + "\"}";
+    return out + "]}";
+}
+
+LoopbackHttpServer::Route route(int status, std::string body) {
+    LoopbackHttpServer::Route r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+}
+
+class HttpPackSourceTest : public ::testing::Test {
+protected:
+    engine::FakeClock clock;
+    engine::FrameLoop loop{&clock};
+    test_support::TempDir tmp;
+    LoopbackHttpServer server;
+    engine::LogCapture log;
+
+    // Downloads pack "p" from the server into a fresh data folder.
+    engine::AsyncOperation<> download(engine::PackManager& packs) {
+        packs.reset({{"p", engine::PackDelivery::OnDemand, "packs/p"}});
+        auto op = packs.download("p");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!op.isDone() && std::chrono::steady_clock::now() < until) {
+            loop.workers().waitIdle();
+            loop.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return op;
+    }
+    engine::PackFolders folders() {
+        return {tmp / "content", tmp / "data", {}, server.url("/packs"), engine::HttpPackSource::make};
+    }
+};
+
+} // namespace
+
+TEST_F(HttpPackSourceTest, APackComesDownFileByFileAndIsCheckedAgainstItsIndex) {
+    server.route("/packs/p/pack-index.json", route(200, indexOf({{"rooms/d3/content.json", kRoom}, {"texts/d3.txt", kText}})));
+    server.route("/packs/p/rooms/d3/content.json", route(200, kRoom));
+    server.route("/packs/p/texts/d3.txt", route(200, kText));
+    engine::PackManager packs(folders());
+    auto op = download(packs);
+    ASSERT_TRUE(op.succeeded()) << op.error();
+    EXPECT_EQ(packs.state("p"), PackState::Completed);
+    EXPECT_EQ(packs.totalBytes("p"), kRoom.size() + kText.size());
+    const fs::path installed = tmp / "data/packs/p";
+    std::ifstream in(installed / "texts/d3.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kText);
+    EXPECT_TRUE(fs::exists(installed / ".pack-complete"));
+}
+
+TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
+    struct Case {
+        const char* name;
+        std::string index;
+        int fileStatus;
+        std::string fileBody;
+        const char* error;
+    };
+    const std::string good = indexOf({{"texts/d3.txt", kText}});
+    const Case cases[] = {
+        {"no index", "", 200, kText, "pack-index.json"},
+        {"index that leaves the pack", indexOf({{"../d3.txt", kText}}), 200, kText, "leaves the pack"},
+        {"changed file", good, 200, "A text of the rooM.\n", "checksum mismatch"},
+        {"longer file", good, 200, kText + "more", "texts/d3.txt"},
+        {"missing file", good, 404, "", "texts/d3.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer one;
+        if (!c.index.empty()) one.route("/packs/p/pack-index.json", route(200, c.index));
+        one.route("/packs/p/texts/d3.txt", route(c.fileStatus, c.fileBody));
+        fs::remove_all(tmp / "data");
+        engine::PackFolders f = folders();
+        f.packServer = one.url("/packs");
+        engine::PackManager packs(f);
+        auto op = download(packs);
+        EXPECT_EQ(packs.state("p"), PackState::Failed);
+        EXPECT_NE(op.error().find(c.error), std::string::npos) << op.error();
+        EXPECT_FALSE(fs::exists(tmp / "data/packs/p/.pack-complete"));
+        EXPECT_FALSE(fs::exists(tmp / "data/packs/p/texts/d3.txt"));
+    }
+}
