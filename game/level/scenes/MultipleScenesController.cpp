@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/rules/SingleLevelController.h"
@@ -24,6 +25,7 @@ constexpr float kSubscribeDelay = 0.1f;
 constexpr float kCollectDelay = 0.5f;
 constexpr float kUpDownBlur = 0.1f;
 constexpr float kSidewaysBlur = 0.2f;
+constexpr float kMusicFade = 0.5f;
 
 using SingleScene = MultipleScenesController_SingleScene;
 
@@ -95,9 +97,11 @@ void MultipleScenesController::ReactionFinished(std::string reactionId, Completi
     if (!HasTwoScenes()) return;
     SingleScene* first = scenes[0].get();
     SingleScene* second = scenes[1].get();
+    const std::string musicBefore = MusicOf(true);
     first->activeScene = !first->activeScene;
     second->activeScene = !first->activeScene;
     ShowActiveScene();
+    SwitchMusic(musicBefore, MusicOf(true));
     const bool upDown = first->sceneTransition == SingleScene::SceneTransition::Top ||
                         first->sceneTransition == SingleScene::SceneTransition::Bottom;
     blurDuration2 = upDown ? kUpDownBlur : kSidewaysBlur;
@@ -227,6 +231,16 @@ bool MultipleScenesController::ForceSwitchScene() {
         return false;
     click->ForceClick();
     return true;
+}
+
+void MultipleScenesController::SwitchMusic(const std::string& from, const std::string& to) const {
+    SoundManager* sounds = SoundManager::instance.get();
+    if (!sounds || from == to) return;
+    const std::optional<SoundItem> old = soundItemFromName(from);
+    const std::optional<SoundItem> shown = soundItemFromName(to);
+    if (old) sounds->FadeOutSound(*old, kMusicFade);
+    if (shown) sounds->FadeInSound(*shown, kMusicFade, true, 1);
+    else engine::Log::warning(kTag, gameObject()->name() + ": scene music \"" + to + "\" is no sound; none plays");
 }
 
 std::string MultipleScenesController::MusicOf(bool active) const {

@@ -3,7 +3,9 @@
 // knows which scene is active; the reaction "scene_switched" (Normal or
 // Undone) flips the two, starts the blur transition, slides both scenes to
 // their places, lets only the active scene's zoom zones be clicked and
-// marks the level's switch collection "SwitchSceneClick" done. Before a hint
+// marks the level's switch collection "SwitchSceneClick" done. The music
+// follows: the hidden scene's fades out and the shown one's (`soundID`, a
+// sound of the manager's pool) fades in, looped. Before a hint
 // (BeforeHint) it finds the scene of the hinted step: in the other scene it
 // re-opens "SwitchSceneClick" and restarts the hint, so that the hand points
 // at the switch first; in the active one it marks the collection done.
@@ -78,6 +80,7 @@ private:
     bool HasTwoScenes() const;
     void ShowActiveScene();
     std::string MusicOf(bool active) const;
+    void SwitchMusic(const std::string& from, const std::string& to) const;
 
     bool subscribed_ = false;
     mutable bool brokenLogged_ = false;

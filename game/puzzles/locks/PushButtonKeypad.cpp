@@ -36,6 +36,10 @@ void PushButtonKeypad::awake() {
     if (code(0).empty()) engine::Log::error(actualMiniGameID, name + ": the code is empty; only a skip opens it");
 }
 
+void PushButtonKeypad::update() {
+    finish_.poll(*this, [this] { ShowFinish(); });
+}
+
 void PushButtonKeypad::OnControllerEnabled() {
     MiniGameInputController::OnControllerEnabled();
     if (autoFinishTarget) instance = this;
@@ -63,7 +67,7 @@ int PushButtonKeypad::positions(int line) const {
 
 void PushButtonKeypad::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished_ || rejecting()) return;
+    if (solved() || rejecting()) return;
     engine::GameObject* target = hit.gameObject();
     PushButtonKey* key = target ? target->getComponent<PushButtonKey>() : nullptr;
     tempPiece_ = key;
@@ -128,7 +132,7 @@ void PushButtonKeypad::Slide(int value) {
 }
 
 void PushButtonKeypad::OnlyRestart() {
-    if (finished_) return;
+    if (solved()) return;
     Reject(chosenLine(), false);
     SetDisplayText(chosenLine());
 }
@@ -142,7 +146,7 @@ void PushButtonKeypad::ActivateHint() {
 void PushButtonKeypad::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     UnblockAnimation(kPressPart);
-    if (finished_ || rejecting()) return;
+    if (solved() || rejecting()) return;
     if (slidingWindow) {
         ReleaseAll();
         return;
@@ -159,7 +163,7 @@ void PushButtonKeypad::Released(engine::Vec2 screenPos, bool isClick, engine::Ra
 }
 
 void PushButtonKeypad::CheckFinish() {
-    if (finished_ || wantedList.empty()) return; // an empty code opens by a skip only
+    if (solved() || wantedList.empty()) return; // an empty code opens by a skip only
     bool right = true;
     for (int line = 0; line < lineCount(); ++line) right = right && entries_[line] == code(line);
     if (right) {
@@ -243,15 +247,16 @@ void PushButtonKeypad::PlayKeySound() {
 }
 
 void PushButtonKeypad::Finish() {
-    if (finished_) return;
+    if (finished()) return; // a held finish is asked again: a skip tells it at once
     stopRoutine(rejecting_);
+    finish_.request(*this, [this] { ShowFinish(); });
+}
+
+void PushButtonKeypad::ShowFinish() {
     for (const engine::Handle<PushButtonKey>& key : wholeKeypad)
         if (PushButtonKey* k = key.get()) k->PressCorrect();
     if (engine::GameObject* green = greenLight.get()) green->setActive(true);
     if (winSound) play(SoundItem::Level_Win);
-    finished_ = true;
-    if (MinigameController* hub = MinigameController::instance.get()) hub->Finish();
-    else engine::Log::error(actualMiniGameID, "solved without a mini-game hub; the room is not told");
     if (autoFinishTarget)
         if (AssetBar* bar = AssetBar::instance.get()) bar->SetAutoFinishButtonState(false);
 }
@@ -262,7 +267,7 @@ void PushButtonKeypad::MiniGameSkipped() {
 }
 
 void PushButtonKeypad::AutoFinish() {
-    if (finished_) return;
+    if (solved()) return;
     for (int line = 0; line < lineCount(); ++line) {
         ResetDisplayText(line);
         entries_[line] = code(line);

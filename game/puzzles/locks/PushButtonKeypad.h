@@ -16,6 +16,10 @@
 // enabled (its close-up open) it is the one the inventory bar's auto-finish
 // button and the test adapter finish, and its finish hides that button.
 //
+// The finish is told to the hub once (FinishMinigameOnce): a solve while the
+// keypad's mini-game is shut is held, input is refused, and the finish (keys
+// lit, green light, win sound) runs once the mini-game opens.
+//
 // With two lines, the first half of the display belongs to the first line and
 // the second half to the second; a code longer than its line's positions is
 // reported when the keypad wakes.
@@ -23,6 +27,7 @@
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/puzzles/locks/KeypadDisplay.h"
 #include "game/puzzles/locks/PushButtonKey.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/room/RoomStatics.h"
@@ -66,6 +71,7 @@ public:
     void OnControllerEnabled() override;
 
     void awake() override;
+    void update() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
@@ -77,7 +83,8 @@ public:
     // The refusal of a wrong entry without its sound, for calls from data.
     void OnlyRestart();
     void Clear() { ClearLine(chosenLine()); }
-    bool finished() const { return finished_; }
+    bool finished() const { return finish_.done(); } // the hub was told
+    bool solved() const { return finish_.solved(); }  // told or held; input is refused
     bool rejecting() const { return rejecting_.isRunning(); }
     const std::vector<int>& entry(int line = 0) const { return entries_[static_cast<size_t>(line)]; }
     int lineCount() const { return wantedListTwo.empty() ? 1 : 2; }
@@ -98,11 +105,12 @@ private:
     void Reject(int line, bool withSound);
     engine::Routine RefreshButtons(int line);
     void PlayKeySound();
+    void ShowFinish();
 
     engine::Handle<PushButtonKey> tempPiece_;
     std::vector<int> entries_[2];
     engine::RoutineHandle rejecting_;
-    bool finished_ = false;
+    FinishMinigameOnce finish_;
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/puzzles/locks/ScrollWheelLock.h"
 
 #include "engine/log/Log.h"
-#include "game/level/minigame/MinigameController.h"
 #include "game/level/reactions/ReactionController.h"
 
 #include <set>
@@ -17,9 +16,7 @@ void ScrollWheelLock::awake() {
 }
 
 void ScrollWheelLock::update() {
-    if (!solvedWhileClosed_) return;
-    MinigameController* hub = MinigameController::instance.get();
-    if (hub && hub->IsControllerOfCurrent(this)) Finish();
+    finish_.poll(*this, [this] { ShowFinish(); });
 }
 
 std::string ScrollWheelLock::Unsolvable() const {
@@ -40,7 +37,7 @@ std::string ScrollWheelLock::Unsolvable() const {
 
 void ScrollWheelLock::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (finished_) return;
+    if (solved()) return;
     engine::GameObject* target = hit.gameObject();
     ScrollWheel* wheel = target ? target->getComponent<ScrollWheel>() : nullptr;
     touched_ = wheel;
@@ -54,13 +51,13 @@ void ScrollWheelLock::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
 
 void ScrollWheelLock::Holding(engine::Vec2 screenPos) {
     MiniGameInputController::Holding(screenPos);
-    if (finished_) return;
+    if (solved()) return;
     if (ScrollWheel* wheel = touched_.get()) wheel->Holding(screenPos);
 }
 
 void ScrollWheelLock::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (finished_) return;
+    if (solved()) return;
     ScrollWheel* wheel = touched_.get();
     WheelStepButton* button = button_.get();
     if (wheel) wheel->Released(isClick, screenPos);
@@ -82,32 +79,26 @@ void ScrollWheelLock::MiniGameSkipped() {
 }
 
 void ScrollWheelLock::CheckFinish() {
-    if (finished_ || !Unsolvable().empty()) return;
+    if (solved() || !Unsolvable().empty()) return;
     std::set<int> shown;
     for (const engine::Handle<ScrollWheel>& wheel : wheels) {
         if (wheel->currentIndex != wheel->finishIndex) return;
         shown.insert(wheel->currentIndex);
     }
     if (distinctFaces && shown.size() != wheels.size()) return;
-    MinigameController* hub = MinigameController::instance.get();
-    if (hub && !hub->IsControllerOfCurrent(this)) {
-        solvedWhileClosed_ = true; // the hub would drop this finish
-        return;
-    }
     Finish();
 }
 
 void ScrollWheelLock::Finish() {
-    if (finished_) return;
-    finished_ = true;
-    solvedWhileClosed_ = false;
+    if (finished()) return; // a held finish is asked again: a skip tells it at once
+    finish_.request(*this, [this] { ShowFinish(); });
+}
+
+void ScrollWheelLock::ShowFinish() {
     for (const engine::Handle<ScrollWheel>& wheel : wheels)
         if (ScrollWheel* w = wheel.get()) w->AllFinished();
     for (const engine::Handle<engine::GameObject>& shown : finishObjects)
         if (engine::GameObject* o = shown.get()) o->setActive(true);
-    engine::Log::info(actualMiniGameID, "Finished!");
-    if (MinigameController* hub = MinigameController::instance.get()) hub->Finish();
-    else engine::Log::error(actualMiniGameID, "solved without a mini-game hub; the room is not told");
 }
 
 } // namespace game

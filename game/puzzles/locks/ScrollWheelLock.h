@@ -7,8 +7,9 @@
 // finishes it where the wheels stand. Finishing marks every wheel finished,
 // so no queued tap runs after it; after finishing, input is ignored.
 //
-// A lock solved while its mini-game is not the open one (wheels that start on
-// their faces before the close-up opens) finishes once it is.
+// The finish is told to the hub once (FinishMinigameOnce): a lock solved while
+// its mini-game is not the open one (wheels that start on their faces before
+// the close-up opens) is held and finishes once it is.
 //
 // The finish shows `finishObjects` (lights, a solved look). `releaseReaction`
 // follows every release, or with `releaseReactionOnWheels` only those of a
@@ -22,6 +23,7 @@
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/puzzles/locks/ScrollWheel.h"
 #include "game/puzzles/locks/WheelStepButton.h"
+#include "game/room/mechanics/FinishMinigameOnce.h"
 
 #include <string>
 #include <vector>
@@ -49,17 +51,18 @@ public:
 
     void CheckFinish();
     void Finish();
-    bool finished() const { return finished_; }
+    bool finished() const { return finish_.done(); } // the hub was told
+    bool solved() const { return finish_.solved(); }  // told or held; input is ignored
     // Why the lock cannot be solved by its wheels, or empty.
     std::string Unsolvable() const;
 
 private:
     static void raise(const std::string& reaction);
+    void ShowFinish();
 
     engine::Handle<ScrollWheel> touched_;
     engine::Handle<WheelStepButton> button_;
-    bool finished_ = false;
-    bool solvedWhileClosed_ = false;
+    FinishMinigameOnce finish_;
 };
 
 } // namespace game

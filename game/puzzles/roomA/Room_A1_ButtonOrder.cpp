@@ -1,13 +1,13 @@
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
-#include "game/level/minigame/MinigameController.h"
 
 namespace game {
 
+void Room_A1_ButtonOrder::update() { finish_.poll(*this); }
+
 void Room_A1_ButtonOrder::Released(engine::Vec2, bool isClick, engine::RaycastHit2D hit) {
-    if (solved || !isClick || order.empty()) return;
+    if (solved() || !isClick || order.empty()) return;
     engine::GameObject* button = hit.gameObject();
     if (!button || button->parent() != gameObject()) return; // not one of ours
     if (button->name() == order[static_cast<size_t>(entered)]) ++entered;
@@ -17,14 +17,17 @@ void Room_A1_ButtonOrder::Released(engine::Vec2, bool isClick, engine::RaycastHi
 
 void Room_A1_ButtonOrder::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    if (!solved) Solve();
+    Solve();
+}
+
+void Room_A1_ButtonOrder::Reset() {
+    entered = 0;
+    finish_ = FinishMinigameOnce{};
 }
 
 void Room_A1_ButtonOrder::Solve() {
-    solved = true;
     entered = static_cast<int>(order.size());
-    if (MinigameController* hub = MinigameController::instance.get()) hub->Finish();
-    else engine::Log::error(actualMiniGameID, "solved without a mini-game hub; the room is not told");
+    finish_.request(*this);
 }
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/hints/HintManager.h"
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/DraggableObject.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/InteractableCollection.h"
@@ -390,12 +391,14 @@ void InputManager::InventoryDownButton(bool holding) {
     if (AssetBar* bar = AssetBar::instance.get()) bar->SelectAssetFromKeyboard(false);
 }
 
-void InputManager::LeftTrigger() {
-    if (UIManager::GameplayOnlyActive()) leftTriggerPressed.raise();
-}
+void InputManager::LeftTrigger() { Trigger(leftTriggerPressed); }
 
-void InputManager::RightTrigger() {
-    if (UIManager::GameplayOnlyActive()) rightTriggerPressed.raise();
+void InputManager::RightTrigger() { Trigger(rightTriggerPressed); }
+
+void InputManager::Trigger(engine::Event<>& pressed) {
+    if (!UIManager::GameplayOnlyActive()) return;
+    pressed.raise();
+    if (MultipleScenesController* scenes = MultipleScenesController::instance.get()) scenes->ForceSwitchScene();
 }
 
 void InputManager::OnMoveLeftStickUI(Vec2 value) {

@@ -13,6 +13,8 @@
 // The hub also owns the input switch (NewInputController::inputEnabled) with
 // timed and forced blocks, turns pan samples and zoom gestures into camera
 // requests (events), and raises the back button and gamepad button events.
+// On the plain gameplay screen a gamepad trigger also switches a two-scene
+// room to its other scene, as a tap on the switch does.
 
 #include "game/room/RoomStatics.h"
 
@@ -147,6 +149,8 @@ public:
     void OnGamepadUsed(bool isOnInteract);
 
 private:
+    void Trigger(engine::Event<>& pressed);
+
     static constexpr uint32_t PinchBlockMask = 1u << 9;
 
     void release(engine::Vec3 position, bool forced);

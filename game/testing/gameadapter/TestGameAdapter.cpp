@@ -10,6 +10,8 @@
 #include "engine/ui/PointerHandler.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/input/InputManager.h"
+#include "game/room/mechanics/PuzzleClassicController.h"
+#include "game/room/mechanics/PuzzleClassicPart.h"
 #include "game/ui/LoadingPanel.h"
 
 #include <algorithm>
@@ -36,10 +38,20 @@ void sendTo(engine::GameObject* object, engine::PointerEventData& data, PointerC
         if (auto* handler = dynamic_cast<engine::PointerHandler*>(c.get())) (handler->*call)(data);
 }
 
-std::string collectionName(engine::GameObject* target) {
+std::string collectionName(const engine::GameObject* target) {
     if (!target) return {};
     auto* collection = target->getComponent<InteractableCollection>();
     return collection ? collection->interactableName : std::string();
+}
+
+// A jigsaw piece carries no collection of its own: it is keyed by its
+// jigsaw's interactable name and its own name, "Jigsaw/LeftPiece".
+bool isJigsawPiece(const engine::GameObject* target) {
+    return target && target->getComponent<PuzzleClassicPart>() && !target->getComponent<InteractableCollection>();
+}
+std::string jigsawName(const engine::GameObject& piece) {
+    const auto* jigsaw = piece.getComponentInParent<PuzzleClassicController>(true);
+    return jigsaw ? collectionName(jigsaw->gameObject()) : std::string();
 }
 } // namespace
 
@@ -145,10 +157,14 @@ std::vector<std::string> TestGameAdapter::getSupportedConditions() {
 
 // The identity key is the interactable collection's name.
 bool TestGameAdapter::canIdentify(engine::GameObject* target) {
-    return target && target->getComponent<InteractableCollection>();
+    return target && (target->getComponent<InteractableCollection>() || isJigsawPiece(target));
 }
 
 std::optional<std::string> TestGameAdapter::getDynamicKey(engine::GameObject* target) {
+    if (isJigsawPiece(target)) {
+        const std::string jigsaw = jigsawName(*target);
+        return jigsaw.empty() ? target->name() : jigsaw + "/" + target->name();
+    }
     std::string name = collectionName(target);
     if (name.empty()) return std::nullopt;
     return name;
@@ -156,6 +172,11 @@ std::optional<std::string> TestGameAdapter::getDynamicKey(engine::GameObject* ta
 
 std::vector<IdentityKeyValue> TestGameAdapter::getAllKeys(engine::GameObject* target) {
     std::vector<IdentityKeyValue> keys;
+    if (isJigsawPiece(target)) {
+        if (std::string jigsaw = jigsawName(*target); !jigsaw.empty()) keys.emplace_back("interactableName", jigsaw);
+        keys.emplace_back("piece", target->name());
+        return keys;
+    }
     std::string name = collectionName(target);
     if (!name.empty()) keys.emplace_back("interactableName", name);
     return keys;

@@ -2,7 +2,8 @@
 // The game's own adapter for the test server: input replay into the room's
 // input hub (InputManager) for world objects, readiness (loading panel
 // hidden and input not blocked) and identity keys (a collection's
-// interactable name). Nothing registers it at start; a driver registers it
+// interactable name; a jigsaw piece, which has no collection, its jigsaw's
+// name and its own, "Jigsaw/LeftPiece"). Nothing registers it at start; a driver registers it
 // through callMethod AdapterRegistry.DiscoverAndRegister. Every input step
 // does nothing while there is no input hub. Main thread only.
 

@@ -1,5 +1,6 @@
 // Two-scene rooms: the switch reaction, the scenes' places and moves, the
-// zoom zones of the scene shown, and the switch collection before hints.
+// zoom zones of the scene shown, the shown scene's music, and the switch
+// collection before hints.
 
 #include "support/RulesTestUtil.h"
 
@@ -8,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/level/scenes/MultipleScenesController.h"
 #include "game/level/scenes/MultipleScenesController_SingleScene.h"
 #include "game/room/zoom/ZoomZoneClickObject.h"
@@ -168,6 +170,45 @@ TEST_F(MultipleScenesTest, OtherReactionsAndOtherTypesLeaveTheScenesAlone) {
     EXPECT_EQ(scenes->activeSceneID, SceneID::Scene_1);
     bus->InvokeReaction("scene_switched", CompletionType::Undone);
     EXPECT_EQ(scenes->activeSceneID, SceneID::Scene_2);
+}
+
+// Each switch fades the hidden scene's music out and plays the shown one's,
+// looped; a scene music that is no sound is logged and plays nothing.
+TEST_F(MultipleScenesTest, TheShownScenesMusicPlaysAfterEachSwitch) {
+    auto* sounds = add<game::SoundManager>("Sounds");
+    for (game::SoundItem item : {game::SoundItem::A1_Book, game::SoundItem::A2_Safe})
+        sounds->mySoundPool[item].audioSource = add<engine::AudioSource>("Source", sounds->gameObject());
+    const auto source = [&](game::SoundItem item) { return sounds->mySoundPool[item].audioSource.get(); };
+    build();
+    sceneTwo()->soundID = "A2_Safe";
+    game::SoundManager::ClearPlayedSounds();
+
+    const auto volume = [&](game::SoundItem item) { return source(item)->volume; };
+    // Half way through the fade the hidden music is lower, the shown one rising.
+    const auto crossFading = [&](game::SoundItem hidden, game::SoundItem shown) {
+        step(15);
+        EXPECT_LT(volume(hidden), 0.9f);
+        EXPECT_GT(volume(shown), 0.1f);
+        EXPECT_LT(volume(shown), 0.9f);
+        step(45);
+        EXPECT_FLOAT_EQ(volume(shown), 1);
+    };
+    switchScene();
+    crossFading(game::SoundItem::A1_Book, game::SoundItem::A2_Safe);
+    EXPECT_EQ(game::SoundManager::PlayedSounds(), (std::vector<std::string>{"A2_Safe"}));
+    EXPECT_TRUE(source(game::SoundItem::A2_Safe)->loop);
+    switchScene();
+    crossFading(game::SoundItem::A2_Safe, game::SoundItem::A1_Book);
+    EXPECT_EQ(game::SoundManager::PlayedSounds(), (std::vector<std::string>{"A2_Safe", "A1_Book"}));
+
+    sceneTwo()->soundID = "No_Such_Music";
+    engine::LogCapture log;
+    switchScene();
+    step(15);
+    EXPECT_LT(volume(game::SoundItem::A1_Book), 0.9f) << "the hidden music fades out all the same";
+    step(45);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No_Such_Music"));
+    EXPECT_EQ(game::SoundManager::PlayedSounds().size(), 2u);
 }
 
 TEST_F(MultipleScenesTest, OnlyTheShownScenesZoomZonesCanBeClicked) {

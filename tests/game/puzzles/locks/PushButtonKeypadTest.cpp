@@ -239,6 +239,32 @@ TEST_F(PushButtonKeypadTest, ASkipOrAnAutoFinishOpensItWhateverItHolds) {
     EXPECT_EQ(display(), (std::vector<int>{1, 2, 4, 4}));
 }
 
+// A code completed while the keypad's close-up is shut (the sliding padlock
+// takes presses before the hub opens it) is held: nothing is lit and the hub
+// is not told until the mini-game opens, and then once only.
+TEST_F(PushButtonKeypadTest, ASolveWhileShutIsHeldAndToldOnceOpen) {
+    build({3, 1});
+    keypad->slidingWindow = true;
+    controller = keypad;
+    root->setActive(true); // not yet the open mini-game
+    type({3, 1});
+    frames(3);
+    EXPECT_TRUE(keypad->solved());
+    EXPECT_FALSE(keypad->finished());
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(soundsNamed("Level_Win"), 0) << "the finish shows once it is told";
+    hub->SetMinigame(marker);
+    frames(2);
+    EXPECT_TRUE(keypad->finished());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(soundsNamed("Level_Win"), 1);
+    keypad->Finish();
+    hub->Skip();
+    frames(2);
+    EXPECT_EQ(completed, 1) << "told once";
+    EXPECT_EQ(soundsNamed("Level_Win"), 1);
+}
+
 // Only an open keypad marked as the auto-finish target is reached by the
 // bar's auto-finish button, which enters its code; that finish hides the button.
 TEST_F(PushButtonKeypadTest, TheBarsAutoFinishButtonEntersTheCodeOfTheTargetKeypad) {

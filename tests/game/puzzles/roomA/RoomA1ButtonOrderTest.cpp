@@ -1,5 +1,6 @@
 // Room A1's button panel: clicks on its buttons in order solve it, slips and
-// foreign clicks do not, and a skip solves it; each solve finishes it once.
+// foreign clicks do not, and a skip solves it; each solve finishes it once,
+// held while the panel's close-up is shut.
 #include "support/LevelTestUtil.h"
 
 #include "engine/physics/BoxCollider2D.h"
@@ -59,22 +60,46 @@ TEST_F(RoomA1ButtonOrderTest, OnlyTheFullOrderOfItsOwnButtonsSolvesIt) {
         {"another object is ignored", {{"Red", true}, {"Elsewhere", true}, {"Green", true}, {"Blue", true}}, true},
     };
     for (const Case& c : cases) {
-        panel->entered = 0;
-        panel->solved = false;
+        panel->Reset();
         completed = 0;
         hub->ResetProgressTracking();
         marker->gameObject()->setActive(true);
         for (const auto& [name, isClick] : c.clicks) click(name, isClick);
-        EXPECT_EQ(panel->solved, c.solved) << c.what;
+        EXPECT_EQ(panel->finished(), c.solved) << c.what;
         EXPECT_EQ(completed, c.solved ? 1 : 0) << c.what;
     }
 }
 
 TEST_F(RoomA1ButtonOrderTest, ASkipSolvesThePanelOnce) {
     hub->Skip();
-    EXPECT_TRUE(panel->solved);
+    EXPECT_TRUE(panel->finished());
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(marker->gameObject()->activeSelf());
+    panel->MiniGameSkipped();
+    EXPECT_EQ(completed, 1) << "told once";
+}
+
+// Solved while its close-up is shut, the panel holds the finish, ignores
+// further clicks and tells the hub once its mini-game opens.
+TEST_F(RoomA1ButtonOrderTest, ASolveWhileShutIsHeldUntilThePanelOpens) {
+    hub->currentMinigame = nullptr; // the close-up is shut
+    ASSERT_FALSE(hub->IsControllerOfCurrent(panel));
+    for (const char* name : {"Red", "Green", "Blue"}) click(name);
+    EXPECT_TRUE(panel->solved());
+    EXPECT_FALSE(panel->finished());
+    EXPECT_EQ(completed, 0);
+    click("Red");
+    EXPECT_EQ(panel->entered, 3) << "clicks after the solve are ignored";
+    hub->SetMinigame(marker);
+    frames(2);
+    EXPECT_TRUE(panel->finished());
+    EXPECT_EQ(completed, 1);
+    frames(2);
+    EXPECT_EQ(completed, 1);
+
+    panel->Reset();
+    EXPECT_FALSE(panel->solved());
+    EXPECT_EQ(panel->entered, 0);
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/ClickEventObject.h"
 #include "game/room/input/VirtualMouseUI.h"
+#include "game/ui/DialogInstance.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -326,6 +329,44 @@ TEST_F(InputHubTest, EscapeIsTheBackButton) {
     input().injectKey(engine::Key::Escape, false);
     step();
     EXPECT_EQ(back, (Log{"down", "up"})) << "not while pressed, loading or with input off";
+}
+
+// A gamepad trigger on the plain gameplay screen clicks a two-scene room's
+// switch, as a tap on it does; over another dialog, or in a room of one
+// scene, it switches nothing.
+TEST_F(InputHubTest, AGamepadTriggerSwitchesATwoSceneRoomOnThePlainGameplayScreen) {
+    add<game::UIManager>("UI");
+    add<game::DialogInstance>("HUD")->dialogInstanceId = game::DialogIDs::GamePlayMenu;
+    engine::GameObject* sw = world().createObject("SwitchScene");
+    sw->addComponent<engine::BoxCollider2D>()->setSize({1, 1});
+    sw->addComponent<game::InteractableCollection>()->interactableName = "SwitchScene";
+    sw->addComponent<game::ClickEventObject>();
+    sw->getComponent<game::InteractableCollection>()->GetInteractables();
+    int clicks = 0;
+    game::InteractableObjectEvents::instance->interactableClicked.add([&](game::InteractableObject*) { ++clicks; });
+    const int pad = input().addGamepad();
+    const auto pull = [&](engine::GamepadTrigger trigger) {
+        input().injectGamepadTrigger(pad, trigger, 1);
+        step();
+        input().injectGamepadTrigger(pad, trigger, 0);
+        step();
+    };
+    game::UIManager::Show(game::DialogIDs::GamePlayMenu);
+    step();
+    pull(engine::GamepadTrigger::Left);
+    EXPECT_EQ(clicks, 0) << "a room of one scene has nothing to switch";
+
+    auto* scenes = add<game::MultipleScenesController>("Scenes");
+    scenes->switchSceneObj = sw;
+    step();
+    pull(engine::GamepadTrigger::Left);
+    pull(engine::GamepadTrigger::Right);
+    EXPECT_EQ(clicks, 2);
+
+    game::UIManager::Show(game::DialogIDs::SettingsDialog);
+    step();
+    pull(engine::GamepadTrigger::Right);
+    EXPECT_EQ(clicks, 2) << "not while a dialog is open over the gameplay screen";
 }
 
 TEST_F(InputHubTest, APinchZoomsByTheChangeOfFingerDistanceAfterItsFirstFrame) {

@@ -1,7 +1,9 @@
 // The game's test adapter: readiness, identity keys and input into the room's hub.
 #include "../TestingFixture.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
@@ -10,10 +12,17 @@
 #include "game/room/InteractableCollection.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
+#include "game/room/mechanics/DraggableOnLineObject.h"
+#include "game/room/mechanics/PuzzleClassicController.h"
+#include "game/room/mechanics/PuzzleClassicPart.h"
+#include "game/testing/adapters/AdapterRegistry.h"
+#include "game/testing/ids/CorvaneIdRegistry.h"
 #include "game/testing/gameadapter/TestGameAdapter.h"
 #include "game/ui/LoadingPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using game::testing::IdentityKeyValue;
 using game::testing::TestGameAdapter;
@@ -97,6 +106,41 @@ TEST_F(GameAdapterTest, IdentityKeysAreTheInteractableNames) {
     EXPECT_EQ(adapter.getAllKeys(key), (std::vector<IdentityKeyValue>{{"interactableName", "brass-key"}}));
     EXPECT_TRUE(adapter.getAllKeys(nullptr).empty());
     EXPECT_EQ(adapter.gameName(), "Sallowmere");
+}
+
+// In the object tree a jigsaw's pieces, which carry no collection of their
+// own, are keyed as the draggables beside them are: by their jigsaw's name
+// and their own; a jigsaw without a name keys its pieces by their names.
+TEST_F(GameAdapterTest, TheObjectTreeKeysJigsawPiecesLikeOtherDraggables) {
+    const auto drawnWithCollider = [&](const std::string& name, engine::GameObject* parent) {
+        engine::GameObject* go = world().createObject(name, parent);
+        go->addComponent<engine::BoxCollider2D>();
+        go->addComponent<engine::SpriteRenderer>();
+        return go;
+    };
+    engine::GameObject* zone = world().createObject("MechanicsZone");
+    engine::GameObject* lever = drawnWithCollider("Lever", zone);
+    lever->addComponent<game::InteractableCollection>()->interactableName = "Lever";
+    lever->addComponent<game::DraggableOnLineObject>();
+    engine::GameObject* named = world().createObject("Jigsaw", zone);
+    named->addComponent<game::InteractableCollection>()->interactableName = "Jigsaw";
+    named->addComponent<game::PuzzleClassicController>();
+    drawnWithCollider("JigsawLeft", named)->addComponent<game::PuzzleClassicPart>();
+    drawnWithCollider("JigsawRight", named)->addComponent<game::PuzzleClassicPart>();
+    engine::GameObject* unnamed = world().createObject("Loose", zone);
+    unnamed->addComponent<game::PuzzleClassicController>();
+    drawnWithCollider("Corner", unnamed)->addComponent<game::PuzzleClassicPart>();
+
+    game::testing::AdapterRegistry::registerAdapter(std::make_shared<TestGameAdapter>());
+    tagger->scanAndTagAll();
+    std::map<std::string, std::string> keys;
+    for (const auto& info : game::testing::CorvaneIdRegistry::getObjectTree()) keys[info.name] = info.dynamicKey;
+    EXPECT_EQ(keys["Lever"], "Lever");
+    EXPECT_EQ(keys["JigsawLeft"], "Jigsaw/JigsawLeft");
+    EXPECT_EQ(keys["JigsawRight"], "Jigsaw/JigsawRight");
+    EXPECT_EQ(keys["Corner"], "Corner");
+    EXPECT_EQ(adapter.getAllKeys(named->child(0)),
+              (std::vector<IdentityKeyValue>{{"interactableName", "Jigsaw"}, {"piece", "JigsawLeft"}}));
 }
 
 TEST_F(GameAdapterTest, HandlesWorldObjectsOnlyAndReachesTheHubsPointer) {
