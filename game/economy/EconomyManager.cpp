@@ -462,7 +462,7 @@ bool EconomyManager::AddNewSpecialOfferToPendingPurchase() {
         engine::Log::warning(kTag, "no pending remote-configured offer to deliver");
         return false;
     }
-    // The remote-configured offers' catalogue is not built: the id stays, and
+    // No catalogue of remote-configured offers is loaded here: the id stays, and
     // a store order for it stays unconfirmed until it can be delivered.
     engine::Log::warning(kTag, "the remote-configured offer " + id + " cannot be found; it waits");
     return false;
