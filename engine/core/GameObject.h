@@ -81,8 +81,10 @@ public:
     }
     // First component whose type is exactly T.
     template <class T> T* getComponentExact() const {
-        for (auto& c : components_)
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        for (auto& c : components_) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
