@@ -33,7 +33,7 @@ struct EconomyStatics {
     engine::Handle<EconomyManager> economyManager;
     engine::Handle<MyIAPManager> iapManager;
     engine::Handle<MyIAPManagerRuStore> secondStoreManager;
-    // Store items bought and not yet shown, and the two hand-off slots of
+    // Store items bought whose result dialog is waiting to show, and the two hand-off slots of
     // the result dialogs (the bought item, a reward bundle).
     std::vector<std::shared_ptr<PurchasableItem>> pendingPurchasedItems;
     std::shared_ptr<PurchasableItem> purchasableItemStatic;

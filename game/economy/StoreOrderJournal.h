@@ -3,7 +3,7 @@
 // settings store under "store_order_journal" (transaction id -> product id
 // and state), so that they survive a crash or a restart:
 //   Pending  the order waits for payment; nothing is granted;
-//   Paid     paid and verified, the grant not yet made;
+//   Paid     paid and verified; the grant is to be made;
 //   Granted  the goods are in the inventory; the order may still need its
 //            confirmation to the store.
 // Each change is written to the store; set(..., save = false) leaves the

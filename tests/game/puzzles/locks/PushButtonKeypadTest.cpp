@@ -246,7 +246,7 @@ TEST_F(PushButtonKeypadTest, ASolveWhileShutIsHeldAndToldOnceOpen) {
     build({3, 1});
     keypad->slidingWindow = true;
     controller = keypad;
-    root->setActive(true); // not yet the open mini-game
+    root->setActive(true); // active, but not the hub's open mini-game
     type({3, 1});
     frames(3);
     EXPECT_TRUE(keypad->solved());
