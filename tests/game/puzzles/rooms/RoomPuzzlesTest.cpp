@@ -4,7 +4,7 @@
 // the puzzle solved by taps and drags worked out from its authored data; the
 // finish must complete the room's task, and a skip must finish it too (and
 // show the solved picture, for the designs that have one).
-#include "RoomPuzzleRig.h"
+#include "RoomPuzzleTable.h"
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -35,45 +35,6 @@ using namespace room_puzzle_test;
 
 namespace {
 
-// A puzzle as placed: its room, its object's name and the room object that opens it.
-struct Placed {
-    std::string room;
-    std::string name;
-    std::string design; // the controller's type
-    std::string trigger;
-};
-
-const Json* componentOf(const Json& object, const std::string& type) {
-    if (!object.contains("components")) return nullptr;
-    for (const Json& c : object["components"])
-        if (c.value("type", "") == type) return &c;
-    return nullptr;
-}
-
-// Calls `visit` on every object below `object`.
-template <class F> void walk(const Json& object, F&& visit) {
-    visit(object);
-    for (const Json& child : object.value("children", Json::array())) walk(child, visit);
-}
-
-class RoomPuzzlesTest;
-using Move = std::string (RoomPuzzlesTest::*)(engine::GameObject*);
-
-// The playable and the solved picture that a skip swaps, for designs that have them.
-using Pictures = std::pair<engine::GameObject*, engine::GameObject*>;
-
-// What a design's test does: its solve and its wrong move (each returns why
-// it failed, or empty), the reaction the solving input fires, and the
-// pictures a skip swaps.
-struct Design {
-    const char* type;
-    Move solve;
-    Move wrong;
-    std::string (*reaction)(engine::GameObject*); // empty: none of its own
-    Pictures (*pictures)(engine::GameObject*) = nullptr;
-};
-
-template <const char* Id> std::string fixed(engine::GameObject*) { return Id; }
 constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
                kReleasePiece[] = "releasePiece", kTabletRelease[] = "tabletPieceRelease", kDrawLine[] = "drawLine";
 
@@ -89,62 +50,9 @@ float shorter(float from, float to) {
     return d > 180 ? d - 360 : d;
 }
 
-class RoomPuzzlesTest : public RoomPuzzleRig {
+class RoomPuzzlesTest : public RoomPuzzleTable<RoomPuzzlesTest> {
 public:
     static const Design kDesigns[];
-
-    static const Design* designOf(const std::string& type);
-
-    // Every puzzle of a known design in the close-up packages of the catalogue's rooms.
-    static std::vector<Placed> placedPuzzles() {
-        std::vector<Placed> out;
-        const Json catalogue = readJson(kContent / "catalogue.json");
-        for (const Json& entry : catalogue.value("entries", Json::array())) {
-            const std::string address = entry.value("address", "");
-            if (address.rfind("Rooms/", 0) != 0 || address.find("/ZoomZoneAssets") == std::string::npos) continue;
-            const std::string room = address.substr(6, address.find('/', 6) - 6);
-            const Json objects = readJson(kContent / "rooms" / folderOf(room) / "InteractableAssets.json");
-            walk(readJson(kContent / entry.value("file", "")), [&](const Json& o) {
-                for (const Json& c : o.value("components", Json::array())) {
-                    const std::string type = c.value("type", "");
-                    if (!designOf(type) && type != "MorseLamp") continue;
-                    Placed p{room, o.value("name", ""), type, ""};
-                    for (const Json& candidate : objects.value("children", Json::array()))
-                        if (const Json* click = componentOf(candidate, "ZoomZoneClickObject"))
-                            if (click->at("fields").value("zoomZoneId", "") == p.name)
-                                p.trigger = candidate.value("name", "");
-                    out.push_back(p);
-                }
-            });
-        }
-        return out;
-    }
-
-    void restart() {
-        TearDown();
-        SetUp();
-    }
-
-    // The room loaded and the puzzle's close-up open; its object, or none.
-    engine::GameObject* open(const Placed& p) {
-        EXPECT_FALSE(p.trigger.empty()) << "no room object opens the close-up";
-        if (p.trigger.empty() || !loadRoom(p.room)) {
-            ADD_FAILURE() << "Room " << p.room << " did not load";
-            return nullptr;
-        }
-        openCloseUp(p.trigger);
-        game::InteractableCollection* c = controller->FindCollection(p.name);
-        EXPECT_TRUE(c) << "the puzzle has no interactable name";
-        if (!c) return nullptr;
-        engine::GameObject* o = c->gameObject();
-        EXPECT_TRUE(o->activeInHierarchy()) << "the close-up did not open";
-        if (p.design != "MorseLamp") {
-            game::MinigameController* minigames = game::MinigameController::instance.get();
-            EXPECT_TRUE(minigames && minigames->currentMinigame.get() == o->getComponent<game::MinigameObject>())
-                << "the puzzle is not the open mini-game";
-        }
-        return o;
-    }
 
     // --- click-to-cycle tiles -----------------------------------------------------------------
 
@@ -491,7 +399,7 @@ public:
     }
 };
 
-const Design RoomPuzzlesTest::kDesigns[] = {
+const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
     {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>,
      [](engine::GameObject* o) {
          auto* c = o->getComponent<game::CycleTilesMinigame>();
@@ -520,75 +428,15 @@ const Design RoomPuzzlesTest::kDesigns[] = {
     {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, fixed<kNone>},
 };
 
-const Design* RoomPuzzlesTest::designOf(const std::string& type) {
-    for (const Design& d : kDesigns)
-        if (type == d.type) return &d;
-    return nullptr;
-}
+TEST_F(RoomPuzzlesTest, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }
 
-std::vector<Placed> minigames() {
-    std::vector<Placed> out;
-    for (const Placed& p : RoomPuzzlesTest::placedPuzzles())
-        if (RoomPuzzlesTest::designOf(p.design)) out.push_back(p);
-    return out;
-}
-
-TEST_F(RoomPuzzlesTest, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) {
-    const std::vector<Placed> puzzles = minigames();
-    ASSERT_FALSE(puzzles.empty()) << "no room holds a puzzle";
-    for (const Placed& p : puzzles) {
-        SCOPED_TRACE("Room " + p.room + ", puzzle " + p.name + " (" + p.design + ")");
-        restart();
-        engine::LogCapture log;
-        engine::GameObject* o = open(p);
-        if (!o) continue;
-        const Design& design = *designOf(p.design);
-        game::TaskCondition* condition = conditionFor(p.name);
-        ASSERT_TRUE(condition) << "no task of the room waits for the puzzle";
-
-        EXPECT_EQ((this->*design.wrong)(o), "") << "the wrong move";
-        step(5);
-        EXPECT_FALSE(condition->completed) << "the wrong move finished the puzzle";
-        take();
-
-        EXPECT_EQ((this->*design.solve)(o), "") << "the solve";
-        wait(0.5);
-        EXPECT_TRUE(condition->completed) << "the finish did not complete the room's task";
-        EXPECT_EQ(heardCount(p.name + "Opened"), 1) << "the task's reaction";
-        if (const std::string id = design.reaction(o); !id.empty()) {
-            EXPECT_GT(heardCount(id), 0) << id;
-        }
-        EXPECT_FALSE(o->activeInHierarchy()) << "the finished mini-game stays shown";
-        EXPECT_FALSE(log.contains(engine::LogLevel::Error, "")) << "errors while playing";
-    }
-}
-
-TEST_F(RoomPuzzlesTest, ASkipFinishesEachPlacedPuzzle) {
-    for (const Placed& p : minigames()) {
-        SCOPED_TRACE("Room " + p.room + ", puzzle " + p.name + " (" + p.design + ")");
-        restart();
-        engine::GameObject* o = open(p);
-        if (!o) continue;
-        game::TaskCondition* condition = conditionFor(p.name);
-        ASSERT_TRUE(condition);
-        game::MinigameController::instance->Skip();
-        wait(0.5);
-        EXPECT_TRUE(condition->completed) << "the skip did not finish the puzzle";
-        EXPECT_EQ(heardCount(p.name + "Opened"), 1);
-        if (const Design& design = *designOf(p.design); design.pictures) {
-            const auto [playable, solved] = design.pictures(o);
-            ASSERT_TRUE(playable && solved) << "the puzzle has no playable or no solved picture";
-            EXPECT_FALSE(playable->activeSelf()) << "the playable picture stays after a skip";
-            EXPECT_TRUE(solved->activeSelf()) << "a skip does not show the solved picture";
-        }
-    }
-}
+TEST_F(RoomPuzzlesTest, ASkipFinishesEachPlacedPuzzle) { skipEachPlaced(); }
 
 // A clue device sends its text as soon as its close-up shows and is no task.
 TEST_F(RoomPuzzlesTest, APlacedClueDeviceSendsItsTextAndWaitsForNoTask) {
     std::vector<Placed> clues;
-    for (const Placed& p : placedPuzzles())
-        if (p.design == "MorseLamp") clues.push_back(p);
+    for (const Placed& p : placedPuzzles([](const std::string& type) { return type == "MorseLamp"; }))
+        clues.push_back(p);
     ASSERT_FALSE(clues.empty());
     for (const Placed& p : clues) {
         SCOPED_TRACE("Room " + p.room + ", clue " + p.name);
@@ -610,12 +458,6 @@ TEST_F(RoomPuzzlesTest, APlacedClueDeviceSendsItsTextAndWaitsForNoTask) {
 
 // The walk finds a puzzle at any depth with the room object that opens it, so
 // a puzzle placed later is played too.
-TEST_F(RoomPuzzlesTest, ThePuzzlesOfTheShippedRoomsAreFoundWithTheirTriggers) {
-    const std::vector<Placed> placed = placedPuzzles();
-    for (const Design& d : kDesigns)
-        EXPECT_TRUE(std::any_of(placed.begin(), placed.end(), [&](const Placed& p) { return p.design == d.type; }))
-            << d.type << " is placed in no room";
-    for (const Placed& p : placed) EXPECT_FALSE(p.trigger.empty()) << p.room << " " << p.name;
-}
+TEST_F(RoomPuzzlesTest, ThePuzzlesOfTheShippedRoomsAreFoundWithTheirTriggers) { expectEachDesignPlaced(); }
 
 } // namespace
