@@ -118,7 +118,7 @@ Image PlaceholderArt::draw(std::string_view label, Color fillColour, int width, 
     // Lines that do not fit at the smallest scale are left out.
     const int lineStep = BitmapFont::kLineHeight * scale;
     const int fitting = std::max(1, (areaH + scale) / lineStep);
-    if (static_cast<int>(lines.size()) > fitting) lines.resize(fitting);
+    if (static_cast<int>(lines.size()) > fitting) lines.resize(static_cast<size_t>(fitting));
 
     const int blockH = static_cast<int>(lines.size()) * lineStep - scale;
     int y = kInset + (areaH - blockH) / 2;

@@ -357,7 +357,8 @@ Problem readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less
 // A URI that opens the file read-only and tells SQLite that nothing changes it.
 std::string immutableUri(const std::filesystem::path& file) {
     std::string uri = "file:";
-    for (unsigned char c : file.string()) {
+    for (const char ch : file.string()) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
             uri += static_cast<char>(c);
         } else {

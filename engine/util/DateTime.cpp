@@ -88,7 +88,7 @@ DateParts dateParts(int64_t ticks) {
 
 void appendNumber(std::string& out, int64_t value, int width) {
     std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
     out += digits;
 }
 

@@ -21,8 +21,8 @@ std::string lowered(std::string text) {
 // "" when the address may open, else why not.
 std::string webAddressProblem(const std::string& url) {
     if (url.empty()) return "an empty link";
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f) return "a link with a space or control character";
+    for (const char ch : url)
+        if (const auto c = static_cast<unsigned char>(ch); c <= 0x20 || c == 0x7f) return "a link with a space or control character";
     std::string lower = lowered(url);
     size_t rest = 0;
     if (lower.starts_with("https://")) rest = 8;
