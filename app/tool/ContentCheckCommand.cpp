@@ -306,9 +306,11 @@ int runContentCheck(const std::filesystem::path& contentDir, std::ostream& out, 
             << "\n";
         return 1;
     }
-    // The app configuration names layers for the scenes; the names are put back after.
+    // Only the app configuration names layers for the scenes, as at a game's
+    // start; the names in use before are put back after.
     std::vector<std::string> layerNames;
     for (int i = 0; i < engine::Layers::kCount; ++i) layerNames.push_back(engine::Layers::layerToName(i));
+    engine::Layers::reset();
     ContentCheck check(contentDir, catalogue, out);
     check.run();
     for (int i = 0; i < engine::Layers::kCount; ++i) engine::Layers::setName(i, layerNames[static_cast<size_t>(i)]);
