@@ -1,7 +1,5 @@
 #include "game/puzzles/PuzzleTypes.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
@@ -10,15 +8,12 @@
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
-#include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/roomA/RoomATypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 
 namespace game {
 
 void registerPuzzleTypes() {
-    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
-    reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
-        .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
     registerBaseDesignTypes();
     registerDragPuzzleTypes();
@@ -28,6 +23,7 @@ void registerPuzzleTypes() {
     registerClueTypes();
     registerMemoryTypes();
     registerLineTypes();
+    registerRoomATypes();
 }
 
 } // namespace game

@@ -17,7 +17,9 @@ void registerBaseDesignTypes() {
         .field("currentID", &CycleTile::currentID)
         .field("finalID", &CycleTile::finalID)
         .field("secondFinalID", &CycleTile::secondFinalID)
-        .field("piecesSprites", &CycleTile::piecesSprites);
+        .field("piecesSprites", &CycleTile::piecesSprites)
+        .field("twoState", &CycleTile::twoState)
+        .method("Click", &CycleTile::Click);
     reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
         .field("allPieces", &CycleTilesMinigame::allPieces)
         .field("normalObj", &CycleTilesMinigame::normalObj)
@@ -38,6 +40,7 @@ void registerBaseDesignTypes() {
         .field("restOrder", &SwapBoardMinigame::restOrder)
         .field("pressReaction", &SwapBoardMinigame::pressReaction)
         .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
+        .field("holdBlock", &SwapBoardMinigame::holdBlock)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

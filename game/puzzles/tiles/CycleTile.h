@@ -18,6 +18,7 @@ public:
     int currentID = 0;
     int finalID = 0;
     int secondFinalID = 0;
+    bool twoState = false;
     std::vector<engine::Handle<engine::GameObject>> piecesSprites;
 
     void Click();
@@ -25,6 +26,8 @@ public:
     bool isSecondIDGood() const { return currentID == secondFinalID; }
     int pictures() const { return static_cast<int>(piecesSprites.size()); }
     bool shows(int id) const { return id >= 0 && id < pictures(); }
+    // Whether clicks can bring picture `id` up from the current one.
+    bool canReach(int id) const;
 
 private:
     void SetPictureActive(int id, bool active);

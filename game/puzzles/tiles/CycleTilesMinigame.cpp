@@ -48,8 +48,8 @@ std::string CycleTilesMinigame::Unsolvable() const {
     for (size_t k = 0; k < allPieces.size(); ++k) {
         const CycleTile* tile = allPieces[k].get();
         if (!tile) return "tile " + std::to_string(k) + " is missing";
-        first = first && tile->shows(tile->finalID);
-        second = second && tile->shows(tile->secondFinalID);
+        first = first && tile->canReach(tile->finalID);
+        second = second && tile->canReach(tile->secondFinalID);
     }
     if (first || second) return {};
     return "in neither solution can every tile show its target picture";

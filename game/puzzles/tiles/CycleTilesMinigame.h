@@ -7,8 +7,8 @@
 // With `stepAtPress` the press itself advances the tile, fires
 // `releaseReaction` and runs the solve test (in that order), and releases do
 // nothing. A skip hides `normalObj`, shows `skipObj` and finishes. Data in which no
-// full solution can show (a tile missing, a target outside its pictures in
-// both solutions) is reported at wake.
+// full solution can show (a tile missing, a target outside its pictures or
+// out of a two-state tile's reach, in both solutions) is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/tiles/CycleTile.h"

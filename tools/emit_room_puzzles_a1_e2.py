@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the puzzles of rooms A1 to E2 from the table PUZZLES below.
+
+Each puzzle becomes a close-up, a trigger and a task the way
+tools/emit_room_puzzles.py writes them (its helpers are used here); the
+triggers of this table sit to the right of that script's triggers in the
+same room, so that both rows can be tapped. Room A1's dossier lies in the
+drawer's close-up instead and is read by two taps (see dossier()).
+
+Only this table's objects and tasks are replaced, so this script, that one
+and tools/emit_room_locks.py may run in any order, again and again. Object
+ids of a room's close-ups start at 60000, 1000 apart. Run from the
+repository root.
+"""
+
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import emit_room_puzzles as base  # noqa: E402
+from emit_room_locks import (Ids, add_names, art, load, place_in_room, put, ref, sprite, tint,  # noqa: E402
+                             write, zone)
+
+ID_BASE = 60000
+puzzle = base.puzzle
+
+PUZZLES = [
+    # two-state switches: each shows picture 0 or 1; the board wants 1 0 1 1 0
+    puzzle("A3", "SwitchBoard", "FuseBox", "switches", start=[0, 1, 1, 0, 0], targets=[1, 0, 1, 1, 0]),
+    puzzle("C4", "Gems", "GemBox", "gems", start=[1, 3, 0, 2], finals=[[0], [1], [2], [3]]),
+    # the cipher wheel: 60 turning left, then 330 turning right
+    puzzle("D2", "CipherWheel", "CipherDisk", "caesar", targets=[(60, True), (330, False)], tolerance=12,
+           tries=2, speed=2),
+]
+
+
+def switches(p, ids):
+    d = p["data"]
+    tiles = base.puzzle(p["room"], p["name"], p["trigger"], "tiles", pictures=2, start=d["start"],
+                        first=d["targets"], second=d["targets"])
+    controller, fields, children, body = base.build_tiles(tiles, ids)
+    for tile in children[0]["children"]:
+        for c in tile["components"]:
+            if c["type"] == "CycleTile":
+                c["fields"]["twoState"] = True
+    return controller, fields, children, body
+
+
+def gems(p, ids):
+    controller, fields, children, body = base.build_swap(p, ids)
+    for gem in children:
+        gem["components"] = [{"type": "CircleCollider2D", "fields": {"radius": 0.5}}
+                             if c["type"] == "BoxCollider2D" else c for c in gem["components"]]
+    fields["holdBlock"] = "press"
+    return controller, fields, children, body
+
+
+def lamp(name, colour, x, object_id):
+    return art(name, colour, [x, 1.8, -0.1], [0.4, 0.4], object_id=object_id, active=False)
+
+
+def caesar(p, ids):
+    controller, fields, children, body = base.build_dial(p, ids)
+    children = [c for c in children if c.get("id") != fields["valveShadow"]["ref"]]  # the wheel has no shadow
+    del fields["valveShadow"]
+    skip_id, green_id, red_id = ids.take(), ids.take(), ids.take()
+    wheel = next(c for c in children if c.get("id") == fields["valve"]["ref"])
+    solved = art(f"{p['name']}Solved", [0.3, 0.7, 0.4, 1], [0, 0, -0.1], wheel["scale"], object_id=skip_id,
+                 active=False)
+    children += [solved, lamp("GreenLight", [0.2, 1, 0.3, 1], 0.6, green_id),
+                 lamp("RedLight", [1, 0.2, 0.2, 1], -0.6, red_id)]
+    fields.update({"skipObj": ref(skip_id), "greenLight": ref(green_id), "redLight": ref(red_id),
+                   "finishReaction": "CaeserCipherMinigameDone"})
+    return controller, fields, children, [4, 4.4]
+
+
+DESIGNS = {"switches": switches, "gems": gems, "caesar": caesar}
+
+
+def close_up(p, base_id):
+    controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base_id))
+    components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
+    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+
+
+def trigger(p, k, count, before):
+    """The room object that opens the close-up, right of the `before` triggers of the other table."""
+    objects = base.trigger(p, k, count)
+    if before:
+        for o in objects:
+            o["position"][0] = round(((before - 1) / 2 + 1 + k) * 3.5, 2)
+    return objects
+
+
+# --- Room A1: the dossier in the drawer
+
+
+def dossier():
+    """The dossier in the drawer's close-up: the first tap opens it, the
+    second shuts it, and shutting it tells the dossier hook."""
+    ids = Ids(ID_BASE)
+    dossier_id, cover_id, pages_id = ids.take(), ids.take(), ids.take()
+
+    def show(target, on):
+        return {"target": ref(target), "method": "SetActive", "argument": on}
+
+    return {
+        "name": "Dossier", "id": dossier_id, "position": [0, -0.2, -0.1], "scale": [1.6, 1.1],
+        "components": [
+            {"type": "InteractableCollection", "fields": {"interactableName": "Dossier"}},
+            {"type": "ClickEventObject"},
+            {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+            {"type": "CustomDosijeA1"},
+            {"type": "ReactionObject", "fields": {"reactionEvents": [
+                {"reactionId": "DossierOpened", "reactionType": "Event",
+                 "multiEvent": {"calls": [show(cover_id, False), show(pages_id, True)]}},
+                {"reactionId": "DossierRead", "reactionType": "Event",
+                 "multiEvent": {"calls": [show(pages_id, False), show(cover_id, True),
+                                          {"target": ref(dossier_id), "component": "CustomDosijeA1",
+                                           "method": "DosijeClose"}]}},
+                {"reactionId": "DosijeClosed", "reactionType": "PlaySound", "soundItem": "A1_Book"}]}}],
+        "children": [
+            art("Cover", [0.45, 0.3, 0.2, 1], [0, 0, -0.01], [1, 1], object_id=cover_id),
+            {"name": "Pages", "id": pages_id, "active": False, "position": [0, 0, -0.01], "scale": [1, 1],
+             "components": [sprite([0.95, 0.93, 0.85, 1])],
+             "children": [art(f"Line{k}", [0.3, 0.3, 0.35, 1], [0, round(0.3 - 0.15 * k, 2), -0.01], [0.8, 0.04])
+                          for k in range(5)]},
+        ],
+    }
+
+
+DOSSIER_TASKS = [
+    {"taskName": "Open the dossier", "zoomZone": "Drawer", "reactionID": "DossierOpened",
+     "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Dossier"]}]},
+    {"taskName": "Close the dossier", "zoomZone": "Drawer", "reactionID": "DossierRead",
+     "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Dossier"]}]},
+]
+
+
+def place_dossier():
+    content = pathlib.Path("content")
+    zones_path = content / "rooms" / "a1" / "ZoomZoneAssets.json"
+    zones = load(zones_path, "Room A1 ZoomZoneAssets")
+    drawer = next(z for z in zones["children"] if z["name"] == "DrawerZone")
+    inside = next(c for c in drawer["children"] if c["name"] == "DrawerCloseUp")
+    inside["children"] = [c for c in inside["children"] if c.get("name") != "Panel"]
+    put(inside["children"], [dossier()])
+    zones_path.write_text(json.dumps(zones, indent=2) + "\n")  # the package's own layout
+
+    level_path = content / "levels" / "RoomA1.json"
+    level = json.loads(level_path.read_text())
+    level["interactablesNames"] = [n for n in level["interactablesNames"] if n != "Panel"]
+    add_names(level, "interactablesNames", ["Dossier"])
+    level["reactionIds"] = [r for r in level["reactionIds"] if r != "PanelSolved"]
+    add_names(level, "reactionIds", ["DossierOpened", "DossierRead", "DosijeClosed"])
+    door = next(c for c in level["taskCollection"] if c["taskCollectionName"] == "Door")
+    names = {t["taskName"] for t in DOSSIER_TASKS}
+    kept = [t for t in door["tasks"] if t["taskName"] not in names and t["taskName"] != "Solve the button panel"]
+    # after the door is unlocked, before it is opened
+    door["tasks"] = kept[:-1] + DOSSIER_TASKS + kept[-1:]
+    write(level_path, level)
+
+
+def main():
+    place_dossier()
+    rooms = {}
+    for p in PUZZLES:
+        rooms.setdefault(p["room"], []).append(p)
+    for room, puzzles in rooms.items():
+        before = sum(1 for q in base.PUZZLES if q["room"] == room)
+        place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
+                      [trigger(p, k, len(puzzles), before) for k, p in enumerate(puzzles)],
+                      [base.task(p) for p in puzzles], base.room_collection)
+
+
+if __name__ == "__main__":
+    main()
