@@ -32,6 +32,10 @@ PUZZLES = [
     # the cipher wheel: 60 turning left, then 330 turning right
     puzzle("D2", "CipherWheel", "CipherDisk", "caesar", targets=[(60, True), (330, False)], tolerance=12,
            tries=2, speed=2),
+    # a 3 x 3 calendar, cells 0 to 8 row by row, shuffled by walking the free cell from 8 along `walk`
+    # six coins, shuffled from their places by turning these rings
+    puzzle("B4", "CoinRings", "CoinTray", "coins", turns=["downLeft", "upRight", "upLeft", "downLeft"]),
+    puzzle("D1", "Calendar", "CalendarWall", "freecell", columns=3, rows=3, walk=[5, 4, 3, 0, 1, 4, 7]),
 ]
 
 
@@ -75,7 +79,77 @@ def caesar(p, ids):
     return controller, fields, children, [4, 4.4]
 
 
-DESIGNS = {"switches": switches, "gems": gems, "caesar": caesar}
+FREE_CELL_STEP = 1.3
+
+
+def freecell(p, ids):
+    d = p["data"]
+    cells = base.grid(d["columns"] * d["rows"], d["columns"], FREE_CELL_STEP)
+    free = len(cells) - 1
+    on = list(range(len(cells)))  # on[cell]: the tile there, the last number standing for the free cell
+    for step in d["walk"]:
+        on[free], on[step] = on[step], on[free]
+        free = step
+    tiles = []
+    for cell, tile in enumerate(on):
+        if tile == len(cells) - 1:
+            continue
+        x, y = cells[cell]
+        tiles.append((tile, {"name": f"{p['name']}Tile{tile}", "id": ids.take(), "layer": base.PUZZLE_LAYER,
+                             "position": [x, y, -0.1], "scale": [1.2, 1.2],
+                             "components": [sprite(tint(tile, len(cells) - 1)), base.collider([1, 1]),
+                                            {"type": "FreeCellTile", "fields": {"currentPosID": cell,
+                                                                                "finalID": tile}}],
+                             "children": [art("Day", [0.1, 0.1, 0.1, 1], [0, 0.25, -0.01], [0.15 * (1 + tile % 4), 0.1])]}))
+    tiles = [t for _, t in sorted(tiles, key=lambda pair: pair[0])]
+    free_id = ids.take()
+    points = [{"name": f"Next{k}", "id": ids.take(), "position": [dx, dy, 0]}
+              for k, (dx, dy) in enumerate([(-FREE_CELL_STEP, 0), (FREE_CELL_STEP, 0), (0, FREE_CELL_STEP),
+                                            (0, -FREE_CELL_STEP)])]
+    fx, fy = cells[free]
+    free_cell = {"name": "FreeCell", "id": free_id, "position": [fx, fy, -0.05], "scale": [1, 1],
+                 "components": [sprite([0.2, 0.2, 0.25, 1])], "children": points}
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", tint(k, len(cells) - 1), [x, y, -0.1], [1.2, 1.2])
+              for k, (x, y) in enumerate(cells[:-1])]
+    children = [{"name": "Normal", "id": normal_id, "children": [free_cell] + tiles},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    fields = {"allPieces": [ref(t["id"], "FreeCellTile") for t in tiles],
+              "triggerPoints": [ref(pt["id"]) for pt in points], "freeTile": ref(free_id), "freeTileID": free,
+              "puzzleLayer": base.PUZZLE_MASK, "normalPuzzle": ref(normal_id), "skipPuzzle": ref(skip_id)}
+    size = FREE_CELL_STEP * d["columns"] + 0.6
+    return "FreeCellBoard", fields, children, [size, FREE_CELL_STEP * d["rows"] + 0.6]
+
+
+# The places of each ring by slot (slot 0's coin goes to slot 1, 1 to 2, 2 to 0), as the puzzle has them.
+RINGS = {"upLeft": [2, 4, 3], "upRight": [2, 5, 1], "downLeft": [2, 0, 3], "downRight": [2, 0, 1]}
+COIN_PLACES = [[0, -1.3], [1.4, 0], [0, 0], [-1.4, 0], [-0.7, 1.2], [0.7, 1.2]]
+RING_BUTTONS = {"upLeft": [-2.6, 1.6], "upRight": [2.6, 1.6], "downLeft": [-2.6, -1.6], "downRight": [2.6, -1.6]}
+
+
+def coins(p, ids):
+    on = list(range(len(COIN_PLACES)))  # on[place]: the coin there
+    for ring in p["data"]["turns"]:
+        a, b, c = RINGS[ring]
+        on[a], on[b], on[c] = on[c], on[a], on[b]
+    coin_ids = [ids.take() for _ in COIN_PLACES]
+    placed = [art(f"Coin{k}", tint(k, len(COIN_PLACES)), [*COIN_PLACES[place], -0.1], [0.9, 0.9],
+                  object_id=coin_ids[k]) for place, k in enumerate(on)]
+    buttons = [{"name": f"{p['name']}{ring[0].upper()}{ring[1:]}", "id": ids.take(), "position": [*at, -0.1],
+                "scale": [1, 1], "components": [sprite([0.8, 0.75, 0.5, 1]), base.collider([0.9, 0.9]),
+                                                {"type": "CoinRingButton", "fields": {ring: True}}]}
+               for ring, at in RING_BUTTONS.items()]
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", tint(k, len(COIN_PLACES)), [*at, -0.1], [0.9, 0.9]) for k, at in enumerate(COIN_PLACES)]
+    children = [{"name": "Board", "id": normal_id, "children": placed + buttons},
+                {"name": "Solved", "id": skip_id, "active": False, "children": solved}]
+    fields = {"coins": [ref(coin_ids[k]) for k in on], "finalList": [ref(i) for i in coin_ids],
+              "buttons": [ref(b["id"], "CoinRingButton") for b in buttons], "puzleObj": ref(normal_id),
+              "finalObj": ref(skip_id)}
+    return "CoinRings", fields, children, [6.4, 4.2]
+
+
+DESIGNS = {"switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
 
 
 def close_up(p, base_id):

@@ -1,9 +1,11 @@
 #include "game/puzzles/PuzzleTypes.h"
 
 #include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/coinrings/CoinRingsTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/freecell/FreeCellTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
@@ -24,6 +26,8 @@ void registerPuzzleTypes() {
     registerMemoryTypes();
     registerLineTypes();
     registerRoomATypes();
+    registerFreeCellTypes();
+    registerCoinRingsTypes();
 }
 
 } // namespace game

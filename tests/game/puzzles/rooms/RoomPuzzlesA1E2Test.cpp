@@ -1,17 +1,23 @@
-// The rooms' own behaviour of the puzzles placed in rooms A1 to E2, each
-// loaded headless from its shipped package and opened by its room object
-// (the shared table solves, refuses and skips them all): the C4 gems hold the
-// back button while a gem is pressed, the D2 cipher wheel lights its lamps and
-// tells its own finish before the room hears it, and the A3 switches only
-// toggle.
+// The puzzles placed in rooms A1 to E2, each loaded headless from its
+// shipped package and opened by its room object. The designs of this table
+// are refused a wrong move, solved from their authored data and skipped (the
+// shared table does the same for the base designs placed here); then the
+// rooms' own behaviour: the C4 gems hold the back button while a gem is
+// pressed, the D2 cipher wheel lights its lamps and tells its own finish
+// before the room hears it, and the A3 switches only toggle.
 #include "RoomPuzzleTable.h"
 
+#include "game/puzzles/coinrings/CoinRingsSolver.h"
+#include "game/puzzles/freecell/FreeCellSolver.h"
+
 #include "game/puzzles/dial/TargetAngleDial.h"
+#include "game/puzzles/freecell/FreeCellBoard.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace room_puzzle_test;
 
@@ -22,7 +28,87 @@ float wrap(float degrees) {
     return d < 0 ? d + 360.0f : d;
 }
 
-class RoomPuzzlesA1E2Test : public RoomPuzzleRig {
+constexpr char kPieceRelease[] = "pieceRelease";
+
+class RoomPuzzlesA1E2Test : public RoomPuzzleTable<RoomPuzzlesA1E2Test> {
+public:
+    static const Design kDesigns[];
+
+    // --- the free-cell board ----------------------------------------------------------------------
+
+    std::string solveFreeCell(engine::GameObject* o) {
+        auto& board = *o->getComponent<game::FreeCellBoard>();
+        std::map<int, free_cell_test::Cell> cells;
+        std::vector<free_cell_test::Tile> tiles;
+        const Vec2 free = xy(board.freeTile.get());
+        cells[board.freeTileID] = {free.x, free.y};
+        for (const auto& h : board.allPieces) {
+            const Vec2 at = xy(h->gameObject());
+            cells[h->currentPosID] = {at.x, at.y};
+            tiles.push_back({h->currentPosID, h->finalID});
+        }
+        const std::vector<size_t> taps = free_cell_test::solve(cells, tiles);
+        if (taps.empty()) return "no slides put the tiles right";
+        for (size_t k : taps) {
+            tap(board.allPieces[k]->gameObject());
+            wait(0.2);
+        }
+        for (const auto& h : board.allPieces)
+            if (!h->isOnPlace()) return h->gameObject()->name() + " is not on its own cell";
+        return {};
+    }
+    std::string tapATileAwayFromTheFreeCell(engine::GameObject* o) {
+        auto& board = *o->getComponent<game::FreeCellBoard>();
+        const Vec2 free = xy(board.freeTile.get());
+        for (const auto& h : board.allPieces) {
+            const Vec2 at = xy(h->gameObject());
+            if (std::abs(at.x - free.x) + std::abs(at.y - free.y) < 1.5f) continue;
+            const int cell = h->currentPosID;
+            const long before = heardCount(kPieceRelease);
+            tap(at);
+            wait(0.3);
+            if (h->currentPosID != cell) return "the far tile moved";
+            return heardCount(kPieceRelease) == before ? "" : "a refused tap fired its reaction";
+        }
+        return "every tile is next to the free cell";
+    }
+
+    // --- the coin rings ---------------------------------------------------------------------------
+
+    static game::CoinRingButton* buttonOf(game::CoinRings& rings, size_t ring) {
+        for (const auto& h : rings.buttons)
+            if (const bool flags[4] = {h->upLeft, h->upRight, h->downLeft, h->downRight}; flags[ring]) return h.get();
+        return nullptr;
+    }
+    std::string solveCoins(engine::GameObject* o) {
+        auto& rings = *o->getComponent<game::CoinRings>();
+        std::vector<size_t> on;
+        for (const auto& coin : rings.coins) {
+            auto wanted = std::find_if(rings.finalList.begin(), rings.finalList.end(),
+                                       [&](const auto& f) { return f.get() == coin.get(); });
+            on.push_back(static_cast<size_t>(wanted - rings.finalList.begin()));
+        }
+        const std::vector<size_t> turns = coin_rings_test::solve(on);
+        if (turns.empty()) return "no turns put the coins right";
+        for (size_t ring : turns) {
+            game::CoinRingButton* button = buttonOf(rings, ring);
+            if (!button) return "no button turns ring " + std::to_string(ring);
+            tap(button->gameObject());
+            wait(0.4);
+        }
+        return {};
+    }
+    std::string dragOffARingButton(engine::GameObject* o) {
+        auto& rings = *o->getComponent<game::CoinRings>();
+        const auto before = rings.coins;
+        const long released = heardCount(kPieceRelease);
+        const Vec2 at = xy(rings.buttons.at(0)->gameObject());
+        drag(at, at + Vec2{0, 2.5f});
+        wait(0.4);
+        if (rings.coins != before) return "a drag turned a ring";
+        return heardCount(kPieceRelease) == released + 1 ? "" : "the release did not fire its reaction";
+    }
+
 protected:
     engine::GameObject* openPuzzle(const char* roomName, const char* name) {
         for (const Placed& p : placedPuzzles([](const std::string&) { return true; }))
@@ -46,6 +132,25 @@ protected:
         return at == heard.end() ? -1 : at - heard.begin();
     }
 };
+
+const RoomPuzzlesA1E2Test::Design RoomPuzzlesA1E2Test::kDesigns[] = {
+    {"FreeCellBoard", &RoomPuzzlesA1E2Test::solveFreeCell, &RoomPuzzlesA1E2Test::tapATileAwayFromTheFreeCell,
+     fixed<kPieceRelease>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::FreeCellBoard>();
+         return Pictures{c->normalPuzzle.get(), c->skipPuzzle.get()};
+     }},
+    {"CoinRings", &RoomPuzzlesA1E2Test::solveCoins, &RoomPuzzlesA1E2Test::dragOffARingButton, fixed<kPieceRelease>,
+     [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::CoinRings>();
+         return Pictures{c->puzleObj.get(), c->finalObj.get()};
+     }},
+};
+
+TEST_F(RoomPuzzlesA1E2Test, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }
+
+TEST_F(RoomPuzzlesA1E2Test, ASkipFinishesEachPlacedPuzzle) { skipEachPlaced(); }
+
+TEST_F(RoomPuzzlesA1E2Test, ThePuzzlesOfTheTableArePlacedWithTheirTriggers) { expectEachDesignPlaced(); }
 
 TEST_F(RoomPuzzlesA1E2Test, TheGemsHoldTheBackButtonFromAPressOnAGemToTheNextRelease) {
     engine::GameObject* o = openPuzzle("C4", "Gems");
