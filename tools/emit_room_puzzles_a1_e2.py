@@ -33,6 +33,10 @@ PUZZLES = [
     puzzle("D2", "CipherWheel", "CipherDisk", "caesar", targets=[(60, True), (330, False)], tolerance=12,
            tries=2, speed=2),
     # a 3 x 3 calendar, cells 0 to 8 row by row, shuffled by walking the free cell from 8 along `walk`
+    # a 4 x 4 board, cells (column, row) from the top left; the exit is the right cell of row 1
+    puzzle("A2", "SlidingBlocks", "Shelf", "blocks", columns=4, rows=4, exit=(3, 1),
+           blocks=[("Main", True, True, [(0, 1), (1, 1)]), ("Upright", False, False, [(2, 1), (2, 2)]),
+                   ("Tall", False, False, [(3, 0), (3, 1)]), ("Plank", False, True, [(0, 0), (1, 0)])]),
     # six coins, shuffled from their places by turning these rings
     puzzle("B4", "CoinRings", "CoinTray", "coins", turns=["downLeft", "upRight", "upLeft", "downLeft"]),
     puzzle("D1", "Calendar", "CalendarWall", "freecell", columns=3, rows=3, walk=[5, 4, 3, 0, 1, 4, 7]),
@@ -149,7 +153,43 @@ def coins(p, ids):
     return "CoinRings", fields, children, [6.4, 4.2]
 
 
-DESIGNS = {"switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
+BLOCK_STEP = (1.7, 1.43)
+
+
+def blocks(p, ids):
+    d = p["data"]
+    def at(cell):
+        c, r = cell
+        return [round((c - (d["columns"] - 1) / 2) * BLOCK_STEP[0], 3), round(((d["rows"] - 1) / 2 - r) * BLOCK_STEP[1], 3)]
+    order = [d["exit"]] + [(c, r) for r in range(d["rows"]) for c in range(d["columns"]) if (c, r) != d["exit"]]
+    cells = [{"name": f"Cell{c}{r}", "id": ids.take(), "position": [*at((c, r)), -0.05], "scale": [1, 1],
+              "components": [sprite([0.25, 0.55, 0.3, 1] if (c, r) == d["exit"] else [0.3, 0.3, 0.35, 1]),
+                             base.collider([0.3, 0.3])]} for c, r in order]
+    pieces, solved = [], []
+    for k, (name, main, horizontal, covered) in enumerate(d["blocks"]):
+        xs = [at(c)[0] for c in covered]
+        ys = [at(c)[1] for c in covered]
+        centre = [round(sum(xs) / len(xs), 3), round(sum(ys) / len(ys), 3)]
+        size = [round(max(xs) - min(xs) + BLOCK_STEP[0] - 0.2, 3), round(max(ys) - min(ys) + BLOCK_STEP[1] - 0.2, 3)]
+        probes = [{"name": f"Probe{j}", "position": [round(x - centre[0], 3), round(y - centre[1], 3), 0]}
+                  for j, (x, y) in enumerate(zip(xs, ys))]
+        colour = [0.85, 0.3, 0.25, 1] if main else tint(k, len(d["blocks"]), 0.7)
+        pieces.append({"name": f"{p['name']}{name}", "id": ids.take(), "position": [*centre, -0.1], "scale": [1, 1],
+                       "components": [base.collider(size),
+                                      {"type": "SlidingBlock", "fields": {"mainPiece": main, "horizontal": horizontal}}],
+                       "children": probes + [art("Look", colour, [0, 0, -0.01], size)]})
+        if main:
+            exit_x = at(d["exit"])[0] - (xs[-1] - centre[0])
+            solved.append(art(f"Solved{name}", colour, [round(exit_x, 3), centre[1], -0.1], size))
+    normal_id, skip_id = ids.take(), ids.take()
+    children = [{"name": "Blocks", "id": normal_id, "children": cells + pieces},
+                {"name": "Solved", "id": skip_id, "active": False, "children": solved}]
+    fields = {"allTriggers": [ref(c["id"]) for c in cells], "originalPuzzlePieces": ref(normal_id),
+              "skipPuzzlePieces": ref(skip_id)}
+    return "SlidingBlocksBoard", fields, children, [BLOCK_STEP[0] * d["columns"] + 0.4, BLOCK_STEP[1] * d["rows"] + 0.4]
+
+
+DESIGNS = {"blocks": blocks, "switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
 
 
 def close_up(p, base_id):

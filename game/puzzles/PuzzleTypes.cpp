@@ -1,5 +1,6 @@
 #include "game/puzzles/PuzzleTypes.h"
 
+#include "game/puzzles/blocks/BlocksTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/coinrings/CoinRingsTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
@@ -28,6 +29,7 @@ void registerPuzzleTypes() {
     registerRoomATypes();
     registerFreeCellTypes();
     registerCoinRingsTypes();
+    registerBlocksTypes();
 }
 
 } // namespace game

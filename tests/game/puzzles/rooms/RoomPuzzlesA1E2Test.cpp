@@ -10,6 +10,8 @@
 #include "game/puzzles/coinrings/CoinRingsSolver.h"
 #include "game/puzzles/freecell/FreeCellSolver.h"
 
+#include "engine/render/Camera.h"
+#include "game/puzzles/blocks/SlidingBlocksBoard.h"
 #include "game/puzzles/dial/TargetAngleDial.h"
 #include "game/puzzles/freecell/FreeCellBoard.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
@@ -23,12 +25,14 @@ using namespace room_puzzle_test;
 
 namespace {
 
+bool same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
+
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
     return d < 0 ? d + 360.0f : d;
 }
 
-constexpr char kPieceRelease[] = "pieceRelease";
+constexpr char kPieceRelease[] = "pieceRelease", kNone[] = "";
 
 class RoomPuzzlesA1E2Test : public RoomPuzzleTable<RoomPuzzlesA1E2Test> {
 public:
@@ -71,6 +75,44 @@ public:
             return heardCount(kPieceRelease) == before ? "" : "a refused tap fired its reaction";
         }
         return "every tile is next to the free cell";
+    }
+
+    // --- the sliding blocks ------------------------------------------------------------------------
+
+    // One step's drag on a block: 1.3 times the board's range in screen pixels along `direction`.
+    void dragBlock(const game::SlidingBlocksBoard& board, const game::SlidingBlock& block, int direction) {
+        const engine::Vec3 a = camera->worldToScreenPoint({0, 0, 0}), b = camera->worldToScreenPoint({1, 0, 0});
+        const float world = 1.3f * board.dragRange / std::abs(b.x - a.x);
+        const Vec2 ways[] = {{world, 0}, {-world, 0}, {0, world}, {0, -world}};
+        const Vec2 from = xy(block.gameObject());
+        press(from);
+        moveTo(from + ways[direction] * 0.5f);
+        moveTo(from + ways[direction]);
+        wait(0.2);
+        release(from + ways[direction]);
+        step(2);
+    }
+    std::string solveBlocks(engine::GameObject* o) {
+        auto& board = *o->getComponent<game::SlidingBlocksBoard>();
+        const auto steps = board.Solution();
+        if (!steps || steps->empty()) return "no slides bring the main block out";
+        const std::vector<game::SlidingBlock*> blocks = board.Blocks();
+        for (const auto& [b, direction] : *steps) {
+            const Vec2 before = xy(blocks[b]->gameObject());
+            dragBlock(board, *blocks[b], direction);
+            if (same(xy(blocks[b]->gameObject()), before)) return blocks[b]->gameObject()->name() + " did not slide";
+        }
+        return {};
+    }
+    std::string dragTheMainBlockAcrossItsAxis(engine::GameObject* o) {
+        auto& board = *o->getComponent<game::SlidingBlocksBoard>();
+        for (game::SlidingBlock* block : board.Blocks()) {
+            if (!block->mainPiece) continue;
+            const Vec2 before = xy(block->gameObject());
+            dragBlock(board, *block, block->horizontal ? 2 : 0);
+            return same(xy(block->gameObject()), before) ? "" : "the block moved across its axis";
+        }
+        return "no main block";
     }
 
     // --- the coin rings ---------------------------------------------------------------------------
@@ -139,6 +181,12 @@ const RoomPuzzlesA1E2Test::Design RoomPuzzlesA1E2Test::kDesigns[] = {
          auto* c = o->getComponent<game::FreeCellBoard>();
          return Pictures{c->normalPuzzle.get(), c->skipPuzzle.get()};
      }},
+    {"SlidingBlocksBoard", &RoomPuzzlesA1E2Test::solveBlocks, &RoomPuzzlesA1E2Test::dragTheMainBlockAcrossItsAxis,
+     fixed<kNone>, // one of three at random: counted below
+     [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::SlidingBlocksBoard>();
+         return Pictures{c->originalPuzzlePieces.get(), c->skipPuzzlePieces.get()};
+     }},
     {"CoinRings", &RoomPuzzlesA1E2Test::solveCoins, &RoomPuzzlesA1E2Test::dragOffARingButton, fixed<kPieceRelease>,
      [](engine::GameObject* o) {
          auto* c = o->getComponent<game::CoinRings>();
@@ -202,6 +250,30 @@ TEST_F(RoomPuzzlesA1E2Test, TheCipherWheelLightsItsLampsAndTellsItsFinishFirst) 
     ASSERT_GE(own, 0) << "the wheel's finish reaction";
     ASSERT_GE(task, 0) << "the room's task";
     EXPECT_LT(own, task) << "the room heard the finish before the wheel told it";
+}
+
+TEST_F(RoomPuzzlesA1E2Test, EachSlideOfTheBlocksFiresOneMoveReactionAndABlockedStepNone) {
+    engine::GameObject* o = openPuzzle("A2", "SlidingBlocks");
+    ASSERT_TRUE(o);
+    auto& board = *o->getComponent<game::SlidingBlocksBoard>();
+    auto moves = [&] { return heardCount("MovePiece1") + heardCount("MovePiece2") + heardCount("MovePiece3"); };
+    game::SlidingBlock* main = nullptr;
+    game::SlidingBlock* upright = nullptr;
+    for (game::SlidingBlock* b : board.Blocks()) {
+        if (b->mainPiece) main = b;
+        if (b->gameObject()->name() == "SlidingBlocksUpright") upright = b;
+    }
+    ASSERT_TRUE(main && upright);
+    const Vec2 mainAt = xy(main->gameObject());
+    dragBlock(board, *main, 0); // the upright block stands in the way
+    EXPECT_TRUE(same(xy(main->gameObject()), mainAt));
+    EXPECT_EQ(moves(), 0);
+    dragBlock(board, *upright, 3);
+    EXPECT_EQ(moves(), 1);
+    dragBlock(board, *main, 0); // the way is free now
+    EXPECT_EQ(moves(), 2);
+    EXPECT_FALSE(same(xy(main->gameObject()), mainAt));
+    EXPECT_FALSE(board.finished()) << "the exit is still covered";
 }
 
 TEST_F(RoomPuzzlesA1E2Test, TheSwitchesOfTheSwitchBoardOnlyToggle) {
