@@ -37,6 +37,9 @@ PUZZLES = [
     puzzle("A2", "SlidingBlocks", "Shelf", "blocks", columns=4, rows=4, exit=(3, 1),
            blocks=[("Main", True, True, [(0, 1), (1, 1)]), ("Upright", False, False, [(2, 1), (2, 2)]),
                    ("Tall", False, False, [(3, 0), (3, 1)]), ("Plank", False, True, [(0, 0), (1, 0)])]),
+    # 126 stitches knitted from three balls; the yarns come from the puzzle's pattern
+    puzzle("E2", "Knitting", "Basket", "knitting", columns=14, rows=9),
+    puzzle("E2", "Vent", "VentGrille", "vent", pictures=3, start=[0, 2, 1, 0], targets=[1, 0, 1, 2]),
     # six coins, shuffled from their places by turning these rings
     puzzle("B4", "CoinRings", "CoinTray", "coins", turns=["downLeft", "upRight", "upLeft", "downLeft"]),
     puzzle("D1", "Calendar", "CalendarWall", "freecell", columns=3, rows=3, walk=[5, 4, 3, 0, 1, 4, 7]),
@@ -189,7 +192,53 @@ def blocks(p, ids):
     return "SlidingBlocksBoard", fields, children, [BLOCK_STEP[0] * d["columns"] + 0.4, BLOCK_STEP[1] * d["rows"] + 0.4]
 
 
-DESIGNS = {"blocks": blocks, "switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
+YARNS = [[0.9, 0.9, 0.85, 1], [0.85, 0.25, 0.3, 1], [0.25, 0.4, 0.85, 1]]
+STITCH_STEP = 0.32
+
+
+def knitting(p, ids):
+    d = p["data"]
+    stitches = []
+    for k, (x, y) in enumerate(base.grid(d["columns"] * d["rows"], d["columns"], STITCH_STEP, top=0.7)):
+        looks = [art(f"Yarn{y_}", colour, [0, 0, -0.01], [1, 1], object_id=ids.take(), active=False)
+                 for y_, colour in enumerate(YARNS)]
+        stitches.append({"name": f"Stitch{k + 1}", "id": ids.take(), "position": [x, y, -0.1], "scale": [0.28, 0.28],
+                         "components": [sprite([0.2, 0.2, 0.22, 1]),
+                                        {"type": "Stitch", "fields": {"boje": [ref(o["id"]) for o in looks]}}],
+                         "children": looks})
+    balls = [{"name": f"Ball{k}", "id": ids.take(), "position": [(k - 1) * 1.6, -2.1, -0.1], "scale": [1, 1],
+              "components": [sprite(colour), base.collider([1, 1]), {"type": "YarnBall", "fields": {"klupkoIndex": k}}]}
+             for k, colour in enumerate(YARNS)]
+    needles_id = ids.take()
+    needles = {"name": "Needles", "id": needles_id, "position": [0, 0, -0.2], "scale": [1, 1],
+               "components": [{"type": "Animator", "fields": {"controller": "Animations/E2Needles"}}],
+               "children": [art("Needle", [0.75, 0.7, 0.6, 1], [0.12, 0.12, 0], [0.05, 0.5])]}
+    normal_id, skip_id = ids.take(), ids.take()
+    children = [{"name": "Piece", "id": normal_id, "children": stitches + balls + [needles]},
+                {"name": "Finished", "id": skip_id, "active": False,
+                 "children": [art("Jumper", YARNS[1], [0, 0.7 - STITCH_STEP * (d["rows"] - 1) / 2, -0.1],
+                                  [STITCH_STEP * d["columns"], STITCH_STEP * d["rows"]])]}]
+    fields = {"sviVezovi": [ref(s["id"], "Stitch") for s in stitches], "igle": ref(needles_id, "Animator"),
+              "normalObject": ref(normal_id), "skipObject": ref(skip_id)}
+    return "KnittingMinigame", fields, children, [STITCH_STEP * d["columns"] + 0.8, 5.4]
+
+
+def vent(p, ids):
+    d = p["data"]
+    tiles = base.puzzle(p["room"], p["name"], p["trigger"], "tiles", pictures=d["pictures"], start=d["start"],
+                        first=d["targets"], second=d["targets"])
+    _, fields, children, body = base.build_tiles(tiles, ids)
+    for tile in children[0]["children"]:
+        laser_id = ids.take()
+        tile["children"].append(art("Laser", [1, 0.15, 0.1, 1], [0, 0.75, -0.02], [0.9, 0.08], object_id=laser_id,
+                                    active=False))
+        for c in tile["components"]:
+            if c["type"] == "CycleTile":
+                c["fields"]["laser"] = ref(laser_id)
+    return "VentTilesMinigame", fields, children, body
+
+
+DESIGNS = {"knitting": knitting, "vent": vent, "blocks": blocks, "switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
 
 
 def close_up(p, base_id):

@@ -7,6 +7,7 @@
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/freecell/FreeCellTypes.h"
+#include "game/puzzles/knitting/KnittingTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
@@ -30,6 +31,7 @@ void registerPuzzleTypes() {
     registerFreeCellTypes();
     registerCoinRingsTypes();
     registerBlocksTypes();
+    registerKnittingTypes();
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/puzzles/coinrings/CoinRingsSolver.h"
 #include "game/puzzles/freecell/FreeCellSolver.h"
+#include "game/puzzles/knitting/KnittingMinigame.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
 
-// Each tile tapped on until it shows its first target.
+// Each tile tapped on until it shows its first target (the vent's tiles too).
 void playTiles(Client& client, const Json& puzzle, const std::string&) {
     for (const Json* tile : e2e::partsOf(puzzle, "CycleTile")) {
         const Json& fields = e2e::fieldsOf(*tile, "CycleTile");
@@ -81,7 +82,18 @@ void playCoins(Client& client, const Json& puzzle, const std::string&) {
     }
 }
 
-const e2e::CloseUpPlayer kPlayers[] = {
+// The ball of each stitch's yarn tapped in turn, the yarns from the puzzle's own pattern.
+void playKnitting(Client& client, const Json& puzzle, const std::string&) {
+    std::map<int, std::string> balls;
+    for (const Json* ball : e2e::partsOf(puzzle, "YarnBall"))
+        balls[e2e::fieldsOf(*ball, "YarnBall").at("klupkoIndex")] = e2e::testIdOf(*ball);
+    for (int yarn : game::KnittingMinigame::kPattern) {
+        EXPECT_NO_THROW(client.Tap(balls.at(yarn))) << yarn;
+        client.Wait(40);
+    }
+}
+
+const e2e::CloseUpPlayer kPlayers[] = {{"KnittingMinigame", playKnitting}, {"VentTilesMinigame", playTiles},
     {"CycleTilesMinigame", playTiles}, {"FreeCellBoard", playFreeCell}, {"CoinRings", playCoins}};
 
 class WireRoomPuzzlesA1E2 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -96,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"B4", {{"Wardrobe", "LetterLocker"}, {"CoinTray", "CoinRings"}}},
                       PlayedRoom{"C4", {{"Doll", "DollKeypad"}, {"GemBox", "Gems"}}},
                       PlayedRoom{"D1", {{"Box", "BoxLock"}, {"CalendarWall", "Calendar"}}},
+                      PlayedRoom{"E2", {{"Basket", "Knitting"}, {"VentGrille", "Vent"}}},
                       PlayedRoom{"D2", {{"Locker", "LockerLock"}, {"Notebook", "NotebookPadlock"},
                                         {"CipherDisk", "CipherWheel"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });

@@ -8,6 +8,7 @@
 #include "game/puzzles/swap/SwapPiece.h"
 #include "game/puzzles/tiles/CycleTile.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
+#include "game/puzzles/tiles/VentTilesMinigame.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void registerBaseDesignTypes() {
         .field("secondFinalID", &CycleTile::secondFinalID)
         .field("piecesSprites", &CycleTile::piecesSprites)
         .field("twoState", &CycleTile::twoState)
+        .field("laser", &CycleTile::laser)
         .method("Click", &CycleTile::Click);
     reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
         .field("allPieces", &CycleTilesMinigame::allPieces)
@@ -26,7 +28,9 @@ void registerBaseDesignTypes() {
         .field("skipObj", &CycleTilesMinigame::skipObj)
         .field("releaseReaction", &CycleTilesMinigame::releaseReaction)
         .field("stepAtPress", &CycleTilesMinigame::stepAtPress)
+        .field("anyRelease", &CycleTilesMinigame::anyRelease)
         .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
+    reg.addComponent<VentTilesMinigame, CycleTilesMinigame>("VentTilesMinigame");
     reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
         .field("currentID", &SwapPiece::currentID)
         .field("finalIDs", &SwapPiece::finalIDs)

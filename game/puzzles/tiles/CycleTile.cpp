@@ -2,6 +2,12 @@
 
 namespace game {
 
+void CycleTile::start() { SetLaser(); }
+
+void CycleTile::SetLaser() {
+    if (engine::GameObject* o = laser.get()) o->setActive(isIDGood());
+}
+
 void CycleTile::Click() {
     if (piecesSprites.empty()) return;
     if (twoState) {

@@ -19,9 +19,12 @@ public:
     int finalID = 0;
     int secondFinalID = 0;
     bool twoState = false;
+    engine::Handle<engine::GameObject> laser;
     std::vector<engine::Handle<engine::GameObject>> piecesSprites;
 
+    void start() override;
     void Click();
+    void SetLaser();
     bool isIDGood() const { return currentID == finalID; }
     bool isSecondIDGood() const { return currentID == secondFinalID; }
     int pictures() const { return static_cast<int>(piecesSprites.size()); }

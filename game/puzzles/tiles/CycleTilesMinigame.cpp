@@ -18,10 +18,15 @@ void CycleTilesMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hi
 
 void CycleTilesMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (solved() || !isClick || stepAtPress) return;
+    if (solved() || (!isClick && !anyRelease) || stepAtPress) return;
     CycleTile* tile = tempPiece_.get();
     if (!tile) return;
     tile->Click();
+    if (anyRelease) {
+        for (const engine::Handle<CycleTile>& piece : allPieces)
+            if (CycleTile* t = piece.get()) t->SetLaser();
+        tempPiece_ = nullptr;
+    }
     CheckFinish();
     puzzle::fire(releaseReaction);
 }

@@ -14,6 +14,8 @@
 #include "game/puzzles/blocks/SlidingBlocksBoard.h"
 #include "game/puzzles/dial/TargetAngleDial.h"
 #include "game/puzzles/freecell/FreeCellBoard.h"
+#include "game/puzzles/knitting/KnittingMinigame.h"
+#include "game/puzzles/tiles/VentTilesMinigame.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
 
@@ -32,7 +34,7 @@ float wrap(float degrees) {
     return d < 0 ? d + 360.0f : d;
 }
 
-constexpr char kPieceRelease[] = "pieceRelease", kNone[] = "";
+constexpr char kPieceRelease[] = "pieceRelease", kPiecePress[] = "piecePress", kNone[] = "";
 
 class RoomPuzzlesA1E2Test : public RoomPuzzleTable<RoomPuzzlesA1E2Test> {
 public:
@@ -115,6 +117,51 @@ public:
         return "no main block";
     }
 
+    // --- the knitting and the vent ------------------------------------------------------------------
+
+    static engine::GameObject* ballOf(engine::GameObject* o, int yarn) {
+        for (game::YarnBall* ball : o->getComponentsInChildren<game::YarnBall>())
+            if (ball->klupkoIndex == yarn) return ball->gameObject();
+        return nullptr;
+    }
+    std::string solveKnitting(engine::GameObject* o) {
+        auto& knitting = *o->getComponent<game::KnittingMinigame>();
+        for (int yarn : knitting.resenja) {
+            engine::GameObject* ball = ballOf(o, yarn);
+            if (!ball) return "no ball of yarn " + std::to_string(yarn);
+            tap(ball);
+            step(1);
+        }
+        return knitting.counter() == static_cast<int>(knitting.resenja.size()) ? "" : "stitches are left";
+    }
+    std::string tapTheBallOfAnotherYarn(engine::GameObject* o) {
+        auto& knitting = *o->getComponent<game::KnittingMinigame>();
+        const long before = heardCount("piecePress");
+        tap(ballOf(o, (knitting.resenja.front() + 1) % 3));
+        step(10);
+        if (knitting.counter() != 0) return "another yarn knitted";
+        return heardCount("piecePress") == before ? "" : "another yarn fired the reaction";
+    }
+    std::string solveVent(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::VentTilesMinigame>()->allPieces) {
+            game::CycleTile& tile = *h;
+            const int n = tile.pictures();
+            for (int t = ((tile.finalID - tile.currentID) % n + n) % n; t > 0; --t) tap(tile.gameObject());
+            if (!tile.laser.get() || !tile.laser->activeSelf()) return tile.gameObject()->name() + "'s laser is off";
+        }
+        return {};
+    }
+    std::string pressOnNothingAndReleaseOnATile(engine::GameObject* o) {
+        game::CycleTile& tile = *o->getComponent<game::VentTilesMinigame>()->allPieces.at(0);
+        const int before = tile.currentID;
+        const Vec2 empty = xy(o) + Vec2{0, 3.2f};
+        press(empty);
+        moveTo(xy(tile.gameObject()));
+        release(xy(tile.gameObject()));
+        step(2);
+        return tile.currentID == before ? "" : "a release on a tile that was not pressed stepped it";
+    }
+
     // --- the coin rings ---------------------------------------------------------------------------
 
     static game::CoinRingButton* buttonOf(game::CoinRings& rings, size_t ring) {
@@ -186,6 +233,16 @@ const RoomPuzzlesA1E2Test::Design RoomPuzzlesA1E2Test::kDesigns[] = {
      [](engine::GameObject* o) {
          auto* c = o->getComponent<game::SlidingBlocksBoard>();
          return Pictures{c->originalPuzzlePieces.get(), c->skipPuzzlePieces.get()};
+     }},
+    {"KnittingMinigame", &RoomPuzzlesA1E2Test::solveKnitting, &RoomPuzzlesA1E2Test::tapTheBallOfAnotherYarn,
+     fixed<kPiecePress>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::KnittingMinigame>();
+         return Pictures{c->normalObject.get(), c->skipObject.get()};
+     }},
+    {"VentTilesMinigame", &RoomPuzzlesA1E2Test::solveVent, &RoomPuzzlesA1E2Test::pressOnNothingAndReleaseOnATile,
+     fixed<kPieceRelease>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::VentTilesMinigame>();
+         return Pictures{c->normalObj.get(), c->skipObj.get()};
      }},
     {"CoinRings", &RoomPuzzlesA1E2Test::solveCoins, &RoomPuzzlesA1E2Test::dragOffARingButton, fixed<kPieceRelease>,
      [](engine::GameObject* o) {
