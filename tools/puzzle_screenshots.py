@@ -4,9 +4,12 @@
 For every puzzle of tools/emit_room_puzzles.py it starts the game headless
 with the test server on a fresh data folder, brings the puzzle's room up,
 taps the room object that opens the close-up and saves a PNG named
-"<room>-<puzzle>.png".
+"<room>-<puzzle>.png". The puzzles of tools/emit_room_puzzles_a1_e2.py and Room
+A1's dossier are taken too; puzzle names after the folder take only those puzzles.
 
-    tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles
+    DESKBOUND_ALL_PACKS=1 tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [SlidingBlocks ...]
+
+(the rooms of the on-demand packs come up only with every pack taken as on the device).
 """
 import os
 import pathlib
@@ -16,6 +19,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_puzzles import PUZZLES  # noqa: E402
+from emit_room_puzzles_a1_e2 import PUZZLES as PUZZLES_A1_E2  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
 
@@ -38,9 +42,15 @@ def shoot(game, content, out, puzzle):
 
 def main():
     game, content, out = sys.argv[1:4]
+    names = set(sys.argv[4:])
     os.makedirs(out, exist_ok=True)
-    for puzzle in PUZZLES:
-        shoot(game, content, out, puzzle)
+    dossier = {"room": "A1", "name": "Dossier", "trigger": "Drawer"}
+    for puzzle in PUZZLES + PUZZLES_A1_E2 + [dossier]:
+        if not names or puzzle["name"] in names:
+            try:
+                shoot(game, content, out, puzzle)
+            except RuntimeError as e:  # one room that does not come up leaves the others
+                print(f"Room {puzzle['room']} {puzzle['name']}: {e}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -1,24 +1,23 @@
 #include "game/puzzles/PuzzleTypes.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/blocks/BlocksTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/coinrings/CoinRingsTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/freecell/FreeCellTypes.h"
+#include "game/puzzles/knitting/KnittingTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
-#include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/roomA/RoomATypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 
 namespace game {
 
 void registerPuzzleTypes() {
-    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
-    reg.addComponent<Room_A1_ButtonOrder, MiniGameInputController>("Room_A1_ButtonOrder")
-        .field("order", &Room_A1_ButtonOrder::order);
     registerLockTypes();
     registerBaseDesignTypes();
     registerDragPuzzleTypes();
@@ -28,6 +27,11 @@ void registerPuzzleTypes() {
     registerClueTypes();
     registerMemoryTypes();
     registerLineTypes();
+    registerRoomATypes();
+    registerFreeCellTypes();
+    registerCoinRingsTypes();
+    registerBlocksTypes();
+    registerKnittingTypes();
 }
 
 } // namespace game

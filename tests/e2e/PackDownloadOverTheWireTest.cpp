@@ -89,9 +89,11 @@ void playRoomA1(driver::CorvaneTestClient& client) {
     ASSERT_FALSE(client.SendAndWait(drag).Error);
     client.Wait(500);
     client.Tap("drawer");
-    ASSERT_NO_THROW(client.WaitForObject("panel--red", 4000));
+    ASSERT_NO_THROW(client.WaitForObject("dossier", 4000));
     client.Wait(500);
-    for (const char* button : {"panel--red", "panel--green", "panel--blue"}) client.Tap(button);
+    client.Tap("dossier"); // open it
+    client.Wait(300);
+    client.Tap("dossier"); // and shut it
     client.CallMethod("TestGameAdapter", "CloseZoomZone");
     client.Wait(500);
     client.Tap("door");

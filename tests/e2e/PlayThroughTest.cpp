@@ -207,15 +207,16 @@ protected:
         seconds(0.5);
         EXPECT_FALSE(barShows("Key")) << "the used key stays in the bar";
 
-        // The button panel waits in the drawer's close-up.
+        // The dossier waits in the drawer's close-up: a tap opens it, another shuts it.
         tap(roomObject("Drawer"));
         ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
-        for (const char* button : {"Red", "Green", "Blue"}) {
-            engine::GameObject* b = world().find(
-                "LevelContent/ZoomZoneAssets/Room A1 ZoomZoneAssets(Clone)/DrawerZone/DrawerCloseUp/Panel/" + std::string(button));
-            ASSERT_TRUE(b) << button;
-            tap(worldToScreen(b->transform().position()));
-        }
+        engine::GameObject* dossier = world().find(
+            "LevelContent/ZoomZoneAssets/Room A1 ZoomZoneAssets(Clone)/DrawerZone/DrawerCloseUp/Dossier");
+        ASSERT_TRUE(dossier);
+        tap(worldToScreen(dossier->transform().position()));
+        ASSERT_TRUE(waitFor([&] { return dossier->findChild("Pages")->activeSelf(); }, 1)) << "the dossier did not open";
+        tap(worldToScreen(dossier->transform().position()));
+        ASSERT_TRUE(waitFor([&] { return !dossier->findChild("Pages")->activeSelf(); }, 1)) << "the dossier stays open";
         back();
         ASSERT_TRUE(waitFor([&] { return closeUp() == "default"; }, 2)) << "back did not close the drawer";
         tap(roomObject("Door"));
@@ -255,10 +256,11 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
     // The drawer, the key's pickup and its reaction, the note's reaction and
-    // pickup, the unlocked door, then the HUD closing and the tutorial dialog opening.
+    // pickup, the unlocked door, the shut dossier, then the HUD closing and the
+    // tutorial dialog opening.
     EXPECT_EQ(game::SoundManager::PlayedSounds(),
               (std::vector<std::string>{"A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
-                                        "Code_Door_1", "DialogClose", "DialogOpen"}));
+                                        "Code_Door_1", "A1_Book", "DialogClose", "DialogOpen"}));
     seconds(0.5);
     tap(uiObject("UI/DialogCanvas/TutorialDoneDialog/Frame/Panel/Box/ContinueButton"));
 

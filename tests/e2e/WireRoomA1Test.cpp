@@ -68,13 +68,15 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     client->Wait(500);
     EXPECT_NO_THROW(client->AssertNotVisible(kBarKey)) << "the used key stays in the bar";
 
-    // The mini-game in the drawer's close-up: the panel's buttons in order,
-    // out again as the back button does, then the door.
+    // The dossier in the drawer's close-up: opened and shut by two taps, out
+    // again as the back button does, then the door.
     client->Tap("drawer");
     ASSERT_NO_THROW(client->WaitForObject(kCloseButton, 4000)) << "the close-up did not open";
-    ASSERT_NO_THROW(client->WaitForObject("panel--red", 4000)) << "the panel is not in the close-up";
+    ASSERT_NO_THROW(client->WaitForObject("dossier", 4000)) << "the dossier is not in the close-up";
     client->Wait(500);
-    for (const char* button : {"panel--red", "panel--green", "panel--blue"}) client->Tap(button);
+    client->Tap("dossier");
+    client->Wait(300);
+    client->Tap("dossier");
     EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client->CallMethod("TestGameAdapter", "CloseZoomZone");
     client->Wait(500);

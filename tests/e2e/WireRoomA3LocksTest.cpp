@@ -1,8 +1,9 @@
 // Room A3's two code locks opened over the test protocol by test ids: the
 // driver brings the room up with SpawnLevelByID, taps each lock's trigger,
 // enters the code authored in the room package (wheel taps, keypad keys) and
-// reads back what each finish completed: the lock's mark in the room and, once
-// both are open, the level state the room's finish stores.
+// reads back what each finish completed: the lock's mark in the room, and
+// that the room still waits for its switch board (WireRoomPuzzlesA1E2Test
+// plays the room to its finish).
 #include "DriverErrors.h"
 #include "LockPackage.h"
 #include "WireRoom.h"
@@ -23,7 +24,7 @@ const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kCloseButton = "close-zoom-zone";
 const std::string kLevelState = "LevelStateRoomARoom A3";
 
-TEST(WireRoomA3Locks, ADriverOpensBothLocksFromTheirAuthoredCodesAndTheRoomStoresItsFinish) {
+TEST(WireRoomA3Locks, ADriverOpensBothLocksFromTheirAuthoredCodesAndTheRoomWaitsForItsSwitchBoard) {
     std::ifstream file(kContent + "/rooms/a3/ZoomZoneAssets.json");
     ASSERT_TRUE(file) << "Room A3's close-ups are missing";
     const Json closeUps = Json::parse(file);
@@ -66,11 +67,9 @@ TEST(WireRoomA3Locks, ADriverOpensBothLocksFromTheirAuthoredCodesAndTheRoomStore
     }
 
     std::string state;
-    for (int i = 0; i < 50 && state != "Completed"; ++i) {
-        client->Wait(100);
-        if (e2e::errorCodeOf([&] { state = client->GetPlayerPref(kLevelState); }) != "<no error>") state.clear();
-    }
-    EXPECT_EQ(state, "Completed") << "both locks are open, the room is not stored as finished";
+    client->Wait(2000); // the room's finish would be stored by now
+    if (e2e::errorCodeOf([&] { state = client->GetPlayerPref(kLevelState); }) != "<no error>") state.clear();
+    EXPECT_NE(state, "Completed") << "the room finished before its switch board was solved";
 
     EXPECT_EQ(wire.stop(), 0);
 }

@@ -8,6 +8,7 @@
 #include "game/puzzles/swap/SwapPiece.h"
 #include "game/puzzles/tiles/CycleTile.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
+#include "game/puzzles/tiles/VentTilesMinigame.h"
 
 namespace game {
 
@@ -17,14 +18,19 @@ void registerBaseDesignTypes() {
         .field("currentID", &CycleTile::currentID)
         .field("finalID", &CycleTile::finalID)
         .field("secondFinalID", &CycleTile::secondFinalID)
-        .field("piecesSprites", &CycleTile::piecesSprites);
+        .field("piecesSprites", &CycleTile::piecesSprites)
+        .field("twoState", &CycleTile::twoState)
+        .field("laser", &CycleTile::laser)
+        .method("Click", &CycleTile::Click);
     reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
         .field("allPieces", &CycleTilesMinigame::allPieces)
         .field("normalObj", &CycleTilesMinigame::normalObj)
         .field("skipObj", &CycleTilesMinigame::skipObj)
         .field("releaseReaction", &CycleTilesMinigame::releaseReaction)
         .field("stepAtPress", &CycleTilesMinigame::stepAtPress)
+        .field("anyRelease", &CycleTilesMinigame::anyRelease)
         .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
+    reg.addComponent<VentTilesMinigame, CycleTilesMinigame>("VentTilesMinigame");
     reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
         .field("currentID", &SwapPiece::currentID)
         .field("finalIDs", &SwapPiece::finalIDs)
@@ -38,6 +44,7 @@ void registerBaseDesignTypes() {
         .field("restOrder", &SwapBoardMinigame::restOrder)
         .field("pressReaction", &SwapBoardMinigame::pressReaction)
         .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
+        .field("holdBlock", &SwapBoardMinigame::holdBlock)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

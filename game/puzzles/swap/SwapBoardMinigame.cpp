@@ -12,6 +12,7 @@ namespace game {
 void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
     if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
+    if (!holdBlock.empty()) BlockAnimation(holdBlock);
     puzzle::fire(pressReaction);
 }
 
@@ -23,12 +24,13 @@ void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
 void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (solved()) return;
-    SwapPiece* piece = held_.letGo();
-    if (!piece) return;
-    if (isClick) piece->transform().setPosition(held_.startPosition());
-    else CheckOnRelease(piece, held_.startPosition());
-    piece->SetMySpriteRendererOrder(restOrder);
-    puzzle::fire(releaseReaction);
+    if (SwapPiece* piece = held_.letGo()) {
+        if (isClick) piece->transform().setPosition(held_.startPosition());
+        else CheckOnRelease(piece, held_.startPosition());
+        piece->SetMySpriteRendererOrder(restOrder);
+        puzzle::fire(releaseReaction);
+    }
+    if (!holdBlock.empty()) UnblockAnimation(holdBlock);
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {

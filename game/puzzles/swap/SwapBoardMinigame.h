@@ -7,7 +7,9 @@
 // click) sends it back. The puzzle is solved when every piece of
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
 // disables every piece's collider. Data in which the pieces cannot all stand
-// on allowed places at once is reported at wake.
+// on allowed places at once is reported at wake. With a `holdBlock` name the
+// back button and the close-up's close wait from the press on a piece until
+// the next release (any release before the finish lifts it).
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
@@ -31,6 +33,7 @@ public:
     int restOrder = 5;    // sorting order after the release
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
+    std::string holdBlock; // empty: none
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;

@@ -2,12 +2,12 @@
 // One piece of the drag-and-swap design. `currentID` is the id of the place
 // it stands on (ids travel with places: two swapped pieces exchange them);
 // it is on position when `finalIDs` holds that id. Its own sprite renderer
-// and box collider are found when it starts; `spriteRenderer` is an optional
+// and collider are found when it starts; `spriteRenderer` is an optional
 // second renderer sorted with it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <vector>
@@ -28,7 +28,7 @@ public:
 
 private:
     engine::Handle<engine::SpriteRenderer> mySpriteRenderer_;
-    engine::Handle<engine::BoxCollider2D> myCollider_;
+    engine::Handle<engine::Collider2D> myCollider_;
 };
 
 } // namespace game

@@ -2,15 +2,35 @@
 
 namespace game {
 
+void CycleTile::start() { SetLaser(); }
+
+void CycleTile::SetLaser() {
+    if (engine::GameObject* o = laser.get()) o->setActive(isIDGood());
+}
+
 void CycleTile::Click() {
     if (piecesSprites.empty()) return;
+    if (twoState) {
+        if (currentID != 0 && currentID != 1) return;
+        SetPictureActive(currentID, false);
+        currentID = 1 - currentID;
+        SetPictureActive(currentID, true);
+        return;
+    }
     if (!shows(currentID)) currentID = pictures() - 1; // the next picture is the first
     SetPictureActive(currentID, false);
     if (++currentID >= pictures()) currentID = 0;
     SetPictureActive(currentID, true);
 }
 
+bool CycleTile::canReach(int id) const {
+    if (!shows(id)) return false;
+    if (!twoState || id == currentID) return true;
+    return (currentID == 0 || currentID == 1) && (id == 0 || id == 1);
+}
+
 void CycleTile::SetPictureActive(int id, bool active) {
+    if (!shows(id)) return;
     if (engine::GameObject* picture = piecesSprites[static_cast<size_t>(id)].get()) picture->setActive(active);
 }
 

@@ -18,13 +18,19 @@ public:
     int currentID = 0;
     int finalID = 0;
     int secondFinalID = 0;
+    bool twoState = false;
+    engine::Handle<engine::GameObject> laser;
     std::vector<engine::Handle<engine::GameObject>> piecesSprites;
 
+    void start() override;
     void Click();
+    void SetLaser();
     bool isIDGood() const { return currentID == finalID; }
     bool isSecondIDGood() const { return currentID == secondFinalID; }
     int pictures() const { return static_cast<int>(piecesSprites.size()); }
     bool shows(int id) const { return id >= 0 && id < pictures(); }
+    // Whether clicks can bring picture `id` up from the current one.
+    bool canReach(int id) const;
 
 private:
     void SetPictureActive(int id, bool active);

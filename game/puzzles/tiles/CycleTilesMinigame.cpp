@@ -18,10 +18,15 @@ void CycleTilesMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hi
 
 void CycleTilesMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
-    if (solved() || !isClick || stepAtPress) return;
+    if (solved() || (!isClick && !anyRelease) || stepAtPress) return;
     CycleTile* tile = tempPiece_.get();
     if (!tile) return;
     tile->Click();
+    if (anyRelease) {
+        for (const engine::Handle<CycleTile>& piece : allPieces)
+            if (CycleTile* t = piece.get()) t->SetLaser();
+        tempPiece_ = nullptr;
+    }
     CheckFinish();
     puzzle::fire(releaseReaction);
 }
@@ -48,8 +53,8 @@ std::string CycleTilesMinigame::Unsolvable() const {
     for (size_t k = 0; k < allPieces.size(); ++k) {
         const CycleTile* tile = allPieces[k].get();
         if (!tile) return "tile " + std::to_string(k) + " is missing";
-        first = first && tile->shows(tile->finalID);
-        second = second && tile->shows(tile->secondFinalID);
+        first = first && tile->canReach(tile->finalID);
+        second = second && tile->canReach(tile->secondFinalID);
     }
     if (first || second) return {};
     return "in neither solution can every tile show its target picture";

@@ -4,11 +4,13 @@
 // every tile its first (a mixture does not count; no tiles solve at the first
 // click). After each counted click the solve test runs, then
 // `releaseReaction` fires, so on the solving click it fires after the finish.
-// With `stepAtPress` the press itself advances the tile, fires
+// With `anyRelease` a release steps the pressed tile whether or not it is a
+// click, every tile's laser is set after the step, and the pressed tile is
+// forgotten after each release. With `stepAtPress` the press itself advances the tile, fires
 // `releaseReaction` and runs the solve test (in that order), and releases do
 // nothing. A skip hides `normalObj`, shows `skipObj` and finishes. Data in which no
-// full solution can show (a tile missing, a target outside its pictures in
-// both solutions) is reported at wake.
+// full solution can show (a tile missing, a target outside its pictures or
+// out of a two-state tile's reach, in both solutions) is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/tiles/CycleTile.h"
@@ -27,6 +29,7 @@ public:
     engine::Handle<engine::GameObject> skipObj;
     std::string releaseReaction = "PieceRelease";
     bool stepAtPress = false;
+    bool anyRelease = false;
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;

@@ -8,7 +8,7 @@
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/level/reactions/ReactionController.h"
-#include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/roomA/CustomDosijeA1.h"
 #include "game/level/reactions/ReactionLog.h"
 #include "game/level/reactions/ReactionObject.h"
 #include "game/room/InteractableObject.h"
@@ -65,16 +65,6 @@ protected:
         o->MouseDown({100, 100, 0});
         o->MouseUp({100, 100, 0}, true);
     }
-    // A click on a button of the panel, as the input hub hands it to the panel.
-    void clickPanel(const std::string& button) {
-        auto panels = world().findObjectsOfType<game::Room_A1_ButtonOrder>();
-        ASSERT_EQ(panels.size(), 1u);
-        engine::GameObject* b = panels[0]->gameObject()->findChild(button);
-        ASSERT_TRUE(b) << button;
-        engine::RaycastHit2D hit;
-        hit.collider = b->getComponent<engine::Collider2D>();
-        panels[0]->Released({0, 0}, true, hit);
-    }
     int count(const std::string& reaction) const {
         return static_cast<int>(std::count(reactions.begin(), reactions.end(), reaction));
     }
@@ -106,18 +96,22 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     EXPECT_TRUE(order->finalLevels[0]->levelState != State::Completed);
     events->interactableDroppedOn.raise(object("Key"), object("Door"));
     tap("Door");
-    EXPECT_EQ(count("RoomSolved/Normal"), 0) << "the room waits for the button panel";
-    ASSERT_TRUE(game::MinigameController::instance);
-    EXPECT_EQ(static_cast<game::InteractableObject*>(game::MinigameController::instance->currentMinigame.get()),
-              object("Panel"));
-    for (const char* button : {"Red", "Blue", "Red", "Green", "Blue"}) clickPanel(button); // one slip
+    EXPECT_EQ(count("RoomSolved/Normal"), 0) << "the room waits for the dossier";
+    engine::GameObject* dossier = object("Dossier")->gameObject();
+    engine::GameObject* pages = dossier->findChild("Pages");
+    ASSERT_TRUE(pages);
+    tap("Dossier"); // opened: its pages show
+    EXPECT_TRUE(pages->activeSelf());
+    tap("Dossier"); // shut: the hook tells the room once
+    EXPECT_FALSE(pages->activeSelf());
+    EXPECT_TRUE(dossier->getComponent<game::CustomDosijeA1>()->reactionInvoked);
+    tap("Door");
 
     EXPECT_EQ(reactions, (std::vector<std::string>{
                              "DrawerOpened/Normal", "KeyTaken/Normal", "DrawerDone/Normal", "PaintingMoved/Normal",
                              "LampOn/Normal", "LampOn/Undone", "NoteTaken/Normal", "NoteRead/Normal",
-                             "PaintingDone/Normal", "DoorUnlocked/Normal", "DoorOpened/Normal", "PanelSolved/Normal",
-                             "RoomSolved/Normal"}));
-    EXPECT_FALSE(object("Panel")->gameObject()->activeSelf()) << "the solved panel is put away";
+                             "PaintingDone/Normal", "DoorUnlocked/Normal", "DoorOpened/Normal",
+                             "DossierOpened/Normal", "DosijeClosed/Normal", "DossierRead/Normal", "RoomSolved/Normal"}));
     EXPECT_FALSE(object("Key")->gameObject()->activeSelf()) << "the used key is hidden";
 
     seconds(1.5);

@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Writes the puzzles of rooms A1 to E2 from the table PUZZLES below.
+
+Each puzzle becomes a close-up, a trigger and a task the way
+tools/emit_room_puzzles.py writes them (its helpers are used here); the
+triggers of this table sit to the right of that script's triggers in the
+same room, so that both rows can be tapped. Room A1's dossier lies in the
+drawer's close-up instead and is read by two taps (see dossier()).
+
+Only this table's objects and tasks are replaced, so this script, that one
+and tools/emit_room_locks.py may run in any order, again and again. Object
+ids of a room's close-ups start at 60000, 1000 apart. Run from the
+repository root.
+"""
+
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import emit_room_puzzles as base  # noqa: E402
+from emit_room_locks import (Ids, add_names, art, load, place_in_room, put, ref, sprite, tint,  # noqa: E402
+                             write, zone)
+
+ID_BASE = 60000
+puzzle = base.puzzle
+
+PUZZLES = [
+    # two-state switches: each shows picture 0 or 1; the board wants 1 0 1 1 0
+    puzzle("A3", "SwitchBoard", "FuseBox", "switches", start=[0, 1, 1, 0, 0], targets=[1, 0, 1, 1, 0]),
+    puzzle("C4", "Gems", "GemBox", "gems", start=[1, 3, 0, 2], finals=[[0], [1], [2], [3]]),
+    # the cipher wheel: 60 turning left, then 330 turning right
+    puzzle("D2", "CipherWheel", "CipherDisk", "caesar", targets=[(60, True), (330, False)], tolerance=12,
+           tries=2, speed=2),
+    # a 3 x 3 calendar, cells 0 to 8 row by row, shuffled by walking the free cell from 8 along `walk`
+    # a 4 x 4 board, cells (column, row) from the top left; the exit is the right cell of row 1
+    puzzle("A2", "SlidingBlocks", "Shelf", "blocks", columns=4, rows=4, exit=(3, 1),
+           blocks=[("Main", True, True, [(0, 1), (1, 1)]), ("Upright", False, False, [(2, 1), (2, 2)]),
+                   ("Tall", False, False, [(3, 0), (3, 1)]), ("Plank", False, True, [(0, 0), (1, 0)])]),
+    # 126 stitches knitted from three balls; the yarns come from the puzzle's pattern
+    puzzle("E2", "Knitting", "Basket", "knitting", columns=14, rows=9),
+    puzzle("E2", "Vent", "VentGrille", "vent", pictures=3, start=[0, 2, 1, 0], targets=[1, 0, 1, 2]),
+    # six coins, shuffled from their places by turning these rings
+    puzzle("B4", "CoinRings", "CoinTray", "coins", turns=["downLeft", "upRight", "upLeft", "downLeft"]),
+    puzzle("D1", "Calendar", "CalendarWall", "freecell", columns=3, rows=3, walk=[5, 4, 3, 0, 1, 4, 7]),
+]
+
+
+def switches(p, ids):
+    d = p["data"]
+    tiles = base.puzzle(p["room"], p["name"], p["trigger"], "tiles", pictures=2, start=d["start"],
+                        first=d["targets"], second=d["targets"])
+    controller, fields, children, body = base.build_tiles(tiles, ids)
+    for tile in children[0]["children"]:
+        for c in tile["components"]:
+            if c["type"] == "CycleTile":
+                c["fields"]["twoState"] = True
+    return controller, fields, children, body
+
+
+def gems(p, ids):
+    controller, fields, children, body = base.build_swap(p, ids)
+    for gem in children:
+        gem["components"] = [{"type": "CircleCollider2D", "fields": {"radius": 0.5}}
+                             if c["type"] == "BoxCollider2D" else c for c in gem["components"]]
+    fields["holdBlock"] = "press"
+    return controller, fields, children, body
+
+
+def lamp(name, colour, x, object_id):
+    return art(name, colour, [x, 1.8, -0.1], [0.4, 0.4], object_id=object_id, active=False)
+
+
+def caesar(p, ids):
+    controller, fields, children, body = base.build_dial(p, ids)
+    children = [c for c in children if c.get("id") != fields["valveShadow"]["ref"]]  # the wheel has no shadow
+    del fields["valveShadow"]
+    skip_id, green_id, red_id = ids.take(), ids.take(), ids.take()
+    wheel = next(c for c in children if c.get("id") == fields["valve"]["ref"])
+    solved = art(f"{p['name']}Solved", [0.3, 0.7, 0.4, 1], [0, 0, -0.1], wheel["scale"], object_id=skip_id,
+                 active=False)
+    children += [solved, lamp("GreenLight", [0.2, 1, 0.3, 1], 0.6, green_id),
+                 lamp("RedLight", [1, 0.2, 0.2, 1], -0.6, red_id)]
+    fields.update({"skipObj": ref(skip_id), "greenLight": ref(green_id), "redLight": ref(red_id),
+                   "finishReaction": "CaeserCipherMinigameDone"})
+    return controller, fields, children, [4, 4.4]
+
+
+FREE_CELL_STEP = 1.3
+
+
+def freecell(p, ids):
+    d = p["data"]
+    cells = base.grid(d["columns"] * d["rows"], d["columns"], FREE_CELL_STEP)
+    free = len(cells) - 1
+    on = list(range(len(cells)))  # on[cell]: the tile there, the last number standing for the free cell
+    for step in d["walk"]:
+        on[free], on[step] = on[step], on[free]
+        free = step
+    tiles = []
+    for cell, tile in enumerate(on):
+        if tile == len(cells) - 1:
+            continue
+        x, y = cells[cell]
+        tiles.append((tile, {"name": f"{p['name']}Tile{tile}", "id": ids.take(), "layer": base.PUZZLE_LAYER,
+                             "position": [x, y, -0.1], "scale": [1.2, 1.2],
+                             "components": [sprite(tint(tile, len(cells) - 1)), base.collider([1, 1]),
+                                            {"type": "FreeCellTile", "fields": {"currentPosID": cell,
+                                                                                "finalID": tile}}],
+                             "children": [art("Day", [0.1, 0.1, 0.1, 1], [0, 0.25, -0.01], [0.15 * (1 + tile % 4), 0.1])]}))
+    tiles = [t for _, t in sorted(tiles, key=lambda pair: pair[0])]
+    free_id = ids.take()
+    points = [{"name": f"Next{k}", "id": ids.take(), "position": [dx, dy, 0]}
+              for k, (dx, dy) in enumerate([(-FREE_CELL_STEP, 0), (FREE_CELL_STEP, 0), (0, FREE_CELL_STEP),
+                                            (0, -FREE_CELL_STEP)])]
+    fx, fy = cells[free]
+    free_cell = {"name": "FreeCell", "id": free_id, "position": [fx, fy, -0.05], "scale": [1, 1],
+                 "components": [sprite([0.2, 0.2, 0.25, 1])], "children": points}
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", tint(k, len(cells) - 1), [x, y, -0.1], [1.2, 1.2])
+              for k, (x, y) in enumerate(cells[:-1])]
+    children = [{"name": "Normal", "id": normal_id, "children": [free_cell] + tiles},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    fields = {"allPieces": [ref(t["id"], "FreeCellTile") for t in tiles],
+              "triggerPoints": [ref(pt["id"]) for pt in points], "freeTile": ref(free_id), "freeTileID": free,
+              "puzzleLayer": base.PUZZLE_MASK, "normalPuzzle": ref(normal_id), "skipPuzzle": ref(skip_id)}
+    size = FREE_CELL_STEP * d["columns"] + 0.6
+    return "FreeCellBoard", fields, children, [size, FREE_CELL_STEP * d["rows"] + 0.6]
+
+
+# The places of each ring by slot (slot 0's coin goes to slot 1, 1 to 2, 2 to 0), as the puzzle has them.
+RINGS = {"upLeft": [2, 4, 3], "upRight": [2, 5, 1], "downLeft": [2, 0, 3], "downRight": [2, 0, 1]}
+COIN_PLACES = [[0, -1.3], [1.4, 0], [0, 0], [-1.4, 0], [-0.7, 1.2], [0.7, 1.2]]
+RING_BUTTONS = {"upLeft": [-2.6, 1.6], "upRight": [2.6, 1.6], "downLeft": [-2.6, -1.6], "downRight": [2.6, -1.6]}
+
+
+def coins(p, ids):
+    on = list(range(len(COIN_PLACES)))  # on[place]: the coin there
+    for ring in p["data"]["turns"]:
+        a, b, c = RINGS[ring]
+        on[a], on[b], on[c] = on[c], on[a], on[b]
+    coin_ids = [ids.take() for _ in COIN_PLACES]
+    placed = [art(f"Coin{k}", tint(k, len(COIN_PLACES)), [*COIN_PLACES[place], -0.1], [0.9, 0.9],
+                  object_id=coin_ids[k]) for place, k in enumerate(on)]
+    buttons = [{"name": f"{p['name']}{ring[0].upper()}{ring[1:]}", "id": ids.take(), "position": [*at, -0.1],
+                "scale": [1, 1], "components": [sprite([0.8, 0.75, 0.5, 1]), base.collider([0.9, 0.9]),
+                                                {"type": "CoinRingButton", "fields": {ring: True}}]}
+               for ring, at in RING_BUTTONS.items()]
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", tint(k, len(COIN_PLACES)), [*at, -0.1], [0.9, 0.9]) for k, at in enumerate(COIN_PLACES)]
+    children = [{"name": "Board", "id": normal_id, "children": placed + buttons},
+                {"name": "Solved", "id": skip_id, "active": False, "children": solved}]
+    fields = {"coins": [ref(coin_ids[k]) for k in on], "finalList": [ref(i) for i in coin_ids],
+              "buttons": [ref(b["id"], "CoinRingButton") for b in buttons], "puzleObj": ref(normal_id),
+              "finalObj": ref(skip_id)}
+    return "CoinRings", fields, children, [6.4, 4.2]
+
+
+BLOCK_STEP = (1.7, 1.43)
+
+
+def blocks(p, ids):
+    d = p["data"]
+    def at(cell):
+        c, r = cell
+        return [round((c - (d["columns"] - 1) / 2) * BLOCK_STEP[0], 3), round(((d["rows"] - 1) / 2 - r) * BLOCK_STEP[1], 3)]
+    order = [d["exit"]] + [(c, r) for r in range(d["rows"]) for c in range(d["columns"]) if (c, r) != d["exit"]]
+    cells = [{"name": f"Cell{c}{r}", "id": ids.take(), "position": [*at((c, r)), -0.05], "scale": [1, 1],
+              "components": [sprite([0.25, 0.55, 0.3, 1] if (c, r) == d["exit"] else [0.3, 0.3, 0.35, 1]),
+                             base.collider([0.3, 0.3])]} for c, r in order]
+    pieces, solved = [], []
+    for k, (name, main, horizontal, covered) in enumerate(d["blocks"]):
+        xs = [at(c)[0] for c in covered]
+        ys = [at(c)[1] for c in covered]
+        centre = [round(sum(xs) / len(xs), 3), round(sum(ys) / len(ys), 3)]
+        size = [round(max(xs) - min(xs) + BLOCK_STEP[0] - 0.2, 3), round(max(ys) - min(ys) + BLOCK_STEP[1] - 0.2, 3)]
+        probes = [{"name": f"Probe{j}", "position": [round(x - centre[0], 3), round(y - centre[1], 3), 0]}
+                  for j, (x, y) in enumerate(zip(xs, ys))]
+        colour = [0.85, 0.3, 0.25, 1] if main else tint(k, len(d["blocks"]), 0.7)
+        pieces.append({"name": f"{p['name']}{name}", "id": ids.take(), "position": [*centre, -0.1], "scale": [1, 1],
+                       "components": [base.collider(size),
+                                      {"type": "SlidingBlock", "fields": {"mainPiece": main, "horizontal": horizontal}}],
+                       "children": probes + [art("Look", colour, [0, 0, -0.01], size)]})
+        if main:
+            exit_x = at(d["exit"])[0] - (xs[-1] - centre[0])
+            solved.append(art(f"Solved{name}", colour, [round(exit_x, 3), centre[1], -0.1], size))
+    normal_id, skip_id = ids.take(), ids.take()
+    children = [{"name": "Blocks", "id": normal_id, "children": cells + pieces},
+                {"name": "Solved", "id": skip_id, "active": False, "children": solved}]
+    fields = {"allTriggers": [ref(c["id"]) for c in cells], "originalPuzzlePieces": ref(normal_id),
+              "skipPuzzlePieces": ref(skip_id)}
+    return "SlidingBlocksBoard", fields, children, [BLOCK_STEP[0] * d["columns"] + 0.4, BLOCK_STEP[1] * d["rows"] + 0.4]
+
+
+YARNS = [[0.9, 0.9, 0.85, 1], [0.85, 0.25, 0.3, 1], [0.25, 0.4, 0.85, 1]]
+STITCH_STEP = 0.32
+
+
+def knitting(p, ids):
+    d = p["data"]
+    stitches = []
+    for k, (x, y) in enumerate(base.grid(d["columns"] * d["rows"], d["columns"], STITCH_STEP, top=0.7)):
+        looks = [art(f"Yarn{y_}", colour, [0, 0, -0.01], [1, 1], object_id=ids.take(), active=False)
+                 for y_, colour in enumerate(YARNS)]
+        stitches.append({"name": f"Stitch{k + 1}", "id": ids.take(), "position": [x, y, -0.1], "scale": [0.28, 0.28],
+                         "components": [sprite([0.2, 0.2, 0.22, 1]),
+                                        {"type": "Stitch", "fields": {"boje": [ref(o["id"]) for o in looks]}}],
+                         "children": looks})
+    balls = [{"name": f"Ball{k}", "id": ids.take(), "position": [(k - 1) * 1.6, -2.1, -0.1], "scale": [1, 1],
+              "components": [sprite(colour), base.collider([1, 1]), {"type": "YarnBall", "fields": {"klupkoIndex": k}}]}
+             for k, colour in enumerate(YARNS)]
+    needles_id = ids.take()
+    needles = {"name": "Needles", "id": needles_id, "position": [0, 0, -0.2], "scale": [1, 1],
+               "components": [{"type": "Animator", "fields": {"controller": "Animations/E2Needles"}}],
+               "children": [art("Needle", [0.75, 0.7, 0.6, 1], [0.12, 0.12, 0], [0.05, 0.5])]}
+    normal_id, skip_id = ids.take(), ids.take()
+    children = [{"name": "Piece", "id": normal_id, "children": stitches + balls + [needles]},
+                {"name": "Finished", "id": skip_id, "active": False,
+                 "children": [art("Jumper", YARNS[1], [0, 0.7 - STITCH_STEP * (d["rows"] - 1) / 2, -0.1],
+                                  [STITCH_STEP * d["columns"], STITCH_STEP * d["rows"]])]}]
+    fields = {"sviVezovi": [ref(s["id"], "Stitch") for s in stitches], "igle": ref(needles_id, "Animator"),
+              "normalObject": ref(normal_id), "skipObject": ref(skip_id)}
+    return "KnittingMinigame", fields, children, [STITCH_STEP * d["columns"] + 0.8, 5.4]
+
+
+def vent(p, ids):
+    d = p["data"]
+    tiles = base.puzzle(p["room"], p["name"], p["trigger"], "tiles", pictures=d["pictures"], start=d["start"],
+                        first=d["targets"], second=d["targets"])
+    _, fields, children, body = base.build_tiles(tiles, ids)
+    for tile in children[0]["children"]:
+        laser_id = ids.take()
+        tile["children"].append(art("Laser", [1, 0.15, 0.1, 1], [0, 0.75, -0.02], [0.9, 0.08], object_id=laser_id,
+                                    active=False))
+        for c in tile["components"]:
+            if c["type"] == "CycleTile":
+                c["fields"]["laser"] = ref(laser_id)
+    return "VentTilesMinigame", fields, children, body
+
+
+DESIGNS = {"knitting": knitting, "vent": vent, "blocks": blocks, "switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
+
+
+def close_up(p, base_id):
+    controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base_id))
+    components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
+    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+
+
+def trigger(p, k, count, before):
+    """The room object that opens the close-up, right of the `before` triggers of the other table."""
+    objects = base.trigger(p, k, count)
+    if before:
+        for o in objects:
+            o["position"][0] = round(((before - 1) / 2 + 1 + k) * 3.5, 2)
+    return objects
+
+
+# --- Room A1: the dossier in the drawer
+
+
+def dossier():
+    """The dossier in the drawer's close-up: the first tap opens it, the
+    second shuts it, and shutting it tells the dossier hook."""
+    ids = Ids(ID_BASE)
+    dossier_id, cover_id, pages_id = ids.take(), ids.take(), ids.take()
+
+    def show(target, on):
+        return {"target": ref(target), "method": "SetActive", "argument": on}
+
+    return {
+        "name": "Dossier", "id": dossier_id, "position": [0, -0.2, -0.1], "scale": [1.6, 1.1],
+        "components": [
+            {"type": "InteractableCollection", "fields": {"interactableName": "Dossier"}},
+            {"type": "ClickEventObject"},
+            {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+            {"type": "CustomDosijeA1"},
+            {"type": "ReactionObject", "fields": {"reactionEvents": [
+                {"reactionId": "DossierOpened", "reactionType": "Event",
+                 "multiEvent": {"calls": [show(cover_id, False), show(pages_id, True)]}},
+                {"reactionId": "DossierRead", "reactionType": "Event",
+                 "multiEvent": {"calls": [show(pages_id, False), show(cover_id, True),
+                                          {"target": ref(dossier_id), "component": "CustomDosijeA1",
+                                           "method": "DosijeClose"}]}},
+                {"reactionId": "DosijeClosed", "reactionType": "PlaySound", "soundItem": "A1_Book"}]}}],
+        "children": [
+            art("Cover", [0.45, 0.3, 0.2, 1], [0, 0, -0.01], [1, 1], object_id=cover_id),
+            {"name": "Pages", "id": pages_id, "active": False, "position": [0, 0, -0.01], "scale": [1, 1],
+             "components": [sprite([0.95, 0.93, 0.85, 1])],
+             "children": [art(f"Line{k}", [0.3, 0.3, 0.35, 1], [0, round(0.3 - 0.15 * k, 2), -0.01], [0.8, 0.04])
+                          for k in range(5)]},
+        ],
+    }
+
+
+DOSSIER_TASKS = [
+    {"taskName": "Open the dossier", "zoomZone": "Drawer", "reactionID": "DossierOpened",
+     "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Dossier"]}]},
+    {"taskName": "Close the dossier", "zoomZone": "Drawer", "reactionID": "DossierRead",
+     "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Dossier"]}]},
+]
+
+
+def place_dossier():
+    content = pathlib.Path("content")
+    zones_path = content / "rooms" / "a1" / "ZoomZoneAssets.json"
+    zones = load(zones_path, "Room A1 ZoomZoneAssets")
+    drawer = next(z for z in zones["children"] if z["name"] == "DrawerZone")
+    inside = next(c for c in drawer["children"] if c["name"] == "DrawerCloseUp")
+    inside["children"] = [c for c in inside["children"] if c.get("name") != "Panel"]
+    put(inside["children"], [dossier()])
+    zones_path.write_text(json.dumps(zones, indent=2) + "\n")  # the package's own layout
+
+    level_path = content / "levels" / "RoomA1.json"
+    level = json.loads(level_path.read_text())
+    level["interactablesNames"] = [n for n in level["interactablesNames"] if n != "Panel"]
+    add_names(level, "interactablesNames", ["Dossier"])
+    level["reactionIds"] = [r for r in level["reactionIds"] if r != "PanelSolved"]
+    add_names(level, "reactionIds", ["DossierOpened", "DossierRead", "DosijeClosed"])
+    door = next(c for c in level["taskCollection"] if c["taskCollectionName"] == "Door")
+    names = {t["taskName"] for t in DOSSIER_TASKS}
+    kept = [t for t in door["tasks"] if t["taskName"] not in names and t["taskName"] != "Solve the button panel"]
+    # after the door is unlocked, before it is opened
+    door["tasks"] = kept[:-1] + DOSSIER_TASKS + kept[-1:]
+    write(level_path, level)
+
+
+def main():
+    place_dossier()
+    rooms = {}
+    for p in PUZZLES:
+        rooms.setdefault(p["room"], []).append(p)
+    for room, puzzles in rooms.items():
+        before = sum(1 for q in base.PUZZLES if q["room"] == room)
+        place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
+                      [trigger(p, k, len(puzzles), before) for k, p in enumerate(puzzles)],
+                      [base.task(p) for p in puzzles], base.room_collection)
+
+
+if __name__ == "__main__":
+    main()
