@@ -1,13 +1,19 @@
 // The rooms from A1 to E2 whose puzzles are all built, each played from its
 // start to its finish over the test protocol, with a player for the
-// click-to-cycle and free-cell boards and the coin rings besides the shared ones.
+// click-to-cycle, free-cell and sliding-block boards, the knitting and the
+// coin rings besides the shared ones.
 #include "WireRoomPlay.h"
 
+#include "game/puzzles/blocks/SlidingBlocksBoard.h"
 #include "game/puzzles/coinrings/CoinRingsSolver.h"
 #include "game/puzzles/freecell/FreeCellSolver.h"
 #include "game/puzzles/knitting/KnittingMinigame.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -93,7 +99,55 @@ void playKnitting(Client& client, const Json& puzzle, const std::string&) {
     }
 }
 
-const e2e::CloseUpPlayer kPlayers[] = {{"KnittingMinigame", playKnitting}, {"VentTilesMinigame", playTiles},
+engine::Vec3 positionOf(const Json& object) {
+    const Json& at = object.at("position");
+    return {at[0].get<float>(), at[1].get<float>(), 0};
+}
+
+// Each step of a shortest way out, as a drag from the block to the cell under
+// its leading probe point (half a cell: one step's travel).
+void playBlocks(Client& client, const Json& puzzle, const std::string&) {
+    const Json& fields = e2e::fieldsOf(puzzle, "SlidingBlocksBoard");
+    std::vector<engine::Vec3> cells;
+    std::vector<std::string> cellIds;
+    for (const Json& ref : fields.at("allTriggers")) {
+        const Json* cell = withId(puzzle, ref.at("ref"));
+        ASSERT_TRUE(cell) << "a cell is missing";
+        cells.push_back(positionOf(*cell));
+        cellIds.push_back(e2e::testIdOf(*cell));
+    }
+    std::vector<game::SlidingBlocksBoard::Shape> shapes;
+    std::vector<std::string> ids;
+    for (const Json* block : e2e::partsOf(puzzle, "SlidingBlock")) {
+        const Json& f = e2e::fieldsOf(*block, "SlidingBlock");
+        game::SlidingBlocksBoard::Shape shape;
+        shape.main = f.value("mainPiece", false);
+        shape.horizontal = f.value("horizontal", false);
+        shape.step = shape.horizontal ? engine::Vec3{f.value("distanceX", 1.7f), 0, 0} : engine::Vec3{0, f.value("distanceY", 1.43f), 0};
+        const Json& children = block->at("children");
+        for (size_t k = 0; k + 1 < children.size(); ++k) shape.probes.push_back(positionOf(*block) + positionOf(children[k]));
+        shapes.push_back(shape);
+        ids.push_back(e2e::testIdOf(*block));
+    }
+    const auto steps = game::SlidingBlocksBoard::Search(cells, shapes);
+    ASSERT_TRUE(steps && !steps->empty()) << "no slides bring the main block out";
+    for (const auto& [b, direction] : *steps) {
+        game::SlidingBlocksBoard::Shape& shape = shapes[b];
+        const float sign = direction == 0 || direction == 2 ? 1.0f : -1.0f;
+        auto along = [&](engine::Vec3 p) { return (shape.horizontal ? p.x : p.y) * sign; };
+        const engine::Vec3 lead = *std::max_element(shape.probes.begin(), shape.probes.end(),
+                                                    [&](engine::Vec3 a, engine::Vec3 c) { return along(a) < along(c); });
+        size_t cell = 0;
+        for (size_t c = 1; c < cells.size(); ++c)
+            if (std::hypot(cells[c].x - lead.x, cells[c].y - lead.y) < std::hypot(cells[cell].x - lead.x, cells[cell].y - lead.y))
+                cell = c;
+        e2e::send(client, "drag", ids[b], cellIds[cell]);
+        client.Wait(300);
+        for (engine::Vec3& p : shape.probes) p = p + shape.step * sign;
+    }
+}
+
+const e2e::CloseUpPlayer kPlayers[] = {{"SlidingBlocksBoard", playBlocks},{"KnittingMinigame", playKnitting}, {"VentTilesMinigame", playTiles},
     {"CycleTilesMinigame", playTiles}, {"FreeCellBoard", playFreeCell}, {"CoinRings", playCoins}};
 
 class WireRoomPuzzlesA1E2 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -104,7 +158,8 @@ TEST_P(WireRoomPuzzlesA1E2, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) 
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesA1E2,
-    ::testing::Values(PlayedRoom{"A3", {{"Chest", "Padlock"}, {"Door", "DoorKeypad"}, {"FuseBox", "SwitchBoard"}}},
+    ::testing::Values(PlayedRoom{"A2", {{"Container", "ContainerTiles"}, {"Shelf", "SlidingBlocks"}}},
+                      PlayedRoom{"A3", {{"Chest", "Padlock"}, {"Door", "DoorKeypad"}, {"FuseBox", "SwitchBoard"}}},
                       PlayedRoom{"B4", {{"Wardrobe", "LetterLocker"}, {"CoinTray", "CoinRings"}}},
                       PlayedRoom{"C4", {{"Doll", "DollKeypad"}, {"GemBox", "Gems"}}},
                       PlayedRoom{"D1", {{"Box", "BoxLock"}, {"CalendarWall", "Calendar"}}},

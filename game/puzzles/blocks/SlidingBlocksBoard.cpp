@@ -137,10 +137,17 @@ std::vector<SlidingBlock*> SlidingBlocksBoard::Blocks() const {
     return gameObject()->getComponentsInChildren<SlidingBlock>(true);
 }
 
-std::optional<std::vector<std::pair<size_t, int>>> SlidingBlocksBoard::Solution() const {
+std::optional<SlidingBlocksBoard::Steps> SlidingBlocksBoard::Solution() const {
     std::vector<engine::Vec3> cells;
     for (const auto& h : allTriggers) cells.push_back(h.get() ? h->transform().position() : engine::Vec3{1e9f, 1e9f, 0});
-    const std::vector<SlidingBlock*> blocks = Blocks();
+    std::vector<Shape> shapes;
+    for (const SlidingBlock* b : Blocks())
+        shapes.push_back({b->ProbePoints(), b->StepOffset(b->horizontal ? 0 : 2), b->mainPiece, b->horizontal});
+    return Search(cells, shapes);
+}
+
+std::optional<SlidingBlocksBoard::Steps> SlidingBlocksBoard::Search(const std::vector<engine::Vec3>& cells,
+                                                                    const std::vector<Shape>& blocks) {
     auto cellAt = [&](engine::Vec3 p) {
         for (size_t c = 0; c < cells.size(); ++c)
             if (distance(cells[c], p) <= kProbeRadius) return static_cast<int>(c);
@@ -148,10 +155,9 @@ std::optional<std::vector<std::pair<size_t, int>>> SlidingBlocksBoard::Solution(
     };
     // A block at `n` steps along its axis covers these cells (none: it would stand off the board).
     auto covers = [&](size_t b, int n) {
-        const engine::Vec3 step = blocks[b]->StepOffset(blocks[b]->horizontal ? 0 : 2);
         std::vector<int> out;
-        for (const engine::Vec3 p : blocks[b]->ProbePoints()) {
-            const int c = cellAt(p + step * static_cast<float>(n));
+        for (const engine::Vec3 p : blocks[b].probes) {
+            const int c = cellAt(p + blocks[b].step * static_cast<float>(n));
             if (c < 0) return std::vector<int>{};
             out.push_back(c);
         }
@@ -163,7 +169,7 @@ std::optional<std::vector<std::pair<size_t, int>>> SlidingBlocksBoard::Solution(
         if (covers(b, 0).empty()) return std::nullopt; // a block stands off the cells
     auto reached = [&](const State& s) {
         for (size_t b = 0; b < blocks.size(); ++b)
-            if (blocks[b]->mainPiece) {
+            if (blocks[b].main) {
                 const std::vector<int> c = covers(b, s[b]);
                 if (std::find(c.begin(), c.end(), 0) != c.end()) return true;
             }
@@ -176,7 +182,7 @@ std::optional<std::vector<std::pair<size_t, int>>> SlidingBlocksBoard::Solution(
         const State s = open.front();
         open.pop();
         if (reached(s)) {
-            std::vector<std::pair<size_t, int>> steps;
+            Steps steps;
             for (State at = s; at != start; at = from[at].first) steps.push_back(from[at].second);
             std::reverse(steps.begin(), steps.end());
             return steps;
@@ -195,7 +201,7 @@ std::optional<std::vector<std::pair<size_t, int>>> SlidingBlocksBoard::Solution(
                 if (!free) continue;
                 State t = s;
                 t[b] += way;
-                const int direction = blocks[b]->horizontal ? (way > 0 ? 0 : 1) : (way > 0 ? 2 : 3);
+                const int direction = blocks[b].horizontal ? (way > 0 ? 0 : 1) : (way > 0 ? 2 : 3);
                 if (from.emplace(t, std::pair{s, std::pair{b, direction}}).second) open.push(t);
             }
         }

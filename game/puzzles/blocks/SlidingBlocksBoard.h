@@ -61,10 +61,20 @@ public:
     bool CanMove(const SlidingBlock& block, engine::Vec3 offset) const;
     // The blocks below the board.
     std::vector<SlidingBlock*> Blocks() const;
-    // A shortest list of steps (block index in Blocks(), direction) from the
-    // arrangement now to the main block on the exit; none when there is no way
-    // or the search gave up.
-    std::optional<std::vector<std::pair<size_t, int>>> Solution() const;
+    using Steps = std::vector<std::pair<size_t, int>>; // (block, direction) in turn
+    // A block as the search sees it: its probe points and one step along its
+    // axis (world units).
+    struct Shape {
+        std::vector<engine::Vec3> probes;
+        engine::Vec3 step{};
+        bool main = false;
+        bool horizontal = false;
+    };
+    // A shortest list of steps from the arrangement now to the main block on
+    // the exit; none when there is no way or the search gave up.
+    std::optional<Steps> Solution() const;
+    // The same search over cell positions (the exit first) and block shapes.
+    static std::optional<Steps> Search(const std::vector<engine::Vec3>& cells, const std::vector<Shape>& blocks);
     bool sliding() const { return slidingBlock_.get() != nullptr; }
 
 private:
