@@ -1,7 +1,8 @@
 #pragma once
 // Fills the "#" of a dialog text. A text localised by a LocalizeMe with a
-// "#" rule gets the value through that rule, so a language change keeps it;
-// a plain text is filled from its first authored text (kept in `authored`).
+// "#" rule (and a text for its id) gets the value through that rule, so a
+// language change keeps it; any other text is filled from its first
+// authored text (kept in `authored`).
 
 #include <string>
 

@@ -69,7 +69,8 @@ protected:
     }
     std::set<std::string> labelledSounds() {
         std::set<std::string> out;
-        for (const Json& e : read(content / "catalogue.json")["entries"])
+        const Json catalogue = read(content / "catalogue.json");
+        for (const Json& e : catalogue["entries"])
             if (e["type"] == "audio" && e["labels"].size() == 3 && e["labels"][1] == "Room X1" && e["labels"][2] == "FXSounds")
                 out.insert(e["address"].get<std::string>().substr(9));
         return out;
@@ -100,7 +101,7 @@ TEST_F(LevelSoundLabelsTool, CheckListsTheUnlabelledSoundsAndAssignLabelsExactly
 }
 
 TEST_F(LevelSoundLabelsTool, ASoundWithoutAnAudioEntryFailsBothCommands) {
-    entries.erase(entries.begin() + 4); // RandB
+    entries.erase(entries.begin() + 3); // RandB
     writeCatalogue();
     for (const char* command : {"check", "assign"}) {
         ProcessResult r = run(command);

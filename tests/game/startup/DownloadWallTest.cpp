@@ -14,6 +14,9 @@
 #include "game/startup/DownloadDialog.h"
 #include "game/startup/LevelFailedToLoadNewDialog.h"
 #include "game/testing/cheats/CheatSettingsDialog.h"
+#include "game/localization/LocalizeMe.h"
+#include "game/localization/ScriptableText.h"
+#include "game/localization/ScriptableTextContainer.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -405,4 +408,21 @@ TEST_F(DownloadWallTest, PackStatesAreLoggedWhenTheyChangeOnly) {
     EXPECT_EQ(log.count("pack " + kPackNames[0] + " is Failed error=-6"), 1u);
     packs->ProcessPackStates({pending});
     EXPECT_EQ(log.count("pack " + kPackNames[0] + " is Pending"), 2u) << "a change back is a change";
+}
+
+TEST_F(DownloadWallTest, AFilledSizeSurvivesALanguageChangeOfItsLocalizedText) {
+    auto* texts = add<game::ScriptableTextContainer>("Texts");
+    auto english = std::make_shared<game::ScriptableText>();
+    english->SetData(3200, "The next rooms need a download of #.");
+    texts->scriptableTexts.push_back(english);
+    LevelFailedToLoadNewDialog* wall = buildWall();
+    auto* localized = infoText->gameObject()->addComponent<game::LocalizeMe>();
+    localized->textId = 3200;
+    localized->replaceTexts = {{"#", ""}};
+    for (const std::string& p : kPackNames) doubles.packs->packs[p] = {p, PackState::NotInstalled, 137u << 20, 0, "", 0};
+    open(wall);
+    ASSERT_EQ(shown(wall), "DownloadInfo");
+    EXPECT_EQ(infoText->text, "The next rooms need a download of 137MB.");
+    english->LocalizeAsset("Die nächsten Räume brauchen einen Download von #.");
+    EXPECT_EQ(infoText->text, "Die nächsten Räume brauchen einen Download von 137MB.");
 }
