@@ -1,11 +1,13 @@
 // Level content fetched by label on the fake clock: the dialog chosen at
 // the wall from storage and connection, the automatic downloads and their
 // storage floors, the dialog download with progress over all its levels,
-// failure, cancel and restart, the size a dialog is given, and the level
-// state check.
+// failure, cancel and restart, the size a dialog is given, the level
+// state check; and atlases held by the handle collector until it goes.
 #include "support/LevelTestUtil.h"
 
 #include "engine/ui/UiText.h"
+#include "game/EngineAccess.h"
+#include "game/startup/AddressableHandleCollector.h"
 #include "game/startup/AssetManagementController.h"
 #include "game/startup/DownloadDialog.h"
 #include "game/ui/UIManager.h"
@@ -23,6 +25,7 @@ constexpr const char* kCatalogue = R"({
             {"name": "pack_c", "delivery": "on-demand", "files": "packs/pack_c"}],
   "entries": [
     {"address": "Rooms/A1/Content", "type": "json", "file": "a1.json", "labels": ["Room A1"]},
+    {"address": "Atlases/A1", "type": "sprite", "labels": ["Room A1"]},
     {"address": "Rooms/B1/Content", "type": "json", "file": "b1.json", "labels": ["RoomB_Room B1"], "pack": "pack_b"},
     {"address": "Rooms/B2/Content", "type": "json", "file": "b2.json", "labels": ["Room B2"], "pack": "pack_b"},
     {"address": "Rooms/C1/Content", "type": "json", "file": "c1.json", "labels": ["Room C1"], "pack": "pack_c"}]})";
@@ -224,3 +227,24 @@ TEST_F(LabelDownloadTest, TheStateCheckListsMissingLevelsButNeverOnesInTheBuild)
 }
 
 } // namespace
+
+TEST_F(LabelDownloadTest, AtlasesLoadedOnRequestAreReleasedWithTheirCollector) {
+    engine::LogCapture log;
+    engine::GameObject* empty = world().createObject("EmptyCollector");
+    empty->addComponent<game::AddressableHandleCollector>();
+    world().destroyImmediate(empty);
+    EXPECT_FALSE(log.contains("Released:")) << "nothing held, nothing released";
+
+    auto* collector = add<game::AddressableHandleCollector>("Collector");
+    auto atlas = game::AddressableHandleCollector::LoadAtlas("Atlases/A1");
+    frames(2);
+    ASSERT_TRUE(atlas.succeeded()) << atlas.error();
+    EXPECT_EQ(collector->handles, std::vector<std::string>{"Atlases/A1"});
+    world().destroyImmediate(collector->gameObject());
+    EXPECT_TRUE(log.contains("Released: Atlases/A1"));
+    EXPECT_FALSE(game::catalogue()->release(atlas)) << "the collector released it already";
+
+    auto missing = game::AddressableHandleCollector::LoadAtlas("Atlases/None");
+    frames(2);
+    EXPECT_FALSE(missing.succeeded());
+}
