@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/LocalAnalyticsSink.h"
+#include "platform/attribution/LocalAttribution.h"
 #include "platform/consent/LocalConsent.h"
 #include "platform/device/LocalCursor.h"
 #include "platform/device/LocalDeviceServices.h"
@@ -44,6 +45,7 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<StoreReview, LocalStoreReview>(s.review, p.section("review"));
     fill<NativeDialog, LocalNativeDialog>(s.dialog, p.section("dialog"));
     fill<Cursor, LocalCursor>(s.cursor);
+    fill<Attribution, LocalAttribution>(s.attribution, p.section("attribution"), f.dataDir);
 }
 
 } // namespace

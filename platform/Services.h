@@ -8,6 +8,7 @@
 
 #include "platform/ads/Ads.h"
 #include "platform/analytics/AnalyticsSink.h"
+#include "platform/attribution/Attribution.h"
 #include "platform/consent/Consent.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/device/Cursor.h"
@@ -54,6 +55,7 @@ struct Services {
     std::shared_ptr<StoreReview> review;
     std::shared_ptr<NativeDialog> dialog;
     std::shared_ptr<Cursor> cursor;
+    std::shared_ptr<Attribution> attribution;
 
     // The local implementations, each reading its profile section.
     static Services local(const DeviceProfile& profile, const ServiceFolders& folders,

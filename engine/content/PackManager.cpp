@@ -248,4 +248,24 @@ bool PackManager::cancel(const std::string& name) {
     return true;
 }
 
+bool PackManager::downloading() const {
+    return std::any_of(packs_.begin(), packs_.end(), [](const Pack& p) { return p.job != nullptr; });
+}
+
+bool PackManager::clearDownloads() {
+    if (downloading()) return false;
+    for (Pack& p : packs_) {
+        if (p.info.delivery == PackDelivery::InstallTime || folders_.dataDir.empty()) continue;
+        std::error_code ec;
+        fs::remove_all(installFolder(p.info, folders_), ec);
+        if (ec) Log::error(kTag, p.info.name + ": could not remove the download: " + ec.message());
+        if (p.state == PackState::Completed || p.state == PackState::Failed || p.state == PackState::Canceled) {
+            p.state = PackState::NotInstalled;
+            p.downloaded = 0;
+            p.error.clear();
+        }
+    }
+    return true;
+}
+
 } // namespace engine

@@ -79,6 +79,11 @@ public:
     AsyncOperation<> download(const std::string& name);
     // Stops a Pending or Downloading pack: it becomes Canceled. False otherwise.
     bool cancel(const std::string& name);
+    // Removes every downloaded on-demand pack from the data folder: each
+    // becomes NotInstalled (its bytes to download again). False, removing
+    // nothing, while a download runs.
+    bool clearDownloads();
+    bool downloading() const;
     // Bytes copied per worker step (default 1 MiB).
     void setChunkBytes(size_t bytes) { chunkBytes_ = bytes > 0 ? bytes : 1; }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Content loaded on request (sprite atlases) held until the collector's
 // object goes: each handle is released then, in the order it came.
+// LoadAtlas loads a sprite by address through the running catalogue and
+// holds it here (the latest collector); without a collector the load is
+// released when the caller drops it.
 
 #include "game/startup/StartupStatics.h"
 
+#include "engine/content/Sprite.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -32,6 +36,7 @@ public:
     // Holds a catalogue load until ReleaseAll.
     template <class T> void LoadAsset(const engine::AsyncOperation<T>& op, const std::string& atlasName);
     void Hold(std::string name, std::function<void()> release);
+    static engine::AsyncOperation<engine::Sprite> LoadAtlas(const std::string& address);
     void ReleaseAll();
 };
 

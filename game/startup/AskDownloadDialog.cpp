@@ -1,19 +1,50 @@
 #include "game/startup/AskDownloadDialog.h"
 
 #include "engine/ui/UiText.h"
+#include "game/EngineAccess.h"
 #include "game/level/LevelOrder.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/LevelFailedToLoadNewDialog.h"
+#include "game/startup/MiscellaneousHelper.h"
+#include "game/startup/PlaceholderText.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
-#include "platform/Services.h"
 
 namespace game {
 
-void AskDownloadDialog::onEnable() {
-    if (engine::UiText* t = levelCountText.get(); t && levelCountTemplate.empty()) levelCountTemplate = t->text;
-    RefreshLevelCount();
+namespace {
+
+void askInMainMenu(AssetManagementPlayDeliveryController& packs) {
+    if (!packs.ShouldDisplayDownloadDialogInMainMenu()) return;
+    AskDownloadDialog::fromMainMenu = true;
+    UIManager::Show(DialogIDs::AskDownloadDialog);
 }
+
+} // namespace
+
+bool AskDownloadDialog::AskInLevel() {
+    AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
+    if (!packs || !packs->ShouldDisplayDownloadDialogInLevel()) return false;
+    settingsStore().setString(AssetManagementPlayDeliveryController::kAskedOnLevelKey, "yes");
+    fromMainMenu = false;
+    UIManager::Show(DialogIDs::AskDownloadDialog);
+    return true;
+}
+
+void AskDownloadDialog::MainMenuEnabled() {
+    AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
+    if (!packs) return;
+    mainMenuAskPending = !packs->downloadStateChecked;
+    if (packs->downloadStateChecked) askInMainMenu(*packs);
+}
+
+void AskDownloadDialog::StatesChecked() {
+    if (!mainMenuAskPending) return;
+    mainMenuAskPending = false;
+    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get()) askInMainMenu(*packs);
+}
+
+void AskDownloadDialog::onEnable() { RefreshLevelCount(); }
 
 void AskDownloadDialog::onDisable() {
     if (!fromMainMenu)
@@ -26,13 +57,11 @@ void AskDownloadDialog::RefreshLevelCount() {
     LevelOrder* order = LevelOrder::instance.get();
     AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
     const int onDevice = (order ? order->defaultLevels.Length() : 0) - (packs ? packs->GetNumberOfRemainingLevelsToDownload() : 0);
-    std::string text = levelCountTemplate.empty() ? t->text : levelCountTemplate;
-    if (size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(onDevice));
-    t->text = text;
+    PlaceholderText::Fill(t, levelCountTemplate, std::to_string(onDevice));
 }
 
 void AskDownloadDialog::OnDownloadClick() {
-    if (platform::services().device->reachability() != platform::Reachability::None) {
+    if (MiscellaneousHelper::Connected()) {
         if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
             packs->DownloadNextLevelsFromDialog(nullptr, false);
         UIManager::Close(DialogIDs::AskDownloadDialog);

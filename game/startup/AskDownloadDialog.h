@@ -1,7 +1,8 @@
 #pragma once
 // The unprompted offer to download the remaining rooms (dialog 88), shown
 // by the loading panel once per install and by the main menu at most once
-// a day. Its download runs in the background; offline it opens the
+// a day (the level packs' ask rules; the menu asks when shown, or at the
+// first pack-state answer when the states are not known yet). Its download runs in the background; offline it opens the
 // download wall in download-all mode instead. Closing it after the loading
 // panel opened it lets the panel finish hiding.
 
@@ -21,6 +22,14 @@ namespace game {
 class AskDownloadDialog : public engine::Behaviour {
 public:
     static inline bool& fromMainMenu = startupStatics.askFromMainMenu;
+    static inline bool& mainMenuAskPending = startupStatics.mainMenuAskPending;
+
+    // The loading panel about to hide: true when it showed the dialog instead.
+    static bool AskInLevel();
+    static void MainMenuEnabled();
+    static void MainMenuDisabled() { mainMenuAskPending = false; }
+    // The pack states answered: the main menu's waiting ask runs.
+    static void StatesChecked();
 
     engine::Handle<engine::UiText> levelCountText; // "#" for the count of rooms on the device
     std::string levelCountTemplate;

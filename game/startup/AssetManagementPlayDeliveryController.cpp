@@ -7,7 +7,9 @@
 #include "engine/util/DateTime.h"
 #include "game/EngineAccess.h"
 #include "game/level/LevelOrder.h"
+#include "game/startup/AskDownloadDialog.h"
 #include "game/startup/DownloadDialog.h"
+#include "game/startup/MiscellaneousHelper.h"
 #include "game/startup/PackDownloadOperation.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
@@ -132,8 +134,7 @@ void AssetManagementPlayDeliveryController::ProcessPackStates(const std::vector<
     } else {
         totalSizeMB = PackDownloadOperation::MegabytesLeft(states);
         for (const platform::PackStatus& s : states) {
-            engine::Log::info(kTag, "PAD_DIAG GetAssetPackState pack=" + s.name + " status=" +
-                                        std::string(engine::packStateName(s.state)) + " error=" + std::to_string(s.errorCode));
+            logStateChange(s);
             if (s.state != engine::PackState::Completed) continue;
             completedPacks_.insert(s.name);
             UpdateLevelDownloadState(s.name, State::Downloaded);
@@ -141,6 +142,15 @@ void AssetManagementPlayDeliveryController::ProcessPackStates(const std::vector<
     }
     downloadStateChecked = true;
     onDownloadStateChecked.raise();
+    AskDownloadDialog::StatesChecked();
+}
+
+void AssetManagementPlayDeliveryController::logStateChange(const platform::PackStatus& s) {
+    const std::pair<engine::PackState, int> now{s.state, s.errorCode};
+    auto [it, added] = loggedStates_.try_emplace(s.name, now);
+    if (!added && it->second == now) return;
+    it->second = now;
+    engine::Log::info(kTag, "pack " + s.name + " is " + std::string(engine::packStateName(s.state)) + " error=" + std::to_string(s.errorCode));
 }
 
 bool AssetManagementPlayDeliveryController::DidHitTheWall() const {
@@ -288,7 +298,7 @@ void AssetManagementPlayDeliveryController::StopCheckingOnRepeat() {
 engine::Routine AssetManagementPlayDeliveryController::CheckInternetOnRepeat() {
     while (true) {
         co_await engine::WaitSeconds{1.0f};
-        if (platform::services().device->reachability() != platform::Reachability::None) break;
+        if (MiscellaneousHelper::Connected()) break;
     }
     engine::Log::info(kTag, "AssetManagementPlayDeliveryController CheckInternetOnRepeat , connected again");
     checkingInternetOnRepeat = false;

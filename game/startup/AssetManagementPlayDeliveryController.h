@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "platform/packs/PackDelivery.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,8 +93,11 @@ private:
     void ensurePacks();
     void markMissingPacks();
     const LevelsPack* firstMissingPack() const;
+    // One line when a pack's state or error differs from the last logged.
+    void logStateChange(const platform::PackStatus& s);
     PackLayout layout_;                    // the last one filled in
     std::set<std::string> completedPacks_; // reported on the device, kept for packs built later
+    std::map<std::string, std::pair<engine::PackState, int>> loggedStates_;
 };
 
 } // namespace game

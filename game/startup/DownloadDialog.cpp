@@ -1,9 +1,7 @@
 #include "game/startup/DownloadDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "game/startup/DialogParts.h"
 #include "engine/log/Log.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/util/Format.h"
 #include "game/startup/AddressablesServerController.h"
@@ -23,10 +21,6 @@ void DownloadDialog::onEnable() {
     EnablePart(0);
 }
 
-void DownloadDialog::EnablePart(int index) { DialogParts::Enable(parts, index); }
-
-int DownloadDialog::shownPart() const { return DialogParts::Shown(parts); }
-
 void DownloadDialog::DownloadButtonClicked() {
     if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
         packs->DownloadNextLevelsFromDialog(this, false);
@@ -37,7 +31,8 @@ void DownloadDialog::DownloadButtonClicked() {
 
 void DownloadDialog::SetProgress(int percent) {
     if (percent > 98) downloadInProgress = false;
-    DownloadProgress::Show(percent, progressBar.get(), percentProgressText.get());
+    const int shown = DownloadProgress::Shown(percent);
+    showProgress(static_cast<float>(shown) / 100.0f, std::to_string(shown) + "%");
 }
 
 void DownloadDialog::DownloadFailed() {

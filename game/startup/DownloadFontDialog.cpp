@@ -1,10 +1,7 @@
 #include "game/startup/DownloadFontDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "game/startup/DialogParts.h"
 #include "engine/log/Log.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
 #include "engine/util/Format.h"
 #include "game/startup/SpecialFontController.h"
 
@@ -43,19 +40,12 @@ std::string DownloadFontDialog::VariantOf(const std::string& key) {
 }
 
 void DownloadFontDialog::onEnable() {
-    if (engine::UiImage* bar = progressBar.get()) bar->fillAmount = 0;
-    if (engine::UiText* text = percentProgressText.get()) text->text = "0%";
+    showProgress(0, "0%");
     EnablePart(0);
 }
 
-void DownloadFontDialog::EnablePart(int n) { DialogParts::Enable(parts, n); }
-
-int DownloadFontDialog::shownPart() const { return DialogParts::Shown(parts); }
-
 void DownloadFontDialog::SetProgress(float p) {
-    if (engine::UiImage* bar = progressBar.get()) bar->fillAmount = p;
-    if (engine::UiText* text = percentProgressText.get())
-        text->text = engine::formatValue(static_cast<double>(p) * 100.0, "0") + "%";
+    showProgress(p, engine::formatValue(static_cast<double>(p) * 100.0, "0") + "%");
 }
 
 void DownloadFontDialog::SetUpInfoText(const std::string& key) {

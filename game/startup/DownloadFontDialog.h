@@ -5,38 +5,24 @@
 // objects "info_XX", "download_XX", "downloading_XX" and "header_XX" below
 // it are shown for the chosen variant XX only.
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include "game/startup/PartedDownloadDialog.h"
 
 #include <string>
-#include <vector>
-
-namespace engine {
-class GameObject;
-class UiImage;
-class UiText;
-} // namespace engine
 
 namespace game {
 
-class DownloadFontDialog : public engine::Behaviour {
+class DownloadFontDialog : public PartedDownloadDialog {
 public:
-    std::vector<engine::Handle<engine::GameObject>> parts;
-    engine::Handle<engine::UiImage> progressBar;
-    engine::Handle<engine::UiText> percentProgressText;
-
     // The variant of a font key: "special_font_korean" -> "KO", ... "EN" otherwise.
     static std::string VariantOf(const std::string& key);
 
     void onEnable() override;
-    void EnablePart(int n);
     void SetProgress(float p); // 0 to 1
     void SetUpInfoText(const std::string& key);
     void DownloadButtonClicked();
     void TryAgainButtonClicked();
     void LaterButtonClicked();
     void DownloadFailed();
-    int shownPart() const;
 };
 
 } // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 void DownloadProgress::Show(int percent, engine::UiImage* bar, engine::UiText* text) {
-    if (percent > 98) percent = 100;
+    percent = Shown(percent);
     if (bar) bar->fillAmount = static_cast<float>(percent) / 100.0f;
     if (text) text->text = std::to_string(percent) + "%";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The progress bar and percent text of the pack download dialogs: above
-// 98 % the bar is full and the text says 100%.
+// The percentage the pack download dialogs show: above 98 % the bar is
+// full and the text says 100%.
 
 namespace engine {
 class UiImage;
@@ -11,6 +11,7 @@ namespace game {
 
 class DownloadProgress {
 public:
+    static int Shown(int percent) { return percent > 98 ? 100 : percent; }
     // Either may be null.
     static void Show(int percent, engine::UiImage* bar, engine::UiText* text);
 };

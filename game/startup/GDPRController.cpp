@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/EngineAccess.h"
+#include "game/startup/AttributionController.h"
 #include "game/startup/ConsentAnswers.h"
 #include "game/startup/NeutralAgeScreenController.h"
 #include "game/startup/SpecialFontController.h"
@@ -190,8 +191,11 @@ engine::Routine GDPRController::JustLoadCor() {
 }
 
 // The ads start with the first level, as before (LevelManager); the
-// backend's own start stays with its owner.
-void GDPRController::InitializeFirebaseNew() { ++startupStatics.backendStarts; }
+// backend's own start stays with its owner. Attribution starts here.
+void GDPRController::InitializeFirebaseNew() {
+    ++startupStatics.backendStarts;
+    if (AttributionController* attribution = AttributionController::instance.get()) attribution->StartAttribution();
+}
 
 bool GDPRController::waitsForPlayer() {
     GDPRController* self = instance.get();

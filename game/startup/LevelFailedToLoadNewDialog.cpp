@@ -1,4 +1,6 @@
 #include "game/startup/LevelFailedToLoadNewDialog.h"
+#include "game/startup/MiscellaneousHelper.h"
+#include "game/startup/PlaceholderText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -35,7 +37,7 @@ void openStorePage() {
     platform::services().links->openStorePage(GameDetails{}.packageName, platform::CallOrigin::UserAction);
 }
 
-bool connected() { return platform::services().device->reachability() != platform::Reachability::None; }
+bool connected() { return MiscellaneousHelper::Connected(); }
 
 bool sameProgress(float a, float b) {
     const float larger = std::max(std::fabs(a), std::fabs(b));
@@ -176,12 +178,7 @@ void LevelFailedToLoadNewDialog::SetUpCurrentState() {
 }
 
 void LevelFailedToLoadNewDialog::FixMBInText() {
-    engine::UiText* t = dialogTxt.get();
-    if (!t) return;
-    std::string text = dialogTemplate.empty() ? t->text : dialogTemplate;
-    if (size_t at = text.find('#'); at != std::string::npos)
-        text.replace(at, 1, std::to_string(static_cast<int>(totalSizeMB)) + "MB");
-    t->text = text;
+    PlaceholderText::Fill(dialogTxt.get(), dialogTemplate, std::to_string(static_cast<int>(totalSizeMB)) + "MB");
 }
 
 void LevelFailedToLoadNewDialog::SetProgress(int percent) {

@@ -1,10 +1,16 @@
 #include "game/startup/NeutralAgeScreenController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace game {
 
@@ -22,6 +28,19 @@ void NeutralAgeScreenController::Setup() {
     yearRange = endYear - startYear + 2;
     initialIndex = currentIndex = yearRange - initilAge - 2;
     lerpTime = initialLerpTime;
+    const int middle = scrollerSize() / 2;
+    initialPositions.assign(TransformsArray.size(), {0, 0});
+    initialScales.assign(TransformsArray.size(), 1.0f);
+    initialAlphas.assign(TransformsArray.size(), 1.0f);
+    for (int i = 0; i < scrollerSize(); ++i) {
+        const size_t at = static_cast<size_t>(i);
+        const int d = std::abs(middle - i);
+        if (engine::UiText* t = TransformsArray[at].get())
+            if (auto* rect = t->gameObject()->getComponent<engine::RectTransform>()) initialPositions[at] = rect->anchoredPosition;
+        initialScales[at] = std::pow(scaleFactor, static_cast<float>(d));
+        initialAlphas[at] = std::pow(alphaFactor, static_cast<float>(d));
+        rest(i, i);
+    }
     SetupValues();
     if (engine::Button* b = confirmBtn.get()) b->onClick.add(this, &NeutralAgeScreenController::ConfirmBtnClicked);
     if (scrollerSize() % 2 == 0 && scrollerSize() > 0) engine::Log::error(kTag, "Scroller has to have odd number of elements!!!");
@@ -51,13 +70,48 @@ void NeutralAgeScreenController::SetupValues() {
     if (engine::Button* b = confirmBtn.get()) b->interactable = ConfirmInteractable();
 }
 
+void NeutralAgeScreenController::rest(int element, int slot) {
+    engine::UiText* t = TransformsArray[static_cast<size_t>(element)].get();
+    if (!t || static_cast<size_t>(slot) >= initialPositions.size()) return;
+    const size_t at = static_cast<size_t>(slot);
+    if (auto* rect = t->gameObject()->getComponent<engine::RectTransform>()) rect->anchoredPosition = initialPositions[at];
+    t->gameObject()->transform().setLocalScale({initialScales[at], initialScales[at], 1});
+    t->color.a = initialAlphas[at];
+    t->gameObject()->setActive(true);
+}
+
+void NeutralAgeScreenController::lerpTransformFromTo(int element, int slot, float t) {
+    engine::UiText* text = TransformsArray[static_cast<size_t>(element)].get();
+    if (!text || static_cast<size_t>(slot) >= initialPositions.size()) return;
+    const size_t at = static_cast<size_t>(slot);
+    if (auto* rect = text->gameObject()->getComponent<engine::RectTransform>())
+        rect->anchoredPosition = rect->anchoredPosition + (initialPositions[at] - rect->anchoredPosition) * t;
+    engine::Transform& tr = text->gameObject()->transform();
+    const float scale = tr.localScale().x + (initialScales[at] - tr.localScale().x) * t;
+    tr.setLocalScale({scale, scale, 1});
+    text->color.a += (initialAlphas[at] - text->color.a) * t;
+}
+
+void NeutralAgeScreenController::setShown(int element, bool shown) {
+    if (element < 0 || element >= scrollerSize()) return;
+    if (engine::UiText* t = TransformsArray[static_cast<size_t>(element)].get()) t->gameObject()->setActive(shown);
+}
+
+// The first element moves to the end; the new first one is hidden.
 void NeutralAgeScreenController::ShiftElementsUp() {
+    if (!TransformsArray.empty()) std::rotate(TransformsArray.begin(), TransformsArray.begin() + 1, TransformsArray.end());
+    for (int i = 0; i < scrollerSize(); ++i) rest(i, i);
+    setShown(0, false);
     currentLerpTime = 0;
     currentIndex = currentIndex == 0 ? yearRange - 1 : currentIndex - 1;
     SetupValues();
 }
 
+// The last element moves to the front; the new last one is hidden.
 void NeutralAgeScreenController::ShiftElementsDown() {
+    if (!TransformsArray.empty()) std::rotate(TransformsArray.rbegin(), TransformsArray.rbegin() + 1, TransformsArray.rend());
+    for (int i = 0; i < scrollerSize(); ++i) rest(i, i);
+    setShown(scrollerSize() - 1, false);
     currentLerpTime = 0;
     currentIndex = wrap(currentIndex + 1);
     SetupValues();
@@ -69,7 +123,12 @@ void NeutralAgeScreenController::update() {
     if (!down && !up) return;
     lerpTime += (0.6f - lerpTime) * 0.015f;
     currentLerpTime += engine::Time::deltaTime();
-    if (currentLerpTime < lerpTime) return;
+    if (currentLerpTime < lerpTime) {
+        const float t = std::clamp(currentLerpTime / lerpTime, 0.0f, 1.0f);
+        const int n = scrollerSize();
+        for (int i = 0; i < n; ++i) lerpTransformFromTo(i, ((down ? i - 1 : i + 1) % n + n) % n, t);
+        return;
+    }
     if (down) {
         continueLerpDown = false;
         ShiftElementsUp();
@@ -87,6 +146,7 @@ void NeutralAgeScreenController::DownArrowPressed() {
     continueLerpDown = continueLerpUp = false;
     currentLerpTime = 0;
     lerpTime = initialLerpTime;
+    setShown(0, false);
     LerpYearsUp = true;
 }
 
@@ -99,6 +159,7 @@ void NeutralAgeScreenController::UpArrowPressed() {
     continueLerpDown = continueLerpUp = false;
     currentLerpTime = 0;
     lerpTime = initialLerpTime;
+    setShown(scrollerSize() - 1, false);
     LerpYearDown = true;
 }
 

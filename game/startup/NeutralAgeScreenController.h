@@ -4,10 +4,15 @@
 // which it opens. The arrows step the wheel (held, faster and faster); the
 // confirm button, usable once the wheel has left the placeholder, runs
 // acceptBtnAction with the age the shown year gives. The elements are the
-// wheel's texts, an odd number, the middle one showing the current entry.
+// wheel's texts, an odd number, the middle one showing the current entry;
+// element i rests with scale scaleFactor^d and text alpha alphaFactor^d (d
+// its distance from the middle). A step glides every element into its
+// neighbour's resting place, then the elements rotate by one and take the
+// resting places back, the one entering at the moving edge hidden.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +35,8 @@ public:
     int endYear = 0; // 0: the current year when the component starts
     int startYear = 1900;
     int initilAge = 18;
+    float alphaFactor = 0.5f; // 0.1 to 1
+    float scaleFactor = 0.8f; // 0.1 to 1
     std::function<void(int)> acceptBtnAction;
 
     int yearRange = 0;
@@ -38,6 +45,9 @@ public:
     float lerpTime = 0;
     float currentLerpTime = 0;
     bool LerpYearsUp = false, LerpYearDown = false, continueLerpDown = false, continueLerpUp = false;
+    std::vector<engine::Vec2> initialPositions;
+    std::vector<float> initialScales;
+    std::vector<float> initialAlphas;
 
     void start() override;
     void update() override;
@@ -63,6 +73,11 @@ public:
 
 private:
     int scrollerSize() const { return static_cast<int>(TransformsArray.size()); }
+    // Element `element` toward the resting place of `slot`, by t of the way.
+    void lerpTransformFromTo(int element, int slot, float t);
+    // Element `element` at the resting place of `slot`, shown.
+    void rest(int element, int slot);
+    void setShown(int element, bool shown);
     int wrap(int k) const;
     bool setUp_ = false;
 };

@@ -32,6 +32,16 @@ std::shared_ptr<PackDownloadOperation> PackDownloadOperation::start(const std::v
     return op;
 }
 
+void PackDownloadOperation::cancel() {
+    std::vector<std::string> running;
+    for (auto& [name, s] : status_)
+        if (!ended(s.state)) {
+            running.push_back(name);
+            s.state = engine::PackState::Canceled;
+        }
+    if (!running.empty()) platform::services().packs->cancel(running);
+}
+
 bool PackDownloadOperation::isDone() const {
     for (const auto& [name, s] : status_)
         if (!ended(s.state)) return false;

@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<PackDownloadOperation> start(const std::vector<std::string>& packs);
 
     bool isDone() const;
+    // Cancels the packs still running; they count as failed from now on.
+    void cancel();
     float progress() const; // 0 to 1
     const std::vector<std::string>& requested() const { return requested_; }
     std::vector<std::string> downloaded() const;

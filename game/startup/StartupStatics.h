@@ -18,6 +18,9 @@ class GDPRController;
 class LoadingSceneController;
 class SpecialFontController;
 class AddressableHandleCollector;
+class AssetManagementController;
+class MiscellaneousHelper;
+class AttributionController;
 
 enum class PlatformType { GooglePlay = 0, IOS = 1, Huawei = 2, Steam = 3, Pro = 4 };
 
@@ -39,12 +42,20 @@ struct StartupStatics {
     engine::Handle<LoadingSceneController> loadingSceneController;
     engine::Handle<SpecialFontController> specialFontController;
     engine::Handle<AddressableHandleCollector> addressableHandleCollector;
+    engine::Handle<AssetManagementController> assetManagementController;
+    engine::Handle<MiscellaneousHelper> miscellaneousHelper;
+    engine::Handle<AttributionController> attributionController;
     bool isFormAvailable = false;     // GDPRController
     bool downloadAllMode = false;     // LevelFailedToLoadNewDialog
     bool askFromMainMenu = true;      // AskDownloadDialog::fromMainMenu
+    bool mainMenuAskPending = false;  // AskDownloadDialog: the main menu waits for the pack states
     int backendStarts = 0;            // GDPRController::InitializeFirebaseNew calls
     std::string currentVersion;       // VersionController::CURRENT_VERSION
     bool firstEnter = false;          // VersionController::FIRST_ENTER
+
+    std::string campaignName = "Unknown"; // AttributionController
+    bool conversionSet = false;           // AttributionController
+    bool fetchDataAsyncAAF = false;       // AttributionController: a remote fetch is asked for
 
     bool operator==(const StartupStatics&) const = default;
 };

@@ -11,13 +11,26 @@
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/DownloadDialog.h"
 #include "game/startup/DownloadFontDialog.h"
+#include "game/startup/DownloadOnMobileDataDialog.h"
+#include "game/startup/DownloadOnWifiDialog.h"
 #include "game/startup/GDPRController.h"
 #include "game/startup/GameServicesController.h"
 #include "game/startup/LevelFailedToLoadNewDialog.h"
 #include "game/startup/LoadingSceneController.h"
 #include "game/startup/NeutralAgeScreenController.h"
+#include "game/startup/PartedDownloadDialog.h"
 #include "game/startup/SpecialFontController.h"
 #include "game/startup/AddressableHandleCollector.h"
+#include "game/level/Constants.h"
+#include "game/startup/AssetManagementController.h"
+#include "game/startup/AttributionController.h"
+#include "game/startup/DisableIfPlatform.h"
+#include "game/startup/DisableIfTarnwick.h"
+#include "game/startup/EnableIfPlatform.h"
+#include "game/startup/MiscellaneousHelper.h"
+#include "game/startup/ShowAppVersion.h"
+#include "game/startup/TorqLibraryHelper.h"
+#include "game/startup/VersionController.h"
 
 namespace game {
 
@@ -62,10 +75,11 @@ void registerStartupTypes() {
         .field("downloadFontDialog", &SpecialFontController::downloadFontDialog)
         .field("key", &SpecialFontController::key)
         .field("initFinished", &SpecialFontController::initFinished);
-    reg.addComponent<DownloadFontDialog, Behaviour>("DownloadFontDialog")
-        .field("parts", &DownloadFontDialog::parts)
-        .field("progressBar", &DownloadFontDialog::progressBar)
-        .field("percentProgressText", &DownloadFontDialog::percentProgressText)
+    reg.addComponent<PartedDownloadDialog, Behaviour>("PartedDownloadDialog")
+        .field("parts", &PartedDownloadDialog::parts)
+        .field("progressBar", &PartedDownloadDialog::progressBar)
+        .field("percentProgressText", &PartedDownloadDialog::percentProgressText);
+    reg.addComponent<DownloadFontDialog, PartedDownloadDialog>("DownloadFontDialog")
         .method("DownloadButtonClicked", &DownloadFontDialog::DownloadButtonClicked)
         .method("TryAgainButtonClicked", &DownloadFontDialog::TryAgainButtonClicked)
         .method("LaterButtonClicked", &DownloadFontDialog::LaterButtonClicked);
@@ -104,14 +118,49 @@ void registerStartupTypes() {
         .field("levelCountText", &AskDownloadDialog::levelCountText)
         .method("OnDownloadClick", &AskDownloadDialog::OnDownloadClick)
         .method("RefreshLevelCount", &AskDownloadDialog::RefreshLevelCount);
-    reg.addComponent<DownloadDialog, Behaviour>("DownloadDialog")
-        .field("parts", &DownloadDialog::parts)
-        .field("progressBar", &DownloadDialog::progressBar)
-        .field("percentProgressText", &DownloadDialog::percentProgressText)
+    reg.addComponent<DownloadDialog, PartedDownloadDialog>("DownloadDialog")
         .field("myId", &DownloadDialog::myId)
         .method("DownloadButtonClicked", &DownloadDialog::DownloadButtonClicked)
         .method("TryAgainAutoDownload", &DownloadDialog::TryAgainAutoDownload);
+    reg.addComponent<DownloadOnMobileDataDialog, DownloadDialog>("DownloadOnMobileDataDialog")
+        .field("dialogTxt", &DownloadOnMobileDataDialog::dialogTxt)
+        .method("FixMBInText", &DownloadOnMobileDataDialog::FixMBInText);
+    reg.addComponent<DownloadOnWifiDialog, DownloadDialog>("DownloadOnWifiDialog");
     reg.addComponent<AddressableHandleCollector, Behaviour>("AddressableHandleCollector");
+    reg.addComponent<AssetManagementController, Behaviour>("AssetManagementController")
+        .field("forceWall", &AssetManagementController::forceWall)
+        .field("forceOffline", &AssetManagementController::forceOffline)
+        .field("forceLowStorage", &AssetManagementController::forceLowStorage)
+        .field("forceMobileData", &AssetManagementController::forceMobileData)
+        .method("LevelsLoaded", &AssetManagementController::LevelsLoaded)
+        .method("LevelFinishedReaction", &AssetManagementController::LevelFinishedReaction)
+        .method("NoInternetOnLevelLoadShown", &AssetManagementController::NoInternetOnLevelLoadShown)
+        .method("StopCheckingOnRepeat", &AssetManagementController::StopCheckingOnRepeat)
+        .method("CleanCache", &AssetManagementController::CleanCache)
+        .method("CancelDownloads", &AssetManagementController::CancelDownloads)
+        .method("RestartDownloads", &AssetManagementController::RestartDownloads);
+    reg.addComponent<AttributionController, Behaviour>("AttributionController")
+        .field("devKey", &AttributionController::devKey)
+        .field("appID", &AttributionController::appID)
+        .field("isDebug", &AttributionController::isDebug)
+        .field("getConversionData", &AttributionController::getConversionData)
+        .method("StartAttribution", &AttributionController::StartAttribution)
+        .method("FetchRemoteAfterConversionData", &AttributionController::FetchRemoteAfterConversionData);
+    reg.addComponent<VersionController, Behaviour>("VersionController");
+    reg.addComponent<ShowAppVersion, Behaviour>("ShowAppVersion").field("versionTextUI", &ShowAppVersion::versionTextUI);
+    reg.addComponent<MiscellaneousHelper, Behaviour>("MiscellaneousHelper")
+        .method("OpenSettingsWifi", &MiscellaneousHelper::OpenSettingsWifi)
+        .method("OpenSettingsMicrophone", &MiscellaneousHelper::OpenSettingsMicrophone)
+        .method("OpenSettingsCamera", &MiscellaneousHelper::OpenSettingsCamera)
+        .method("OpenSettingsExternalStorage", &MiscellaneousHelper::OpenSettingsExternalStorage)
+        .method("OpenAdsSettings", &MiscellaneousHelper::OpenAdsSettings);
+    reg.addComponent<TorqLibraryHelper, Behaviour>("TorqLibraryHelper");
+    reg.addComponent<EnableIfPlatform, Behaviour>("EnableIfPlatform").field("platformType", &EnableIfPlatform::platformType);
+    reg.addComponent<DisableIfPlatform, Behaviour>("DisableIfPlatform")
+        .field("platformType", &DisableIfPlatform::platformType)
+        .field("notType", &DisableIfPlatform::notType)
+        .field("skipForAmazon", &DisableIfPlatform::skipForAmazon);
+    reg.addComponent<DisableIfTarnwick, Behaviour>("DisableIfTarnwick");
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/analytics/EventLoggingController.h"
+#include "game/startup/AskDownloadDialog.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 
@@ -59,7 +60,9 @@ void LoadingPanel::ShowLoading() {
 }
 
 void LoadingPanel::HideLoading() {
+    const bool fromCloudSave = loadingFromCloudSave;
     loadingFromCloudSave = false;
+    if (!fromCloudSave && AskDownloadDialog::AskInLevel()) return; // the dialog hides the panel when it closes
     if (isFirstHide_) {
         isFirstHide_ = false;
         platform::Ads& ads = *platform::services().ads;

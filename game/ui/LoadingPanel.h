@@ -7,7 +7,9 @@
 // a run stops on the continue button when a start interstitial is ready
 // and this is not the first session; the button shows the interstitial and
 // uncovers. The blockers go 1.16 s after the panel uncovers. Its busy
-// indicator (UILoaderState) makes dialogs ignore the back button.
+// indicator (UILoaderState) makes dialogs ignore the back button. Before
+// it hides it may show the unprompted download offer instead (once per
+// install), which hides it when closed.
 
 #include "game/ui/UiStatics.h"
 

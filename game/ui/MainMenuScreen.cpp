@@ -15,6 +15,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/liveops/SpecialOfferController.h"
 #include "game/room/input/InputManager.h"
+#include "game/startup/AskDownloadDialog.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/NumberedLabel.h"
@@ -97,9 +98,11 @@ void MainMenuScreen::onEnable() {
     }
     CheckSpecialOfferButton();
     setShown(evidenceButton, Constants::storyEnabled);
+    AskDownloadDialog::MainMenuEnabled();
 }
 
 void MainMenuScreen::onDisable() {
+    AskDownloadDialog::MainMenuDisabled();
     startedBack_ = false;
     setShown(sideMenuBlockCollider, false);
     setShown(mainMenuBlock, false);

@@ -18,6 +18,7 @@
 #include "platform/doubles/StoreDouble.h"
 #include "platform/doubles/StoreReviewDouble.h"
 #include "platform/doubles/VibrationDouble.h"
+#include "platform/attribution/LocalAttribution.h"
 
 namespace platform {
 
@@ -42,6 +43,8 @@ public:
     std::shared_ptr<StoreReviewDouble> review = std::make_shared<StoreReviewDouble>();
     std::shared_ptr<NativeDialogDouble> dialog = std::make_shared<NativeDialogDouble>();
     std::shared_ptr<CursorDouble> cursor = std::make_shared<CursorDouble>();
+    // The local backend records what it is told, in memory here.
+    std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>(Json(), std::filesystem::path());
 
 private:
     Services set_;

@@ -3,8 +3,9 @@
 // port. The game passes its loading scene (age and consent answered by the
 // stand-in and stored), Room A1 is played, Room A2's pack is missing so
 // the download wall stands before it; its download comes down and is
-// checked, and Room A2 plays. A second start with the packs on the device
-// shows no dialog.
+// checked, and Room A2 plays; attribution, which the stand-in's consent
+// allows, has started. A second start with the packs on the device shows
+// no dialog.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -146,6 +148,10 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         EXPECT_NO_THROW(client->AssertNotVisible("LevelFailedOkButton")) << "Room A2 failed to load";
         client.reset();
         EXPECT_EQ(game.stop(), 0);
+        std::ifstream attribution(data.path() / "attribution.jsonl");
+        std::string first;
+        EXPECT_TRUE(std::getline(attribution, first) && first.find("\"start\"") != std::string::npos)
+            << "the consent stand-in allows attribution, which started";
     }
 
     // A second start: the packs are there, no dialog shows.
@@ -155,7 +161,8 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 20000));
     client->Wait(2000);
-    for (const char* id : {"WallDownloadButton", "WallRetryButton", "FontDownloadButton", "AgeConfirmButton"})
+    for (const char* id : {"WallDownloadButton", "WallRetryButton", "FontDownloadButton", "AgeConfirmButton", "AskDownloadButton",
+                           "AdditionalContentWifiDialogDownload", "AdditionalContentMobileDataDialogDownload"})
         EXPECT_NO_THROW(client->AssertNotVisible(id)) << id;
     EXPECT_EQ(client->GetPlayerPref("LevelDownloadStateRoomARoom A2"), "Downloaded");
     client->Tap("MainMenuPlayButton");

@@ -2,7 +2,8 @@
 // of the shipped manifest, sorting by the level order, the wall test, the
 // ask rules, the panels the wall picks from the pack states and errors, its
 // automatic progress, its own download with the 20 s stall restart, and the
-// download dialogs, a failed pack reported as failed.
+// download dialogs, a failed pack reported as failed; the loading panel's
+// and the main menu's offer, and the pack states' log lines.
 #include "support/LevelTestUtil.h"
 
 #include "engine/content/PackManifest.h"
@@ -13,6 +14,10 @@
 #include "game/startup/DownloadDialog.h"
 #include "game/startup/LevelFailedToLoadNewDialog.h"
 #include "game/testing/cheats/CheatSettingsDialog.h"
+#include "game/localization/LocalizeMe.h"
+#include "game/localization/ScriptableText.h"
+#include "game/localization/ScriptableTextContainer.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
 using namespace level_test;
@@ -357,4 +362,67 @@ TEST_F(DownloadWallTest, TheAskDialogDownloadsInTheBackgroundOrOpensTheWallOffli
     frames(3);
     EXPECT_EQ(doubles.packs->downloadsAsked.size(), 3u) << "every pack, in the background";
     EXPECT_EQ(packs->GetNumberOfRemainingLevelsToDownload(), 0);
+}
+
+TEST_F(DownloadWallTest, TheLoadingPanelAndTheMainMenuAskThroughTheOfferDialog) {
+    auto* panel = add<game::LoadingPanel>("LoadingPanel");
+    panel->ShowLoading();
+    finishLevelsUpTo(6);
+    packs->ProcessPackStates({{kPackNames[0], PackState::NotInstalled, 0, 0, "", 0}});
+    dialogs.clear();
+
+    panel->HideLoading();
+    EXPECT_EQ(dialogs, std::vector<std::string>{"show AskDownloadDialog"}) << "the offer instead of the hide";
+    EXPECT_TRUE(game::LoadingPanel::loadingShown) << "the panel still covers the level";
+    EXPECT_EQ(store().getString("AskedForDownloadOnLevel"), "yes");
+    EXPECT_FALSE(game::AskDownloadDialog::fromMainMenu);
+
+    engine::GameObject* askObject = world().createObject("Ask");
+    askObject->addComponent<game::AskDownloadDialog>();
+    askObject->setActive(false); // the player closed it
+    EXPECT_FALSE(game::LoadingPanel::loadingShown) << "closing the offer reveals the level";
+    panel->ShowLoading();
+    panel->HideLoading();
+    EXPECT_FALSE(game::LoadingPanel::loadingShown) << "once per install";
+
+    // The main menu before the states are known asks at their first answer.
+    packs->downloadStateChecked = false;
+    dialogs.clear();
+    game::AskDownloadDialog::MainMenuEnabled();
+    EXPECT_TRUE(dialogs.empty());
+    packs->ProcessPackStates({{kPackNames[0], PackState::NotInstalled, 0, 0, "", 0}});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"show AskDownloadDialog"});
+    EXPECT_TRUE(game::AskDownloadDialog::fromMainMenu);
+    packs->ProcessPackStates({{kPackNames[0], PackState::NotInstalled, 0, 0, "", 0}});
+    game::AskDownloadDialog::MainMenuEnabled();
+    EXPECT_EQ(dialogs.size(), 1u) << "once a day; a later answer asks nothing";
+}
+
+TEST_F(DownloadWallTest, PackStatesAreLoggedWhenTheyChangeOnly) {
+    engine::LogCapture log;
+    const platform::PackStatus pending{kPackNames[0], PackState::Pending, 0, 0, "", 0};
+    for (int i = 0; i < 3; ++i) packs->ProcessPackStates({pending});
+    EXPECT_EQ(log.count("pack " + kPackNames[0] + " is Pending"), 1u);
+    packs->ProcessPackStates({{kPackNames[0], PackState::Failed, 0, 0, "x", platform::kPackNetworkError}});
+    packs->ProcessPackStates({{kPackNames[0], PackState::Failed, 0, 0, "x", platform::kPackNetworkError}});
+    EXPECT_EQ(log.count("pack " + kPackNames[0] + " is Failed error=-6"), 1u);
+    packs->ProcessPackStates({pending});
+    EXPECT_EQ(log.count("pack " + kPackNames[0] + " is Pending"), 2u) << "a change back is a change";
+}
+
+TEST_F(DownloadWallTest, AFilledSizeSurvivesALanguageChangeOfItsLocalizedText) {
+    auto* texts = add<game::ScriptableTextContainer>("Texts");
+    auto english = std::make_shared<game::ScriptableText>();
+    english->SetData(3200, "The next rooms need a download of #.");
+    texts->scriptableTexts.push_back(english);
+    LevelFailedToLoadNewDialog* wall = buildWall();
+    auto* localized = infoText->gameObject()->addComponent<game::LocalizeMe>();
+    localized->textId = 3200;
+    localized->replaceTexts = {{"#", ""}};
+    for (const std::string& p : kPackNames) doubles.packs->packs[p] = {p, PackState::NotInstalled, 137u << 20, 0, "", 0};
+    open(wall);
+    ASSERT_EQ(shown(wall), "DownloadInfo");
+    EXPECT_EQ(infoText->text, "The next rooms need a download of 137MB.");
+    english->LocalizeAsset("Die nächsten Räume brauchen einen Download von #.");
+    EXPECT_EQ(infoText->text, "Die nächsten Räume brauchen einen Download von 137MB.");
 }

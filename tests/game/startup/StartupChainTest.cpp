@@ -1,10 +1,13 @@
 // The start-up chain on the fake clock: the age question and the consent
 // step (first run and later runs, the 5 s time-out, the under-age tag), the
 // stored answers ads and analytics read, the font check by system language
-// with its dialog, progress text and markers, and the main scene's load.
+// with its dialog, progress text and markers, the main scene's load, and
+// the age wheel's element motion.
 #include "support/LevelTestUtil.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdsManager.h"
@@ -316,4 +319,43 @@ TEST(NeutralAgeScreenTest, TheWheelListsTheYearsAroundThePlaceholder) {
     EXPECT_EQ(wheel.EntryText(wheel.currentIndex), "2026");
     wheel.ShiftElementsDown();
     EXPECT_EQ(wheel.currentIndex, 0);
+}
+
+TEST_F(StartupChainTest, TheWheelsElementsRestByDistanceAndGlideOneStepPerArrowPress) {
+    engine::GameObject* screen = world().createObject("Wheel");
+    auto* wheel = screen->addComponent<game::NeutralAgeScreenController>();
+    wheel->endYear = 2026;
+    wheel->scaleFactor = 0.5f;
+    wheel->alphaFactor = 0.5f;
+    std::vector<engine::UiText*> texts;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* e = world().createObject("Year" + std::to_string(i), screen);
+        e->addComponent<engine::RectTransform>()->anchoredPosition = {0, 200.0f - 100.0f * static_cast<float>(i)};
+        texts.push_back(e->addComponent<engine::UiText>());
+        wheel->TransformsArray.push_back(texts.back());
+    }
+    frames(1);
+    const float rest[] = {0.25f, 0.5f, 1.0f, 0.5f, 0.25f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(texts[static_cast<size_t>(i)]->color.a, rest[i]) << i;
+        EXPECT_FLOAT_EQ(texts[static_cast<size_t>(i)]->gameObject()->transform().localScale().x, rest[i]) << i;
+    }
+    EXPECT_EQ(texts[2]->text, "----");
+
+    wheel->DownArrowPressed();
+    EXPECT_FALSE(texts[0]->gameObject()->activeSelf()) << "the element leaving at the top hides";
+    frames(30);
+    auto y = [](engine::UiText* t) { return t->gameObject()->getComponent<engine::RectTransform>()->anchoredPosition.y; };
+    EXPECT_GT(y(texts[2]), 0.0f) << "the middle element glides toward the slot above";
+    EXPECT_LT(y(texts[2]), 100.0f);
+    EXPECT_LT(texts[2]->gameObject()->transform().localScale().x, 1.0f);
+    wheel->DownArrowReleased();
+    seconds(3); // the running step finishes, no further one starts
+    EXPECT_EQ(wheel->currentIndex, 107);
+    EXPECT_EQ(wheel->TransformsArray[2].get(), texts[3]) << "the elements rotated by one";
+    EXPECT_EQ(texts[3]->text, "2007");
+    EXPECT_FLOAT_EQ(y(texts[3]), 0.0f) << "back at the middle's resting place";
+    EXPECT_FLOAT_EQ(texts[3]->gameObject()->transform().localScale().x, 1.0f);
+    EXPECT_FALSE(texts[1]->gameObject()->activeSelf()) << "the new first element is hidden";
+    EXPECT_TRUE(wheel->ConfirmInteractable());
 }
