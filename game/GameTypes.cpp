@@ -7,6 +7,7 @@
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/hints/HintTypes.h"
+#include "game/wheel/WheelTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/liveops/LiveOpsTypes.h"
 #include "game/localization/LocalizationTypes.h"
@@ -33,6 +34,7 @@ bool registerGameTypes() {
     registerLocalizationTypes();
     registerEconomyTypes();
     registerHintTypes();
+    registerWheelTypes();
     registerLiveOpsTypes();
     registerStoryTypes();
     registerAdsTypes();

@@ -37,7 +37,7 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<PackDelivery, LocalPackDelivery>(s.packs, p.section("packs"), f.dataDir);
     fill<Consent, LocalConsent>(s.consent, p.section("consent"), f.dataDir);
     fill<Notifications, LocalNotifications>(s.notifications, p.section("notifications"), f.dataDir);
-    fill<RemoteConfig, LocalRemoteConfig>(s.remoteConfig, p.section("remoteConfig"), f.contentDir);
+    fill<RemoteConfig, LocalRemoteConfig>(s.remoteConfig, p.section("remoteConfig"), f.contentDir, f.dataDir);
     fill<DeviceServices, LocalDeviceServices>(s.device, p.section("device"));
     fill<Vibration, LocalVibration>(s.vibration);
     fill<Links, LocalLinks>(s.links, p.section("links"), session.windowShown);

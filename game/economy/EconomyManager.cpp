@@ -8,6 +8,7 @@
 #include "game/economy/EconomyAnalytics.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/economy/RewardableItem.h"
+#include "game/hints/QuenbyHelpController.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/liveops/SpecialOfferController.h"
 #include "game/ui/UIManager.h"
@@ -505,6 +506,9 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
     case Type::SpecialOffer:
         if (item.removeAds) grantAdRemoval();
         if (item.inAppPurchaseKey.find("quenby_help") != std::string::npos) {
+            // A repeated delivery (a restore) neither renews the helper nor shows the dialog again.
+            QuenbyHelpController* quenby = QuenbyHelpController::instance.get();
+            if (quenby && !quenby->HelpBought()) break;
             EconomyConstants::purchasableItemStatic = std::make_shared<PurchasableItem>(item);
             EconomyConstants::rewardableItemStatic = nullptr;
             show(DialogIDs::SuccessfulPurchaseDialog);

@@ -1,57 +1,112 @@
 #pragma once
-// The hint system's per-level state: the active hint group, the level the
-// hints are for, and the reasons hints are held.
+// The per-level hint walker. A hint request walks the running level to its
+// first open condition (HintSearch), decides whether that hint is free (the
+// paid group is still running, or the scene-switch collection) or opens a
+// new hint group, which costs one hint (or the helper's free hint of the
+// level) and fires "Hint Used". A hint is paid only when it is shown. The
+// target goes to the hint hand; the camera moves towards it. A target in
+// another close-up goes through the zoom-zone walker first. Hints are held
+// while any block reason is listed. The level and mini-game skips live
+// here too. Main thread only.
 
 #include "game/hints/HintStatics.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/util/EnumNames.h"
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
 
 class SingleLevel;
+class TaskCondition;
 
 class HintManager : public engine::Behaviour {
 public:
     enum class HintBlockReason { MouseDown = 0, DialogOpen = 1, Default = 2 };
 
     static inline engine::Handle<HintManager>& instance = hintStatics.hintManager;
+    static constexpr const char* kHintUsed = "Hint Used";
+    static constexpr const char* kLevelSkipped = "Level Skipped";
+    static constexpr const char* kMiniGameSkipped = "MiniGame Skipped";
+    static constexpr const char* kSwitchSceneCollection = "SwitchSceneClick";
 
-    int activeHintGroup = -1;
     std::shared_ptr<SingleLevel> currentLevel;
+    int activeHintGroup = -1;
+    bool hintEnabled = true;
+    bool isHintForTutorialActive = false;
     std::vector<HintBlockReason> blockReasons;
+    std::string moveCameraString; // where the camera was sent last
 
     void awake() override;
+    void start() override;
 
-    // A new level: no hint group is active and the level is the rule engine's.
+    // A new level: no paid group, the level controller's level.
     void Setup();
+    // The hint button: after 0.1 s the stale holds are dropped and the
+    // search may open (and pay) a new group.
+    void HintButtonClicked();
+    // The open steps changed; `tut` lets a tutorial hint open a group unpaid.
+    void TasksChanged(bool tut);
+    // Once the first room is done or the HUD's tutorial mode is on.
+    void RepeatHint(bool tutorial);
+    void FindNextConditionFromBlockedHint();
+    void FindNextCondition(bool checkForNewGroup, bool tutorialActive);
+    // In the first room before its end: turns the HUD's tutorial mode on.
+    void HelpButtonClicked();
+
     void StopAndHoldHint(HintBlockReason reason);
-    // MouseDown removes every MouseDown entry, other reasons one entry.
+    // MouseDown removes every MouseDown hold, the others one each; an empty
+    // list allows hints again.
     void RemoveBlockReason(HintBlockReason reason);
+    void AllowHint();
+    bool IsHintEnabled() const { return hintEnabled; }
     bool HintsAllowed() const { return blockReasons.empty(); }
-    // The level's open steps changed; with `tutorial` the next automatic
-    // hint is due now. Only counts the requests.
-    void TasksChanged(bool tutorial);
 
-    // The hint button was pressed. Only counts the presses.
-    void HintButtonClicked() { ++hintButtonClicks; }
+    // The open close-up's id, "default" when none is open.
+    std::string GetActiveZone() const;
+    void ShowHintForZoomZone(const std::string& zoomZone);
+    // False when the display could not show the condition.
+    bool ShowStandardHintForCondition(const TaskCondition& condition);
+    void CheckIfVisible(std::vector<std::string> interactableNames, std::string zoomZone, bool isDrag, bool forceZoom);
+    void StopHintForMultipleScenes();
+    bool IsMiniGameNext();
+    bool IsFinishLevelNext();
 
-    // The help button of the help dialog: an ordinary hint. Only counted.
-    void HelpButtonClicked() { ++helpButtonClicks; }
-    // A watched video or a spent skip skips the open mini-game. Only counted.
-    void SkipMiniGameClicked() { ++miniGameSkips; }
-    // The next hint group waits for a mini-game.
-    bool IsMiniGameNext() const { return miniGameNext; }
+    // Skips: the reaction first, the skip spent last.
+    void SkipButtonClicked();
+    void SkipMiniGameClicked();
 
-    bool miniGameNext = false;
+    // Requests as they came (for the HUD, the dialogs and their tests).
+    int hintButtonClicks = 0;
     int helpButtonClicks = 0;
-    int miniGameSkips = 0;
     int tasksChangedCount = 0;
     int tutorialHintRequests = 0;
-    int hintButtonClicks = 0;
+    int miniGameSkips = 0;
+
+private:
+    engine::Routine HintButtonRoutine();
+    engine::Routine CheckIfVisibleCor(std::vector<std::string> names, std::string zoomZone, bool isDrag, bool forceZoom);
+    bool GameplayOpen() const;
+    void Pay();
+
+    engine::RoutineHandle checkIfVisibleCor_;
 };
 
 } // namespace game
+
+template <> struct engine::EnumInfo<game::HintManager::HintBlockReason> {
+    using R = game::HintManager::HintBlockReason;
+    static constexpr std::array names{
+        std::pair{R::MouseDown, std::string_view("MouseDown")},
+        std::pair{R::DialogOpen, std::string_view("DialogOpen")},
+        std::pair{R::Default, std::string_view("Default")},
+    };
+};

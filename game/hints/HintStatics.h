@@ -13,6 +13,8 @@ class HintHandController;
 class HintManager;
 class RenewableHintsSkipsController;
 class QuenbyHelpController;
+class MinigameHintController;
+class HighlighterManager;
 
 struct HintStatics {
     bool showHintDragIcon = true;
@@ -21,6 +23,8 @@ struct HintStatics {
     engine::Handle<HintHandController> hintHandController;
     engine::Handle<RenewableHintsSkipsController> renewableHintsSkipsController;
     engine::Handle<QuenbyHelpController> quenbyHelpController;
+    engine::Handle<MinigameHintController> minigameHintController;
+    engine::Handle<HighlighterManager> highlighterManager;
 
     bool operator==(const HintStatics&) const = default;
 };

@@ -532,6 +532,10 @@ void LevelOrder::SortLevelsByOrder(bool loadLevelAfterGenerate, bool forceFetch)
 }
 
 void LevelOrder::GenerateLevels(bool loadLevelAfterGenerate, bool forceFetch) {
+    // The level started last keeps being the started one, wherever the new order puts it.
+    const Level started = startedLevelIndex >= 0 && startedLevelIndex < static_cast<int>(finalLevels.size())
+                              ? finalLevels[static_cast<size_t>(startedLevelIndex)]
+                              : nullptr;
     finalLevels.clear();
     for (const Level& level : defaultLevels) {
         level->LoadLevelState();
@@ -579,6 +583,10 @@ void LevelOrder::GenerateLevels(bool loadLevelAfterGenerate, bool forceFetch) {
     for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->levelIndexForEvents = static_cast<int>(i);
 
     finalLevels = defaultLevels.levels();
+    if (started) {
+        if (const int at = IndexOf(started.get()); at >= 0) startedLevelIndex = at;
+        else engine::Log::warning(kTag, started->levelName + " is no longer in the level list; its index stays");
+    }
     foundActive = active != nullptr;
     if (active) {
         activeLevelIndex = IndexOf(active.get());

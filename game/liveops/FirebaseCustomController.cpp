@@ -5,7 +5,13 @@
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
+#include "engine/util/Format.h"
+#include "engine/util/Utf.h"
+#include "game/economy/EconomyManager.h"
+#include "game/economy/MyIAPManager.h"
+#include "game/testing/cheats/CheatAccess.h"
 #include "platform/Services.h"
+#include "platform/remoteconfig/DefaultsBuilder.h"
 
 namespace game {
 
@@ -13,6 +19,7 @@ namespace {
 
 constexpr const char* kTag = "FirebaseCustomController";
 constexpr const char* kFetchedMarker = "aaa";
+constexpr const char* kForceFetch = "CallForceFetch";
 
 void orderCompleted() {
     if (LevelOrder* order = LevelOrder::instance.get()) order->FetchLevelOrderCompleted(false);
@@ -28,23 +35,209 @@ void FirebaseCustomController::awake() {
     if (!instance) instance = this;
 }
 
-void FirebaseCustomController::FetchRemoteConfig() {
-    platform::RemoteConfig& config = *platform::services().remoteConfig;
+std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() const {
+    platform::DefaultsBuilder d;
+    const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    d.add("storyEnabledOnRemote", flag(Constants::storyEnabledOnRemote));
+    d.add("isDefaultLocation", "true");
+    if (const MyIAPManager* store = MyIAPManager::instance.get())
+        for (const PurchasableItem& item : store->inApps) d.add(item.remoteConfigId, item.GetJson());
+    const std::pair<const char*, std::string> fixed[] = {
+        {"user_inventory", userInventoryDefaultsJson},
+        {"battlePassEnabled", "true"},
+        {"rewardableBattlePassEnabled", "false"},
+        {"noComic", "true"},
+        {"new_drag", "true"},
+        {"revoke_consent_settings_required", "false"},
+        {"engagementFirstNotifTimeInDays", std::to_string(Constants::engagementFirstNotifTimeInDays)},
+        {"engagementSecondNotifTimeInDays", std::to_string(Constants::engagementSecondNotifTimeInDays)},
+        {"engagementThirdNotifTimeInDays", std::to_string(Constants::engagementThirdNotifTimeInDays)},
+        {"engagementFourthNotifTimeInDays", std::to_string(Constants::engagementFourthNotifTimeInDays)},
+        {"userIsChurn", flag(Constants::userIsChurn)},
+        {"story_enabled", "true"},
+        {"kinoa_enabled", flag(Constants::kinoa_enabled)},
+        {"cheat_active", "false"},
+        {"cache_video_ads", "true"},
+        {"ads_loading_wait_time", "5"},
+        {"ads_interstitial_starting_level", std::to_string(Constants::ads_interstitial_starting_level)},
+        {"ads_appopen_breaktime", std::to_string(Constants::adsAppOpenBreakTime)},
+        {"hint_effect_enabled", flag(Constants::hint_effect_enabled)},
+        {"force_update", "false"},
+        {"is_user_in_tier1_country", "false"},
+        {"top_paying_devices", ""},
+    };
+    for (const auto& [key, value] : fixed) d.add(key, value);
+    return d.values();
+}
+
+void FirebaseCustomController::InitializeFirebaseNew() {
+    if (started_ || instance.get() != this) return;
+    started_ = true;
+    platform::RemoteConfig* config = platform::services().remoteConfig.get();
+    if (!config) {
+        engine::Log::error(kTag, "no remote configuration service; stored and built-in values serve");
+        Fallback();
+        return;
+    }
+    initialized = true;
+    config->setDefaults(BuildDefaults());
+    fetchThenActivate(
+        [](FirebaseCustomController& self, const platform::RemoteConfig&) {
+            engine::Log::info(kTag, "Remote data loaded and ready.");
+            self.startRoutine(self.ReadRoutine(), "ReadRoutine");
+        },
+        [](FirebaseCustomController& self) {
+            engine::Log::warning(kTag, "Firebase: RemoteConfigFetchFailed");
+            self.Fallback();
+        });
+}
+
+void FirebaseCustomController::fetchThenActivate(Activated activated, std::function<void(FirebaseCustomController&)> failed) {
+    platform::RemoteConfig* config = platform::services().remoteConfig.get();
+    if (!config) return;
     engine::Handle<FirebaseCustomController> self(this);
-    config.fetch([self](bool fetched) {
+    config->fetch([self, activated = std::move(activated), failed = std::move(failed)](bool fetched) mutable {
         if (!self) return;
         if (!fetched) {
-            engine::Log::warning(kTag, "remote configuration fetch failed");
-            self->RemoteConfigUnavailable();
+            failed(*self);
             return;
         }
-        platform::services().remoteConfig->activate([self](bool) {
-            if (!self) return;
-            const platform::RemoteConfig& values = *platform::services().remoteConfig;
-            self->ReadLevelOrder(values.getString(Constants::LevelsBlackListRemoteKey),
-                                 values.getString(Constants::LevelsOrderRemoteKey));
+        platform::services().remoteConfig->activate([self, activated = std::move(activated)](bool) {
+            if (self) activated(*self, *platform::services().remoteConfig);
         });
     });
+}
+
+engine::Routine FirebaseCustomController::ReadRoutine() {
+    for (int step = 1; step <= 6; ++step) {
+        if (const platform::RemoteConfig* values = platform::services().remoteConfig.get()) ReadStep(step, *values);
+        if (step < 6) co_await engine::NextFrame{};
+    }
+    finishRead();
+}
+
+void FirebaseCustomController::readStoreItems(const platform::RemoteConfig& values) {
+    MyIAPManager* store = MyIAPManager::instance.get();
+    if (!store) return;
+    for (PurchasableItem& item : store->inApps) {
+        const std::string document = values.getString(item.remoteConfigId);
+        if (document.empty()) continue;
+        if (engine::equalsIgnoreCase(item.remoteConfigId, kHintPackId)) {
+            // The price of one hint, from the values before this document.
+            if (item.amount > 0) Constants::oneHintPrice = item.priceInCoins / item.amount;
+            else engine::Log::error(kTag, std::string(kHintPackId) + " has no hint amount; one hint keeps its price");
+        }
+        item.LoadFromJson(document);
+    }
+}
+
+void FirebaseCustomController::readSwitches(const platform::RemoteConfig& values) {
+    Constants::noComic = values.getBool("noComic");
+    Constants::showHintDragIcon = values.getBool("new_drag");
+    Constants::battlePassEnabled = values.getBool("battlePassEnabled");
+    Constants::rewardableBattlePassEnabled = values.getBool("rewardableBattlePassEnabled");
+    Constants::useRuStorePurchases = values.getBool("ru_store_purchases");
+    Constants::freeRewardBattlePassEnabled = values.getBool("freeRewardBattlePassEnabled");
+    Constants::revoke_consent_settings_required = values.getBool("revoke_consent_settings_required");
+    Constants::engagementFirstNotifTimeInDays = static_cast<int>(values.getNumber("engagementFirstNotifTimeInDays"));
+    Constants::engagementSecondNotifTimeInDays = static_cast<int>(values.getNumber("engagementSecondNotifTimeInDays"));
+    Constants::engagementThirdNotifTimeInDays = static_cast<int>(values.getNumber("engagementThirdNotifTimeInDays"));
+    Constants::engagementFourthNotifTimeInDays = static_cast<int>(values.getNumber("engagementFourthNotifTimeInDays"));
+    Constants::userIsChurn = values.getBool("userIsChurn");
+    Constants::storyEnabled = values.getBool("story_enabled");
+    Constants::cacheVideoAds = values.getBool("cache_video_ads");
+    Constants::adsLoadingWaitTime = static_cast<float>(values.getNumber("ads_loading_wait_time"));
+    Constants::ads_interstitial_starting_level = static_cast<int>(values.getNumber("ads_interstitial_starting_level"));
+    Constants::hint_effect_enabled = values.getBool("hint_effect_enabled");
+    Constants::needToUpdate = values.getBool("force_update");
+    Constants::isUserInTier1Country = values.getBool("is_user_in_tier1_country");
+}
+
+void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& values) {
+    switch (step) {
+    case 1: {
+        Constants::storyEnabledOnRemote = values.getBool("storyEnabledOnRemote");
+        Constants::isDefaultLocation = values.getBool("isDefaultLocation");
+        Constants::kinoa_enabled = values.getBool("kinoa_enabled");
+        const bool cheats = values.getBool("cheat_active");
+        if (testing::CheatAccess::enabled()) Constants::isTestAds = cheats;
+        else if (cheats) engine::Log::warning(kTag, "remote \"cheat_active\" is ignored outside test builds");
+        readStoreItems(values);
+        break;
+    }
+    case 3:
+        Constants::adsAppOpenBreakTime = static_cast<float>(values.getNumber("ads_appopen_breaktime"));
+        break;
+    case 4: {
+        const std::string inventory = values.getString("user_inventory");
+        if (!inventory.empty()) {
+            userInventoryDefaultsJson = inventory;
+            if (EconomyManager* economy = EconomyManager::instance.get()) {
+                economy->userInventoryDefaultsJson = inventory;
+                economy->inventory.LoadInventory(inventory);
+            }
+        }
+        ReadLevelOrder(values.getString(Constants::LevelsBlackListRemoteKey), values.getString(Constants::LevelsOrderRemoteKey));
+        break;
+    }
+    case 5:
+        if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
+        break;
+    case 6: readSwitches(values); break;
+    default: break;
+    }
+}
+
+void FirebaseCustomController::finishRead() {
+    remoteDataFetched = true;
+    firebaseRemoteFetchCompleted = true;
+    onFetchCompletedEvent.raise();
+    onFirstFetchCompletedEvent.raise();
+    if (!initInappCalled) {
+        initInappCalled = true;
+        Constants::canInitInapps = true;
+    }
+}
+
+void FirebaseCustomController::Fallback() {
+    engine::Log::info(kTag, "Firebase: RemoteConfigFetchFailed");
+    RemoteConfigUnavailable();
+    if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
+    if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
+}
+
+void FirebaseCustomController::CallForceFetch() {
+    if (!remoteDataFetched) {
+        engine::Log::info(kTag, "a forced fetch before the first read is dropped");
+        return;
+    }
+    ForceFetchRemoteConfigData();
+}
+
+void FirebaseCustomController::CallForceFetchWithDelay(float seconds) {
+    cancelInvoke(kForceFetch);
+    invoke(kForceFetch, seconds);
+}
+
+void FirebaseCustomController::ForceFetchRemoteConfigData() {
+    fetchThenActivate(
+        [](FirebaseCustomController& self, const platform::RemoteConfig& values) {
+            Constants::adsAppOpenBreakTime = static_cast<float>(values.getNumber("ads_appopen_breaktime"));
+            self.onFetchCompletedEvent.raise();
+        },
+        [](FirebaseCustomController&) { engine::Log::warning(kTag, "FIREBASE ForceFetchRemoteConfigData: Fetch failed"); });
+}
+
+void FirebaseCustomController::FetchRemoteConfig() {
+    fetchThenActivate(
+        [](FirebaseCustomController& self, const platform::RemoteConfig& values) {
+            self.ReadLevelOrder(values.getString(Constants::LevelsBlackListRemoteKey),
+                                values.getString(Constants::LevelsOrderRemoteKey));
+        },
+        [](FirebaseCustomController& self) {
+            engine::Log::warning(kTag, "remote configuration fetch failed");
+            self.RemoteConfigUnavailable();
+        });
 }
 
 void FirebaseCustomController::ReadLevelOrder(const std::string& blackListValue, const std::string& levelOrderValue) {

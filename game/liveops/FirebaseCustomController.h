@@ -1,17 +1,33 @@
 #pragma once
-// The remote-configuration backend's hand-off of the level order: after a
-// fetch it stores the black list and, once per install, the level order, and
-// has the level list rebuilt. Remote texts are stored only when they are
-// complete level-order records; anything else is logged and the stored
-// values stay. FetchRemoteConfig fetches and activates through the
-// platform's remote-configuration service and hands the values on.
+// The remote-configuration backend. InitializeFirebaseNew (once, from the
+// consent step) registers the in-app default of every remote key (fixed
+// keys and each store item's remoteConfigId; a repeated key is logged and
+// skipped, the rest go on), fetches and activates, then reads the keys into
+// the game in six steps one frame apart: switches and store items; reward
+// documents; ad timings; the default inventory and the level order; the
+// store's start; the remaining switches, then onFetchCompletedEvent,
+// onFirstFetchCompletedEvent and Constants::canInitInapps. A failed fetch
+// runs the fallback on stored and built-in values and raises nothing.
+// "cheat_active" only switches test ads where cheats may act (a test build
+// or --cheats); a release start ignores it. A forced fetch, taken only
+// after the first full read, re-reads the ad timing and raises
+// onFetchCompletedEvent. Level order texts are stored only when they are
+// complete level-order records.
 
 #include "game/liveops/LiveOpsStatics.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
+#include <functional>
+#include <map>
 #include <string>
+
+namespace platform {
+class RemoteConfig;
+}
 
 namespace game {
 
@@ -19,12 +35,27 @@ class FirebaseCustomController : public engine::Behaviour {
 public:
     static inline engine::Handle<FirebaseCustomController>& instance = liveOpsStatics.firebaseCustomController;
     static inline bool& crashlyticsLogEnabled = liveOpsStatics.crashlyticsLogEnabled; // crash-report log lines
+    static inline bool& firebaseRemoteFetchCompleted = liveOpsStatics.firebaseRemoteFetchCompleted;
+    static constexpr const char* kHintPackId = "hint_pack_3";
+
+    bool initialized = false;
+    bool remoteDataFetched = false;
+    bool initInappCalled = false;
+    std::string userInventoryDefaultsJson;
+    engine::Event<> onFetchCompletedEvent;
+    engine::Event<> onFirstFetchCompletedEvent;
 
     void awake() override;
 
-    // Fetch, activate, then ReadLevelOrder with the remote values, or
-    // RemoteConfigUnavailable when the fetch fails.
+    // Starts the backend once: defaults, fetch, activation, the read.
+    void InitializeFirebaseNew();
+    // Fetch, activate, then ReadLevelOrder only (kept for the level list).
     void FetchRemoteConfig();
+    void CallForceFetch();
+    void CallForceFetchWithDelay(float seconds);
+
+    // The in-app defaults of every key; duplicates are skipped.
+    std::map<std::string, std::string> BuildDefaults() const;
 
     // After a successful fetch, with the remote values of the black list and
     // of the level order (empty when the server has none).
@@ -32,6 +63,23 @@ public:
     // The backend could not start: without a taken remote order the level
     // list is rebuilt from what is stored.
     void RemoteConfigUnavailable();
+
+    // The read steps, one frame apart in the read routine.
+    void ReadStep(int step, const platform::RemoteConfig& values);
+    // Stored and built-in values start the consumers; no event is raised.
+    void Fallback();
+
+private:
+    using Activated = std::function<void(FirebaseCustomController&, const platform::RemoteConfig&)>;
+    // Fetch, then activate and hand over the values; `failed` when the fetch fails.
+    void fetchThenActivate(Activated activated, std::function<void(FirebaseCustomController&)> failed);
+    engine::Routine ReadRoutine();
+    void ForceFetchRemoteConfigData();
+    void readStoreItems(const platform::RemoteConfig& values);
+    void readSwitches(const platform::RemoteConfig& values);
+    void finishRead();
+
+    bool started_ = false;
 };
 
 } // namespace game

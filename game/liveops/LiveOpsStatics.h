@@ -72,6 +72,7 @@ struct LiveOpsStatics {
     engine::Handle<NewSpecialOffersManager> newSpecialOffersManager;
     engine::Handle<FirebaseCustomController> firebaseCustomController;
     bool crashlyticsLogEnabled = false; // crash-report log lines
+    bool firebaseRemoteFetchCompleted = false; // the remote read ran in this run
     engine::Handle<SpecialOfferController> specialOfferController;
     engine::Handle<LiveOpsController> liveOpsController;
     bool leaderboardOpenedFromLevelDone = false;

@@ -23,7 +23,10 @@ void registerLiveOpsTypes() {
         .field("scoreForRepeatLevel", &LiveOpsField::scoreForRepeatLevel)
         .field("scoreMinimum", &LiveOpsField::scoreMinimum)
         .field("scoresScheme", &LiveOpsField::scoresScheme);
-    reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController");
+    reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController")
+        .method("InitializeFirebaseNew", &FirebaseCustomController::InitializeFirebaseNew)
+        .method("CallForceFetch", &FirebaseCustomController::CallForceFetch)
+        .method("CallForceFetchWithDelay", &FirebaseCustomController::CallForceFetchWithDelay);
     reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
         .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
     reg.addComponent<LiveOpsController, Behaviour>("LiveOpsController").field("liveOpsList", &LiveOpsController::liveOpsList);

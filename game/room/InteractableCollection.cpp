@@ -2,16 +2,44 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/hints/HighlighterManager.h"
+#include "game/hints/HintHandController.h"
 #include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/InteractableObject.h"
 #include "game/room/mechanics/Keypad.h"
 
 namespace game {
 
+namespace {
+constexpr const char* kNoHighlight = "EnvelopeClick";
+}
+
+bool InteractableCollection::IsHintTarget() const {
+    return gameObject()->getComponent<engine::Collider2D>() || gameObject()->getComponent<Keypad>();
+}
+
 void InteractableCollection::onEnable() {
-    MultipleScenesController* scenes = MultipleScenesController::instance.get();
-    if (scenes && (gameObject()->getComponent<engine::Collider2D>() || gameObject()->getComponent<Keypad>()))
-        scenes->AddInteractableCollection(this);
+    if (!IsHintTarget()) return;
+    if (MultipleScenesController* scenes = MultipleScenesController::instance.get()) scenes->AddInteractableCollection(this);
+    if (HintHandController* hand = HintHandController::instance.get()) hand->AddInteractableCollection(this);
+    if (HighlighterManager* highlights = HighlighterManager::instance.get(); highlights && interactableName != kNoHighlight) {
+        const engine::GameObject* first = gameObject()->children().empty() ? nullptr : gameObject()->children().front();
+        const auto* sprite = first ? first->getComponent<engine::SpriteRenderer>() : nullptr;
+        highlights->ShowHighlight(gameObject(), interactableName, sprite ? sprite->sortingLayerName : "Default",
+                                  sprite ? sprite->sortingOrder : 0);
+    }
+}
+
+void InteractableCollection::start() {
+    if (HintHandController* hand = HintHandController::instance.get(); hand && IsHintTarget())
+        hand->AddInteractableCollection(this);
+}
+
+void InteractableCollection::onDisable() {
+    if (HintHandController* hand = HintHandController::instance.get()) hand->RemoveInteractableCollection(this);
+    if (HighlighterManager* highlights = HighlighterManager::instance.get())
+        highlights->HideHighlightAtTransform(gameObject(), interactableName);
 }
 
 void InteractableCollection::GetInteractables() {

@@ -3,7 +3,8 @@
 // the object's interactable components in component order (filled by
 // GetInteractables; the input hub dispatches in that order). In a two-scene
 // room a handle with a 2D collider or a keypad registers with the scene
-// controller whenever it is enabled.
+// controller whenever it is enabled; such a handle is a hint target and
+// asks for its highlight while enabled.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -29,6 +30,9 @@ public:
     std::vector<engine::Handle<InteractableObject>> interactables;
 
     void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    bool IsHintTarget() const;
     void GetInteractables();
     void ChangeInteractableNameTo(std::string newInteractableName) { interactableName = std::move(newInteractableName); }
     // The active interactables, in order (the ones the input hub may reach).

@@ -1,4 +1,5 @@
 #include "engine/services/SettingsStore.h"
+#include "game/wheel/WheelStatics.h"
 #include "game/EngineAccess.h"
 #include "game/GameState.h"
 #include "game/analytics/UserEarningsController.h"
@@ -64,6 +65,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::settingsStore().setInt("k", 1); // the in-memory store used without an engine
     game::testing::testingStatics.testIds["door"] = {};
     game::bookStatics.skipNextAppOpenOnResume = true;
+    game::wheelStatics.videoReadyForSpin = true;
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

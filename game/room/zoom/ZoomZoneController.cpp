@@ -8,6 +8,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
@@ -535,6 +536,7 @@ void ZoomZoneController::CheckCurrentZoomZone() {
         if (const ZoomZoneClickObject* zone = h.get();
             zone && std::find(pathIds_.begin(), pathIds_.end(), zone->zoomZoneId) == pathIds_.end()) {
             hintStep_ = ZoneHintStep::PointAtCloseButton;
+            PointHandAtCloseButton();
             return;
         }
     if (pathIds_.empty()) {
@@ -547,6 +549,7 @@ void ZoomZoneController::CheckCurrentZoomZone() {
         // goal (opened in another order): closing leads back onto it.
         engine::Log::info(kTag, "more zoom zones open than the hint path is long; pointing at the close button");
         hintStep_ = ZoneHintStep::OffPath;
+        PointHandAtCloseButton();
         return;
     }
     ZoomZoneClickObject* zone = zoomZoneDestinationList[next].get();
@@ -563,6 +566,14 @@ void ZoomZoneController::CheckCurrentZoomZone() {
     }
     hintStep_ = ZoneHintStep::PointAtZone;
     hintTarget_ = zone->zoomZoneId;
+    if (HintHandController* hand = HintHandController::instance.get())
+        hand->ShowHint(ConditionEvent::OpenZoomZone, {hintTarget_}, false, 1);
+}
+
+void ZoomZoneController::PointHandAtCloseButton() const {
+    HintHandController* hand = HintHandController::instance.get();
+    AssetBar* bar = AssetBar::instance.get();
+    if (hand && bar) hand->ShowPointerClickOnPosition(bar->closeZoomZone.get(), false, true);
 }
 
 std::string ZoomZoneController::GetParentName(const std::string& id) const {

@@ -134,6 +134,7 @@ private:
     void Later(float seconds, std::function<void()> then, const std::string& name = {});
     void Craft(engine::GameObject* oldItem, const std::string& craftingId);
     bool FindPath(const ZoomZoneLinking& link, const std::string& id, std::vector<ZoomZoneClickObject*>& path) const;
+    void PointHandAtCloseButton() const;
 
     bool goToZoomZoneHint = false;
     bool closeAll = false;

@@ -250,7 +250,9 @@ MethodResult TestOperations::SkipMinigame() {
         return MethodResult::flag(false);
     }
     engine::Log::info(kTag, "SkipMinigame: Skipping " + current->GetInteractableName());
-    controller->Skip();
+    // As the skip button does: the reaction, the hub, the puzzles, one skip spent.
+    if (HintManager* hints = HintManager::instance.get()) hints->SkipMiniGameClicked();
+    else controller->Skip();
     return MethodResult::flag(true);
 }
 

@@ -301,6 +301,27 @@ TEST_F(LevelOrderTest, TheRemoteOrderIsTakenOncePerInstallAndRebuildsWithoutRelo
     EXPECT_EQ(store().getString("LevelOrderVersion"), "remote_v1");
 }
 
+TEST_F(LevelOrderTest, ARemoteOrderArrivingDuringPlayLeavesTheFinishOnTheLevelThatWasStarted) {
+    auto* remote = add<game::FirebaseCustomController>("Remote");
+    build({"A1", "A2", "A3"});
+    ASSERT_EQ(loadedLevel(), "Room A1");
+    ASSERT_EQ(order->startedLevelIndex, 0);
+
+    // The order moves the room being played behind another.
+    remote->ReadLevelOrder("", orderJson("remote_v1", {"Room A2", "Room A1", "Room A3"}));
+    ASSERT_EQ(namesOf(order->finalLevels), (Names{"Room A2", "Room A1", "Room A3"}));
+    EXPECT_EQ(order->startedLevelIndex, 1) << "the started level's index followed it";
+
+    order->LevelFinishedReaction("Finish level", game::CompletionType::Normal);
+    seconds(1);
+    EXPECT_EQ(storedState("A1"), "Completed");
+    EXPECT_NE(storedState("A2"), "Completed") << "not completed in A1's place";
+    EXPECT_EQ(order->finalLevels[2]->levelState, game::SingleLevel::LevelState::Active) << "the one after A1 is next";
+    int active = 0;
+    for (const auto& level : order->finalLevels) active += level->levelState == game::SingleLevel::LevelState::Active;
+    EXPECT_LE(active, 1) << "never two levels Active";
+}
+
 TEST_F(LevelOrderTest, RemoteValuesThatAreNoLevelListsAreNotStored) {
     auto* remote = add<game::FirebaseCustomController>("Remote");
     store().setString("DefaultLevelBlackList", orderJson("default", {"Room A3"}));

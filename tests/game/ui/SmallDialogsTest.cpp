@@ -98,7 +98,8 @@ TEST_F(HelpDialogTest, ItHidesWhenItWakesAndItsButtonsFollowTheBalances) {
         SCOPED_TRACE(c.name);
         economy->hints = c.hints;
         economy->skips = c.skips;
-        quenby->helpAvailable = c.quenby;
+        if (c.quenby) store().setString("QuenbyHelpAvailableOnLevel0", "aaaa");
+        else store().deleteKey("QuenbyHelpAvailableOnLevel0");
         game::Constants::tutorialActive = c.tutorial;
         dialogObject->setActive(true);
         EXPECT_EQ(shown(), c.buttons);

@@ -1,0 +1,40 @@
+#pragma once
+// Walks a level's task collections for the hint system. A collection counts
+// while it is active, not finished and not marked skipHint; in it the first
+// task that is not completed is looked at, and its first open condition is
+// the target. Every walk writes "default" into a task's empty zoomZone.
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SingleLevel;
+class SingleTask;
+class TaskCollection;
+class TaskCondition;
+
+struct HintTarget {
+    TaskCollection* collection = nullptr;
+    SingleTask* task = nullptr;
+    TaskCondition* condition = nullptr;
+    explicit operator bool() const { return condition != nullptr; }
+};
+
+class HintSearch {
+public:
+    static constexpr const char* kNoZone = "default";
+
+    // The first open condition of the level, or an empty target.
+    static HintTarget FirstOpenCondition(SingleLevel& level);
+    // An open CompleteMiniGame condition in a collection of group activeGroup + 1.
+    static bool IsMiniGameNext(SingleLevel& level, int activeGroup);
+    // The next task finishes the level (its reaction or its first condition's).
+    static bool IsFinishLevelNext(SingleLevel& level);
+
+private:
+    static bool Counts(const TaskCollection& collection);
+    static void FillZone(SingleTask& task);
+};
+
+} // namespace game

@@ -1,0 +1,49 @@
+#include "game/testing/operations/HintOperations.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/util/Format.h"
+#include "game/hints/HintHandController.h"
+#include "game/testing/executor/ScreenPosition.h"
+#include "game/testing/ids/CorvaneTestId.h"
+
+namespace game::testing {
+
+std::string HintOperations::idOf(const engine::GameObject* object) {
+    if (!object) return {};
+    const CorvaneTestId* id = object->getComponent<CorvaneTestId>();
+    return id ? id->TestId() : std::string();
+}
+
+std::string HintOperations::Describe() {
+    HintHandController* hand = HintHandController::instance.get();
+    if (!hand) return {};
+    const std::optional<HintHandController::Target>& t = hand->CurrentTarget();
+    if (!t) {
+        if (hand->LastEvent() == ConditionEvent::CompleteMiniGame && !hand->LastNames().empty())
+            return "minigame " + hand->LastNames().front();
+        return {};
+    }
+    const engine::GameObject* object = t->object.get();
+    const std::string id = idOf(object);
+    const bool twoNames = NeedsTwoNames(t->event) && !t->dropName.empty();
+    if (twoNames) {
+        const std::string drop = idOf(t->dropObject.get());
+        if (!id.empty() && !drop.empty()) return "drag " + id + " " + drop;
+    }
+    if (!id.empty()) return "tap " + id;
+    engine::Vec2 screen;
+    if (object) {
+        screen = ScreenPosition::touchPoint(*object);
+    } else if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vec3 p = camera->worldToScreenPoint(t->position);
+        screen = {p.x, p.y};
+    } else {
+        return {};
+    }
+    return engine::format("tapAt {0:F1} {1:F1}", screen.x, screen.y);
+}
+
+MethodResult HintOperations::GetHintTarget() { return MethodResult::value(Describe()); }
+
+} // namespace game::testing

@@ -1,0 +1,28 @@
+#pragma once
+// What the hint hand points at, for a driver that plays by the hints:
+//   "tap <id>"          tap that object (its test id)
+//   "drag <id> <id>"    drag the first onto the second
+//   "tapAt <x> <y>"     tap that screen point (a target without a test id)
+//   "minigame <name>"   the open mini-game is next and nothing is pointed at
+//   ""                  no hint is showing
+
+#include "game/testing/methods/MethodResult.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::testing {
+
+class HintOperations {
+public:
+    static MethodResult GetHintTarget();
+    static std::string Describe();
+
+private:
+    static std::string idOf(const engine::GameObject* object);
+};
+
+} // namespace game::testing
