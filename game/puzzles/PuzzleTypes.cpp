@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/ballbox/BallBoxTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
@@ -28,6 +30,8 @@ void registerPuzzleTypes() {
     registerClueTypes();
     registerMemoryTypes();
     registerLineTypes();
+    registerEntryTypes();
+    registerBallBoxTypes();
 }
 
 } // namespace game

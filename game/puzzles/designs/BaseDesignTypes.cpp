@@ -29,6 +29,7 @@ void registerBaseDesignTypes() {
         .field("currentID", &SwapPiece::currentID)
         .field("finalIDs", &SwapPiece::finalIDs)
         .field("spriteRenderer", &SwapPiece::spriteRenderer)
+        .field("positiveFeedback", &SwapPiece::positiveFeedback)
         .method("OpenPoklopac", &SwapPiece::OpenPoklopac);
     reg.addComponent<SwapBoardMinigame, MiniGameInputController>("SwapBoardMinigame")
         .field("mask", &SwapBoardMinigame::mask)
@@ -38,6 +39,9 @@ void registerBaseDesignTypes() {
         .field("restOrder", &SwapBoardMinigame::restOrder)
         .field("pressReaction", &SwapBoardMinigame::pressReaction)
         .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
+        .field("pressBlock", &SwapBoardMinigame::pressBlock)
+        .field("skipObj", &SwapBoardMinigame::skipObj)
+        .field("keepColliders", &SwapBoardMinigame::keepColliders)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

@@ -13,6 +13,12 @@ void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit
     MiniGameInputController::Pressed(screenPos, hit);
     if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
     puzzle::fire(pressReaction);
+    if (!pressBlock.empty()) BlockAnimation(pressBlock);
+}
+
+void SwapBoardMinigame::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    if (!pressBlock.empty()) UnblockAnimation(pressBlock); // a hold cut short by the close
 }
 
 void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
@@ -22,6 +28,7 @@ void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
 
 void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
+    if (!pressBlock.empty()) UnblockAnimation(pressBlock);
     if (solved()) return;
     SwapPiece* piece = held_.letGo();
     if (!piece) return;
@@ -50,19 +57,23 @@ void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosit
 }
 
 void SwapBoardMinigame::CheckFinish() {
+    bool all = true;
     for (const engine::Handle<SwapPiece>& handle : allObjects) {
-        const SwapPiece* piece = handle.get();
-        if (!piece || !piece->isOnPos()) return;
+        SwapPiece* piece = handle.get();
+        if (piece) piece->ShowFeedback();
+        all = all && piece && piece->isOnPos();
     }
-    Finish();
+    if (all) Finish();
 }
 
 void SwapBoardMinigame::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
+    if (engine::GameObject* picture = skipObj.get(); picture && !finished()) picture->setActive(true);
     Finish();
 }
 
 void SwapBoardMinigame::OnFinish() {
+    if (keepColliders) return;
     for (const engine::Handle<SwapPiece>& handle : allObjects)
         if (SwapPiece* piece = handle.get()) piece->OpenPoklopac();
 }

@@ -8,6 +8,11 @@
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
 // disables every piece's collider. Data in which the pieces cannot all stand
 // on allowed places at once is reported at wake.
+//
+// The fan's options: with `pressBlock` set, a press on a piece blocks that
+// name until the next release; every finish test refreshes each piece's
+// right-place marker (all pieces, not only the two that moved); `skipObj` is
+// shown by a skip; with `keepColliders` the finish leaves the colliders on.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
@@ -31,7 +36,11 @@ public:
     int restOrder = 5;    // sorting order after the release
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
+    std::string pressBlock;
+    engine::Handle<engine::GameObject> skipObj;
+    bool keepColliders = false;
 
+    void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;

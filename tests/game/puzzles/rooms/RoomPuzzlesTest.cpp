@@ -224,6 +224,11 @@ public:
         auto& pieces = o->getComponent<game::SlotPuzzle>()->allPieces;
         game::SlotPiece& piece = *pieces.at(0);
         const Vec2 start = xy(piece.gameObject());
+        if (o->getComponent<game::SlotPuzzle>()->anyFreeSlot) {
+            // any free slot takes a card: the wrong move is a drop beside every slot
+            drag(start, start + Vec2{0, -2.5f});
+            return same(xy(piece.gameObject()), start) ? "" : "a card dropped on no slot did not go back";
+        }
         // onto the slot farthest from its own, out of its own slot's reach
         const Vec2 own = xy(piece.correctTriggerPos->gameObject());
         Vec2 far = own;

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes the puzzles of rooms J5 to N3 from the table PUZZLES below.
+
+Each puzzle becomes a close-up of its room, a trigger that opens it and a
+task that its finish completes, as in tools/emit_room_puzzles.py, whose
+helpers place them. Only these puzzles' own objects and tasks are replaced,
+so this script, tools/emit_room_puzzles.py and tools/emit_room_locks.py run
+in any order, again and again. Object ids of a room's close-ups here start
+at 90000, 1000 apart. Art is placeholder sprites. Run from the repository
+root.
+"""
+
+import math
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint  # noqa: E402
+from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, collider, grid, puzzle,  # noqa: E402
+                               room_collection, task, zone)
+from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
+
+ELEMENTS = ["Fire", "Water", "Wind", "Snow", "Mountain", "Thunder"]
+
+PUZZLES = [
+    # the scale's digit row: each window rolls with its up and down buttons
+    puzzle("J5", "ScaleKeypad", "Scale", "scale", start=[0, 0, 0, 0], final=[3, 7, 1, 5]),
+    puzzle("K1", "Lockbox", "LockboxChest", "lockbox", solution=["Water", "Thunder", "Water"]),
+    # the cards: any free slot takes a card; a full table that is wrong is cleared after 0.4 s
+    puzzle("K5", "CardTable", "CardStand", "cards", cards=4),
+    # the safe's rings: the small one on 140..180 (snap 160), the large one on 240..280 (snap 260)
+    puzzle("K5", "SafeRings", "SafeDoor", "windows", rings=[(60, 160, 20), (10, 260, 20)]),
+    # the ball box: groups 0 to 2 of two positions each and a spare group of two, balls mixed
+    puzzle("L4", "BallBox", "BallCrate", "balls", groups=[[1, 2], [0, 2], [1, 0], []], size=2),
+    # the fan: each blade belongs on the place of its own number; the pieces start shuffled
+    puzzle("L4", "Fan", "FanCase", "fan", start=[2, 0, 4, 1, 3]),
+]
+
+
+def button(name, digit, up, at, ids):
+    return {"name": name, "id": ids.take(), "position": at,
+            "components": [sprite([0.75, 0.75, 0.8, 1]), collider([1, 1]),
+                           {"type": "ScaleKeypadButton", "fields": {"ID": digit, "up": up}}],
+            "scale": [0.7, 0.5],
+            "children": [art("Arrow", [0.2, 0.2, 0.25, 1], [0, 0.15 if up else -0.15, -0.01], [0.4, 0.3])]}
+
+
+def build_scale(p, ids):
+    d = p["data"]
+    children, windows = [], []
+    for k, start in enumerate(d["start"]):
+        x = round((k - (len(d["start"]) - 1) / 2) * 1.3, 2)
+        pictures = [art(f"Digit{v}", tint(v, 10), [0, 0, -0.01], [0.8, 0.9], object_id=ids.take(),
+                        active=v == start) for v in range(10)]
+        children.append({"name": f"{p['name']}Window{k}", "position": [x, 0.3, -0.1], "children": pictures})
+        windows.append({"numberSprites": [ref(o["id"]) for o in pictures]})
+        children.append(button(f"{p['name']}Up{k}", k, True, [x, 1.4, -0.1], ids))
+        children.append(button(f"{p['name']}Down{k}", k, False, [x, -0.8, -0.1], ids))
+    fields = {"currentCombination": d["start"], "finalCombination": d["final"], "keypadSprites": windows}
+    return "ScaleKeypad", fields, children, [len(d["start"]) * 1.3 + 0.6, 3.4]
+
+
+def build_lockbox(p, ids):
+    d = p["data"]
+    display_id = ids.take()
+    rows = []
+    for r in range(3):
+        row_id = ids.take()
+        pictures = [art(e, tint(k, len(ELEMENTS)), [0, 0, -0.01], [0.6, 0.6], active=False) for k, e in
+                    enumerate(ELEMENTS)]
+        for picture in pictures:
+            picture["components"].append({"type": "ElementField", "fields": {"fieldType": picture["name"]}})
+        rows.append({"name": f"Row{r}", "id": row_id, "position": [(r - 1) * 0.9, 0, 0], "children": pictures})
+    display = {"name": f"{p['name']}Display", "id": display_id, "position": [0, 1.9, -0.1],
+               "components": [{"type": "ElementDisplay", "fields": {"displayRows": [ref(r["id"]) for r in rows]}}],
+               "children": [art("Screen", [0.15, 0.15, 0.2, 1], [0, 0, 0.01], [3, 0.9])] + rows}
+    fields_ = []
+    for k, (e, at) in enumerate(zip(ELEMENTS, grid(len(ELEMENTS), 3, 1.2, top=-0.6))):
+        fields_.append({"name": f"{p['name']}{e}", "position": [at[0], at[1], -0.1], "scale": [1, 1],
+                        "components": [sprite(tint(k, len(ELEMENTS))), collider([1, 1]),
+                                       {"type": "ElementField", "fields": {"fieldType": e}}],
+                        "children": [art("Sign", [0.1, 0.1, 0.1, 1], [0, 0, -0.01], [0.3, 0.3])]})
+    fields = {"solutionBlocks": d["solution"], "displayController": ref(display_id, "ElementDisplay")}
+    return "ElementLockbox", fields, [display] + fields_, [4.4, 5]
+
+
+def build_cards(p, ids):
+    n = p["data"]["cards"]
+    slots, cards = [], []
+    for k, at in enumerate(grid(n, n, 1.6, top=1.2)):
+        slots.append({"name": f"{p['name']}Slot{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                      "position": [at[0], at[1], -0.05],
+                      "components": [sprite(tint(k, n, 0.45)), collider([1, 1]),
+                                     {"type": "DropSlot", "fields": {"id": k}}],
+                      "scale": [1.1, 1.5]})
+    for k in range(n):
+        at = round(((n - 1 - k) - (n - 1) / 2) * 1.5, 2)
+        cards.append({"name": f"{p['name']}Card{k}", "id": ids.take(), "position": [at, -1.6, -0.1],
+                      "scale": [1, 1.4], "components": [sprite(tint(k, n), order=81), collider([1, 1]),
+                                     {"type": "SlotPiece", "fields": {"finalID": k,
+                                                                      "correctTriggerPos": ref(slots[k]["id"],
+                                                                                               "DropSlot")}}]})
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", tint(k, n), [s["position"][0], s["position"][1], -0.1], [1, 1.4])
+              for k, s in enumerate(slots)]
+    fields = {"mask": PUZZLE_MASK, "allPieces": [ref(o["id"], "SlotPiece") for o in cards],
+              "NormalObj": ref(normal_id), "SkipObj": ref(skip_id), "dropRadius": 2, "heldOrder": 85,
+              "restOrder": 81, "anyFreeSlot": True, "refreshSeconds": 0.4}
+    children = [{"name": "Normal", "id": normal_id, "children": slots + cards},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    return "SlotPuzzle", fields, children, [n * 1.6 + 0.6, 4.6]
+
+
+def build_windows(p, ids):
+    rings = []
+    for k, (angle, snap, window) in enumerate(p["data"]["rings"]):
+        ring_id = ids.take()
+        size = 1.8 + 0.8 * k
+        rings.append({"name": f"{p['name']}Ring{k}", "id": ring_id, "position": [-1.5 + 3.2 * k, 0, -0.1],
+                      "rotation": [0, 0, angle], "scale": [size, size],
+                      "components": [sprite(tint(k, 3)), {"type": "CircleCollider2D", "fields": {"radius": 0.5}},
+                                     {"type": "WindowRing", "fields": {"kazaljka": k, "pivot": ref(ring_id),
+                                                                       "snapAngle": snap, "window": window,
+                                                                       "edgesInWindow": True}}],
+                      "children": [art("Pointer", [0.1, 0.1, 0.1, 1], [0.4, 0, -0.01], [0.2, 0.05])]})
+    fields = {"krugovi": [ref(r["id"], "WindowRing") for r in rings], "pressReaction": "piecePress",
+              "releaseReaction": "pieceRelease"}
+    return "WindowRingsMinigame", fields, rings, [6.4, 3.6]
+
+
+def build_balls(p, ids):
+    d = p["data"]
+    kinds = len(d["groups"]) - 1
+    groups = []
+    for g, balls in enumerate(d["groups"]):
+        group_id = ids.take()
+        positions = []
+        for k in range(d["size"]):
+            position = {"name": f"Position{k}", "id": ids.take(), "position": [0, round(0.6 - 1.2 * k, 2), 0]}
+            if k < len(balls):
+                position["children"] = [{
+                    "name": f"{p['name']}Ball{g}{k}", "position": [0, 0, -1], "scale": [0.8, 0.8],
+                    "components": [sprite(tint(balls[k], kinds), order=1), collider([1, 1]),
+                                   {"type": "BallPiece", "fields": {"index": balls[k]}}]}]
+            positions.append(position)
+        spare = g == kinds
+        groups.append({"name": f"{p['name']}{'Spare' if spare else 'Group' + str(g)}", "id": group_id,
+                       "layer": PUZZLE_LAYER, "position": [round((g - kinds / 2) * 1.6, 2), -0.2, -0.1],
+                       "components": [collider([1.2, 2.6]),
+                                      {"type": "BallGroup", "fields": {
+                                          "indexGrupe": -1 if spare else g,
+                                          "pozicije": [ref(o["id"]) for o in positions]}}],
+                       "children": [art("Tube", [0.25, 0.25, 0.3, 1] if spare else tint(g, kinds, 0.4),
+                                        [0, 0, 0.02], [1.1, 2.5])] + positions})
+    fields = {"mask": PUZZLE_MASK, "grupe": [ref(o["id"], "BallGroup") for o in groups]}
+    return "BallBoxMinigame", fields, groups, [len(groups) * 1.6 + 0.4, 3.4]
+
+
+def build_fan(p, ids):
+    start = p["data"]["start"]
+    n = len(start)
+    places = [[round(2.2 * math.cos(math.radians(150 - 30 * k)), 2),
+               round(2.2 * math.sin(math.radians(150 - 30 * k)) - 1.2, 2)] for k in range(n)]
+    blades, spots = [], []
+    for k, place in enumerate(start):
+        x, y = places[place]
+        mark_id = ids.take()
+        blades.append({"name": f"{p['name']}Blade{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                       "position": [x, y, -0.1], "scale": [0.9, 1.3],
+                       "components": [sprite(tint(k, n), order=5), collider([1, 1]),
+                                      {"type": "SwapPiece", "fields": {"currentID": place, "finalIDs": [k],
+                                                                       "positiveFeedback": ref(mark_id)}}],
+                       "children": [art("Right", [0.3, 1, 0.3, 1], [0, 0.35, -0.01], [0.3, 0.15], object_id=mark_id,
+                                        active=place == k)]})
+    for k, (x, y) in enumerate(places):
+        spots.append(art(f"Place{k}", tint(k, n, 0.35), [x, round(y - 0.95, 2), -0.05], [0.3, 0.3]))
+    skip_id = ids.take()
+    solved = {"name": "Solved", "id": skip_id, "active": False, "position": [0, 0, -0.2],
+              "children": [art(f"Solved{k}", tint(k, n), [x, y, 0], [0.9, 1.3]) for k, (x, y) in enumerate(places)]}
+    fields = {"mask": PUZZLE_MASK, "allObjects": [ref(o["id"], "SwapPiece") for o in blades], "dropRadius": 0.5,
+              "dragOrder": 7, "restOrder": 5, "pressBlock": "piecePress", "skipObj": ref(skip_id),
+              "keepColliders": True}
+    return "SwapBoardMinigame", fields, blades + spots + [solved], [5.4, 3.8]
+
+
+DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards, "windows": build_windows,
+           "balls": build_balls, "fan": build_fan}
+
+ID_BASE = 90000
+
+
+def close_up(p, base):
+    controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base))
+    components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
+    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+
+
+def trigger(p, k, count):
+    """On a row of its own below the code locks' triggers, above the bar."""
+    body, mark = puzzle_trigger(p, k, count)
+    body["position"][1], body["scale"] = -3.3, [2, 1.2]
+    mark["position"][1] = -2.5
+    return [body, mark]
+
+
+def main():
+    rooms = {}
+    for p in PUZZLES:
+        rooms.setdefault(p["room"], []).append(p)
+    for room, puzzles in rooms.items():
+        place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
+                      [trigger(p, k, len(puzzles)) for k, p in enumerate(puzzles)],
+                      [task(p) for p in puzzles], room_collection)
+
+
+if __name__ == "__main__":
+    main()
