@@ -6,6 +6,7 @@
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
+#include "game/puzzles/dots/DotsTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
@@ -32,6 +33,7 @@ void registerPuzzleTypes() {
     registerLineTypes();
     registerEntryTypes();
     registerBallBoxTypes();
+    registerDotsTypes();
 }
 
 } // namespace game

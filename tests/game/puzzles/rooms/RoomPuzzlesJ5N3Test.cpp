@@ -3,6 +3,7 @@
 // refused, the puzzle solved by taps worked out from its authored data, the
 // room's task completed, and a skip finishing it. (The rooms' puzzles on the
 // base designs are played by RoomPuzzlesTest.)
+#include "BallSort.h"
 #include "RoomPuzzleTable.h"
 
 #include "game/puzzles/ballbox/BallBoxMinigame.h"
@@ -14,59 +15,14 @@
 #include "game/puzzles/entry/ScaleKeypad.h"
 #include "game/puzzles/entry/ScaleKeypadButton.h"
 
-#include <map>
-#include <queue>
-
 using namespace room_puzzle_test;
 
 namespace {
 
 constexpr char kNone[] = "", kFieldPressed[] = "field_pressed", kPieceRelease[] = "pieceRelease";
 
-// The balls of a ball box: per group, per position, the ball's index or -1.
-using Boxes = std::vector<std::vector<int>>;
-struct BallMove {
-    size_t from, position, to;
-};
-
-// The shortest list of drops that sorts the balls, each drop into the first
-// empty position of a group that is not full; empty when none does.
-std::vector<BallMove> sortBalls(const Boxes& start, const std::vector<int>& wanted) {
-    auto done = [&](const Boxes& b) {
-        for (size_t g = 0; g + 1 < b.size(); ++g)
-            for (int ball : b[g])
-                if (ball != wanted[g]) return false;
-        return true;
-    };
-    std::map<Boxes, std::pair<Boxes, BallMove>> cameFrom;
-    std::queue<Boxes> open;
-    open.push(start);
-    cameFrom[start] = {start, {0, 0, 0}};
-    while (!open.empty()) {
-        const Boxes b = open.front();
-        open.pop();
-        if (done(b)) {
-            std::vector<BallMove> moves;
-            for (Boxes at = b; at != start; at = cameFrom[at].first) moves.insert(moves.begin(), cameFrom[at].second);
-            return moves;
-        }
-        for (size_t from = 0; from < b.size(); ++from)
-            for (size_t p = 0; p < b[from].size(); ++p) {
-                if (b[from][p] < 0) continue;
-                for (size_t to = 0; to < b.size(); ++to) {
-                    auto free = std::find(b[to].begin(), b[to].end(), -1);
-                    if (free == b[to].end()) continue;
-                    Boxes next = b;
-                    next[to][static_cast<size_t>(free - b[to].begin())] = b[from][p];
-                    next[from][p] = -1;
-                    if (cameFrom.count(next)) continue;
-                    cameFrom[next] = {b, {from, p, to}};
-                    open.push(next);
-                }
-            }
-    }
-    return {};
-}
+using ball_sort::BallMove;
+using ball_sort::Boxes;
 
 class RoomPuzzlesJ5N3Test : public RoomPuzzleTable<RoomPuzzlesJ5N3Test> {
 public:
@@ -143,7 +99,7 @@ public:
         auto& box = *o->getComponent<game::BallBoxMinigame>();
         std::vector<int> wanted;
         for (const auto& g : box.grupe) wanted.push_back(g->indexGrupe);
-        const std::vector<BallMove> moves = sortBalls(boxesOf(box), wanted);
+        const std::vector<BallMove> moves = ball_sort::sortBalls(boxesOf(box), wanted);
         if (moves.empty()) return "no drops sort the balls";
         for (const BallMove& m : moves) {
             engine::GameObject* ball = box.grupe[m.from]->pozicije[m.position]->child(0);

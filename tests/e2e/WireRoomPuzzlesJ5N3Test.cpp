@@ -1,0 +1,122 @@
+// Rooms K1, K5 and L4, whose puzzles are all built, each played from its
+// start to its finish over the test protocol, with players for the element
+// lockbox, the card table, the safe rings and the ball box.
+#include "WireRoomPlay.h"
+
+#include "game/puzzles/rooms/BallSort.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::CloseUpPlayer;
+using e2e::Client;
+using e2e::Json;
+using e2e::PlayedRoom;
+
+// The object of `puzzle` whose package id is `id`.
+const Json* objectWithId(const Json& puzzle, int id) {
+    if (puzzle.value("id", -1) == id) return &puzzle;
+    if (!puzzle.contains("children")) return nullptr;
+    for (const Json& child : puzzle.at("children"))
+        if (const Json* found = objectWithId(child, id)) return found;
+    return nullptr;
+}
+
+// The three symbols of the solution, tapped in turn.
+void playLockbox(Client& client, const Json& puzzle) {
+    const std::string name = puzzle.at("name");
+    const Json& solution = e2e::fieldsOf(puzzle, "ElementLockbox").at("solutionBlocks");
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NO_THROW(client.Tap(e2e::idOf(name + solution.at(k).get<std::string>())));
+        client.Wait(100);
+    }
+}
+
+// Each card dragged onto its own slot.
+void playCards(Client& client, const Json& puzzle) {
+    for (const Json* card : e2e::partsOf(puzzle, "SlotPiece")) {
+        const Json* slot = objectWithId(puzzle, e2e::fieldsOf(*card, "SlotPiece").at("correctTriggerPos").at("ref"));
+        ASSERT_TRUE(slot) << card->at("name") << " has no slot";
+        e2e::send(client, "drag", e2e::testIdOf(*card), e2e::testIdOf(*slot));
+        client.Wait(300);
+    }
+}
+
+// Each ring grabbed at its graduation of 0 degrees and held along its
+// graduations counterclockwise until it stands in its window.
+void playRings(Client& client, const Json& puzzle) {
+    const std::string name = puzzle.at("name");
+    const auto rings = e2e::partsOf(puzzle, "WindowRing");
+    for (size_t k = 0; k < rings.size(); ++k) {
+        const Json& f = e2e::fieldsOf(*rings[k], "WindowRing");
+        const float start = rings[k]->at("rotation").at(2), snap = f.at("snapAngle");
+        const int turn = static_cast<int>(std::lround(e2e::wrap(snap - start) / 15)) * 15;
+        auto tick = [&](int degrees) { return e2e::idOf(name + "Ring" + std::to_string(k) + "Tick" + std::to_string(degrees % 360)); };
+        e2e::send(client, "press", tick(0));
+        for (int a = 15; a <= turn; a += 15) {
+            client.Wait(40);
+            e2e::send(client, "hold", tick(a));
+        }
+        client.Wait(40);
+        e2e::send(client, "release", tick(turn));
+        client.Wait(300);
+    }
+}
+
+// The balls sorted by the fewest drops, each ball dragged onto its group.
+void playBalls(Client& client, const Json& puzzle) {
+    std::vector<std::vector<std::string>> names;
+    ball_sort::Boxes boxes;
+    std::vector<int> wanted;
+    std::vector<std::string> groups;
+    for (const Json* group : e2e::partsOf(puzzle, "BallGroup")) {
+        const Json& f = e2e::fieldsOf(*group, "BallGroup");
+        wanted.push_back(f.at("indexGrupe"));
+        groups.push_back(e2e::testIdOf(*group));
+        boxes.emplace_back();
+        names.emplace_back();
+        for (const Json& ref : f.at("pozicije")) {
+            const Json* position = objectWithId(puzzle, ref.at("ref"));
+            ASSERT_TRUE(position);
+            const auto balls = e2e::partsOf(*position, "BallPiece");
+            boxes.back().push_back(balls.empty() ? -1 : e2e::fieldsOf(*balls[0], "BallPiece").at("index").get<int>());
+            names.back().push_back(balls.empty() ? "" : e2e::testIdOf(*balls[0]));
+        }
+    }
+    const std::vector<ball_sort::BallMove> moves = ball_sort::sortBalls(boxes, wanted);
+    ASSERT_FALSE(moves.empty()) << "no drops sort the balls";
+    for (const ball_sort::BallMove& m : moves) {
+        std::string& ball = names[m.from][m.position];
+        e2e::send(client, "drag", ball, groups[m.to]);
+        client.Wait(200);
+        auto& target = names[m.to];
+        *std::find(target.begin(), target.end(), std::string()) = ball;
+        ball.clear();
+    }
+}
+
+const CloseUpPlayer kOwnPlayers[] = {
+    {"ElementLockbox", [](Client& c, const Json& o, const std::string&) { playLockbox(c, o); }},
+    {"SlotPuzzle", [](Client& c, const Json& o, const std::string&) { playCards(c, o); }},
+    {"WindowRingsMinigame", [](Client& c, const Json& o, const std::string&) { playRings(c, o); }},
+    {"BallBoxMinigame", [](Client& c, const Json& o, const std::string&) { playBalls(c, o); }},
+};
+
+class WireRoomPuzzlesJ5N3 : public ::testing::TestWithParam<PlayedRoom> {};
+
+TEST_P(WireRoomPuzzlesJ5N3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
+    e2e::playRoom(GetParam(), kOwnPlayers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, WireRoomPuzzlesJ5N3,
+    ::testing::Values(PlayedRoom{"K1", {{"LockboxChest", "Lockbox"}}},
+                      // each room starts on a trigger whose name Room A1 has not: the spawn waits for it
+                      PlayedRoom{"K5", {{"HandStatue", "Hand"}, {"CardStand", "CardTable"},
+                                        {"SafeDoor", "SafeRings"}, {"Painting", "SecondSafe"}}},
+                      PlayedRoom{"L4", {{"BallCrate", "BallBox"}, {"FanCase", "Fan"},
+                                        {"Cabinet", "LetterSafe"}, {"Safe", "SafeKeypad"}}}),
+    [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
+
+} // namespace
