@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint  # noqa: E402
-from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, collider, grid, puzzle,  # noqa: E402
+from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, build_ordered, collider, grid, puzzle,  # noqa: E402
                                room_collection, task, zone)
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
 
@@ -34,6 +34,10 @@ PUZZLES = [
     puzzle("L4", "BallBox", "BallCrate", "balls", groups=[[1, 2], [0, 2], [1, 0], []], size=2),
     # the fan: each blade belongs on the place of its own number; the pieces start shuffled
     puzzle("L4", "Fan", "FanCase", "fan", start=[2, 0, 4, 1, 3]),
+    # the diodes: buttons Blue 1 to 4 (1 to 4) and Orange 1 to 4 (5 to 8); a wrong press puts every diode out
+    puzzle("L5", "Diodes", "DiodePanel", "diodes", code=[6, 2, 8, 3, 5]),
+    # the moving dots: each mark on its track, away from the dot's start
+    puzzle("L5", "MovingDots", "DotBoard", "dots", marks=[1.2, -1.0, 1.6]),
 ]
 
 
@@ -191,8 +195,54 @@ def build_fan(p, ids):
     return "SwapBoardMinigame", fields, blades + spots + [solved], [5.4, 3.8]
 
 
+def build_diodes(p, ids):
+    d = p["data"]
+    controller, fields, keys, body = build_ordered(
+        puzzle(p["room"], p["name"], p["trigger"], "ordered", first=1, last=8, code=d["code"], reset=True), ids)
+    for key in keys:  # the orange buttons in the second row
+        key["name"] = key["name"].replace("Key", "Blue" if int(key["name"][-1]) <= 4 else "Orange")
+    diodes = [art(f"{p['name']}Diode{k}", [1, 0.3, 0.2, 1], [round((k - (len(d["code"]) - 1) / 2) * 0.7, 2), 1.9, -0.1],
+                  [0.35, 0.35], object_id=ids.take(), active=False) for k in range(len(d["code"]))]
+    fields.update({"pressReaction": "piecePress", "releaseReaction": "pieceRelease",
+                   "progressLights": [ref(o["id"]) for o in diodes], "exitHoldSeconds": 0.45})
+    return controller, fields, keys + diodes, [body[0], body[1] + 1.4]
+
+
+def build_dots(p, ids):
+    marks = p["data"]["marks"]
+    tracks, checks = [], []
+    for k, mark in enumerate(marks):
+        x = round((k - (len(marks) - 1) / 2) * 1.4, 2)
+        track_id, a_id, b_id, start_id, mark_id, dot_id = (ids.take() for _ in range(6))
+        tracks.append({"name": f"{p['name']}Track{k}", "id": track_id, "position": [x, 0.4, -0.1],
+                       "components": [{"type": "MovingDot", "fields": {
+                           "pointA": ref(a_id), "pointB": ref(b_id), "startPos": ref(start_id),
+                           "finishPos": ref(mark_id), "circle": ref(dot_id)}}],
+                       "children": [art("Rail", [0.25, 0.25, 0.3, 1], [0, 0, 0.02], [0.12, 4.4]),
+                                    {"name": "Top", "id": a_id, "position": [0, 2, 0]},
+                                    {"name": "Bottom", "id": b_id, "position": [0, -2, 0]},
+                                    {"name": "Start", "id": start_id, "position": [0, 0, 0]},
+                                    art(f"{p['name']}Mark{k}", [0.3, 0.9, 0.3, 1], [0, mark, 0.01], [0.5, 0.12],
+                                        object_id=mark_id),
+                                    art(f"{p['name']}Dot{k}", tint(k, len(marks)), [0, 0, -0.01], [0.4, 0.4],
+                                        object_id=dot_id)]})
+        checks.append(art(f"Check{k}", [0.2, 1, 0.3, 1], [x, 2.8, -0.1], [0.3, 0.3], object_id=ids.take(),
+                          active=False))
+
+    def button(name, x, colour):
+        button_id = ids.take()
+        return button_id, {"name": f"{p['name']}{name}", "id": button_id, "position": [x, -2.5, -0.1],
+                           "scale": [1.4, 0.7], "components": [sprite(colour), collider([1, 1])],
+                           "children": [art("Pressed", [0.95, 0.95, 0.6, 1], [0, 0, -0.01], [1, 1], active=False)]}
+    stop_id, stop = button("Stop", -1, [0.8, 0.3, 0.3, 1])
+    restart_id, restart = button("Restart", 1, [0.3, 0.5, 0.8, 1])
+    fields = {"stopButton": ref(stop_id), "restartButton": ref(restart_id),
+              "circles": [ref(t["id"], "MovingDot") for t in tracks], "checkmarks": [ref(c["id"]) for c in checks]}
+    return "MovingDotsMinigame", fields, tracks + checks + [stop, restart], [len(marks) * 1.4 + 1.4, 6.6]
+
+
 DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards, "windows": build_windows,
-           "balls": build_balls, "fan": build_fan}
+           "balls": build_balls, "fan": build_fan, "diodes": build_diodes, "dots": build_dots}
 
 ID_BASE = 90000
 

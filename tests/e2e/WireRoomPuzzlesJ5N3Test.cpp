@@ -1,6 +1,6 @@
-// Rooms K1, K5 and L4, whose puzzles are all built, each played from its
+// Rooms K1, K5, L4 and L5, whose puzzles are all built, each played from its
 // start to its finish over the test protocol, with players for the element
-// lockbox, the card table, the safe rings and the ball box.
+// lockbox, the card table, the safe rings, the ball box and the moving dots.
 #include "WireRoomPlay.h"
 
 #include "game/puzzles/rooms/BallSort.h"
@@ -96,11 +96,42 @@ void playBalls(Client& client, const Json& puzzle) {
     }
 }
 
+// The world y of the objects named `names`, read from the object tree.
+std::vector<float> heightsOf(Client& client, const std::vector<std::string>& names) {
+    std::vector<float> out(names.size(), 1e9f);
+    for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects)
+        for (size_t k = 0; k < names.size(); ++k)
+            if (o.name == names[k]) out[k] = o.positionY;
+    return out;
+}
+
+// Each dot started by the stop button and stopped once it runs by its mark.
+void playDots(Client& client, const Json& puzzle) {
+    const std::string name = puzzle.at("name");
+    const std::string stop = e2e::idOf(name + "Stop");
+    for (size_t k = 0; k < e2e::partsOf(puzzle, "MovingDot").size(); ++k) {
+        const std::string dot = name + "Dot" + std::to_string(k), mark = name + "Mark" + std::to_string(k);
+        EXPECT_NO_THROW(client.Tap(stop));
+        bool stopped = false;
+        for (int i = 0; i < 400 && !stopped; ++i) {
+            const std::vector<float> y = heightsOf(client, {dot, mark});
+            if (std::abs(y[0] - y[1]) < 0.25f) {
+                EXPECT_NO_THROW(client.Tap(stop));
+                stopped = true;
+            } else {
+                client.Wait(20);
+            }
+        }
+        EXPECT_TRUE(stopped) << dot << " never ran by its mark";
+    }
+}
+
 const CloseUpPlayer kOwnPlayers[] = {
     {"ElementLockbox", [](Client& c, const Json& o, const std::string&) { playLockbox(c, o); }},
     {"SlotPuzzle", [](Client& c, const Json& o, const std::string&) { playCards(c, o); }},
     {"WindowRingsMinigame", [](Client& c, const Json& o, const std::string&) { playRings(c, o); }},
     {"BallBoxMinigame", [](Client& c, const Json& o, const std::string&) { playBalls(c, o); }},
+    {"MovingDotsMinigame", [](Client& c, const Json& o, const std::string&) { playDots(c, o); }},
 };
 
 class WireRoomPuzzlesJ5N3 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -116,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"K5", {{"HandStatue", "Hand"}, {"CardStand", "CardTable"},
                                         {"SafeDoor", "SafeRings"}, {"Painting", "SecondSafe"}}},
                       PlayedRoom{"L4", {{"BallCrate", "BallBox"}, {"FanCase", "Fan"},
-                                        {"Cabinet", "LetterSafe"}, {"Safe", "SafeKeypad"}}}),
+                                        {"Cabinet", "LetterSafe"}, {"Safe", "SafeKeypad"}}},
+                      PlayedRoom{"L5", {{"DiodePanel", "Diodes"}, {"DotBoard", "MovingDots"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 
 } // namespace

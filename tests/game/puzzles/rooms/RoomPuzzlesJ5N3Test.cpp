@@ -9,6 +9,8 @@
 #include "game/puzzles/ballbox/BallBoxMinigame.h"
 #include "game/puzzles/ballbox/BallGroup.h"
 #include "game/puzzles/ballbox/BallPiece.h"
+#include "game/puzzles/dots/MovingDot.h"
+#include "game/puzzles/dots/MovingDotsMinigame.h"
 #include "game/puzzles/entry/ElementDisplay.h"
 #include "game/puzzles/entry/ElementField.h"
 #include "game/puzzles/entry/ElementLockbox.h"
@@ -124,6 +126,30 @@ public:
         if (ball->parent() != position) return "the ball left its position";
         return same(xy(ball), xy(position)) ? "" : "the ball did not go back onto its position";
     }
+    // --- the moving dots ---------------------------------------------------------------------
+
+    std::string solveDots(engine::GameObject* o) {
+        auto& dots = *o->getComponent<game::MovingDotsMinigame>();
+        for (const auto& h : dots.circles) {
+            tap(dots.stopButton.get());
+            const float mark = h->finishPos->transform().position().y;
+            for (int i = 0; i < 60 * 20 && std::abs(h->circle->transform().position().y - mark) > 0.3f; ++i) step();
+            tap(dots.stopButton.get());
+            if (!h->IsStopped()) return h->gameObject()->name() + " did not stop";
+        }
+        return {};
+    }
+    std::string stopEveryDotAtOnce(engine::GameObject* o) {
+        auto& dots = *o->getComponent<game::MovingDotsMinigame>();
+        for (size_t k = 0; k < dots.circles.size(); ++k) {
+            tap(dots.stopButton.get());
+            tap(dots.stopButton.get());
+        }
+        for (const auto& h : dots.circles)
+            if (!same(xy(h->circle.get()), xy(h->startPos.get()))) return h->gameObject()->name() + " did not go back";
+        return dots.currentIndex() == 0 ? "" : "the first dot is not the next to play";
+    }
+
     static bool same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
 };
 
@@ -133,6 +159,7 @@ const RoomPuzzlesJ5N3Test::Design RoomPuzzlesJ5N3Test::kDesigns[] = {
      fixed<kFieldPressed>},
     {"BallBoxMinigame", &RoomPuzzlesJ5N3Test::solveBalls, &RoomPuzzlesJ5N3Test::dropABallOnAFullGroup,
      fixed<kPieceRelease>},
+    {"MovingDotsMinigame", &RoomPuzzlesJ5N3Test::solveDots, &RoomPuzzlesJ5N3Test::stopEveryDotAtOnce, fixed<kNone>},
 };
 
 TEST_F(RoomPuzzlesJ5N3Test, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }
