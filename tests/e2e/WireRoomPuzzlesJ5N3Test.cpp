@@ -1,6 +1,6 @@
-// Rooms K1, K5, L4 and L5, whose puzzles are all built, each played from its
+// Rooms K1, K5, L4, L5 and M3, whose puzzles are all built, each played from its
 // start to its finish over the test protocol, with players for the element
-// lockbox, the card table, the safe rings, the ball box and the moving dots.
+// lockbox, the card table, the safe rings, the ball box, the moving dots and the star.
 #include "WireRoomPlay.h"
 
 #include "game/puzzles/rooms/BallSort.h"
@@ -126,12 +126,47 @@ void playDots(Client& client, const Json& puzzle) {
     }
 }
 
+// The star: point by point, the piece it wants dragged onto it (the one
+// there takes the dragged piece's place).
+void playStar(Client& client, const Json& puzzle) {
+    const std::string name = puzzle.at("name");
+    const Json& f = e2e::fieldsOf(puzzle, "NearestPointBoard");
+    const Json& points = f.at("allPoints");
+    std::vector<int> ids, at; // by tile: its id and the point it lies on
+    std::vector<std::string> tiles;
+    for (const Json* tile : e2e::partsOf(puzzle, "NearestPointTile")) {
+        tiles.push_back(e2e::testIdOf(*tile));
+        ids.push_back(e2e::fieldsOf(*tile, "NearestPointTile").value("ID", 0));
+        const Json& p = tile->at("position");
+        int point = -1;
+        for (size_t k = 0; k < points.size(); ++k)
+            if (std::abs(points[k][0].get<float>() - p[0].get<float>()) < 1e-3f &&
+                std::abs(points[k][1].get<float>() - p[1].get<float>()) < 1e-3f)
+                point = static_cast<int>(k);
+        ASSERT_GE(point, 0) << tile->at("name") << " lies on no point";
+        at.push_back(point);
+    }
+    const Json& wanted = f.at("finalIDs");
+    for (size_t k = 0; k < points.size(); ++k) {
+        auto tile = std::find(ids.begin(), ids.end(), wanted[k].get<int>());
+        ASSERT_NE(tile, ids.end()) << "no piece for point " << k;
+        const size_t t = static_cast<size_t>(tile - ids.begin());
+        if (at[t] == static_cast<int>(k)) continue;
+        e2e::send(client, "drag", tiles[t], e2e::idOf(name + "Point" + std::to_string(k)));
+        client.Wait(400);
+        for (int& other : at)
+            if (other == static_cast<int>(k)) other = at[t];
+        at[t] = static_cast<int>(k);
+    }
+}
+
 const CloseUpPlayer kOwnPlayers[] = {
     {"ElementLockbox", [](Client& c, const Json& o, const std::string&) { playLockbox(c, o); }},
     {"SlotPuzzle", [](Client& c, const Json& o, const std::string&) { playCards(c, o); }},
     {"WindowRingsMinigame", [](Client& c, const Json& o, const std::string&) { playRings(c, o); }},
     {"BallBoxMinigame", [](Client& c, const Json& o, const std::string&) { playBalls(c, o); }},
     {"MovingDotsMinigame", [](Client& c, const Json& o, const std::string&) { playDots(c, o); }},
+    {"NearestPointBoard", [](Client& c, const Json& o, const std::string&) { playStar(c, o); }},
 };
 
 class WireRoomPuzzlesJ5N3 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -148,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         {"SafeDoor", "SafeRings"}, {"Painting", "SecondSafe"}}},
                       PlayedRoom{"L4", {{"BallCrate", "BallBox"}, {"FanCase", "Fan"},
                                         {"Cabinet", "LetterSafe"}, {"Safe", "SafeKeypad"}}},
-                      PlayedRoom{"L5", {{"DiodePanel", "Diodes"}, {"DotBoard", "MovingDots"}}}),
+                      PlayedRoom{"L5", {{"DiodePanel", "Diodes"}, {"DotBoard", "MovingDots"}}},
+                      PlayedRoom{"M3", {{"StarTable", "Star"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 
 } // namespace

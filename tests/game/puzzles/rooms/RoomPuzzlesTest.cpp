@@ -163,6 +163,17 @@ public:
     // A point for each tile on which every connector meets a facing one, by search.
     static std::vector<int> boardSolution(const game::NearestPointBoard& board) {
         const auto& tiles = board.allPieces;
+        if (!board.finalIDs.empty()) { // the star: each tile onto a free point wanting its id
+            std::vector<int> at;
+            std::set<size_t> taken;
+            for (const auto& t : tiles)
+                for (size_t k = 0; k < board.finalIDs.size(); ++k)
+                    if (board.finalIDs[k] == t->ID && taken.insert(k).second) {
+                        at.push_back(static_cast<int>(k));
+                        break;
+                    }
+            return at.size() == tiles.size() ? at : std::vector<int>{};
+        }
         const auto next = neighbours(board.allPoints);
         std::vector<int> order(board.allPoints.size());
         std::iota(order.begin(), order.end(), 0);
@@ -414,7 +425,8 @@ const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
      fixed<kPieceReleaseLow>},
     {"WindowRingsMinigame", &RoomPuzzlesTest::solveRings, &RoomPuzzlesTest::releaseARingOutsideItsWindow, fixed<kNone>},
     {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint,
-     fixed<kPieceReleaseLow>, [](engine::GameObject* o) {
+     [](engine::GameObject* o) { return o->getComponent<game::NearestPointBoard>()->releaseReaction; },
+     [](engine::GameObject* o) {
          auto* c = o->getComponent<game::NearestPointBoard>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
      }},
