@@ -10,6 +10,7 @@
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
+#include "game/puzzles/marbles/MarbleTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
@@ -34,6 +35,7 @@ void registerPuzzleTypes() {
     registerEntryTypes();
     registerBallBoxTypes();
     registerDotsTypes();
+    registerMarbleTypes();
 }
 
 } // namespace game

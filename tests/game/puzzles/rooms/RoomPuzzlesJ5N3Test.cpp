@@ -4,6 +4,7 @@
 // room's task completed, and a skip finishing it. (The rooms' puzzles on the
 // base designs are played by RoomPuzzlesTest.)
 #include "BallSort.h"
+#include "MarbleSolve.h"
 #include "RoomPuzzleTable.h"
 
 #include "game/puzzles/ballbox/BallBoxMinigame.h"
@@ -12,6 +13,7 @@
 #include "game/puzzles/dots/MovingDot.h"
 #include "game/puzzles/dots/MovingDotsMinigame.h"
 #include "game/puzzles/entry/ElementDisplay.h"
+#include "game/puzzles/marbles/MarbleRingsMinigame.h"
 #include "game/puzzles/entry/ElementField.h"
 #include "game/puzzles/entry/ElementLockbox.h"
 #include "game/puzzles/entry/ScaleKeypad.h"
@@ -150,6 +152,46 @@ public:
         return dots.currentIndex() == 0 ? "" : "the first dot is not the next to play";
     }
 
+    // --- the marble rings ---------------------------------------------------------------------
+
+    static std::vector<int> marbleTaps(game::MarbleRingsMinigame& rings) {
+        std::vector<marble_solve::Point> centres, marks;
+        for (const auto& r : rings.allBlocks) centres.push_back({xy(r->gameObject()).x, xy(r->gameObject()).y});
+        std::vector<int> start, wanted;
+        for (const auto& m : rings.finishPoints) {
+            const Vec2 at = xy(m->gameObject());
+            marks.push_back({at.x, at.y});
+            wanted.push_back(static_cast<int>(m->marbleType));
+            const game::MarblePiece* nearest = nullptr;
+            for (const auto& b : rings.allBalls)
+                if (!nearest || std::hypot(xy(b->gameObject()).x - at.x, xy(b->gameObject()).y - at.y) <
+                                    std::hypot(xy(nearest->gameObject()).x - at.x, xy(nearest->gameObject()).y - at.y))
+                    nearest = b.get();
+            start.push_back(static_cast<int>(nearest->marbleType));
+        }
+        return marble_solve::solve(centres, rings.allBlocks.at(0)->radius, rings.tolerance, marks, start, wanted);
+    }
+    std::string solveMarbles(engine::GameObject* o) {
+        auto& rings = *o->getComponent<game::MarbleRingsMinigame>();
+        const std::vector<int> taps = marbleTaps(rings);
+        if (taps.empty()) return "no taps solve the rings";
+        for (int r : taps) {
+            tap(rings.allBlocks.at(static_cast<size_t>(r))->gameObject());
+            wait(0.3);
+        }
+        return {};
+    }
+    std::string pressARingAndReleaseBesideIt(engine::GameObject* o) {
+        auto& rings = *o->getComponent<game::MarbleRingsMinigame>();
+        engine::GameObject* ring = rings.allBlocks.at(0)->gameObject();
+        const float before = ring->transform().localEulerAngles().z;
+        press(xy(ring));
+        release(xy(o) + Vec2{0, 3.5f});
+        wait(0.3);
+        if (rings.isAnimationActive) return "the back button stays held after a release that turned nothing";
+        return std::abs(ring->transform().localEulerAngles().z - before) < 0.01f ? "" : "the ring turned";
+    }
+
     static bool same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
 };
 
@@ -160,6 +202,8 @@ const RoomPuzzlesJ5N3Test::Design RoomPuzzlesJ5N3Test::kDesigns[] = {
     {"BallBoxMinigame", &RoomPuzzlesJ5N3Test::solveBalls, &RoomPuzzlesJ5N3Test::dropABallOnAFullGroup,
      fixed<kPieceRelease>},
     {"MovingDotsMinigame", &RoomPuzzlesJ5N3Test::solveDots, &RoomPuzzlesJ5N3Test::stopEveryDotAtOnce, fixed<kNone>},
+    {"MarbleRingsMinigame", &RoomPuzzlesJ5N3Test::solveMarbles, &RoomPuzzlesJ5N3Test::pressARingAndReleaseBesideIt,
+     fixed<kNone>},
 };
 
 TEST_F(RoomPuzzlesJ5N3Test, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }
