@@ -16,8 +16,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint  # noqa: E402
-from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, build_ordered, collider, grid, puzzle,  # noqa: E402
-                               room_collection, task, zone)
+from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, build_ordered, build_rings, build_tiles,  # noqa: E402
+                               collider, grid, puzzle, room_collection, task, zone)
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
 
 ELEMENTS = ["Fire", "Water", "Wind", "Snow", "Mountain", "Thunder"]
@@ -43,6 +43,12 @@ PUZZLES = [
     # the marble rings: two rings crossing at two marbles; the start is the solved picture after
     # a tap on ring 0 and then one on ring 1
     puzzle("M4", "MarbleRings", "MarbleTable", "marbles", radius=1.6, scramble=[0, 1]),
+    # the flowers step at the press, four pictures each, one target
+    puzzle("N3", "Flowers", "FlowerPot", "flowers", pictures=4, start=[0, 2, 3, 1], final=[2, 2, 1, 3]),
+    # the cards: fixed pairs; one wrong pair covers every card again
+    puzzle("N3", "Cards", "CardBox", "cards_n3", pairs=[1, 0, 2, 1, 3, 0, 2, 3]),
+    # the rock rings: upright within 6.5 degrees, all judged at each release
+    puzzle("N3", "RockRings", "RockPile", "rock_rings", start=[120, 250, 40]),
 ]
 
 
@@ -328,9 +334,46 @@ def build_marbles(p, ids):
     return "MarbleRingsMinigame", fields, marks + rings, [apart + 2 * radius + 0.8, 2 * radius + 0.8]
 
 
+def build_flowers(p, ids):
+    d = p["data"]
+    controller, fields, children, body = build_tiles(
+        puzzle(p["room"], p["name"], p["trigger"], "tiles", pictures=d["pictures"], start=d["start"],
+               first=d["final"], second=d["final"]), ids)
+    fields.update({"stepAtPress": True, "releaseReaction": "pieceRelease"})
+    return controller, fields, children, body
+
+
+def build_cards_n3(p, ids):
+    pairs = p["data"]["pairs"]
+    kinds = max(pairs) + 1
+    cards_id = ids.take()
+    cards = [{"name": f"{p['name']}Card{k}", "position": [at[0], at[1], -0.1], "scale": [1, 1.3],
+              "components": [sprite([0.85, 0.85, 0.9, 1], order=1), collider([1, 1]),
+                             {"type": "PairCard", "fields": {"pairingId": pair}}],
+              "children": [art(f"Symbol{pair}", tint(pair, kinds), [0, 0, 0.01], [0.7, 0.7])]}
+             for k, (pair, at) in enumerate(zip(pairs, grid(len(pairs), 4, 1.5)))]
+    fields = {"piecesHolder": ref(cards_id), "dealAtStart": False, "missCoversAll": True,
+              "tapReaction": "pieceRelease"}
+    return "PairsMemory", fields, [{"name": "Cards", "id": cards_id, "children": cards}], [6.4, 4]
+
+
+def build_rock_rings(p, ids):
+    controller, fields, rings, body = build_rings(p, ids)
+    for ring in rings:
+        ring["components"][2]["fields"]["window"] = 6.5
+    fields["uprightTolerance"] = 6.5
+    # graduations every 15 degrees on each ring, for the fingers of the test driver
+    ticks = [art(f"{ring['name']}Tick{a}", [0.8, 0.8, 0.8, 1],
+                 [round(ring["position"][0] + 0.6 * math.cos(math.radians(a)), 3),
+                  round(ring["position"][1] + 0.6 * math.sin(math.radians(a)), 3), -0.3], [0.06, 0.06])
+             for ring in rings for a in range(0, 360, 15)]
+    return controller, fields, rings + ticks, body
+
+
 DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards, "windows": build_windows,
            "balls": build_balls, "fan": build_fan, "diodes": build_diodes, "dots": build_dots,
-           "star": build_star, "marbles": build_marbles}
+           "star": build_star, "marbles": build_marbles, "flowers": build_flowers, "cards_n3": build_cards_n3,
+           "rock_rings": build_rock_rings}
 
 ID_BASE = 90000
 

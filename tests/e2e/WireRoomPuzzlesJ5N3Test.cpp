@@ -1,6 +1,7 @@
-// Rooms K1, K5, L4, L5, M3 and M4, whose puzzles are all built, each played from its
-// start to its finish over the test protocol, with players for the element
-// lockbox, the card table, the safe rings, the ball box, the moving dots, the star and the marble rings.
+// Rooms K1, K5, L4, L5, M3, M4 and N3, whose puzzles are all built, each
+// played from its start to its finish over the test protocol, with players
+// for the element lockbox, the card table, the rings, the ball box, the
+// moving dots, the star, the marble rings, the flowers and the cards.
 #include "WireRoomPlay.h"
 
 #include "game/puzzles/rooms/BallSort.h"
@@ -204,6 +205,33 @@ void playMarbles(Client& client, const Json& puzzle) {
     }
 }
 
+// Each flower tapped on to its picture.
+void playFlowers(Client& client, const Json& puzzle) {
+    for (const Json* tile : e2e::partsOf(puzzle, "CycleTile")) {
+        const Json& f = e2e::fieldsOf(*tile, "CycleTile");
+        const int n = static_cast<int>(f.at("piecesSprites").size());
+        const int taps = ((f.at("finalID").get<int>() - f.at("currentID").get<int>()) % n + n) % n;
+        for (int t = 0; t < taps; ++t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*tile)));
+            client.Wait(80);
+        }
+    }
+}
+
+// The fixed pairs uncovered pair by pair, never a wrong one.
+void playPairs(Client& client, const Json& puzzle) {
+    std::map<int, std::vector<std::string>> pairs;
+    for (const Json* card : e2e::partsOf(puzzle, "PairCard"))
+        pairs[e2e::fieldsOf(*card, "PairCard").value("pairingId", 0)].push_back(e2e::testIdOf(*card));
+    for (const auto& [id, cards] : pairs) {
+        ASSERT_EQ(cards.size(), 2u) << "pair " << id;
+        EXPECT_NO_THROW(client.Tap(cards[0]));
+        client.Wait(300);
+        EXPECT_NO_THROW(client.Tap(cards[1]));
+        client.Wait(600);
+    }
+}
+
 const CloseUpPlayer kOwnPlayers[] = {
     {"ElementLockbox", [](Client& c, const Json& o, const std::string&) { playLockbox(c, o); }},
     {"SlotPuzzle", [](Client& c, const Json& o, const std::string&) { playCards(c, o); }},
@@ -212,6 +240,8 @@ const CloseUpPlayer kOwnPlayers[] = {
     {"MovingDotsMinigame", [](Client& c, const Json& o, const std::string&) { playDots(c, o); }},
     {"NearestPointBoard", [](Client& c, const Json& o, const std::string&) { playStar(c, o); }},
     {"MarbleRingsMinigame", [](Client& c, const Json& o, const std::string&) { playMarbles(c, o); }},
+    {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playFlowers(c, o); }},
+    {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playPairs(c, o); }},
 };
 
 class WireRoomPuzzlesJ5N3 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -231,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"L5", {{"DiodePanel", "Diodes"}, {"DotBoard", "MovingDots"}}},
                       PlayedRoom{"M3", {{"StarTable", "Star"}}},
                       PlayedRoom{"M4", {{"MarbleTable", "MarbleRings"}, {"Cabinet", "VerticalLock"},
-                                        {"Door", "TransitionDoor"}}}),
+                                        {"Door", "TransitionDoor"}}},
+                      PlayedRoom{"N3", {{"FlowerPot", "Flowers"}, {"CardBox", "Cards"}, {"RockPile", "RockRings"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 
 } // namespace

@@ -35,8 +35,8 @@ using namespace room_puzzle_test;
 
 namespace {
 
-constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
-               kReleasePiece[] = "releasePiece", kTabletRelease[] = "tabletPieceRelease", kDrawLine[] = "drawLine";
+constexpr char kNone[] = "", kPieceReleaseLow[] = "pieceRelease",
+               kReleasePiece[] = "releasePiece", kDrawLine[] = "drawLine";
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -69,6 +69,10 @@ public:
     std::string dragOffATile(engine::GameObject* o) {
         game::CycleTile& tile = *o->getComponent<game::CycleTilesMinigame>()->allPieces.at(0);
         const int before = tile.currentID;
+        if (o->getComponent<game::CycleTilesMinigame>()->stepAtPress) { // a press steps: tap beside the tiles
+            tap(xy(o) + Vec2{0, 3.5f});
+            return tile.currentID == before ? "" : "a tap beside the tiles cycled one";
+        }
         drag(xy(tile.gameObject()), xy(tile.gameObject()) + Vec2{0, 2.5f});
         return tile.currentID == before ? "" : "a drag cycled the tile";
     }
@@ -116,7 +120,8 @@ public:
     std::string solveRings(engine::GameObject* o) {
         for (const auto& h : o->getComponent<game::WindowRingsMinigame>()->krugovi) {
             turnRing(*h, h->snapAngle);
-            if (!h->onPosition) return h->gameObject()->name() + " is not on position";
+            const bool together = o->getComponent<game::WindowRingsMinigame>()->uprightTolerance > 0;
+            if (!together && !h->onPosition) return h->gameObject()->name() + " is not on position";
         }
         return {};
     }
@@ -336,8 +341,25 @@ public:
             if (card->childCount() && card->child(0)->name() == symbol) out.push_back(card);
         return out;
     }
+    // Fixed pairs (no signs): the cards by pairing id.
+    static std::map<int, std::vector<engine::GameObject*>> pairsOf(game::PairsMemory& puzzle) {
+        std::map<int, std::vector<engine::GameObject*>> out;
+        for (engine::GameObject* card : puzzle.piecesHolder->children())
+            out[card->getComponent<game::PairCard>()->pairingId].push_back(card);
+        return out;
+    }
     std::string solvePairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
+        if (!puzzle.signsHolder.get()) {
+            for (const auto& [id, cards] : pairsOf(puzzle)) {
+                if (cards.size() != 2) return "pair " + std::to_string(id) + " has no two cards";
+                tap(cards[0]);
+                wait(0.3);
+                tap(cards[1]);
+                wait(0.6);
+            }
+            return {};
+        }
         for (engine::GameObject* sign : puzzle.signsHolder->children()) {
             const auto cards = cardsShowing(puzzle, sign->name());
             if (cards.size() != 2) return "sign " + sign->name() + " has no pair of cards";
@@ -350,8 +372,10 @@ public:
     }
     std::string turnTwoCardsOfDifferentPairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
-        const auto a = cardsShowing(puzzle, puzzle.signsHolder->child(0)->name());
-        const auto b = cardsShowing(puzzle, puzzle.signsHolder->child(1)->name());
+        const bool signs = puzzle.signsHolder.get() != nullptr;
+        const auto pairs = signs ? std::map<int, std::vector<engine::GameObject*>>{} : pairsOf(puzzle);
+        const auto a = signs ? cardsShowing(puzzle, puzzle.signsHolder->child(0)->name()) : pairs.begin()->second;
+        const auto b = signs ? cardsShowing(puzzle, puzzle.signsHolder->child(1)->name()) : std::next(pairs.begin())->second;
         tap(a.at(0));
         wait(0.3);
         tap(b.at(0));
@@ -416,7 +440,8 @@ public:
 };
 
 const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
-    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>,
+    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile,
+     [](engine::GameObject* o) { return o->getComponent<game::CycleTilesMinigame>()->releaseReaction; },
      [](engine::GameObject* o) {
          auto* c = o->getComponent<game::CycleTilesMinigame>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
@@ -440,7 +465,7 @@ const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
     {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
     {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton, fixed<kPieceReleaseLow>},
     {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs,
-     fixed<kTabletRelease>},
+     [](engine::GameObject* o) { return o->getComponent<game::PairsMemory>()->tapReaction; }},
     {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, fixed<kDrawLine>},
     {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, fixed<kNone>},
 };
