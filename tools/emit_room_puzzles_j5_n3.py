@@ -16,8 +16,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint  # noqa: E402
-from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, build_ordered, build_rings, build_tiles,  # noqa: E402
-                               collider, grid, puzzle, room_collection, task, zone)
+from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, build_ordered, build_rings, build_sequence,  # noqa: E402
+                               build_tiles, collider, grid, puzzle, room_collection, task, zone)
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
 
 ELEMENTS = ["Fire", "Water", "Wind", "Snow", "Mountain", "Thunder"]
@@ -44,6 +44,8 @@ PUZZLES = [
     # a tap on ring 0 and then one on ring 1
     puzzle("M4", "MarbleRings", "MarbleTable", "marbles", radius=1.6, scramble=[0, 1]),
     # the flowers step at the press, four pictures each, one target
+    # the phone: three key sequences in turn; closing it forgets the progress
+    puzzle("M5", "Phone", "PhoneDesk", "phone", buttons=10, sequences=[[1, 4, 7], [2, 5, 8, 0], [3, 6, 9, 1, 4]]),
     puzzle("N3", "Flowers", "FlowerPot", "flowers", pictures=4, start=[0, 2, 3, 1], final=[2, 2, 1, 3]),
     # the cards: fixed pairs; one wrong pair covers every card again
     puzzle("N3", "Cards", "CardBox", "cards_n3", pairs=[1, 0, 2, 1, 3, 0, 2, 3]),
@@ -343,6 +345,12 @@ def build_flowers(p, ids):
     return controller, fields, children, body
 
 
+def build_phone(p, ids):
+    controller, fields, keys, _ = build_sequence(p, ids)
+    fields.update({"forgetOnClose": True, "playOnEveryOpen": True, "releaseReaction": "phoneRelease"})
+    return controller, fields, keys, [4.2, 5.4]
+
+
 def build_cards_n3(p, ids):
     pairs = p["data"]["pairs"]
     kinds = max(pairs) + 1
@@ -373,6 +381,7 @@ def build_rock_rings(p, ids):
 DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards, "windows": build_windows,
            "balls": build_balls, "fan": build_fan, "diodes": build_diodes, "dots": build_dots,
            "star": build_star, "marbles": build_marbles, "flowers": build_flowers, "cards_n3": build_cards_n3,
+           "phone": build_phone,
            "rock_rings": build_rock_rings}
 
 ID_BASE = 90000
