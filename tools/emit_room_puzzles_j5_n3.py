@@ -46,6 +46,8 @@ PUZZLES = [
     # the flowers step at the press, four pictures each, one target
     # the phone: three key sequences in turn; closing it forgets the progress
     puzzle("M5", "Phone", "PhoneDesk", "phone", buttons=10, sequences=[[1, 4, 7], [2, 5, 8, 0], [3, 6, 9, 1, 4]]),
+    # the clock: its parts exchanged by dragging one onto another, judged 0.1 s after each exchange
+    puzzle("M5", "Clock", "WallClock", "clock", start=[3, 0, 1, 2]),
     puzzle("N3", "Flowers", "FlowerPot", "flowers", pictures=4, start=[0, 2, 3, 1], final=[2, 2, 1, 3]),
     # the cards: fixed pairs; one wrong pair covers every card again
     puzzle("N3", "Cards", "CardBox", "cards_n3", pairs=[1, 0, 2, 1, 3, 0, 2, 3]),
@@ -351,6 +353,25 @@ def build_phone(p, ids):
     return controller, fields, keys, [4.2, 5.4]
 
 
+def build_clock(p, ids):
+    start = p["data"]["start"]
+    n = len(start)
+    places = [[round(1.5 * math.cos(math.radians(90 - 360 * k / n)), 2),
+               round(1.5 * math.sin(math.radians(90 - 360 * k / n)), 2)] for k in range(n)]
+    parts = []
+    for k, place in enumerate(start):
+        x, y = places[place]
+        parts.append({"name": f"{p['name']}Part{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                      "position": [x, y, -0.1], "scale": [0.9, 0.9],
+                      "components": [sprite(tint(k, n), order=5), collider([1, 1]),
+                                     {"type": "SwapPiece", "fields": {"currentID": place, "finalIDs": [k]}}],
+                      "children": [art("Hour", [0.1, 0.1, 0.1, 1], [0, 0, -0.01], [0.3, 0.3])]})
+    face = art(f"{p['name']}Face", [0.9, 0.9, 0.85, 1], [0, 0, 0.02], [4.2, 4.2])
+    fields = {"mask": PUZZLE_MASK, "allObjects": [ref(o["id"], "SwapPiece") for o in parts], "dropRadius": 0.5,
+              "checkDelay": 0.1}
+    return "SwapBoardMinigame", fields, [face] + parts, [4.6, 4.6]
+
+
 def build_cards_n3(p, ids):
     pairs = p["data"]["pairs"]
     kinds = max(pairs) + 1
@@ -381,7 +402,7 @@ def build_rock_rings(p, ids):
 DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards, "windows": build_windows,
            "balls": build_balls, "fan": build_fan, "diodes": build_diodes, "dots": build_dots,
            "star": build_star, "marbles": build_marbles, "flowers": build_flowers, "cards_n3": build_cards_n3,
-           "phone": build_phone,
+           "phone": build_phone, "clock": build_clock,
            "rock_rings": build_rock_rings}
 
 ID_BASE = 90000

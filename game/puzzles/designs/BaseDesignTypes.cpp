@@ -42,6 +42,7 @@ void registerBaseDesignTypes() {
         .field("pressBlock", &SwapBoardMinigame::pressBlock)
         .field("skipObj", &SwapBoardMinigame::skipObj)
         .field("keepColliders", &SwapBoardMinigame::keepColliders)
+        .field("checkDelay", &SwapBoardMinigame::checkDelay)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

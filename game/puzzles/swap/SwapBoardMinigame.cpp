@@ -12,6 +12,7 @@ namespace game {
 void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
     if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
+    heldLocal_ = held_.get()->transform().localPosition();
     puzzle::fire(pressReaction);
     if (!pressBlock.empty()) BlockAnimation(pressBlock);
 }
@@ -19,6 +20,21 @@ void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit
 void SwapBoardMinigame::OnControllerDisabled() {
     MiniGameInputController::OnControllerDisabled();
     if (!pressBlock.empty()) UnblockAnimation(pressBlock); // a hold cut short by the close
+    if (SwapPiece* piece = held_.letGo(); piece && !solved()) {
+        piece->transform().setLocalPosition(heldLocal_);
+        piece->SetMySpriteRendererOrder(restOrder);
+    }
+    if (checkPending_) { // the close came before the delayed finish test
+        stopRoutine(check_);
+        checkPending_ = false;
+        CheckFinish();
+    }
+}
+
+engine::Routine SwapBoardMinigame::DelayedCheck() {
+    co_await engine::WaitSeconds{checkDelay};
+    checkPending_ = false;
+    CheckFinish();
 }
 
 void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
@@ -53,7 +69,13 @@ void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosit
     moved.setPosition(target->gameObject()->transform().position());
     std::swap(piece->currentID, target->currentID);
     target->gameObject()->transform().setPosition(startPosition);
-    CheckFinish();
+    if (checkDelay <= 0) {
+        CheckFinish();
+        return;
+    }
+    stopRoutine(check_);
+    checkPending_ = true;
+    check_ = startRoutine(DelayedCheck(), "CheckFinish");
 }
 
 void SwapBoardMinigame::CheckFinish() {

@@ -13,11 +13,16 @@
 // name until the next release; every finish test refreshes each piece's
 // right-place marker (all pieces, not only the two that moved); `skipObj` is
 // shown by a skip; with `keepColliders` the finish leaves the colliders on.
+// The clock's: with `checkDelay` above 0 the finish test runs that long
+// after an exchange ("CheckFinish", a pending one restarted), and at once
+// should the close-up close first. A piece held as the close-up closes goes
+// back where it stood at the press.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
 #include "game/puzzles/swap/SwapPiece.h"
 
+#include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 
 #include <string>
@@ -39,6 +44,7 @@ public:
     std::string pressBlock;
     engine::Handle<engine::GameObject> skipObj;
     bool keepColliders = false;
+    float checkDelay = 0;
 
     void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
@@ -53,7 +59,12 @@ protected:
     void OnFinish() override;
 
 private:
+    engine::Routine DelayedCheck();
+
     HeldPiece<SwapPiece> held_;
+    engine::Vec3 heldLocal_{};
+    engine::RoutineHandle check_;
+    bool checkPending_ = false;
 };
 
 } // namespace game

@@ -219,4 +219,34 @@ TEST_F(SwapBoardTest, TheFanSkipShowsItsSolvedPictureAndAPressCutShortByTheClose
     EXPECT_EQ(pieces[0]->currentID, 0) << "a skip moves nothing";
 }
 
+// The clock's options: the finish test 0.1 s after the exchange (at once
+// when the close-up closes first), and a part held as it closes goes back.
+TEST_F(SwapBoardTest, TheClockIsJudgedATenthAfterTheExchangeAndAPartHeldAtTheCloseGoesBack) {
+    board->checkDelay = 0.1f;
+    addPiece({0, 0, 0}, 0, {1});
+    addPiece({2, 0, 0}, 1, {0});
+    openBoard();
+    press(pieces[0]->gameObject());
+    hold({1, 0.5f});
+    root->setActive(false);
+    EXPECT_EQ(at(pieces[0]).x, 0.0f) << "back where it stood at the press";
+    EXPECT_EQ(order(pieces[0]), 5);
+    root->setActive(true);
+    hub->SetMinigame(marker);
+    release(false, {1, 0.5f});
+    EXPECT_EQ(at(pieces[0]).x, 0.0f) << "the release after the close holds nothing";
+    drag(0, {2, 0});
+    EXPECT_EQ(completed, 0);
+    seconds(0.12);
+    EXPECT_EQ(completed, 1);
+    restart();
+    board->checkDelay = 0.1f;
+    addPiece({0, 0, 0}, 0, {1});
+    addPiece({2, 0, 0}, 1, {0});
+    openBoard();
+    drag(0, {2, 0});
+    root->setActive(false);
+    EXPECT_TRUE(board->solved()) << "closed before the delayed test: judged at once";
+}
+
 } // namespace
