@@ -38,6 +38,8 @@ LOCK_ROOMS = ("A4 A5 B1 B2 B4 C1 C2 C3 C4 C5 D1 D2 D4 D5 E3 E5 F4 G1 G3 H3 H4 H5
 PUZZLE_ROOMS = "A2 A4 A5 B1 B4 C5 D3 E1 E4 F3 H3 I5 J2 K4 K5".split()
 # The rooms whose puzzles tools/emit_room_puzzles_a1_e2.py writes.
 PUZZLE_ROOMS_A1_E2 = "A2 A3 B4 C4 D1 D2 E2".split()
+# The rooms whose puzzles tools/emit_room_puzzles_j5_n3.py writes.
+PUZZLE_ROOMS += "J5 K1 K5 L4 L5 M3 M4 M5 N1 N2 N3".split()
 AUTHORED_PACKAGES = {(room, kind) for room in ["A3", *LOCK_ROOMS, *PUZZLE_ROOMS, *PUZZLE_ROOMS_A1_E2]
                      for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")}
 

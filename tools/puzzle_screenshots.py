@@ -7,9 +7,10 @@ taps the room object that opens the close-up and saves a PNG named
 "<room>-<puzzle>.png". The puzzles of tools/emit_room_puzzles_a1_e2.py and Room
 A1's dossier are taken too; puzzle names after the folder take only those puzzles.
 
-    DESKBOUND_ALL_PACKS=1 tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [SlidingBlocks ...]
+    DESKBOUND_ALL_PACKS=1 tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [ROOM or PUZZLE ...]
 
-(the rooms of the on-demand packs come up only with every pack taken as on the device).
+With rooms or puzzles named, only those are shot (the rooms of the on-demand packs come up
+only with every pack taken as on the device).
 """
 import os
 import pathlib
@@ -20,6 +21,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_puzzles import PUZZLES  # noqa: E402
 from emit_room_puzzles_a1_e2 import PUZZLES as PUZZLES_A1_E2  # noqa: E402
+from emit_room_puzzles_j5_n3 import PUZZLES as PUZZLES_J5_N3  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
 
@@ -42,11 +44,11 @@ def shoot(game, content, out, puzzle):
 
 def main():
     game, content, out = sys.argv[1:4]
-    names = set(sys.argv[4:])
+    wanted = set(sys.argv[4:])
     os.makedirs(out, exist_ok=True)
     dossier = {"room": "A1", "name": "Dossier", "trigger": "Drawer"}
-    for puzzle in PUZZLES + PUZZLES_A1_E2 + [dossier]:
-        if not names or puzzle["name"] in names:
+    for puzzle in PUZZLES + PUZZLES_A1_E2 + PUZZLES_J5_N3 + [dossier]:
+        if not wanted or puzzle["name"] in wanted or puzzle["room"] in wanted:
             try:
                 shoot(game, content, out, puzzle)
             except RuntimeError as e:  # one room that does not come up leaves the others

@@ -1,14 +1,20 @@
 #include "game/puzzles/PuzzleTypes.h"
 
 #include "game/puzzles/blocks/BlocksTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/puzzles/ballbox/BallBoxTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/coinrings/CoinRingsTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
+#include "game/puzzles/dots/DotsTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/freecell/FreeCellTypes.h"
 #include "game/puzzles/knitting/KnittingTypes.h"
+#include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
+#include "game/puzzles/marbles/MarbleTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
@@ -32,6 +38,10 @@ void registerPuzzleTypes() {
     registerCoinRingsTypes();
     registerBlocksTypes();
     registerKnittingTypes();
+    registerEntryTypes();
+    registerBallBoxTypes();
+    registerDotsTypes();
+    registerMarbleTypes();
 }
 
 } // namespace game

@@ -35,6 +35,7 @@ void registerBaseDesignTypes() {
         .field("currentID", &SwapPiece::currentID)
         .field("finalIDs", &SwapPiece::finalIDs)
         .field("spriteRenderer", &SwapPiece::spriteRenderer)
+        .field("positiveFeedback", &SwapPiece::positiveFeedback)
         .method("OpenPoklopac", &SwapPiece::OpenPoklopac);
     reg.addComponent<SwapBoardMinigame, MiniGameInputController>("SwapBoardMinigame")
         .field("mask", &SwapBoardMinigame::mask)
@@ -45,6 +46,9 @@ void registerBaseDesignTypes() {
         .field("pressReaction", &SwapBoardMinigame::pressReaction)
         .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
         .field("holdBlock", &SwapBoardMinigame::holdBlock)
+        .field("skipObj", &SwapBoardMinigame::skipObj)
+        .field("keepColliders", &SwapBoardMinigame::keepColliders)
+        .field("checkDelay", &SwapBoardMinigame::checkDelay)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

@@ -41,13 +41,15 @@ void registerDragPuzzleTypes() {
         .field("down", &NearestPointTile::down)
         .field("greenConnectors", &NearestPointTile::greenConnectors)
         .field("redConnectors", &NearestPointTile::redConnectors)
-        .field("range", &NearestPointTile::range);
+        .field("range", &NearestPointTile::range)
+        .field("ID", &NearestPointTile::ID);
     reg.addComponent<NearestPointBoard, MiniGameInputController>("NearestPointBoard")
         .field("easeType", &NearestPointBoard::easeType)
         .field("allPieces", &NearestPointBoard::allPieces)
         .field("puzzleLayerMask", &NearestPointBoard::puzzleLayerMask)
         .field("allPoints", &NearestPointBoard::allPoints)
         .field("finalPositions", &NearestPointBoard::finalPositions)
+        .field("finalIDs", &NearestPointBoard::finalIDs)
         .field("occupantStays", &NearestPointBoard::occupantStays)
         .field("normalObj", &NearestPointBoard::normalObj)
         .field("skipObj", &NearestPointBoard::skipObj)

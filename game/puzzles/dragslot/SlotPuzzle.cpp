@@ -61,7 +61,7 @@ bool samePlace(engine::Vec3 a, engine::Vec3 b) {
 void SlotPuzzle::start() {
     starts_.clear();
     for (const engine::Handle<SlotPiece>& piece : allPieces)
-        starts_.push_back(piece ? piece->transform().position() : engine::Vec3{});
+        starts_.push_back(piece ? piece->transform().localPosition() : engine::Vec3{}); // local: the close-up may still glide in
 }
 
 bool SlotPuzzle::Accepts(const DropSlot& slot, const SlotPiece& piece) const {
@@ -87,7 +87,10 @@ void SlotPuzzle::CheckOnRelease(SlotPiece& piece, engine::Vec3 start) {
     }
     if (anyFreeSlot) {
         for (size_t k = 0; k < allPieces.size() && k < starts_.size(); ++k)
-            if (allPieces[k].get() == &piece) start = starts_[k];
+            if (allPieces[k].get() == &piece) {
+                piece.transform().setLocalPosition(starts_[k]);
+                return;
+            }
     }
     piece.transform().setPosition(start);
 }
@@ -108,7 +111,7 @@ bool SlotPuzzle::Full() const {
 void SlotPuzzle::PutBack() {
     for (size_t k = 0; k < allPieces.size() && k < starts_.size(); ++k)
         if (SlotPiece* piece = allPieces[k].get()) {
-            piece->transform().setPosition(starts_[k]);
+            piece->transform().setLocalPosition(starts_[k]);
             if (engine::Collider2D* own = piece->gameObject()->getComponent<engine::Collider2D>()) own->setEnabled(true);
         }
 }

@@ -65,7 +65,7 @@ private:
     engine::Routine Refresh();
 
     HeldPiece<SlotPiece> held_;
-    std::vector<engine::Vec3> starts_; // by piece, where each stood at start
+    std::vector<engine::Vec3> starts_; // by piece, its local position at start
     engine::RoutineHandle refresh_;
     bool refreshing_ = false;
 };

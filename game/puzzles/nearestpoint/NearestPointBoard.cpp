@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace game {
 
 namespace {
 constexpr float kOccupantRadius = 0.02f;
+constexpr float kJudgedRadius = 0.03f;
 constexpr const char* kPressBlock = "press";
 constexpr const char* kLandingBlock = "returnPiece";
 } // namespace
@@ -36,8 +38,24 @@ void NearestPointBoard::update() {
     OnceFinishedController::update();
 }
 
+std::string NearestPointBoard::IdsUnsolvable() const {
+    if (finalIDs.size() < allPoints.size())
+        return std::to_string(allPoints.size()) + " points but " + std::to_string(finalIDs.size()) + " wanted ids";
+    // every tile lies on a point, so each id needs as many points wanting it as tiles carrying it
+    std::map<int, int> tiles, points;
+    for (const auto& t : allPieces)
+        if (t.get()) ++tiles[t->ID];
+    for (size_t k = 0; k < allPoints.size(); ++k) ++points[finalIDs[k]];
+    for (const auto& [id, count] : tiles)
+        if (points[id] < count)
+            return std::to_string(count) + " tiles of id " + std::to_string(id) + " but " + std::to_string(points[id]) +
+                   " points want it";
+    return {};
+}
+
 std::string NearestPointBoard::Unsolvable() const {
     if (allPieces.empty()) return "it has no tiles";
+    if (!finalIDs.empty()) return IdsUnsolvable();
     if (!finalPositions.empty()) {
         if (allPieces.size() < finalPositions.size())
             return std::to_string(finalPositions.size()) + " spots to cover but only " +
@@ -174,8 +192,24 @@ bool NearestPointBoard::SpotsCovered() const {
     return true;
 }
 
+bool NearestPointBoard::IdsInPlace() const {
+    for (size_t k = 0; k < allPoints.size(); ++k) {
+        const engine::Vec3 p = allPoints[k];
+        for (engine::Collider2D* c : engine::Physics2D::overlapCircleAll({p.x, p.y}, kJudgedRadius, puzzleLayerMask))
+            if (const NearestPointTile* tile = c->gameObject()->getComponent<NearestPointTile>()) {
+                if (k >= finalIDs.size() || tile->ID != finalIDs[k]) return false;
+                break;
+            }
+    }
+    return true;
+}
+
 void NearestPointBoard::CheckFinish() {
     if (solved()) return;
+    if (!finalIDs.empty()) {
+        if (IdsInPlace()) Finish();
+        return;
+    }
     if (!finalPositions.empty()) {
         if (SpotsCovered()) Finish();
         return;

@@ -10,7 +10,9 @@
 // another tile covers sends the dragged tile back to where it was picked up
 // and leaves the occupant; with `finalPositions` the board is solved when
 // every one of those spots has a collider of `puzzleLayerMask` on it, and
-// connectors are not asked. A skip hides `normalObj`, shows `skipObj` and finishes;
+// connectors are not asked. The star kind: with `finalIDs` (one per point)
+// the board is solved when the tile found on each point (within 0.03) has
+// that point's id; a point without a tile counts as right. A skip hides `normalObj`, shows `skipObj` and finishes;
 // after the finish input is ignored.
 //
 // Blocks: "press" while a tile is held, "returnPiece" while one lands. When
@@ -42,6 +44,7 @@ public:
     uint32_t puzzleLayerMask = 0xffffffffu;
     std::vector<engine::Vec3> allPoints;
     std::vector<engine::Vec3> finalPositions; // spots to cover; empty: the connectors decide
+    std::vector<int> finalIDs;                // by point, the ID of the tile it wants; empty: not asked
     bool occupantStays = false;
     engine::Handle<engine::GameObject> normalObj;
     engine::Handle<engine::GameObject> skipObj;
@@ -78,6 +81,8 @@ private:
     void endLanding(NearestPointTile& tile, engine::Vec3 end);
     void placeTile(NearestPointTile& tile, engine::Vec3 end);
     bool SpotsCovered() const;
+    bool IdsInPlace() const;
+    std::string IdsUnsolvable() const;
 
     HeldPiece<NearestPointTile> held_;
     engine::RoutineHandle tempCor_;

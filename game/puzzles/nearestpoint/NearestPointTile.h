@@ -4,6 +4,7 @@
 // for a neighbour whose facing side is connected too, shows that side's green
 // or red marker (index 0 left, 1 right, 2 up, 3 down) and keeps the result. A
 // `staticPiece` cannot be dragged, keeps its markers and is always good.
+// `ID` names the piece for a board judged by `finalIDs`.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> greenConnectors; // by side; may be empty
     std::vector<engine::Handle<engine::GameObject>> redConnectors;
     float range = 0.9f;
+    int ID = 0; // the star's piece id (finalIDs of the board)
 
     bool connected(int side) const;
     // Sorting orders: the i-th sprite renderer below the tile (inactive ones

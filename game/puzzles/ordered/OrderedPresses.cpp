@@ -65,7 +65,7 @@ void OrderedPresses::Released(engine::Vec2 screenPos, bool isClick, engine::Rayc
     if (onKey && !releaseAfterCheck) puzzle::fire(releaseReaction);
     CheckFinish();
     if (onKey && releaseAfterCheck) puzzle::fire(releaseReaction);
-    if (onKey && exitHoldSeconds > 0) {
+    if (onKey && exitHoldSeconds > 0 && gameObject()->activeInHierarchy()) { // the solving release may close it
         stopRoutine(exitHold_);
         exitHold_ = startRoutine(HoldExit(), kExitBlock);
     }

@@ -12,8 +12,29 @@ namespace game {
 void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
     if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
-    if (!holdBlock.empty()) BlockAnimation(holdBlock);
+    heldLocal_ = held_.get()->transform().localPosition();
     puzzle::fire(pressReaction);
+    if (!holdBlock.empty()) BlockAnimation(holdBlock);
+}
+
+void SwapBoardMinigame::OnControllerDisabled() {
+    MiniGameInputController::OnControllerDisabled();
+    if (!holdBlock.empty()) UnblockAnimation(holdBlock); // a hold cut short by the close
+    if (SwapPiece* piece = held_.letGo(); piece && !solved()) {
+        piece->transform().setLocalPosition(heldLocal_);
+        piece->SetMySpriteRendererOrder(restOrder);
+    }
+    if (checkPending_) { // the close came before the delayed finish test
+        stopRoutine(check_);
+        checkPending_ = false;
+        CheckFinish();
+    }
+}
+
+engine::Routine SwapBoardMinigame::DelayedCheck() {
+    co_await engine::WaitSeconds{checkDelay};
+    checkPending_ = false;
+    CheckFinish();
 }
 
 void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
@@ -23,6 +44,7 @@ void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
 
 void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
+    if (!holdBlock.empty()) UnblockAnimation(holdBlock);
     if (solved()) return;
     if (SwapPiece* piece = held_.letGo()) {
         if (isClick) piece->transform().setPosition(held_.startPosition());
@@ -30,7 +52,6 @@ void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::R
         piece->SetMySpriteRendererOrder(restOrder);
         puzzle::fire(releaseReaction);
     }
-    if (!holdBlock.empty()) UnblockAnimation(holdBlock);
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {
@@ -48,23 +69,33 @@ void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosit
     moved.setPosition(target->gameObject()->transform().position());
     std::swap(piece->currentID, target->currentID);
     target->gameObject()->transform().setPosition(startPosition);
-    CheckFinish();
+    if (checkDelay <= 0) {
+        CheckFinish();
+        return;
+    }
+    stopRoutine(check_);
+    checkPending_ = true;
+    check_ = startRoutine(DelayedCheck(), "CheckFinish");
 }
 
 void SwapBoardMinigame::CheckFinish() {
+    bool all = true;
     for (const engine::Handle<SwapPiece>& handle : allObjects) {
-        const SwapPiece* piece = handle.get();
-        if (!piece || !piece->isOnPos()) return;
+        SwapPiece* piece = handle.get();
+        if (piece) piece->ShowFeedback();
+        all = all && piece && piece->isOnPos();
     }
-    Finish();
+    if (all) Finish();
 }
 
 void SwapBoardMinigame::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
+    if (engine::GameObject* picture = skipObj.get(); picture && !finished()) picture->setActive(true);
     Finish();
 }
 
 void SwapBoardMinigame::OnFinish() {
+    if (keepColliders) return;
     for (const engine::Handle<SwapPiece>& handle : allObjects)
         if (SwapPiece* piece = handle.get()) piece->OpenPoklopac();
 }

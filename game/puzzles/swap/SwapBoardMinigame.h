@@ -7,14 +7,22 @@
 // click) sends it back. The puzzle is solved when every piece of
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
 // disables every piece's collider. Data in which the pieces cannot all stand
-// on allowed places at once is reported at wake. With a `holdBlock` name the
-// back button and the close-up's close wait from the press on a piece until
-// the next release (any release before the finish lifts it).
+// on allowed places at once is reported at wake.
+//
+// The fan's options: with `holdBlock` set, a press on a piece blocks that
+// name (the back button and the close-up's close wait) until the next release; every finish test refreshes each piece's
+// right-place marker (all pieces, not only the two that moved); `skipObj` is
+// shown by a skip; with `keepColliders` the finish leaves the colliders on.
+// The clock's: with `checkDelay` above 0 the finish test runs that long
+// after an exchange ("CheckFinish", a pending one restarted), and at once
+// should the close-up close first. A piece held as the close-up closes goes
+// back where it stood at the press.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
 #include "game/puzzles/swap/SwapPiece.h"
 
+#include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 
 #include <string>
@@ -34,7 +42,11 @@ public:
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
     std::string holdBlock; // empty: none
+    engine::Handle<engine::GameObject> skipObj;
+    bool keepColliders = false;
+    float checkDelay = 0;
 
+    void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
@@ -47,7 +59,12 @@ protected:
     void OnFinish() override;
 
 private:
+    engine::Routine DelayedCheck();
+
     HeldPiece<SwapPiece> held_;
+    engine::Vec3 heldLocal_{};
+    engine::RoutineHandle check_;
+    bool checkPending_ = false;
 };
 
 } // namespace game

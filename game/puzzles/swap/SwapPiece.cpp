@@ -20,6 +20,10 @@ bool SwapPiece::isOnPos() const {
     return std::find(finalIDs.begin(), finalIDs.end(), currentID) != finalIDs.end();
 }
 
+void SwapPiece::ShowFeedback() {
+    if (engine::GameObject* mark = positiveFeedback.get()) mark->setActive(isOnPos());
+}
+
 void SwapPiece::OpenPoklopac() {
     engine::Collider2D* collider = myCollider_.get();
     if (!collider) collider = gameObject()->getComponent<engine::Collider2D>();

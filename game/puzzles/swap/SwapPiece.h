@@ -3,9 +3,11 @@
 // it stands on (ids travel with places: two swapped pieces exchange them);
 // it is on position when `finalIDs` holds that id. Its own sprite renderer
 // and collider are found when it starts; `spriteRenderer` is an optional
-// second renderer sorted with it.
+// second renderer sorted with it. `positiveFeedback`, when set, is shown
+// while the piece is on position (ShowFeedback).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,10 +21,13 @@ public:
     int currentID = 0;
     std::vector<int> finalIDs;
     engine::Handle<engine::SpriteRenderer> spriteRenderer;
+    engine::Handle<engine::GameObject> positiveFeedback;
 
     void start() override;
     void SetMySpriteRendererOrder(int index);
     bool isOnPos() const;
+    // Shows `positiveFeedback` exactly while on position.
+    void ShowFeedback();
     // Takes the piece out of play: its collider is disabled.
     void OpenPoklopac();
 

@@ -290,4 +290,53 @@ TEST_F(NearestPointBoardTest, TheCoinTrayKeepsItsOccupantsAndIsSolvedWhenItsSpot
     EXPECT_EQ(count("pieceReleaseCoin"), 3);
 }
 
+// The star: exchanges in one move, judged by the ids the points want; an
+// empty point counts as right, and data whose ids cannot all be placed is
+// reported.
+TEST_F(NearestPointBoardTest, TheStarIsSolvedWhenEachPointHoldsThePieceOfItsIdAndEmptyPointsCount) {
+    board = root->addComponent<NearestPointBoard>();
+    board->easeType = 21;
+    board->allPoints = {kP0, kP1, kP2};
+    board->finalIDs = {7, 8, 9};
+    NearestPointTile* x = addTile("X", kP0, false, false, false);
+    NearestPointTile* y = addTile("Y", kP1, false, false, false);
+    x->ID = 8;
+    y->ID = 7;
+    openBoard();
+    dragTo(x, {kP1.x + 0.1f, 0, 0});
+    EXPECT_TRUE(board->isAnimationActive) << "held while the exchange runs";
+    press(x->gameObject());
+    release(false);
+    EXPECT_EQ(count("piecePress"), 1) << "a press during the move is ignored";
+    frames(15);
+    EXPECT_TRUE(near(x->transform().position(), kP1));
+    EXPECT_TRUE(near(y->transform().position(), kP0)) << "the occupant takes the dragged piece's place";
+    EXPECT_FALSE(board->isAnimationActive);
+    EXPECT_EQ(completed, 1) << "point 2 holds no piece and is not held against the star";
+}
+
+TEST_F(NearestPointBoardTest, AStarWhoseIdsCannotAllBePlacedIsReported) {
+    struct Case {
+        const char* what;
+        std::vector<int> finalIDs;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"fewer ids than points", {1, 2}, "3 points but 2 wanted ids"},
+        {"a piece no point wants", {1, 1, 3}, "1 tiles of id 2 but 0 points want it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        engine::LogCapture log;
+        board = root->addComponent<NearestPointBoard>();
+        board->allPoints = {kP0, kP1, kP2};
+        board->finalIDs = c.finalIDs;
+        addTile("X", kP0, false, false, false)->ID = 1;
+        addTile("Y", kP1, false, false, false)->ID = 2;
+        openBoard();
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.reported));
+    }
+}
+
 } // namespace

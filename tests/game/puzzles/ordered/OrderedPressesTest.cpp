@@ -249,9 +249,11 @@ TEST_F(OrderedPressesTest, TheDiodesShowTheRightPressesAndTheBackButtonWaitsAfte
     EXPECT_FALSE(puzzle->isAnimationActive);
     presses({3});
     EXPECT_EQ(lit(), 0) << "a wrong press puts every diode out";
+    engine::LogCapture log;
     presses({1, 5, 2, 6});
     EXPECT_EQ(lit(), 4);
     EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "")) << "the solving release closes the panel: no wait starts";
 }
 
 } // namespace

@@ -35,8 +35,8 @@ using namespace room_puzzle_test;
 
 namespace {
 
-constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
-               kReleasePiece[] = "releasePiece", kTabletRelease[] = "tabletPieceRelease", kDrawLine[] = "drawLine";
+constexpr char kNone[] = "", kPieceReleaseLow[] = "pieceRelease",
+               kReleasePiece[] = "releasePiece", kDrawLine[] = "drawLine";
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -69,6 +69,10 @@ public:
     std::string dragOffATile(engine::GameObject* o) {
         game::CycleTile& tile = *o->getComponent<game::CycleTilesMinigame>()->allPieces.at(0);
         const int before = tile.currentID;
+        if (o->getComponent<game::CycleTilesMinigame>()->stepAtPress) { // a press steps: tap beside the tiles
+            tap(xy(o) + Vec2{0, 3.5f});
+            return tile.currentID == before ? "" : "a tap beside the tiles cycled one";
+        }
         drag(xy(tile.gameObject()), xy(tile.gameObject()) + Vec2{0, 2.5f});
         return tile.currentID == before ? "" : "a drag cycled the tile";
     }
@@ -116,7 +120,8 @@ public:
     std::string solveRings(engine::GameObject* o) {
         for (const auto& h : o->getComponent<game::WindowRingsMinigame>()->krugovi) {
             turnRing(*h, h->snapAngle);
-            if (!h->onPosition) return h->gameObject()->name() + " is not on position";
+            const bool together = o->getComponent<game::WindowRingsMinigame>()->uprightTolerance > 0;
+            if (!together && !h->onPosition) return h->gameObject()->name() + " is not on position";
         }
         return {};
     }
@@ -163,6 +168,17 @@ public:
     // A point for each tile on which every connector meets a facing one, by search.
     static std::vector<int> boardSolution(const game::NearestPointBoard& board) {
         const auto& tiles = board.allPieces;
+        if (!board.finalIDs.empty()) { // the star: each tile onto a free point wanting its id
+            std::vector<int> at;
+            std::set<size_t> taken;
+            for (const auto& t : tiles)
+                for (size_t k = 0; k < board.finalIDs.size(); ++k)
+                    if (board.finalIDs[k] == t->ID && taken.insert(k).second) {
+                        at.push_back(static_cast<int>(k));
+                        break;
+                    }
+            return at.size() == tiles.size() ? at : std::vector<int>{};
+        }
         const auto next = neighbours(board.allPoints);
         std::vector<int> order(board.allPoints.size());
         std::iota(order.begin(), order.end(), 0);
@@ -224,6 +240,11 @@ public:
         auto& pieces = o->getComponent<game::SlotPuzzle>()->allPieces;
         game::SlotPiece& piece = *pieces.at(0);
         const Vec2 start = xy(piece.gameObject());
+        if (o->getComponent<game::SlotPuzzle>()->anyFreeSlot) {
+            // any free slot takes a card: the wrong move is a drop beside every slot
+            drag(start, start + Vec2{0, -2.5f});
+            return same(xy(piece.gameObject()), start) ? "" : "a card dropped on no slot did not go back";
+        }
         // onto the slot farthest from its own, out of its own slot's reach
         const Vec2 own = xy(piece.correctTriggerPos->gameObject());
         Vec2 far = own;
@@ -320,8 +341,25 @@ public:
             if (card->childCount() && card->child(0)->name() == symbol) out.push_back(card);
         return out;
     }
+    // Fixed pairs (no signs): the cards by pairing id.
+    static std::map<int, std::vector<engine::GameObject*>> pairsOf(game::PairsMemory& puzzle) {
+        std::map<int, std::vector<engine::GameObject*>> out;
+        for (engine::GameObject* card : puzzle.piecesHolder->children())
+            out[card->getComponent<game::PairCard>()->pairingId].push_back(card);
+        return out;
+    }
     std::string solvePairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
+        if (!puzzle.signsHolder.get()) {
+            for (const auto& [id, cards] : pairsOf(puzzle)) {
+                if (cards.size() != 2) return "pair " + std::to_string(id) + " has no two cards";
+                tap(cards[0]);
+                wait(0.3);
+                tap(cards[1]);
+                wait(0.6);
+            }
+            return {};
+        }
         for (engine::GameObject* sign : puzzle.signsHolder->children()) {
             const auto cards = cardsShowing(puzzle, sign->name());
             if (cards.size() != 2) return "sign " + sign->name() + " has no pair of cards";
@@ -334,8 +372,10 @@ public:
     }
     std::string turnTwoCardsOfDifferentPairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
-        const auto a = cardsShowing(puzzle, puzzle.signsHolder->child(0)->name());
-        const auto b = cardsShowing(puzzle, puzzle.signsHolder->child(1)->name());
+        const bool signs = puzzle.signsHolder.get() != nullptr;
+        const auto pairs = signs ? std::map<int, std::vector<engine::GameObject*>>{} : pairsOf(puzzle);
+        const auto a = signs ? cardsShowing(puzzle, puzzle.signsHolder->child(0)->name()) : pairs.begin()->second;
+        const auto b = signs ? cardsShowing(puzzle, puzzle.signsHolder->child(1)->name()) : std::next(pairs.begin())->second;
         tap(a.at(0));
         wait(0.3);
         tap(b.at(0));
@@ -400,7 +440,8 @@ public:
 };
 
 const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
-    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile, fixed<kPieceRelease>,
+    {"CycleTilesMinigame", &RoomPuzzlesTest::solveTiles, &RoomPuzzlesTest::dragOffATile,
+     [](engine::GameObject* o) { return o->getComponent<game::CycleTilesMinigame>()->releaseReaction; },
      [](engine::GameObject* o) {
          auto* c = o->getComponent<game::CycleTilesMinigame>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
@@ -409,7 +450,8 @@ const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
      fixed<kPieceReleaseLow>},
     {"WindowRingsMinigame", &RoomPuzzlesTest::solveRings, &RoomPuzzlesTest::releaseARingOutsideItsWindow, fixed<kNone>},
     {"NearestPointBoard", &RoomPuzzlesTest::solveBoard, &RoomPuzzlesTest::letATileGoOverItsOwnPoint,
-     fixed<kPieceReleaseLow>, [](engine::GameObject* o) {
+     [](engine::GameObject* o) { return o->getComponent<game::NearestPointBoard>()->releaseReaction; },
+     [](engine::GameObject* o) {
          auto* c = o->getComponent<game::NearestPointBoard>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
      }},
@@ -421,9 +463,10 @@ const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
     {"OrderedPresses", &RoomPuzzlesTest::solveOrdered, &RoomPuzzlesTest::pressAWrongKeyFirst,
      [](engine::GameObject* o) { return o->getComponent<game::OrderedPresses>()->releaseReaction; }},
     {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
-    {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton, fixed<kPieceReleaseLow>},
+    {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton,
+     [](engine::GameObject* o) { return o->getComponent<game::SequenceMemory>()->releaseReaction; }},
     {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs,
-     fixed<kTabletRelease>},
+     [](engine::GameObject* o) { return o->getComponent<game::PairsMemory>()->tapReaction; }},
     {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, fixed<kDrawLine>},
     {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, fixed<kNone>},
 };

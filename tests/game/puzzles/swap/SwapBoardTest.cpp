@@ -172,4 +172,81 @@ TEST_F(SwapBoardTest, ASkipFinishesWithThePiecesWhereTheyStand) {
     EXPECT_EQ(completed, 1);
 }
 
+// The fan's options: every exchange refreshes each piece's right-place
+// marker, a press holds its block until the release, a skip shows the
+// solved picture, and the finish leaves the colliders on.
+TEST_F(SwapBoardTest, TheFanRefreshesEveryMarkerHoldsThePressAndKeepsItsColliders) {
+    board->holdBlock = "piecePress";
+    board->keepColliders = true;
+    for (int k = 0; k < 3; ++k) {
+        SwapPiece* p = addPiece({2.0f * static_cast<float>(k), 0, 0}, (k + 1) % 3, {k});
+        p->positiveFeedback = child("Right", p->gameObject());
+        p->positiveFeedback->setActive(k == 2); // stale: piece 2 is not right
+    }
+    openBoard();
+    press(pieces[0]->gameObject());
+    EXPECT_TRUE(board->isAnimationActive);
+    hold({4, 0});
+    release(false, {4, 0}); // pieces 0 and 2 exchange places: piece 0 is right now, piece 2 no longer
+    EXPECT_FALSE(board->isAnimationActive);
+    for (SwapPiece* p : pieces) EXPECT_EQ(p->positiveFeedback->activeSelf(), p->isOnPos()) << p->gameObject()->name();
+    EXPECT_EQ(completed, 0);
+    drag(1, {-2, 0}); // pieces 1 and 2 exchange: every piece right
+    EXPECT_EQ(completed, 1);
+    for (SwapPiece* p : pieces) {
+        EXPECT_TRUE(p->positiveFeedback->activeSelf());
+        EXPECT_TRUE(p->gameObject()->getComponent<engine::BoxCollider2D>()->enabled());
+    }
+}
+
+TEST_F(SwapBoardTest, TheFanSkipShowsItsSolvedPictureAndAPressCutShortByTheCloseKeepsNoBlock) {
+    board->holdBlock = "piecePress";
+    engine::GameObject* solvedPicture = child("Solved", root);
+    solvedPicture->setActive(false);
+    board->skipObj = solvedPicture;
+    addPiece({0, 0, 0}, 0, {1});
+    addPiece({2, 0, 0}, 1, {0});
+    openBoard();
+    press(pieces[0]->gameObject());
+    root->setActive(false);
+    root->setActive(true);
+    hub->SetMinigame(marker);
+    EXPECT_TRUE(board->blockingBugs.empty());
+    hub->Skip();
+    frames(2);
+    EXPECT_TRUE(solvedPicture->activeSelf());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(pieces[0]->currentID, 0) << "a skip moves nothing";
+}
+
+// The clock's options: the finish test 0.1 s after the exchange (at once
+// when the close-up closes first), and a part held as it closes goes back.
+TEST_F(SwapBoardTest, TheClockIsJudgedATenthAfterTheExchangeAndAPartHeldAtTheCloseGoesBack) {
+    board->checkDelay = 0.1f;
+    addPiece({0, 0, 0}, 0, {1});
+    addPiece({2, 0, 0}, 1, {0});
+    openBoard();
+    press(pieces[0]->gameObject());
+    hold({1, 0.5f});
+    root->setActive(false);
+    EXPECT_EQ(at(pieces[0]).x, 0.0f) << "back where it stood at the press";
+    EXPECT_EQ(order(pieces[0]), 5);
+    root->setActive(true);
+    hub->SetMinigame(marker);
+    release(false, {1, 0.5f});
+    EXPECT_EQ(at(pieces[0]).x, 0.0f) << "the release after the close holds nothing";
+    drag(0, {2, 0});
+    EXPECT_EQ(completed, 0);
+    seconds(0.12);
+    EXPECT_EQ(completed, 1);
+    restart();
+    board->checkDelay = 0.1f;
+    addPiece({0, 0, 0}, 0, {1});
+    addPiece({2, 0, 0}, 1, {0});
+    openBoard();
+    drag(0, {2, 0});
+    root->setActive(false);
+    EXPECT_TRUE(board->solved()) << "closed before the delayed test: judged at once";
+}
+
 } // namespace
