@@ -6,7 +6,9 @@ with the test server on a fresh data folder, brings the puzzle's room up,
 taps the room object that opens the close-up and saves a PNG named
 "<room>-<puzzle>.png".
 
-    tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles
+    tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [ROOM ...]
+
+With rooms named, only their puzzles are shot.
 """
 import os
 import pathlib
@@ -16,6 +18,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_puzzles import PUZZLES  # noqa: E402
+from emit_room_puzzles_h4_j5 import PUZZLES as PUZZLES_H4_J5  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
 
@@ -38,9 +41,11 @@ def shoot(game, content, out, puzzle):
 
 def main():
     game, content, out = sys.argv[1:4]
+    rooms = set(sys.argv[4:])
     os.makedirs(out, exist_ok=True)
-    for puzzle in PUZZLES:
-        shoot(game, content, out, puzzle)
+    for puzzle in PUZZLES + PUZZLES_H4_J5:
+        if not rooms or puzzle["room"] in rooms:
+            shoot(game, content, out, puzzle)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,10 @@
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/roomH/RoomHTypes.h"
+#include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
+#include "game/puzzles/turning/TurningTypes.h"
 
 namespace game {
 
@@ -28,6 +31,9 @@ void registerPuzzleTypes() {
     registerClueTypes();
     registerMemoryTypes();
     registerLineTypes();
+    registerRoomHTypes();
+    registerRoomITypes();
+    registerTurningTypes();
 }
 
 } // namespace game

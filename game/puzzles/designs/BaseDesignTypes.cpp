@@ -17,6 +17,7 @@ void registerBaseDesignTypes() {
         .field("currentID", &CycleTile::currentID)
         .field("finalID", &CycleTile::finalID)
         .field("secondFinalID", &CycleTile::secondFinalID)
+        .field("finalIDs", &CycleTile::finalIDs)
         .field("piecesSprites", &CycleTile::piecesSprites);
     reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
         .field("allPieces", &CycleTilesMinigame::allPieces)
@@ -24,11 +25,14 @@ void registerBaseDesignTypes() {
         .field("skipObj", &CycleTilesMinigame::skipObj)
         .field("releaseReaction", &CycleTilesMinigame::releaseReaction)
         .field("stepAtPress", &CycleTilesMinigame::stepAtPress)
+        .field("singleSolution", &CycleTilesMinigame::singleSolution)
+        .field("greenLights", &CycleTilesMinigame::greenLights)
         .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
     reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
         .field("currentID", &SwapPiece::currentID)
         .field("finalIDs", &SwapPiece::finalIDs)
         .field("spriteRenderer", &SwapPiece::spriteRenderer)
+        .field("selectedState", &SwapPiece::selectedState)
         .method("OpenPoklopac", &SwapPiece::OpenPoklopac);
     reg.addComponent<SwapBoardMinigame, MiniGameInputController>("SwapBoardMinigame")
         .field("mask", &SwapBoardMinigame::mask)

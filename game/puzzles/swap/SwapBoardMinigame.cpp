@@ -11,7 +11,10 @@ namespace game {
 
 void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
+    if (solved()) return;
+    SwapPiece* piece = held_.grab(hit, screenPos, dragOrder);
+    if (!piece) return;
+    piece->SelectedState(true);
     puzzle::fire(pressReaction);
 }
 
@@ -23,12 +26,14 @@ void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
 void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (solved()) return;
-    SwapPiece* piece = held_.letGo();
-    if (!piece) return;
-    if (isClick) piece->transform().setPosition(held_.startPosition());
-    else CheckOnRelease(piece, held_.startPosition());
-    piece->SetMySpriteRendererOrder(restOrder);
-    puzzle::fire(releaseReaction);
+    if (SwapPiece* piece = held_.letGo()) {
+        if (isClick) piece->transform().setPosition(held_.startPosition());
+        else CheckOnRelease(piece, held_.startPosition());
+        piece->SetMySpriteRendererOrder(restOrder);
+        puzzle::fire(releaseReaction);
+    }
+    for (const engine::Handle<SwapPiece>& handle : allObjects)
+        if (SwapPiece* other = handle.get()) other->SelectedState(false);
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {

@@ -6,7 +6,8 @@
 // there swaps places (and place ids) with it, anything else (or nothing, or a
 // click) sends it back. The puzzle is solved when every piece of
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
-// disables every piece's collider. Data in which the pieces cannot all stand
+// disables every piece's collider. A held piece shows its selection frame
+// from the press; every release hides all frames. Data in which the pieces cannot all stand
 // on allowed places at once is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"

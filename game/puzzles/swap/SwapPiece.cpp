@@ -8,7 +8,7 @@ namespace game {
 
 void SwapPiece::start() {
     mySpriteRenderer_ = gameObject()->getComponent<engine::SpriteRenderer>();
-    myCollider_ = gameObject()->getComponent<engine::BoxCollider2D>();
+    myCollider_ = gameObject()->getComponent<engine::Collider2D>();
 }
 
 void SwapPiece::SetMySpriteRendererOrder(int index) {
@@ -21,9 +21,13 @@ bool SwapPiece::isOnPos() const {
 }
 
 void SwapPiece::OpenPoklopac() {
-    engine::BoxCollider2D* collider = myCollider_.get();
-    if (!collider) collider = gameObject()->getComponent<engine::BoxCollider2D>();
+    engine::Collider2D* collider = myCollider_.get();
+    if (!collider) collider = gameObject()->getComponent<engine::Collider2D>();
     if (collider) collider->setEnabled(false);
+}
+
+void SwapPiece::SelectedState(bool shown) {
+    if (engine::GameObject* frame = selectedState.get()) frame->setActive(shown);
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/puzzles/tiles/CycleTile.h"
 
+#include <algorithm>
+
 namespace game {
 
 void CycleTile::Click() {
@@ -8,6 +10,16 @@ void CycleTile::Click() {
     SetPictureActive(currentID, false);
     if (++currentID >= pictures()) currentID = 0;
     SetPictureActive(currentID, true);
+}
+
+bool CycleTile::isIDGood() const {
+    if (finalIDs.empty()) return currentID == finalID;
+    return std::find(finalIDs.begin(), finalIDs.end(), currentID) != finalIDs.end();
+}
+
+bool CycleTile::canShowFirst() const {
+    if (finalIDs.empty()) return shows(finalID);
+    return std::any_of(finalIDs.begin(), finalIDs.end(), [this](int id) { return shows(id); });
 }
 
 void CycleTile::SetPictureActive(int id, bool active) {

@@ -3,7 +3,9 @@
 // objects, exactly the one at `currentID` active); a click advances it to the
 // next, after the last back to the first. `finalID` and `secondFinalID` are
 // its pictures in the puzzle's two solutions. A `currentID` outside the
-// pictures is taken as picture 0 at the first click.
+// pictures is taken as picture 0 at the first click. A tile with `finalIDs`
+// is right in the first solution on any of those pictures (a straight pipe
+// either way round) instead of on `finalID`.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -18,10 +20,13 @@ public:
     int currentID = 0;
     int finalID = 0;
     int secondFinalID = 0;
+    std::vector<int> finalIDs;
     std::vector<engine::Handle<engine::GameObject>> piecesSprites;
 
     void Click();
-    bool isIDGood() const { return currentID == finalID; }
+    bool isIDGood() const;
+    // Some picture of the first solution is one the tile has.
+    bool canShowFirst() const;
     bool isSecondIDGood() const { return currentID == secondFinalID; }
     int pictures() const { return static_cast<int>(piecesSprites.size()); }
     bool shows(int id) const { return id >= 0 && id < pictures(); }

@@ -32,7 +32,12 @@ void CycleTilesMinigame::MiniGameSkipped() {
 }
 
 void CycleTilesMinigame::CheckFinish() {
-    if (AllShow(true) || AllShow(false)) Finish();
+    if ((!singleSolution && AllShow(true)) || AllShow(false)) Finish();
+}
+
+void CycleTilesMinigame::OnFinish() {
+    for (const engine::Handle<engine::GameObject>& light : greenLights)
+        if (engine::GameObject* o = light.get()) o->setActive(true);
 }
 
 bool CycleTilesMinigame::AllShow(bool second) const {
@@ -48,10 +53,11 @@ std::string CycleTilesMinigame::Unsolvable() const {
     for (size_t k = 0; k < allPieces.size(); ++k) {
         const CycleTile* tile = allPieces[k].get();
         if (!tile) return "tile " + std::to_string(k) + " is missing";
-        first = first && tile->shows(tile->finalID);
-        second = second && tile->shows(tile->secondFinalID);
+        first = first && tile->canShowFirst();
+        second = second && !singleSolution && tile->shows(tile->secondFinalID);
     }
     if (first || second) return {};
+    if (singleSolution) return "not every tile can show a target picture";
     return "in neither solution can every tile show its target picture";
 }
 

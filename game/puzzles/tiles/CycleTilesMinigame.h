@@ -6,7 +6,9 @@
 // `releaseReaction` fires, so on the solving click it fires after the finish.
 // With `stepAtPress` the press itself advances the tile, fires
 // `releaseReaction` and runs the solve test (in that order), and releases do
-// nothing. A skip hides `normalObj`, shows `skipObj` and finishes. Data in which no
+// nothing. With `singleSolution` only the first targets count. The finish
+// first shows every object of `greenLights`. A skip hides `normalObj`, shows
+// `skipObj` and finishes. Data in which no
 // full solution can show (a tile missing, a target outside its pictures in
 // both solutions) is reported at wake.
 
@@ -27,12 +29,17 @@ public:
     engine::Handle<engine::GameObject> skipObj;
     std::string releaseReaction = "PieceRelease";
     bool stepAtPress = false;
+    bool singleSolution = false;
+    std::vector<engine::Handle<engine::GameObject>> greenLights;
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
     void CheckFinish();
     std::string Unsolvable() const override;
+
+protected:
+    void OnFinish() override;
 
 private:
     bool AllShow(bool second) const;

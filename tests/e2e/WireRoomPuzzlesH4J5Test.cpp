@@ -1,0 +1,151 @@
+// The rooms of H4 to J5 whose puzzles are all built, each played from its
+// start to its finish over the test protocol, with a player for each of
+// their puzzles worked out from the room package.
+#include "WireRoomPlay.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::Client;
+using e2e::CloseUpPlayer;
+using e2e::fieldsOf;
+using e2e::idOf;
+using e2e::Json;
+using e2e::partsOf;
+using e2e::PlayedRoom;
+using e2e::send;
+using e2e::testIdOf;
+
+void tapTimes(Client& client, const std::string& id, int times, int waitMs = 80) {
+    for (int k = 0; k < times; ++k) {
+        EXPECT_NO_THROW(client.Tap(id)) << id;
+        client.Wait(waitMs);
+    }
+}
+
+// The knob is held towards each mark in the wanted order and let go there.
+void playGramophone(Client& client, const Json&) {
+    for (const char* mark : {"RedMark", "YellowMark", "BlueMark"}) {
+        send(client, "press", idOf("GramophoneKnob"));
+        client.Wait(40);
+        send(client, "hold", idOf(mark));
+        client.Wait(40);
+        send(client, "release", idOf(mark));
+        client.Wait(200);
+    }
+}
+
+// Each tile is tapped on to its first right picture (pipes and tiles alike).
+void playTiles(Client& client, const Json& puzzle) {
+    for (const Json* tile : partsOf(puzzle, "CycleTile")) {
+        const Json& f = fieldsOf(*tile, "CycleTile");
+        const int n = static_cast<int>(f.at("piecesSprites").size());
+        const int target = f.contains("finalIDs") ? f.at("finalIDs").at(0).get<int>() : f.at("finalID").get<int>();
+        tapTimes(client, testIdOf(*tile), ((target - f.at("currentID").get<int>()) % n + n) % n);
+    }
+}
+
+void playMixer(Client& client, const Json& puzzle) {
+    int left = 0, right = 0;
+    for (const Json* piece : partsOf(puzzle, "Room_H5_ColourPiece")) {
+        const std::string name = piece->at("name");
+        if (name == "ButtonLeft") left = fieldsOf(*piece, "Room_H5_ColourPiece").value("counter", 0);
+        if (name == "ButtonRight") right = fieldsOf(*piece, "Room_H5_ColourPiece").value("counter", 0);
+    }
+    const int pairs[4][2] = {{1, 2}, {1, 3}, {0, 3}, {0, 1}}; // blue, purple, orange, green
+    for (const auto& pair : pairs) {
+        tapTimes(client, idOf("ButtonLeft"), ((pair[0] - left) % 4 + 4) % 4);
+        tapTimes(client, idOf("ButtonRight"), ((pair[1] - right) % 4 + 4) % 4);
+        left = pair[0];
+        right = pair[1];
+        tapTimes(client, idOf("MixingField"), 1);
+    }
+}
+
+void playFuses(Client& client, const Json& puzzle) {
+    for (int colour = 1; colour <= 3; ++colour)
+        for (const Json* terminal : partsOf(puzzle, "Room_H5_FuseTerminal"))
+            if (fieldsOf(*terminal, "Room_H5_FuseTerminal").at("ID") == colour) tapTimes(client, testIdOf(*terminal), 1);
+}
+
+// Each loose piece is dragged onto its own slot.
+void playSlots(Client& client, const Json& puzzle) {
+    const std::string name = puzzle.at("name");
+    for (const Json* piece : partsOf(puzzle, "SlotPiece")) {
+        const int slot = fieldsOf(*piece, "SlotPiece").at("finalID");
+        send(client, "drag", testIdOf(*piece), idOf(name + "Slot" + std::to_string(slot)));
+        client.Wait(300);
+    }
+}
+
+// The pegs are dropped onto the peg of ring 1, the one with the smallest top ring first.
+void playTower(Client& client, const Json& puzzle) {
+    struct Peg {
+        std::string id;
+        std::vector<int> rings;
+    };
+    std::vector<Peg> pegs;
+    for (const Json* peg : partsOf(puzzle, "Room_I5_TowerPeg")) {
+        Peg p{testIdOf(*peg), {}};
+        for (const Json* ring : partsOf(*peg, "Room_I5_TowerRing"))
+            p.rings.push_back(fieldsOf(*ring, "Room_I5_TowerRing").at("id"));
+        pegs.push_back(p);
+    }
+    auto base = std::find_if(pegs.begin(), pegs.end(),
+                             [](const Peg& p) { return std::count(p.rings.begin(), p.rings.end(), 1) > 0; });
+    ASSERT_NE(base, pegs.end());
+    for (int guard = 0; guard < 8; ++guard) {
+        Peg* next = nullptr;
+        for (Peg& p : pegs)
+            if (&p != &*base && !p.rings.empty() &&
+                (!next || *std::max_element(p.rings.begin(), p.rings.end()) <
+                              *std::max_element(next->rings.begin(), next->rings.end())))
+                next = &p;
+        if (!next) break;
+        send(client, "drag", next->id, base->id);
+        client.Wait(500);
+        const auto top = std::max_element(next->rings.begin(), next->rings.end());
+        base->rings.push_back(*top);
+        next->rings.erase(top);
+    }
+}
+
+void playRemote(Client& client, const Json& puzzle) {
+    const Json& f = fieldsOf(puzzle, "Room_I5_RemoteMinigame");
+    const int by = f.at("wantedNum").get<int>() - f.at("currentNum").get<int>();
+    tapTimes(client, idOf(by > 0 ? "UpButton" : "DownButton"), std::abs(by));
+    tapTimes(client, idOf("ConfirmButton"), 1);
+}
+
+const CloseUpPlayer kRoomPlayers[] = {
+    {"Room_H4_GramophoneMinigame", [](Client& c, const Json& o, const std::string&) { playGramophone(c, o); }},
+    {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
+    {"Room_H5_ColourMixerMinigame", [](Client& c, const Json& o, const std::string&) { playMixer(c, o); }},
+    {"Room_H5_FuseBoxMinigame", [](Client& c, const Json& o, const std::string&) { playFuses(c, o); }},
+    {"SlotPuzzle", [](Client& c, const Json& o, const std::string&) { playSlots(c, o); }},
+    {"Room_I5_RingTowerMinigame", [](Client& c, const Json& o, const std::string&) { playTower(c, o); }},
+    {"Room_I5_RemoteMinigame", [](Client& c, const Json& o, const std::string&) { playRemote(c, o); }},
+};
+
+class WireRoomPuzzlesH4J5 : public ::testing::TestWithParam<PlayedRoom> {};
+
+TEST_P(WireRoomPuzzlesH4J5, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
+    e2e::playRoom(GetParam(), kRoomPlayers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, WireRoomPuzzlesH4J5,
+    ::testing::Values(
+        PlayedRoom{"H4", {{"Table", "TableKeypad"}, {"GramophoneTable", "Gramophone"}, {"PipeBox", "Pipes"}}},
+        PlayedRoom{"H5", {{"Box", "BoxKeypad"}, {"MixerDesk", "ColourMixer"}, {"FuseCabinet", "FuseBox"}}},
+        PlayedRoom{"I4", {{"Box", "BoxKeypad"}, {"PictureFrame", "FramedJigsaw"}}},
+        PlayedRoom{"I5", {{"Wardrobe", "SecondSafe"},
+                          {"Safe", "SafeLock"},
+                          {"Door", "TransitionDoor"},
+                          {"JigsawBox", "Jigsaw"},
+                          {"Tablet", "RingTower"},
+                          {"AirConditioner", "Remote"}}}),
+    [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
+
+} // namespace

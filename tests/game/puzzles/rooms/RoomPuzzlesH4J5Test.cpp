@@ -1,0 +1,520 @@
+// The puzzles of rooms H4 to J5 as placed in the shipped rooms: each is
+// loaded headless, opened by a tap on its room object, refused one wrong
+// move, solved by taps and drags worked out from its authored data, and
+// skipped. Below the table, the rules the table's walk does not reach.
+#include "RoomPuzzleTable.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "game/puzzles/roomH/Room_H4_GramophoneMinigame.h"
+#include "game/puzzles/roomH/Room_H5_ColourMixerMinigame.h"
+#include "game/puzzles/roomH/Room_H5_FuseBoxMinigame.h"
+#include "game/puzzles/roomI/Room_I5_RemoteMinigame.h"
+#include "game/puzzles/roomI/Room_I5_RingTowerMinigame.h"
+#include "game/puzzles/swap/SwapBoardMinigame.h"
+#include "game/puzzles/tiles/CycleTilesMinigame.h"
+#include "game/puzzles/turning/Room_J5_DiscMinigame.h"
+#include "game/puzzles/turning/SteppingPiecesMinigame.h"
+#include "game/puzzles/turning/TurningDialsMinigame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using namespace room_puzzle_test;
+
+namespace {
+
+constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
+               kPiecePress[] = "piecePress";
+
+float wrap(float degrees) {
+    const float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360.0f : d;
+}
+float shorter(float from, float to) {
+    const float d = wrap(to - from);
+    return d > 180 ? d - 360 : d;
+}
+std::string failed(bool ok, const std::string& why) { return ok ? "" : why; }
+
+class RoomPuzzlesH4J5Test : public RoomPuzzleTable<RoomPuzzlesH4J5Test> {
+public:
+    static const Design kDesigns[];
+
+    // --- H4 gramophone -----------------------------------------------------------------------
+
+    // Turns the knob (which points at the finger) to `degrees` and lets go.
+    void turnKnob(game::Room_H4_GramophoneKnob& knob, float degrees) {
+        const float from = knob.Angle();
+        turn(xy(knob.gameObject()), 0.8f, from, shorter(from, degrees));
+    }
+    std::string solveGramophone(engine::GameObject* o) {
+        game::Room_H4_GramophoneKnob& knob = *o->getComponentInChildren<game::Room_H4_GramophoneKnob>();
+        for (float mark : {55.0f, 0.0f, 310.0f}) turnKnob(knob, mark);
+        return failed(knob.solved(), "red, yellow, blue did not solve the knob");
+    }
+    std::string enterTheMarksInAWrongOrder(engine::GameObject* o) {
+        game::Room_H4_GramophoneKnob& knob = *o->getComponentInChildren<game::Room_H4_GramophoneKnob>();
+        for (float mark : {0.0f, 55.0f, 310.0f}) turnKnob(knob, mark);
+        if (knob.solved()) return "yellow, red, blue solved the knob";
+        if (knob.zelena1->activeSelf() || knob.zelena2->activeSelf() || knob.zelena3->activeSelf())
+            return "a lamp stays lit after three wrong marks";
+        return failed(knob.counter == 0 && knob.entries().empty(), "the entry did not start again");
+    }
+
+    // --- H5 colour mixer ---------------------------------------------------------------------
+
+    static void tapUntil(RoomPuzzlesH4J5Test& t, game::Room_H5_ColourPiece& button, int colour) {
+        for (int k = 0; k < 4 && button.counter != colour; ++k) t.tap(button.gameObject());
+    }
+    void mixAndConfirm(game::Room_H5_ColourMixerMinigame& mixer, int left, int right) {
+        tapUntil(*this, *mixer.ButtonLeft, left);
+        tapUntil(*this, *mixer.ButtonRight, right);
+        tap(mixer.PresekStanje->gameObject());
+    }
+    std::string solveMixer(engine::GameObject* o) {
+        auto& mixer = *o->getComponent<game::Room_H5_ColourMixerMinigame>();
+        const int pairs[4][2] = {{1, 2}, {1, 3}, {0, 3}, {0, 1}}; // blue, purple, orange, green
+        for (int k = 0; k < 4; ++k) {
+            mixAndConfirm(mixer, pairs[k][0], pairs[k][1]);
+            if (mixer.counter != k + 1) return "lamp " + std::to_string(k) + " did not light";
+        }
+        return {};
+    }
+    std::string confirmTheGreenMixtureFirst(engine::GameObject* o) {
+        auto& mixer = *o->getComponent<game::Room_H5_ColourMixerMinigame>();
+        mixAndConfirm(mixer, 0, 1);
+        if (mixer.counter != 0 || mixer.bulb4green->activeSelf()) return "green lit before blue";
+        return failed(mixer.colorCheck(), "the confirmation of the wrong mixture was not kept pending");
+    }
+
+    // --- H5 fuse box -------------------------------------------------------------------------
+
+    std::string solveFuses(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::Room_H5_FuseBoxMinigame>();
+        for (int colour = 1; colour <= 3; ++colour) {
+            std::vector<engine::GameObject*> pair;
+            for (const auto& h : box.allPieces)
+                if (h->ID == colour) pair.push_back(h->gameObject());
+            for (engine::GameObject* terminal : pair) tap(terminal);
+            if (pair.front()->activeSelf()) return "a connected terminal stays in the box";
+        }
+        return {};
+    }
+    std::string tapTwoColours(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::Room_H5_FuseBoxMinigame>();
+        game::Room_H5_FuseTerminal& a = *box.allPieces.at(0);
+        game::Room_H5_FuseTerminal* b = nullptr;
+        for (const auto& h : box.allPieces)
+            if (h->ID != a.ID) b = h.get();
+        tap(a.gameObject());
+        if (!a.gameObject()->child(0)->activeSelf()) return "the selected terminal shows no highlight";
+        tap(b->gameObject());
+        if (box.redWireConect->activeSelf() || box.greenWireConect->activeSelf() || box.blueWireConect->activeSelf())
+            return "two colours connected a wire";
+        return failed(box.selectedColour() == 0 && !a.gameObject()->child(0)->activeSelf(),
+                      "the selection was not cleared");
+    }
+
+    // --- I5 ring tower -----------------------------------------------------------------------
+
+    game::Room_I5_TowerPeg& pegWithTop(game::Room_I5_RingTowerMinigame& tower, int top) {
+        for (const auto& h : tower.allPieces)
+            if (h->maxElementId() == top) return *h;
+        throw std::runtime_error("no peg has top ring " + std::to_string(top));
+    }
+    void dropPeg(game::Room_I5_TowerPeg& from, game::Room_I5_TowerPeg& onto) {
+        const Vec2 grip = xy(from.gameObject()) + Vec2{0, 1};
+        drag(grip, grip + (xy(onto.gameObject()) - xy(from.gameObject())));
+        wait(0.4);
+    }
+    // Moves the rings onto the peg of the lowest ring, smallest top first.
+    std::string solveTower(engine::GameObject* o) {
+        auto& tower = *o->getComponent<game::Room_I5_RingTowerMinigame>();
+        game::Room_I5_TowerPeg* base = nullptr;
+        for (const auto& h : tower.allPieces)
+            for (auto* r : h->Rings())
+                if (r->number == 1) base = h.get();
+        if (!base) return "no peg holds ring 1";
+        for (int guard = 0; guard < 8 && !tower.finished(); ++guard) {
+            game::Room_I5_TowerPeg* next = nullptr;
+            for (const auto& h : tower.allPieces)
+                if (h.get() != base && !h->Rings().empty() && (!next || h->maxElementId() < next->maxElementId()))
+                    next = h.get();
+            if (!next) break;
+            dropPeg(*next, *base);
+        }
+        return failed(base->currentRings.size() == 7, "the base peg does not hold all seven rings");
+    }
+    std::string dropALargerTopOntoASmallerOne(engine::GameObject* o) {
+        auto& tower = *o->getComponent<game::Room_I5_RingTowerMinigame>();
+        game::Room_I5_TowerPeg& big = pegWithTop(tower, 7);
+        game::Room_I5_TowerPeg* small = nullptr;
+        for (const auto& h : tower.allPieces)
+            if (h->maxElementId() < 7 && h->Rings().size() > 1) small = h.get();
+        const Vec2 home = xy(small->gameObject());
+        dropPeg(*small, big);
+        if (big.Rings().size() != 1 || small->Rings().size() != 5) return "a ring moved onto a larger number";
+        return failed(xy(small->gameObject()) == home, "the dragged peg did not go back");
+    }
+
+    // --- I5 remote ---------------------------------------------------------------------------
+
+    std::string setTemperature(game::Room_I5_RemoteMinigame& remote, int to) {
+        for (int k = 0; k < 40 && remote.currentNum != to; ++k)
+            tap(remote.currentNum < to ? remote.increaseNum.get() : remote.decreaseNum.get());
+        tap(remote.confirmNum.get());
+        return {};
+    }
+    std::string solveRemote(engine::GameObject* o) {
+        auto& remote = *o->getComponent<game::Room_I5_RemoteMinigame>();
+        return setTemperature(remote, remote.wantedNum);
+    }
+    std::string confirmOneDegreeTooLow(engine::GameObject* o) {
+        auto& remote = *o->getComponent<game::Room_I5_RemoteMinigame>();
+        setTemperature(remote, remote.wantedNum - 1);
+        return failed(remote.currentNum == 17, "a wrong temperature did not fall back to 17");
+    }
+
+    // --- turning dials (J4 safe, J5 discs) and stepping pieces (J5 pyramid) ------------------
+
+    template <class Piece> void tapAndSettle(const Piece& piece, bool (*moving)(engine::GameObject*), engine::GameObject* o) {
+        tap(piece.gameObject());
+        for (int k = 0; k < 60 && moving(o); ++k) step();
+        step(2);
+    }
+    static bool dialsTurning(engine::GameObject* o) { return o->getComponent<game::TurningDialsMinigame>()->turning(); }
+    static bool piecesMoving(engine::GameObject* o) { return o->getComponent<game::SteppingPiecesMinigame>()->moving(); }
+
+    std::string solveDials(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::TurningDialsMinigame>()->allPieces) {
+            const int taps = ((h->finalID - h->currentID) % h->states + h->states) % h->states;
+            for (int t = 0; t < taps; ++t) tapAndSettle(*h, dialsTurning, o);
+            if (!h->isOnPlace()) return h->gameObject()->name() + " is not on its place";
+        }
+        return {};
+    }
+    std::string tapADialTwiceQuickly(engine::GameObject* o) {
+        game::TurningDial& dial = *o->getComponent<game::TurningDialsMinigame>()->allPieces.at(0);
+        const int before = dial.currentID;
+        tap(dial.gameObject());
+        tap(dial.gameObject());
+        wait(0.5);
+        return failed(dial.currentID == (before + 1) % dial.states, "a tap during a turn advanced the dial");
+    }
+    std::string solvePyramid(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::SteppingPiecesMinigame>()->allPieces) {
+            const int n = static_cast<int>(h->customPositions.size());
+            const int taps = ((h->finalID - h->currentID) % n + n) % n;
+            for (int t = 0; t < taps; ++t) tapAndSettle(*h, piecesMoving, o);
+            if (!h->isOnPlace()) return h->gameObject()->name() + " is not on its place";
+        }
+        return {};
+    }
+    std::string tapAPieceTwiceQuickly(engine::GameObject* o) {
+        game::SteppingPiece& piece = *o->getComponent<game::SteppingPiecesMinigame>()->allPieces.at(0);
+        const int before = piece.currentID;
+        tap(piece.gameObject());
+        tap(piece.gameObject());
+        wait(0.5);
+        const int n = static_cast<int>(piece.customPositions.size());
+        if (piece.currentID != (before + 1) % n) return "a tap during a move advanced the piece";
+        const Vec3 at = piece.customPositions[static_cast<size_t>(piece.currentID)];
+        return failed(xy(piece.gameObject()) == Vec2{at.x, at.y}, "the piece did not end on its position");
+    }
+};
+
+const RoomPuzzlesH4J5Test::Design RoomPuzzlesH4J5Test::kDesigns[] = {
+    {"Room_H4_GramophoneMinigame", &RoomPuzzlesH4J5Test::solveGramophone,
+     &RoomPuzzlesH4J5Test::enterTheMarksInAWrongOrder, fixed<kPieceRelease>},
+    {"Room_H5_ColourMixerMinigame", &RoomPuzzlesH4J5Test::solveMixer, &RoomPuzzlesH4J5Test::confirmTheGreenMixtureFirst,
+     fixed<kPieceRelease>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::Room_H5_ColourMixerMinigame>();
+         return Pictures{c->normalObj.get(), c->skipObj.get()};
+     }},
+    {"Room_H5_FuseBoxMinigame", &RoomPuzzlesH4J5Test::solveFuses, &RoomPuzzlesH4J5Test::tapTwoColours,
+     fixed<kPieceRelease>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::Room_H5_FuseBoxMinigame>();
+         return Pictures{c->normalObj.get(), c->skipObj.get()};
+     }},
+    {"Room_I5_RingTowerMinigame", &RoomPuzzlesH4J5Test::solveTower, &RoomPuzzlesH4J5Test::dropALargerTopOntoASmallerOne,
+     fixed<kPieceReleaseLow>, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::Room_I5_RingTowerMinigame>();
+         return Pictures{c->NormalObj.get(), c->SkipObj.get()};
+     }},
+    {"Room_I5_RemoteMinigame", &RoomPuzzlesH4J5Test::solveRemote, &RoomPuzzlesH4J5Test::confirmOneDegreeTooLow,
+     fixed<kPieceReleaseLow>},
+    {"TurningDialsMinigame", &RoomPuzzlesH4J5Test::solveDials, &RoomPuzzlesH4J5Test::tapADialTwiceQuickly,
+     fixed<kPiecePress>},
+    {"Room_J5_DiscMinigame", &RoomPuzzlesH4J5Test::solveDials, &RoomPuzzlesH4J5Test::tapADialTwiceQuickly,
+     fixed<kPieceReleaseLow>},
+    {"SteppingPiecesMinigame", &RoomPuzzlesH4J5Test::solvePyramid, &RoomPuzzlesH4J5Test::tapAPieceTwiceQuickly,
+     fixed<kPiecePress>},
+};
+
+TEST_F(RoomPuzzlesH4J5Test, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }
+
+TEST_F(RoomPuzzlesH4J5Test, ASkipFinishesEachPlacedPuzzle) { skipEachPlaced(); }
+
+TEST_F(RoomPuzzlesH4J5Test, ThePuzzlesOfTheRoomsAreFoundWithTheirTriggers) { expectEachDesignPlaced(); }
+
+// --- rules the walk does not reach --------------------------------------------------------------
+
+class RoomH4J5RulesTest : public RoomPuzzleTable<RoomPuzzlesH4J5Test> {
+protected:
+    engine::GameObject* openIn(const std::string& roomName, const std::string& name) {
+        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }))
+            if (p.room == roomName && p.name == name) return open(p);
+        ADD_FAILURE() << "Room " << roomName << " holds no " << name;
+        return nullptr;
+    }
+};
+
+TEST_F(RoomH4J5RulesTest, TheGramophoneKnobSnapsOntoTheMarkWhoseWindowHoldsItsAngle) {
+    auto* knob = world().createObject("Knob")->addComponent<game::Room_H4_GramophoneKnob>();
+    const struct {
+        float angle;
+        const char* entered; // none: nothing
+        float snap;
+    } cases[] = {{15, "zuta", 0},   {345, "zuta", 0},    {15.1f, nullptr, 15.1f}, {40, "crvena", 55},
+                 {70, "crvena", 55}, {39.9f, nullptr, 39.9f}, {295, "plava", 310}, {325, "plava", 310},
+                 {326, nullptr, 326}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        knob->counter = 0;
+        knob->transform().setEulerAngles({0, 0, c.angle});
+        const size_t before = knob->entries().size();
+        knob->CheckPosition();
+        EXPECT_NEAR(knob->Angle(), c.snap, 1e-3);
+        if (c.entered) {
+            ASSERT_EQ(knob->entries().size(), before + 1);
+            EXPECT_EQ(knob->entries().back(), c.entered);
+            EXPECT_EQ(knob->counter, 1);
+        } else {
+            EXPECT_EQ(knob->entries().size(), before);
+            EXPECT_EQ(knob->counter, 0);
+        }
+        knob->CheckFinish();
+    }
+}
+
+// The marks are judged in groups of three: the fourth mark starts a new group.
+TEST_F(RoomH4J5RulesTest, TheGramophoneJudgesItsMarksInGroupsOfThree) {
+    auto enter = [&](std::initializer_list<float> marks) {
+        auto* knob = world().createObject("Knob")->addComponent<game::Room_H4_GramophoneKnob>();
+        for (float m : marks) {
+            knob->transform().setEulerAngles({0, 0, m});
+            knob->CheckPosition();
+            knob->CheckFinish();
+        }
+        return knob->solved();
+    };
+    EXPECT_TRUE(enter({55, 0, 310}));
+    EXPECT_FALSE(enter({0, 55, 0, 310}));
+    EXPECT_FALSE(enter({55, 55, 0}));
+    EXPECT_TRUE(enter({0, 0, 0, 55, 0, 310}));
+}
+
+TEST_F(RoomH4J5RulesTest, TheMixtureOfAPairDoesNotDependOnWhichButtonShowsWhichColour) {
+    for (int a = -1; a <= 4; ++a)
+        for (int b = -1; b <= 4; ++b) {
+            const auto ab = game::Room_H5_ColourMixerMinigame::Mix(a, b);
+            const auto ba = game::Room_H5_ColourMixerMinigame::Mix(b, a);
+            EXPECT_EQ(ab.picture, ba.picture) << a << " " << b;
+            EXPECT_EQ(ab.step, ba.step) << a << " " << b;
+        }
+    EXPECT_EQ(game::Room_H5_ColourMixerMinigame::Mix(2, 1).step, 0);
+    EXPECT_EQ(game::Room_H5_ColourMixerMinigame::Mix(0, 4).picture, -1);
+}
+
+// A confirmation of the wrong mixture stays pending: the button tap that
+// makes the right one lights the lamp without a further tap on the field,
+// and a plain mixture withdraws it.
+TEST_F(RoomH4J5RulesTest, APendingConfirmationLightsTheLampAtTheNextRightMixture) {
+    engine::GameObject* o = openIn("H5", "ColourMixer");
+    ASSERT_TRUE(o);
+    auto& mixer = *o->getComponent<game::Room_H5_ColourMixerMinigame>();
+    auto tapLeft = [&] { tap(mixer.ButtonLeft->gameObject()); };
+    auto tapRight = [&] { tap(mixer.ButtonRight->gameObject()); };
+    auto confirm = [&] { tap(mixer.PresekStanje->gameObject()); };
+    tapLeft(); // 1 and 0: green, not the next lamp
+    confirm();
+    EXPECT_TRUE(mixer.colorCheck());
+    tapRight(); // 1 and 1: a plain mixture withdraws it
+    EXPECT_FALSE(mixer.colorCheck());
+    tapRight(); // 1 and 2: blue, but nothing is pending
+    EXPECT_EQ(mixer.counter, 0);
+    confirm();
+    EXPECT_EQ(mixer.counter, 1);
+    EXPECT_TRUE(mixer.bulb1blue->activeSelf());
+    EXPECT_FALSE(mixer.blinkingBulb1blue->activeSelf());
+    EXPECT_TRUE(mixer.blinkingBulb3purple->activeSelf());
+    tapRight(); // 1 and 3: purple, not confirmed
+    for (int k = 0; k < 3; ++k) tapLeft(); // 0 and 3: orange
+    EXPECT_EQ(mixer.counter, 1);
+    confirm(); // orange is not the next lamp: pending
+    EXPECT_TRUE(mixer.colorCheck());
+    tapLeft(); // 1 and 3: purple lights without a tap on the field
+    EXPECT_EQ(mixer.counter, 2);
+    EXPECT_TRUE(mixer.bulb3purple->activeSelf());
+    EXPECT_FALSE(mixer.colorCheck());
+}
+
+TEST_F(RoomH4J5RulesTest, AFuseTerminalTappedTwiceConnectsNothing) {
+    engine::GameObject* o = openIn("H5", "FuseBox");
+    ASSERT_TRUE(o);
+    auto& box = *o->getComponent<game::Room_H5_FuseBoxMinigame>();
+    engine::GameObject* t = box.allPieces.at(0)->gameObject();
+    tap(t);
+    tap(t);
+    EXPECT_TRUE(t->activeSelf());
+    EXPECT_EQ(box.selectedColour(), 0);
+    EXPECT_FALSE(box.redWireConect->activeSelf() || box.greenWireConect->activeSelf() ||
+                 box.blueWireConect->activeSelf());
+}
+
+// The pipes light their green lamps at the finish, before "PieceRelease".
+TEST_F(RoomH4J5RulesTest, ThePipesLightTheirLampsAsTheyFinish) {
+    engine::GameObject* o = openIn("H4", "Pipes");
+    ASSERT_TRUE(o);
+    auto& pipes = *o->getComponent<game::CycleTilesMinigame>();
+    ASSERT_FALSE(pipes.greenLights.empty());
+    for (const auto& h : pipes.allPieces)
+        while (!h->isIDGood()) tap(h->gameObject());
+    EXPECT_TRUE(pipes.solved());
+    for (const auto& light : pipes.greenLights) EXPECT_TRUE(light->activeSelf());
+    // a straight pipe is right either way round: one more half turn keeps it right
+    EXPECT_TRUE(std::any_of(pipes.allPieces.begin(), pipes.allPieces.end(),
+                            [](const auto& h) { return h->finalIDs.size() == 2; }));
+}
+
+TEST_F(RoomH4J5RulesTest, AHeldJigsawPieceShowsItsFrameAndTheSolvedPiecesCannotBeGrabbed) {
+    engine::GameObject* o = openIn("I4", "FramedJigsaw");
+    ASSERT_TRUE(o);
+    auto& board = *o->getComponent<game::SwapBoardMinigame>();
+    game::SwapPiece& piece = *board.allObjects.at(0);
+    const Vec2 at = xy(piece.gameObject());
+    press(at);
+    EXPECT_TRUE(piece.selectedState->activeSelf());
+    release(at);
+    EXPECT_FALSE(piece.selectedState->activeSelf());
+    EXPECT_EQ(xy(piece.gameObject()), at);
+    board.MiniGameSkipped();
+    step();
+    for (const auto& h : board.allObjects) EXPECT_FALSE(h->gameObject()->getComponent<engine::Collider2D>()->enabled());
+}
+
+// The tower restacks the receiving peg 0.1 s after the hand-over, 0.65 apart.
+TEST_F(RoomH4J5RulesTest, TheReceivingPegRestacksItsRingsAfterTheHandOver) {
+    engine::GameObject* o = openIn("I5", "RingTower");
+    ASSERT_TRUE(o);
+    auto& tower = *o->getComponent<game::Room_I5_RingTowerMinigame>();
+    game::Room_I5_TowerPeg* from = nullptr;
+    game::Room_I5_TowerPeg* onto = nullptr;
+    for (const auto& h : tower.allPieces) {
+        if (h->maxElementId() == 6) from = h.get();
+        if (h->Rings().size() == 5) onto = h.get();
+    }
+    ASSERT_TRUE(from && onto);
+    const Vec2 grip = xy(from->gameObject()) + Vec2{0, 1};
+    drag(grip, grip + (xy(onto->gameObject()) - xy(from->gameObject())));
+    EXPECT_TRUE(from->Rings().empty());
+    ASSERT_EQ(onto->Rings().size(), 6u);
+    wait(0.2);
+    ASSERT_EQ(onto->currentRings.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(onto->currentRings[k]->number, static_cast<int>(k) + 1);
+        EXPECT_NEAR(onto->currentRings[k]->transform().localPosition().y, 0.65f * static_cast<float>(k), 1e-4);
+    }
+}
+
+TEST_F(RoomH4J5RulesTest, TheRemoteStopsAtItsLimits) {
+    engine::GameObject* o = openIn("I5", "Remote");
+    ASSERT_TRUE(o);
+    auto& remote = *o->getComponent<game::Room_I5_RemoteMinigame>();
+    for (int k = 0; k < 20; ++k) tap(remote.decreaseNum.get());
+    EXPECT_EQ(remote.currentNum, remote.minNum);
+    for (int k = 0; k < 20; ++k) tap(remote.increaseNum.get());
+    EXPECT_EQ(remote.currentNum, remote.maxNum);
+    EXPECT_FALSE(remote.isAnimationActive) << "a release left the press block held";
+}
+
+// A safe dial turns from state 7 to 0 the short way, one eighth of a turn.
+TEST_F(RoomH4J5RulesTest, ASafeDialTurnsTheShortWayFromItsLastStateToItsFirst) {
+    engine::GameObject* o = openIn("J4", "SafeDials");
+    ASSERT_TRUE(o);
+    auto& safe = *o->getComponent<game::TurningDialsMinigame>();
+    game::TurningDial& dial = *safe.allPieces.at(0);
+    while (dial.currentID != 7) {
+        tap(dial.gameObject());
+        wait(0.3);
+    }
+    const float start = wrap(dial.transform().localEulerAngles().z);
+    EXPECT_NEAR(start, 45.0f, 0.01f); // -315
+    tap(dial.gameObject());
+    float widest = 0;
+    for (int k = 0; k < 15; ++k) {
+        widest = std::max(widest, std::abs(shorter(start, wrap(dial.transform().localEulerAngles().z))));
+        step();
+    }
+    EXPECT_EQ(dial.currentID, 0);
+    EXPECT_LE(widest, 45.01f);
+    EXPECT_NEAR(shorter(0, wrap(dial.transform().localEulerAngles().z)), 0, 0.01f);
+}
+
+// The lamps of the discs follow which discs are home.
+TEST_F(RoomH4J5RulesTest, TheDiscLampsShowWhichDiscsAreHome) {
+    engine::GameObject* o = openIn("J5", "IconDiscs");
+    ASSERT_TRUE(o);
+    auto& discs = *o->getComponent<game::Room_J5_DiscMinigame>();
+    const struct {
+        std::vector<int> home;
+        std::vector<size_t> lit;
+    } cases[] = {{{}, {}},
+                 {{2}, {10, 11}},
+                 {{3}, {5, 6, 9}},
+                 {{2, 3}, {0, 5, 6, 9, 10, 11}},
+                 {{3, 4, 6}, {1, 2, 3, 4, 5, 6, 7, 9}}};
+    for (const auto& c : cases) {
+        for (size_t k = 0; k < discs.allPieces.size(); ++k)
+            discs.allPieces[k]->currentID =
+                std::find(c.home.begin(), c.home.end(), static_cast<int>(k)) != c.home.end() ? 0 : 1;
+        discs.SetFeedbacks();
+        for (size_t lamp = 0; lamp < discs.feedbacks.size(); ++lamp)
+            EXPECT_EQ(discs.feedbacks[lamp]->activeSelf(),
+                      std::find(c.lit.begin(), c.lit.end(), lamp) != c.lit.end())
+                << "lamp " << lamp << " with " << c.home.size() << " discs home";
+    }
+}
+
+// Broken data is reported with the room and the object, and the puzzle waits for a skip.
+TEST_F(RoomH4J5RulesTest, DataThatCannotBeSolvedIsReportedWithItsObject) {
+    engine::LogCapture log;
+    auto* root = world().createObject("Room Test");
+    auto* safe = world().createObject("Safe", root)->addComponent<game::TurningDialsMinigame>();
+    auto* dial = world().createObject("Dial", root)->addComponent<game::TurningDial>();
+    dial->finalID = 9;
+    safe->allPieces = {dial};
+    safe->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Room Test/Safe"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "wants state 9 of 8"));
+
+    auto* remote = world().createObject("Remote", root)->addComponent<game::Room_I5_RemoteMinigame>();
+    remote->wantedNum = 40;
+    remote->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Room Test/Remote"));
+
+    auto* tower = world().createObject("Tower", root)->addComponent<game::Room_I5_RingTowerMinigame>();
+    tower->tempRingHolder = world().createObject("Holder", root);
+    tower->allPieces = {world().createObject("Peg0", root)->addComponent<game::Room_I5_TowerPeg>(),
+                        world().createObject("Peg1", root)->addComponent<game::Room_I5_TowerPeg>()};
+    tower->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "0 rings, 7 are needed"));
+
+    auto* fuses = world().createObject("Fuses", root)->addComponent<game::Room_H5_FuseBoxMinigame>();
+    fuses->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Room Test/Fuses"));
+}
+
+} // namespace
