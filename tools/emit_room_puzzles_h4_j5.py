@@ -34,6 +34,9 @@ PUZZLES = [
     # ids rise from the bottom of a peg; a larger id may go onto a smaller one
     puzzle("I5", "RingTower", "Tablet", "tower", pegs=[[1, 2, 3, 4, 5], [7], [6]]),
     puzzle("I5", "Remote", "AirConditioner", "remote", wanted=24, start=17, low=16, high=30),
+    # tube 1 is not in the recipe: pouring it spoils the mix
+    puzzle("J2", "TestTubes", "TubeRack", "tubes", recipe=[2, 0, 1]),
+    puzzle("J3", "Radio", "RadioSet", "radio", stations=6, patterns=[[2, 4, 1], [5, 0, 3, 3]]),
     puzzle("J4", "SafeDials", "Safe", "dials", start=[3, 6, 1], finals=[0, 2, 5]),
     puzzle("J5", "IconDiscs", "DiscPanel", "discs", start=[1, 4, 0, 2, 5, 3, 1]),
     puzzle("J5", "Pyramid", "PyramidStand", "pyramid", start=[0, 2, 1], finals=[2, 1, 0]),
@@ -321,15 +324,62 @@ def build_pyramid(p, ids):
     return "SteppingPiecesMinigame", fields, rails + pieces, [6, 4.2]
 
 
+def build_tubes(p, ids):
+    recipe = p["data"]["recipe"]
+    puzzle_id = ids.next  # the base id, given to the puzzle object by close_up
+    vessel_id = ids.take()
+    tubes = [{"name": f"TestTube{k}", "id": ids.take(), "position": [round((k - (len(recipe) - 1) / 2) * 2, 2), 1, -0.1],
+              "components": [collider([0.6, 1.6]), {"type": "Room_J2_TestTube", "fields": {"ID": k}}],
+              "children": [{"name": "Glass", "scale": [0.5, 1.5], "components": [sprite(tint(k, len(recipe)), order=45)]}]}
+             for k in range(len(recipe))]
+    vessel = art("Mixer", [0.7, 0.75, 0.8, 1], [0, -1.6, -0.05], [1.8, 1.2], object_id=vessel_id)
+    # the recipe on a card: a mark per portion
+    card = [art(f"Portion{k}{n}", tint(k, len(recipe)), [round(3.6 + 0.4 * n, 2), round(1.2 - 0.6 * k, 2), -0.1],
+                [0.3, 0.3]) for k, portions in enumerate(recipe) for n in range(portions)]
+    fields = {"easeType": 21, "sveEpruvete": [ref(t["id"], "Room_J2_TestTube") for t in tubes],
+              "emptyPos": ref(vessel_id), "currentMix": [0] * len(recipe), "finalMix": recipe, "epruvetaDragged": True}
+    # the scene's answer to a spoiled mix: the counts are cleared
+    answers = {"name": "MixAnswers", "components": [{"type": "ReactionObject", "fields": {"reactionEvents": [
+        {"reactionId": "ClearClick", "reactionType": "Event", "multiEvent": {"calls": [
+            {"target": ref(puzzle_id), "component": "Room_J2_TestTubesMinigame", "method": "Restart"}]}}]}}]}
+    return "Room_J2_TestTubesMinigame", fields, [vessel] + tubes + card + [answers], [7.2, 4.6]
+
+
+RADIO_LEFT = -0.5  # the slider runs from 0.68 left of the radio to 5.895 right
+
+
+def build_radio(p, ids):
+    d = p["data"]
+    stations = [[round(RADIO_LEFT + 1.2 * k, 2), -1, -0.1] for k in range(d["stations"])]
+    needle_stands = [[x, 1.4, 0] for x, _, _ in stations]
+    needle_stands += [[RADIO_LEFT, 2, 0]] * (10 - len(needle_stands))  # entry 9 is the needle's rest
+    marks = [art(f"Station{k}", [0.8, 0.8, 0.8, 1], [x, -1.7, -0.05], [0.15, 0.4]) for k, (x, _, _) in enumerate(stations)]
+    lamps = [art(f"StationLamp{k}", GREEN, [x, 0.3, -0.1], [0.35, 0.35], object_id=ids.take(), active=False)
+             for k, (x, _, _) in enumerate(stations)]
+    wrong_id, slider_id, needle_id = ids.take(), ids.take(), ids.take()
+    wrong = art("ErrorLamp", [1, 0.2, 0.2, 1], [RADIO_LEFT - 0.2, 2, -0.1], [0.4, 0.4], object_id=wrong_id, active=False)
+    slider = {"name": "RadioSlider", "id": slider_id, "position": stations[0], "scale": [0.5, 0.8],
+              "components": [sprite([0.9, 0.75, 0.3, 1]), collider([1, 1]), {"type": "Room_J3_RadioSwitch"}]}
+    needle = art("RadioNeedle", [0.95, 0.3, 0.2, 1], [RADIO_LEFT, 2, -0.1], [0.08, 0.9], object_id=needle_id)
+    scale = art("Scale", [0.25, 0.25, 0.3, 1], [2.5, 1.4, -0.02], [7, 0.1])
+    fields = {"easeType": 21, "dragObj": ref(slider_id), "missingButtonPivot": ref(needle_id), "allPoints": stations,
+              "finalAllPoints": needle_stands, "memortPattern": [{"memoryPatternArray": s} for s in d["patterns"]],
+              "correctState": [ref(o["id"]) for o in lamps], "wrongState": ref(wrong_id), "startOnEnable": True}
+    return "Room_J3_RadioMinigame", fields, [scale, needle, wrong, slider] + marks + lamps, [7.4, 4.6]
+
+
 DESIGNS = {"gramophone": build_gramophone, "pipes": build_pipes, "mixer": build_mixer, "fuses": build_fuses,
            "jigsaw": build_jigsaw, "tower": build_tower, "remote": build_remote, "dials": build_dials,
-           "discs": build_discs, "pyramid": build_pyramid}
+           "discs": build_discs, "pyramid": build_pyramid, "tubes": build_tubes,
+           "radio": build_radio}
 
 
 def close_up(p, base):
     controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base))
-    return zone(p["name"], [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}},
-                            {"type": controller, "fields": fields}], children, body)
+    z = zone(p["name"], [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}},
+                         {"type": controller, "fields": fields}], children, body)
+    z["children"][0]["children"][1]["id"] = base  # the puzzle object, for calls from its own data
+    return z
 
 
 def trigger(p, k, count):

@@ -13,6 +13,7 @@
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
+#include "game/puzzles/roomJ/RoomJTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
 
@@ -33,6 +34,7 @@ void registerPuzzleTypes() {
     registerLineTypes();
     registerRoomHTypes();
     registerRoomITypes();
+    registerRoomJTypes();
     registerTurningTypes();
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using e2e::Client;
@@ -118,7 +120,70 @@ void playRemote(Client& client, const Json& puzzle) {
     tapTimes(client, idOf("ConfirmButton"), 1);
 }
 
+// Each release of the slider on a station is one entry: every pattern is entered in turn.
+void playRadio(Client& client, const Json& puzzle) {
+    for (const Json& pattern : fieldsOf(puzzle, "Room_J3_RadioMinigame").at("memortPattern"))
+        for (int station : pattern.at("memoryPatternArray")) {
+            send(client, "drag", idOf("RadioSlider"), idOf("Station" + std::to_string(station)));
+            client.Wait(300);
+        }
+}
+
+void playTubes(Client& client, const Json& puzzle) {
+    const Json& recipe = fieldsOf(puzzle, "Room_J2_TestTubesMinigame").at("finalMix");
+    for (const Json* tube : partsOf(puzzle, "Room_J2_TestTube")) {
+        const int id = fieldsOf(*tube, "Room_J2_TestTube").at("ID");
+        for (int k = 0; k < recipe.at(static_cast<size_t>(id)).get<int>(); ++k) {
+            send(client, "drag", testIdOf(*tube), idOf("Mixer"));
+            client.Wait(1700); // the poured tube comes back
+        }
+    }
+}
+
+// The board's tiles in the order of its points: tile k is dragged onto the
+// tile lying on point k, which goes to where tile k came from.
+void playNearestPoints(Client& client, const Json& puzzle) {
+    const Json& points = fieldsOf(puzzle, "NearestPointBoard").at("allPoints");
+    std::vector<const Json*> tiles = partsOf(puzzle, "NearestPointTile");
+    std::vector<size_t> at; // the point of each tile
+    for (const Json* tile : tiles) {
+        const Json& p = tile->at("position");
+        size_t nearest = 0;
+        for (size_t k = 0; k < points.size(); ++k)
+            if (std::hypot(points[k][0].get<float>() - p[0].get<float>(), points[k][1].get<float>() - p[1].get<float>()) <
+                std::hypot(points[nearest][0].get<float>() - p[0].get<float>(),
+                           points[nearest][1].get<float>() - p[1].get<float>()))
+                nearest = k;
+        at.push_back(nearest);
+    }
+    for (size_t k = 0; k < tiles.size() && k < points.size(); ++k) {
+        if (at[k] == k) continue;
+        const auto occupant = std::find(at.begin(), at.end(), k);
+        ASSERT_NE(occupant, at.end()) << "no tile lies on point " << k;
+        const size_t other = static_cast<size_t>(occupant - at.begin());
+        send(client, "drag", testIdOf(*tiles[k]), testIdOf(*tiles[other]));
+        client.Wait(400);
+        std::swap(at[k], at[other]);
+    }
+}
+
+// Each wheel is tapped on to its finish face, the way its taps step and
+// waiting out each step (the preset variant steps back and queues no taps).
+void playWheels(Client& client, const Json& lock) {
+    for (const Json* wheel : partsOf(lock, "ScrollWheel")) {
+        const Json& f = fieldsOf(*wheel, "ScrollWheel");
+        const int n = static_cast<int>(f.at("faces").size());
+        const int way = f.value("tapDirection", 1) < 0 ? -1 : 1;
+        const int steps = ((way * (f.at("finishIndex").get<int>() - f.value("currentIndex", 0))) % n + n) % n;
+        tapTimes(client, testIdOf(*wheel), steps, static_cast<int>(f.value("stepSeconds", 0.1f) * 1000) + 150);
+    }
+}
+
 const CloseUpPlayer kRoomPlayers[] = {
+    {"ScrollWheelLock", [](Client& c, const Json& o, const std::string&) { playWheels(c, o); }},
+    {"Room_J3_RadioMinigame", [](Client& c, const Json& o, const std::string&) { playRadio(c, o); }},
+    {"Room_J2_TestTubesMinigame", [](Client& c, const Json& o, const std::string&) { playTubes(c, o); }},
+    {"NearestPointBoard", [](Client& c, const Json& o, const std::string&) { playNearestPoints(c, o); }},
     {"Room_H4_GramophoneMinigame", [](Client& c, const Json& o, const std::string&) { playGramophone(c, o); }},
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
     {"Room_H5_ColourMixerMinigame", [](Client& c, const Json& o, const std::string&) { playMixer(c, o); }},
@@ -145,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Door", "TransitionDoor"},
                           {"JigsawBox", "Jigsaw"},
                           {"Tablet", "RingTower"},
-                          {"AirConditioner", "Remote"}}}),
+                          {"AirConditioner", "Remote"}}},
+        PlayedRoom{"J2", {{"Circuit", "CircuitBoard"}, {"TubeRack", "TestTubes"}}},
+        PlayedRoom{"J3", {{"Chest", "PresetLock"}, {"RadioSet", "Radio"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Easing.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/room/camera/CameraMoveController.h"
 
@@ -35,6 +36,12 @@ engine::Vec3 screenToWorld(engine::Vec2 screen) {
     if (!camera) camera = engine::Camera::main();
     if (!camera) return {screen.x, screen.y, 0.0f};
     return camera->screenToWorldPoint({screen.x, screen.y, 0.0f});
+}
+
+void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType) {
+    if (easeType >= 0 && easeType < engine::Easing::Count) return;
+    report(tag, object, "easing " + std::to_string(easeType) + " is no curve; linear is used");
+    easeType = static_cast<int>(engine::Ease::Linear);
 }
 
 float wrap360(float degrees) {

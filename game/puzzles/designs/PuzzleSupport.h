@@ -29,6 +29,9 @@ void fire(const std::string& id, CompletionType type = CompletionType::Normal);
 // when the room names none); with no camera it is a world position already.
 engine::Vec3 screenToWorld(engine::Vec2 screen);
 
+// An easing id that names none of the 32 curves is reported and made linear.
+void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType);
+
 inline constexpr float kDegreesPerRadian = 57.29578f;
 // An angle in degrees in [0, 360).
 float wrap360(float degrees);

@@ -15,10 +15,7 @@ constexpr const char* kTurnBlock = "rotatePiece";
 } // namespace
 
 void TurningDialsMinigame::awake() {
-    if (easeType < 0 || easeType >= engine::Easing::Count) {
-        puzzle::report(actualMiniGameID, gameObject(), "easing " + std::to_string(easeType) + " is no curve; linear is used");
-        easeType = static_cast<int>(engine::Ease::Linear);
-    }
+    puzzle::checkEasing(actualMiniGameID, gameObject(), easeType);
     OnceFinishedController::awake();
 }
 

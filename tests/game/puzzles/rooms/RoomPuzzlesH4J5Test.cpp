@@ -11,6 +11,8 @@
 #include "game/puzzles/roomH/Room_H5_FuseBoxMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RemoteMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RingTowerMinigame.h"
+#include "game/puzzles/roomJ/Room_J2_TestTubesMinigame.h"
+#include "game/puzzles/roomJ/Room_J3_RadioMinigame.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
 #include "game/puzzles/turning/Room_J5_DiscMinigame.h"
@@ -25,8 +27,8 @@ using namespace room_puzzle_test;
 
 namespace {
 
-constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
-               kPiecePress[] = "piecePress";
+constexpr char kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease", kPiecePress[] = "piecePress",
+               kTubeRelease[] = "EpruvetaRelease";
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -223,6 +225,61 @@ public:
         const Vec3 at = piece.customPositions[static_cast<size_t>(piece.currentID)];
         return failed(xy(piece.gameObject()) == Vec2{at.x, at.y}, "the piece did not end on its position");
     }
+
+    // --- J2 test tubes -----------------------------------------------------------------------
+
+    void pour(game::Room_J2_TestTubesMinigame& rack, game::Room_J2_TestTube& tube) {
+        drag(xy(tube.gameObject()), xy(rack.emptyPos.get()));
+        wait(1.6);
+    }
+    std::string solveTubes(engine::GameObject* o) {
+        auto& rack = *o->getComponent<game::Room_J2_TestTubesMinigame>();
+        for (const auto& h : rack.sveEpruvete)
+            for (int k = 0; k < rack.finalMix.at(static_cast<size_t>(h->ID)); ++k) {
+                if (rack.solved()) return "finished before the recipe was met";
+                pour(rack, *h);
+            }
+        return {};
+    }
+    std::string dropATubeBesideTheMixer(engine::GameObject* o) {
+        auto& rack = *o->getComponent<game::Room_J2_TestTubesMinigame>();
+        game::Room_J2_TestTube& tube = *rack.sveEpruvete.at(0);
+        const Vec2 home = xy(tube.gameObject());
+        drag(home, xy(rack.emptyPos.get()) + Vec2{1.6f, 0});
+        wait(0.4);
+        if (heardCount("epruveta0") != 0 || rack.currentMix.at(0) != 0) return "a drop 1.6 away poured";
+        return failed(xy(tube.gameObject()) == home, "the tube did not ease back");
+    }
+
+    // --- J3 radio ----------------------------------------------------------------------------
+
+    void enter(game::Room_J3_RadioMinigame& radio, int station) {
+        engine::GameObject* slider = radio.dragObj.get();
+        const Vec3 to = radio.allPoints.at(static_cast<size_t>(station));
+        drag(xy(slider), {to.x, to.y});
+        wait(0.25);
+    }
+    std::string solveRadio(engine::GameObject* o) {
+        auto& radio = *o->getComponent<game::Room_J3_RadioMinigame>();
+        for (size_t k = 0; k < radio.memortPattern.size(); ++k) {
+            for (int station : radio.memortPattern[k].memoryPatternArray) enter(radio, station);
+            if (radio.currentPatternIndex() != static_cast<int>(k) + 1) return "pattern " + std::to_string(k) + " was not taken";
+        }
+        return {};
+    }
+    std::string enterAWrongStation(engine::GameObject* o) {
+        auto& radio = *o->getComponent<game::Room_J3_RadioMinigame>();
+        const std::vector<int>& first = radio.memortPattern.at(0).memoryPatternArray;
+        enter(radio, first.at(0));
+        if (radio.currentGuessIndex() != 1 || !radio.correctState.at(static_cast<size_t>(first[0]))->activeSelf())
+            return "the right first station was not taken";
+        enter(radio, (first.at(1) + 1) % static_cast<int>(radio.allPoints.size()));
+        if (radio.currentGuessIndex() != 0) return "a wrong station did not start the pattern over";
+        if (radio.correctState.at(static_cast<size_t>(first[0]))->activeSelf()) return "the lamps stayed lit";
+        if (!radio.wrongState->activeSelf()) return "the error lamp did not flash";
+        wait(0.6);
+        return failed(!radio.wrongState->activeSelf(), "the error lamp stayed on");
+    }
 };
 
 const RoomPuzzlesH4J5Test::Design RoomPuzzlesH4J5Test::kDesigns[] = {
@@ -251,6 +308,10 @@ const RoomPuzzlesH4J5Test::Design RoomPuzzlesH4J5Test::kDesigns[] = {
      fixed<kPieceReleaseLow>},
     {"SteppingPiecesMinigame", &RoomPuzzlesH4J5Test::solvePyramid, &RoomPuzzlesH4J5Test::tapAPieceTwiceQuickly,
      fixed<kPiecePress>},
+    {"Room_J2_TestTubesMinigame", &RoomPuzzlesH4J5Test::solveTubes, &RoomPuzzlesH4J5Test::dropATubeBesideTheMixer,
+     fixed<kTubeRelease>},
+    {"Room_J3_RadioMinigame", &RoomPuzzlesH4J5Test::solveRadio, &RoomPuzzlesH4J5Test::enterAWrongStation,
+     fixed<kPieceReleaseLow>},
 };
 
 TEST_F(RoomPuzzlesH4J5Test, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }
@@ -486,6 +547,74 @@ TEST_F(RoomH4J5RulesTest, TheDiscLampsShowWhichDiscsAreHome) {
                       std::find(c.lit.begin(), c.lit.end(), lamp) != c.lit.end())
                 << "lamp " << lamp << " with " << c.home.size() << " discs home";
     }
+}
+
+// A spoiled mix waits for the scene: "ClearClick" comes 3 s later, the
+// room's answer clears the counts, and the recipe can be met again.
+TEST_F(RoomH4J5RulesTest, ASpoiledMixIsClearedByTheRoomAndCanBeMixedAgain) {
+    engine::GameObject* o = openIn("J2", "TestTubes");
+    ASSERT_TRUE(o);
+    auto& rack = *o->getComponent<game::Room_J2_TestTubesMinigame>();
+    game::Room_J2_TestTube* spoiler = nullptr;
+    for (const auto& h : rack.sveEpruvete)
+        if (rack.finalMix.at(static_cast<size_t>(h->ID)) == 0) spoiler = h.get();
+    ASSERT_TRUE(spoiler) << "the recipe leaves out no tube";
+    drag(xy(spoiler->gameObject()), xy(rack.emptyPos.get()));
+    EXPECT_EQ(heardCount("wrongMix"), 1);
+    EXPECT_EQ(heardCount("epruveta" + std::to_string(spoiler->ID)), 1);
+    EXPECT_FALSE(spoiler->gameObject()->activeSelf()) << "a poured tube stays in sight";
+    wait(2.5);
+    EXPECT_EQ(heardCount("ClearClick"), 0);
+    EXPECT_TRUE(rack.isAnimationActive) << "the spoil does not hold the back button";
+    wait(1.0);
+    EXPECT_EQ(heardCount("ClearClick"), 1);
+    EXPECT_FALSE(rack.isAnimationActive);
+    EXPECT_TRUE(std::all_of(rack.currentMix.begin(), rack.currentMix.end(), [](int c) { return c == 0; }));
+    EXPECT_TRUE(spoiler->gameObject()->activeSelf());
+    for (const auto& h : rack.sveEpruvete)
+        for (int k = 0; k < rack.finalMix.at(static_cast<size_t>(h->ID)); ++k) {
+            drag(xy(h->gameObject()), xy(rack.emptyPos.get()));
+            wait(1.6);
+        }
+    EXPECT_TRUE(rack.solved());
+}
+
+// A station twice in a row is entered by two releases on it, and the next
+// pattern is shown at once; the slider resting on the first station at the
+// first switch-on counts.
+TEST_F(RoomH4J5RulesTest, TheRadioTakesEachReleaseAsOneEntry) {
+    engine::GameObject* o = openIn("J3", "Radio");
+    ASSERT_TRUE(o);
+    auto& radio = *o->getComponent<game::Room_J3_RadioMinigame>();
+    auto enterAt = [&](int station) {
+        const Vec3 to = radio.allPoints.at(static_cast<size_t>(station));
+        drag(xy(radio.dragObj.get()), {to.x, to.y});
+        wait(0.25);
+    };
+    for (int station : radio.memortPattern.at(0).memoryPatternArray) enterAt(station);
+    ASSERT_EQ(radio.currentPatternIndex(), 1);
+    const std::vector<int>& second = radio.memortPattern.at(1).memoryPatternArray;
+    const auto twice = std::adjacent_find(second.begin(), second.end());
+    ASSERT_NE(twice, second.end()) << "the second pattern has no station twice in a row";
+    for (auto it = second.begin(); it != twice + 1; ++it) enterAt(*it);
+    EXPECT_EQ(radio.currentGuessIndex(), static_cast<int>(twice - second.begin()) + 1);
+    for (auto it = twice + 1; it != second.end(); ++it) enterAt(*it);
+    EXPECT_TRUE(radio.solved()) << "the second release on the repeated station did not count";
+
+
+    auto* lone = world().createObject("Radio")->addComponent<game::Room_J3_RadioMinigame>();
+    lone->dragObj = world().createObject("Slider");
+    lone->allPoints = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    lone->memortPattern = {{{1, 2}}};
+    for (int k = 0; k < 3; ++k) lone->correctState.push_back(world().createObject("Lamp" + std::to_string(k)));
+    for (auto& lamp : lone->correctState) lamp->setActive(false);
+    lone->dragObj->transform().setPosition({1.1f, 0, 0});
+    lone->StartMemoryCoroutine();
+    EXPECT_EQ(lone->currentGuessIndex(), 1);
+    EXPECT_TRUE(lone->correctState[1]->activeSelf());
+    lone->dragObj->transform().setPosition({2, 0, 0});
+    lone->StartMemoryCoroutine(); // only the first switch-on counts the resting slider
+    EXPECT_EQ(lone->currentGuessIndex(), 1);
 }
 
 // Broken data is reported with the room and the object, and the puzzle waits for a skip.
