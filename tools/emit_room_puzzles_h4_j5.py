@@ -30,6 +30,9 @@ PUZZLES = [
     puzzle("H4", "Pipes", "PipeBox", "pipes", start=[1, 2, 0, 3], finals=[[0, 2], [3], [1, 3], [0]]),
     puzzle("H5", "ColourMixer", "MixerDesk", "mixer"),
     puzzle("H5", "FuseBox", "FuseCabinet", "fuses", left=[1, 2, 3], right=[3, 1, 2]),
+    puzzle("I2", "WoodenBox", "WoodenChest", "woodbox", start=[3, 0, 2, 1]),
+    # the needle turns -60 to 60; its range is spread over a full turn of the wheel it drives
+    puzzle("I2", "TherapyDevice", "TherapyDesk", "therapy", low=-60, high=60),
     puzzle("I4", "FramedJigsaw", "PictureFrame", "jigsaw", start=[4, 2, 0, 5, 1, 3]),
     # ids rise from the bottom of a peg; a larger id may go onto a smaller one
     puzzle("I5", "RingTower", "Tablet", "tower", pegs=[[1, 2, 3, 4, 5], [7], [6]]),
@@ -205,6 +208,61 @@ def build_jigsaw(p, ids):
     return "SwapBoardMinigame", fields, pieces, [5, 3.4]
 
 
+def build_woodbox(p, ids):
+    places = grid(len(p["data"]["start"]), 2, 1.6)
+    pieces = []
+    for k, place in enumerate(p["data"]["start"]):
+        x, y = places[place]
+        look = ids.take()
+        pieces.append({"name": f"BoxPiece{k}", "id": ids.take(), "layer": PUZZLE_LAYER, "position": [x, y, -0.1],
+                       "scale": [1.4, 1.4],
+                       "components": [sprite([0.55, 0.38, 0.22, 1]), collider([1, 1]),
+                                      {"type": "SwapPiece", "fields": {"currentID": place, "finalIDs": [k],
+                                                                       "spriteRenderer": ref(look, "SpriteRenderer"),
+                                                                       "ownOrderOffset": 1}}],
+                       "children": [{"name": "Carving", "id": look, "position": [0, 0, -0.01], "scale": [0.5, 0.5],
+                                     "components": [sprite(tint(k, len(places)))]}]})
+    fields = {"mask": PUZZLE_MASK, "allObjects": [ref(o["id"], "SwapPiece") for o in pieces], "dropRadius": 0.5,
+              "pressBlock": True}
+    return "SwapBoardMinigame", fields, pieces, [4, 4]
+
+
+def build_therapy(p, ids):
+    d = p["data"]
+    knob_id, pivot_id, needle_id, left_id, right_id, switch_id, sw_left, sw_right = (ids.take() for _ in range(8))
+    ticks = [art(f"TherapyTick{a}", [0.8, 0.8, 0.8, 1],
+                 [round(1.15 * math.cos(math.radians(a)), 3), round(-1.6 + 1.15 * math.sin(math.radians(a)), 3), -0.2],
+                 [0.1, 0.1]) for a in range(0, 360, 15)]
+    knob = {"name": "TherapyKnob", "id": knob_id, "position": [0, -1.6, -0.1], "scale": [1.6, 1.6],
+            "components": [circle(0.5), {"type": "Room_I2_TherapyKnob", "fields": {
+                "prekidacGore": ref(switch_id, "Room_I2_TherapySwitch"), "PrekidacDolePivot": ref(pivot_id),
+                "KazaljkaUSrediniPivot": ref(needle_id), "SimboliLevo": ref(left_id), "SimboliDesno": ref(right_id),
+                "minKazaljkaAngle": d["low"], "maxKazaljkaAngle": d["high"]}}],
+            "children": [{"name": "KnobPivot", "id": pivot_id, "children": [
+                art("KnobFace", [0.35, 0.35, 0.4, 1], [0, 0, 0], [1, 1]),
+                art("KnobMark", [0.95, 0.95, 0.9, 1], [0.35, 0, -0.01], [0.3, 0.08])]}]}
+    needle = {"name": "TherapyNeedle", "id": needle_id, "position": [0, 0.2, -0.1],
+              "children": [art("NeedleBar", [0.9, 0.2, 0.2, 1], [0, 0.6, -0.01], [0.06, 1.2])]}
+
+    def wheel(name, object_id, x, low, high):
+        mid = math.radians((low + high) / 2)
+        return [{"name": name, "id": object_id, "position": [x, 1.0, -0.1], "children": [
+                    art(f"{name}Face", [0.5, 0.5, 0.6, 1], [0, 0, 0], [1.4, 1.4]),
+                    art(f"{name}Symbol", [1, 0.85, 0.2, 1], [0.5, 0, -0.01], [0.3, 0.3])]},
+                art(f"{name}Window", GREEN, [round(x + 0.9 * math.cos(mid), 3), round(1.0 + 0.9 * math.sin(mid), 3), -0.12],
+                    [0.2, 0.2])]
+    switch = {"name": "TherapySwitch", "id": switch_id, "position": [0, 2.0, -0.1], "scale": [1, 0.6],
+              "components": [sprite([0.3, 0.3, 0.35, 1]), collider([1, 1]),
+                             {"type": "Room_I2_TherapySwitch", "fields": {"kazaljkaLevo": ref(sw_left),
+                                                                          "kazaljkaDesno": ref(sw_right)}}],
+              "children": [art("PointsLeft", [0.9, 0.9, 0.9, 1], [-0.25, 0, -0.01], [0.4, 0.5], object_id=sw_left),
+                           art("PointsRight", [0.9, 0.9, 0.9, 1], [0.25, 0, -0.01], [0.4, 0.5], object_id=sw_right,
+                               active=False)]}
+    children = [knob, needle, switch] + wheel("LeftWheel", left_id, -2.2, 250, 258) + \
+        wheel("RightWheel", right_id, 2.2, 320, 335) + ticks
+    return "Room_I2_TherapyDeviceMinigame", {"donjiPrekidac": ref(knob_id, "Room_I2_TherapyKnob")}, children, [6.4, 6]
+
+
 def build_tower(p, ids):
     pegs, ring_count = [], sum(len(r) for r in p["data"]["pegs"])
     for k, ring_ids in enumerate(p["data"]["pegs"]):
@@ -371,7 +429,7 @@ def build_radio(p, ids):
 DESIGNS = {"gramophone": build_gramophone, "pipes": build_pipes, "mixer": build_mixer, "fuses": build_fuses,
            "jigsaw": build_jigsaw, "tower": build_tower, "remote": build_remote, "dials": build_dials,
            "discs": build_discs, "pyramid": build_pyramid, "tubes": build_tubes,
-           "radio": build_radio}
+           "radio": build_radio, "woodbox": build_woodbox, "therapy": build_therapy}
 
 
 def close_up(p, base):

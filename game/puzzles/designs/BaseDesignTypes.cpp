@@ -33,6 +33,7 @@ void registerBaseDesignTypes() {
         .field("finalIDs", &SwapPiece::finalIDs)
         .field("spriteRenderer", &SwapPiece::spriteRenderer)
         .field("selectedState", &SwapPiece::selectedState)
+        .field("ownOrderOffset", &SwapPiece::ownOrderOffset)
         .method("OpenPoklopac", &SwapPiece::OpenPoklopac);
     reg.addComponent<SwapBoardMinigame, MiniGameInputController>("SwapBoardMinigame")
         .field("mask", &SwapBoardMinigame::mask)
@@ -42,6 +43,7 @@ void registerBaseDesignTypes() {
         .field("restOrder", &SwapBoardMinigame::restOrder)
         .field("pressReaction", &SwapBoardMinigame::pressReaction)
         .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
+        .field("pressBlock", &SwapBoardMinigame::pressBlock)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

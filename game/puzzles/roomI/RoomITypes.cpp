@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/roomI/Room_I2_TherapyDeviceMinigame.h"
+#include "game/puzzles/roomI/Room_I2_TherapyKnob.h"
+#include "game/puzzles/roomI/Room_I2_TherapySwitch.h"
 #include "game/puzzles/roomI/Room_I5_RemoteButton.h"
 #include "game/puzzles/roomI/Room_I5_RemoteDigit.h"
 #include "game/puzzles/roomI/Room_I5_RemoteMinigame.h"
@@ -13,6 +16,22 @@ namespace game {
 
 void registerRoomITypes() {
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addComponent<Room_I2_TherapySwitch, engine::Behaviour>("Room_I2_TherapySwitch")
+        .field("kazaljkaLevo", &Room_I2_TherapySwitch::kazaljkaLevo)
+        .field("kazaljkaDesno", &Room_I2_TherapySwitch::kazaljkaDesno)
+        .field("levo", &Room_I2_TherapySwitch::levo)
+        .field("desno", &Room_I2_TherapySwitch::desno);
+    reg.addComponent<Room_I2_TherapyKnob, engine::Behaviour>("Room_I2_TherapyKnob")
+        .field("prekidacGore", &Room_I2_TherapyKnob::prekidacGore)
+        .field("PrekidacDolePivot", &Room_I2_TherapyKnob::PrekidacDolePivot)
+        .field("KazaljkaUSrediniPivot", &Room_I2_TherapyKnob::KazaljkaUSrediniPivot)
+        .field("SimboliLevo", &Room_I2_TherapyKnob::SimboliLevo)
+        .field("SimboliDesno", &Room_I2_TherapyKnob::SimboliDesno)
+        .field("minKazaljkaAngle", &Room_I2_TherapyKnob::minKazaljkaAngle)
+        .field("maxKazaljkaAngle", &Room_I2_TherapyKnob::maxKazaljkaAngle);
+    reg.addComponent<Room_I2_TherapyDeviceMinigame, MiniGameInputController>("Room_I2_TherapyDeviceMinigame")
+        .field("donjiPrekidac", &Room_I2_TherapyDeviceMinigame::donjiPrekidac)
+        .method("CheckFinish", &Room_I2_TherapyDeviceMinigame::CheckFinish);
     reg.addComponent<Room_I5_TowerRing, engine::Behaviour>("Room_I5_TowerRing").field("id", &Room_I5_TowerRing::number);
     reg.addComponent<Room_I5_TowerPeg, engine::Behaviour>("Room_I5_TowerPeg")
         .field("currentRings", &Room_I5_TowerPeg::currentRings)

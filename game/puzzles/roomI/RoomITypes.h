@@ -1,5 +1,5 @@
 #pragma once
-// Registers the component types of the puzzles of rooms I4 and I5.
+// Registers the component types of the puzzles of rooms I2 and I5.
 
 namespace game {
 

@@ -16,6 +16,7 @@ void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit
     if (!piece) return;
     piece->SelectedState(true);
     puzzle::fire(pressReaction);
+    if (pressBlock) BlockAnimation("press");
 }
 
 void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
@@ -34,6 +35,7 @@ void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::R
     }
     for (const engine::Handle<SwapPiece>& handle : allObjects)
         if (SwapPiece* other = handle.get()) other->SelectedState(false);
+    if (pressBlock) UnblockAnimation("press");
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {

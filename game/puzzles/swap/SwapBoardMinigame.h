@@ -7,7 +7,8 @@
 // click) sends it back. The puzzle is solved when every piece of
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
 // disables every piece's collider. A held piece shows its selection frame
-// from the press; every release hides all frames. Data in which the pieces cannot all stand
+// from the press; every release hides all frames. With `pressBlock` the back
+// button waits from a press on a piece to the next release. Data in which the pieces cannot all stand
 // on allowed places at once is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
@@ -32,6 +33,7 @@ public:
     int restOrder = 5;    // sorting order after the release
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
+    bool pressBlock = false; // hold the block "press" from a press on a piece to the next release
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;

@@ -12,7 +12,7 @@ void SwapPiece::start() {
 }
 
 void SwapPiece::SetMySpriteRendererOrder(int index) {
-    if (engine::SpriteRenderer* r = mySpriteRenderer_.get()) r->sortingOrder = index;
+    if (engine::SpriteRenderer* r = mySpriteRenderer_.get()) r->sortingOrder = index + ownOrderOffset;
     if (engine::SpriteRenderer* r = spriteRenderer.get()) r->sortingOrder = index;
 }
 

@@ -22,6 +22,7 @@ public:
     std::vector<int> finalIDs;
     engine::Handle<engine::SpriteRenderer> spriteRenderer;
     engine::Handle<engine::GameObject> selectedState;
+    int ownOrderOffset = 0; // its own renderer sorts this much above `spriteRenderer`
 
     void start() override;
     void SetMySpriteRendererOrder(int index);

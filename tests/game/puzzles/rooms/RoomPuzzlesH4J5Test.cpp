@@ -9,6 +9,7 @@
 #include "game/puzzles/roomH/Room_H4_GramophoneMinigame.h"
 #include "game/puzzles/roomH/Room_H5_ColourMixerMinigame.h"
 #include "game/puzzles/roomH/Room_H5_FuseBoxMinigame.h"
+#include "game/puzzles/roomI/Room_I2_TherapyDeviceMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RemoteMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RingTowerMinigame.h"
 #include "game/puzzles/roomJ/Room_J2_TestTubesMinigame.h"
@@ -226,6 +227,31 @@ public:
         return failed(xy(piece.gameObject()) == Vec2{at.x, at.y}, "the piece did not end on its position");
     }
 
+    // --- I2 therapy device -------------------------------------------------------------------
+
+    // Turns the knob until the needle's wheel angle is `mapped`.
+    void driveTo(game::Room_I2_TherapyKnob& knob, float mapped) {
+        const float needle = knob.minKazaljkaAngle + mapped / 360.0f * (knob.maxKazaljkaAngle - knob.minKazaljkaAngle);
+        engine::GameObject* pivot = knob.PrekidacDolePivot.get();
+        turn(xy(pivot), 0.7f, wrap(pivot->transform().eulerAngles().z), 10.0f * (needle - knob.limitedAngle2));
+    }
+    std::string solveTherapy(engine::GameObject* o) {
+        game::Room_I2_TherapyKnob& knob = *o->getComponent<game::Room_I2_TherapyDeviceMinigame>()->donjiPrekidac;
+        if (!knob.prekidacGore->levo) tap(knob.prekidacGore->gameObject());
+        driveTo(knob, 254);
+        if (!knob.simbolLevoNaPoziciji) return "the left wheel is not on position";
+        tap(knob.prekidacGore->gameObject());
+        driveTo(knob, 327.5f);
+        return failed(knob.simbolDesnoNaPoziciji, "the right wheel is not on position");
+    }
+    std::string driveTheLeftWheelToTheRightWindow(engine::GameObject* o) {
+        game::Room_I2_TherapyKnob& knob = *o->getComponent<game::Room_I2_TherapyDeviceMinigame>()->donjiPrekidac;
+        driveTo(knob, 327.5f);
+        if (knob.simbolLevoNaPoziciji || knob.simbolDesnoNaPoziciji) return "a wheel counts outside its window";
+        return failed(std::abs(shorter(wrap(knob.SimboliDesno->transform().eulerAngles().z), 0)) < 0.01f,
+                      "the right wheel turned while the switch picks the left");
+    }
+
     // --- J2 test tubes -----------------------------------------------------------------------
 
     void pour(game::Room_J2_TestTubesMinigame& rack, game::Room_J2_TestTube& tube) {
@@ -308,6 +334,8 @@ const RoomPuzzlesH4J5Test::Design RoomPuzzlesH4J5Test::kDesigns[] = {
      fixed<kPieceReleaseLow>},
     {"SteppingPiecesMinigame", &RoomPuzzlesH4J5Test::solvePyramid, &RoomPuzzlesH4J5Test::tapAPieceTwiceQuickly,
      fixed<kPiecePress>},
+    {"Room_I2_TherapyDeviceMinigame", &RoomPuzzlesH4J5Test::solveTherapy,
+     &RoomPuzzlesH4J5Test::driveTheLeftWheelToTheRightWindow, fixed<kPieceReleaseLow>},
     {"Room_J2_TestTubesMinigame", &RoomPuzzlesH4J5Test::solveTubes, &RoomPuzzlesH4J5Test::dropATubeBesideTheMixer,
      fixed<kTubeRelease>},
     {"Room_J3_RadioMinigame", &RoomPuzzlesH4J5Test::solveRadio, &RoomPuzzlesH4J5Test::enterAWrongStation,
@@ -547,6 +575,21 @@ TEST_F(RoomH4J5RulesTest, TheDiscLampsShowWhichDiscsAreHome) {
                       std::find(c.lit.begin(), c.lit.end(), lamp) != c.lit.end())
                 << "lamp " << lamp << " with " << c.home.size() << " discs home";
     }
+}
+
+// The needle turns a tenth of the knob's turn the short way, within its stops.
+TEST_F(RoomH4J5RulesTest, TheTherapyNeedleFollowsTheKnobAtATenth) {
+    engine::GameObject* o = openIn("I2", "TherapyDevice");
+    ASSERT_TRUE(o);
+    game::Room_I2_TherapyKnob& knob = *o->getComponent<game::Room_I2_TherapyDeviceMinigame>()->donjiPrekidac;
+    const Vec2 c = xy(knob.PrekidacDolePivot.get());
+    turn(c, 0.7f, 0, 360);
+    EXPECT_NEAR(knob.limitedAngle2, 36, 0.01);
+    turn(c, 0.7f, 0, -2); // across the knob's 0: two degrees back, not 358 on
+    EXPECT_NEAR(knob.limitedAngle2, 35.8, 0.01);
+    turn(c, 0.7f, 358, 720);
+    EXPECT_FLOAT_EQ(knob.limitedAngle2, knob.maxKazaljkaAngle);
+    EXPECT_FLOAT_EQ(knob.Mapped(10), 210);
 }
 
 // A spoiled mix waits for the scene: "ClearClick" comes 3 s later, the
