@@ -32,7 +32,7 @@ engine::Vec3 screenToWorld(engine::Vec2 screen);
 // An easing id that names none of the 32 curves is reported and made linear.
 void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType);
 
-inline constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kDegreesPerRadian = 57.29578f;
 // An angle in degrees in [0, 360).
 float wrap360(float degrees);
 // A world z angle in [0, 360), read to 1e-4 degrees so that an angle set exactly reads back exactly.
