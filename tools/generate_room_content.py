@@ -40,6 +40,7 @@ PUZZLE_ROOMS = "A2 A4 A5 B1 B4 C5 D3 E1 E4 F3 H3 I5 J2 K4 K5".split()
 PUZZLE_ROOMS_A1_E2 = "A2 A3 B4 C4 D1 D2 E2".split()
 # The rooms whose puzzles tools/emit_room_puzzles_j5_n3.py writes.
 PUZZLE_ROOMS += "J5 K1 K5 L4 L5 M3 M4 M5 N1 N2 N3".split()
+PUZZLE_ROOMS += ["J4"]  # tools/emit_room_puzzles_h4_j5.py
 AUTHORED_PACKAGES = {(room, kind) for room in ["A3", *LOCK_ROOMS, *PUZZLE_ROOMS, *PUZZLE_ROOMS_A1_E2]
                      for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")}
 

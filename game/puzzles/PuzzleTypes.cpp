@@ -19,7 +19,11 @@
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
+#include "game/puzzles/roomH/RoomHTypes.h"
+#include "game/puzzles/roomI/RoomITypes.h"
+#include "game/puzzles/roomJ/RoomJTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
+#include "game/puzzles/turning/TurningTypes.h"
 
 namespace game {
 
@@ -42,6 +46,10 @@ void registerPuzzleTypes() {
     registerBallBoxTypes();
     registerDotsTypes();
     registerMarbleTypes();
+    registerRoomHTypes();
+    registerRoomITypes();
+    registerRoomJTypes();
+    registerTurningTypes();
 }
 
 } // namespace game

@@ -21,6 +21,7 @@ void registerBaseDesignTypes() {
         .field("piecesSprites", &CycleTile::piecesSprites)
         .field("twoState", &CycleTile::twoState)
         .field("laser", &CycleTile::laser)
+        .field("finalIDs", &CycleTile::finalIDs)
         .method("Click", &CycleTile::Click);
     reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
         .field("allPieces", &CycleTilesMinigame::allPieces)
@@ -29,6 +30,8 @@ void registerBaseDesignTypes() {
         .field("releaseReaction", &CycleTilesMinigame::releaseReaction)
         .field("stepAtPress", &CycleTilesMinigame::stepAtPress)
         .field("anyRelease", &CycleTilesMinigame::anyRelease)
+        .field("singleSolution", &CycleTilesMinigame::singleSolution)
+        .field("greenLights", &CycleTilesMinigame::greenLights)
         .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
     reg.addComponent<VentTilesMinigame, CycleTilesMinigame>("VentTilesMinigame");
     reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
@@ -36,6 +39,8 @@ void registerBaseDesignTypes() {
         .field("finalIDs", &SwapPiece::finalIDs)
         .field("spriteRenderer", &SwapPiece::spriteRenderer)
         .field("positiveFeedback", &SwapPiece::positiveFeedback)
+        .field("selectedState", &SwapPiece::selectedState)
+        .field("ownOrderOffset", &SwapPiece::ownOrderOffset)
         .method("OpenPoklopac", &SwapPiece::OpenPoklopac);
     reg.addComponent<SwapBoardMinigame, MiniGameInputController>("SwapBoardMinigame")
         .field("mask", &SwapBoardMinigame::mask)

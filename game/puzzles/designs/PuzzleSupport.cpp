@@ -2,8 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Easing.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/room/camera/CameraMoveController.h"
+
+#include <cmath>
 
 namespace game::puzzle {
 
@@ -33,6 +36,27 @@ engine::Vec3 screenToWorld(engine::Vec2 screen) {
     if (!camera) camera = engine::Camera::main();
     if (!camera) return {screen.x, screen.y, 0.0f};
     return camera->screenToWorldPoint({screen.x, screen.y, 0.0f});
+}
+
+void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType) {
+    if (easeType >= 0 && easeType < engine::Easing::Count) return;
+    report(tag, object, "easing " + std::to_string(easeType) + " is no curve; linear is used");
+    easeType = static_cast<int>(engine::Ease::Linear);
+}
+
+float wrap360(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a >= 360.0f ? 0.0f : a;
+}
+
+float zAngle(const engine::GameObject& object) {
+    return wrap360(std::round(object.transform().eulerAngles().z * 1e4f) / 1e4f);
+}
+
+float shorterTurn(float from, float to) {
+    const float d = wrap360(to - from);
+    return d > 180.0f ? d - 360.0f : d;
 }
 
 } // namespace game::puzzle

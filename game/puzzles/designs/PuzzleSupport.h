@@ -1,7 +1,7 @@
 #pragma once
 // Small services the puzzle designs share: the object path that data
 // reports name, the report lines themselves, a reaction fired on the bus,
-// and a screen position taken into the world.
+// a screen position taken into the world, and angles of turning parts.
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
@@ -28,5 +28,16 @@ void fire(const std::string& id, CompletionType type = CompletionType::Normal);
 // A screen position in the world through the room camera (the main camera
 // when the room names none); with no camera it is a world position already.
 engine::Vec3 screenToWorld(engine::Vec2 screen);
+
+// An easing id that names none of the 32 curves is reported and made linear.
+void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType);
+
+constexpr float kDegreesPerRadian = 57.29578f;
+// An angle in degrees in [0, 360).
+float wrap360(float degrees);
+// A world z angle in [0, 360), read to 1e-4 degrees so that an angle set exactly reads back exactly.
+float zAngle(const engine::GameObject& object);
+// The signed shorter turn from `from` to `to` in degrees, in (-180, 180].
+float shorterTurn(float from, float to);
 
 } // namespace game::puzzle

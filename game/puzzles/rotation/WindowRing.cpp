@@ -8,22 +8,14 @@
 namespace game {
 
 namespace {
-
-constexpr float kDegrees = 57.29578f;
-
-float wrap360(float a) {
-    a = std::fmod(a, 360.0f);
-    if (a < 0) a += 360.0f;
-    return a >= 360.0f ? 0.0f : a;
-}
-
+constexpr float kDegrees = puzzle::kDegreesPerRadian;
+using puzzle::wrap360;
 } // namespace
 
 float WindowRing::Angle() const {
     const engine::GameObject* p = pivot.get();
     if (!p) return 0.0f;
-    // Read to 1e-4 degrees, so that an angle set exactly reads back exactly.
-    return wrap360(std::round(p->transform().eulerAngles().z * 1e4f) / 1e4f);
+    return puzzle::zAngle(*p);
 }
 
 float WindowRing::FingerAngle(engine::Vec2 screenPos) const {

@@ -11,8 +11,11 @@ namespace game {
 
 void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
-    if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
-    heldLocal_ = held_.get()->transform().localPosition();
+    if (solved()) return;
+    SwapPiece* piece = held_.grab(hit, screenPos, dragOrder);
+    if (!piece) return;
+    heldLocal_ = piece->transform().localPosition();
+    piece->SelectedState(true);
     puzzle::fire(pressReaction);
     if (!holdBlock.empty()) BlockAnimation(holdBlock);
 }
@@ -20,6 +23,7 @@ void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit
 void SwapBoardMinigame::OnControllerDisabled() {
     MiniGameInputController::OnControllerDisabled();
     if (!holdBlock.empty()) UnblockAnimation(holdBlock); // a hold cut short by the close
+    HideSelections();
     if (SwapPiece* piece = held_.letGo(); piece && !solved()) {
         piece->transform().setLocalPosition(heldLocal_);
         piece->SetMySpriteRendererOrder(restOrder);
@@ -52,6 +56,12 @@ void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::R
         piece->SetMySpriteRendererOrder(restOrder);
         puzzle::fire(releaseReaction);
     }
+    HideSelections();
+}
+
+void SwapBoardMinigame::HideSelections() {
+    for (const engine::Handle<SwapPiece>& handle : allObjects)
+        if (SwapPiece* piece = handle.get()) piece->SelectedState(false);
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {

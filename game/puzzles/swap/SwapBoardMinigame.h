@@ -6,12 +6,14 @@
 // there swaps places (and place ids) with it, anything else (or nothing, or a
 // click) sends it back. The puzzle is solved when every piece of
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
-// disables every piece's collider. Data in which the pieces cannot all stand
-// on allowed places at once is reported at wake.
+// disables every piece's collider. A held piece shows its selection frame
+// from the press; every release (and the close) hides all frames. Data in
+// which the pieces cannot all stand on allowed places at once is reported at
+// wake.
 //
-// The fan's options: with `holdBlock` set, a press on a piece blocks that
-// name (the back button and the close-up's close wait) until the next release; every finish test refreshes each piece's
-// right-place marker (all pieces, not only the two that moved); `skipObj` is
+// Room options: with `holdBlock` set, a press on a piece blocks that name
+// (the back button and the close-up's close wait) until the next release;
+// every finish test refreshes each piece's right-place marker (all pieces, not only the two that moved); `skipObj` is
 // shown by a skip; with `keepColliders` the finish leaves the colliders on.
 // The clock's: with `checkDelay` above 0 the finish test runs that long
 // after an exchange ("CheckFinish", a pending one restarted), and at once
@@ -60,6 +62,7 @@ protected:
 
 private:
     engine::Routine DelayedCheck();
+    void HideSelections();
 
     HeldPiece<SwapPiece> held_;
     engine::Vec3 heldLocal_{};

@@ -12,7 +12,7 @@ void SwapPiece::start() {
 }
 
 void SwapPiece::SetMySpriteRendererOrder(int index) {
-    if (engine::SpriteRenderer* r = mySpriteRenderer_.get()) r->sortingOrder = index;
+    if (engine::SpriteRenderer* r = mySpriteRenderer_.get()) r->sortingOrder = index + ownOrderOffset;
     if (engine::SpriteRenderer* r = spriteRenderer.get()) r->sortingOrder = index;
 }
 
@@ -28,6 +28,10 @@ void SwapPiece::OpenPoklopac() {
     engine::Collider2D* collider = myCollider_.get();
     if (!collider) collider = gameObject()->getComponent<engine::Collider2D>();
     if (collider) collider->setEnabled(false);
+}
+
+void SwapPiece::SelectedState(bool shown) {
+    if (engine::GameObject* frame = selectedState.get()) frame->setActive(shown);
 }
 
 } // namespace game

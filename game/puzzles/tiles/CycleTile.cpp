@@ -1,5 +1,7 @@
 #include "game/puzzles/tiles/CycleTile.h"
 
+#include <algorithm>
+
 namespace game {
 
 void CycleTile::start() { SetLaser(); }
@@ -27,6 +29,16 @@ bool CycleTile::canReach(int id) const {
     if (!shows(id)) return false;
     if (!twoState || id == currentID) return true;
     return (currentID == 0 || currentID == 1) && (id == 0 || id == 1);
+}
+
+bool CycleTile::isIDGood() const {
+    if (finalIDs.empty()) return currentID == finalID;
+    return std::find(finalIDs.begin(), finalIDs.end(), currentID) != finalIDs.end();
+}
+
+bool CycleTile::canShowFirst() const {
+    if (finalIDs.empty()) return canReach(finalID);
+    return std::any_of(finalIDs.begin(), finalIDs.end(), [this](int id) { return canReach(id); });
 }
 
 void CycleTile::SetPictureActive(int id, bool active) {

@@ -37,7 +37,12 @@ void CycleTilesMinigame::MiniGameSkipped() {
 }
 
 void CycleTilesMinigame::CheckFinish() {
-    if (AllShow(true) || AllShow(false)) Finish();
+    if ((!singleSolution && AllShow(true)) || AllShow(false)) Finish();
+}
+
+void CycleTilesMinigame::OnFinish() {
+    for (const engine::Handle<engine::GameObject>& light : greenLights)
+        if (engine::GameObject* o = light.get()) o->setActive(true);
 }
 
 bool CycleTilesMinigame::AllShow(bool second) const {
@@ -53,10 +58,11 @@ std::string CycleTilesMinigame::Unsolvable() const {
     for (size_t k = 0; k < allPieces.size(); ++k) {
         const CycleTile* tile = allPieces[k].get();
         if (!tile) return "tile " + std::to_string(k) + " is missing";
-        first = first && tile->canReach(tile->finalID);
-        second = second && tile->canReach(tile->secondFinalID);
+        first = first && tile->canShowFirst();
+        second = second && !singleSolution && tile->canReach(tile->secondFinalID);
     }
     if (first || second) return {};
+    if (singleSolution) return "not every tile can show a target picture";
     return "in neither solution can every tile show its target picture";
 }
 

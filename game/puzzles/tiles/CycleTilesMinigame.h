@@ -8,9 +8,11 @@
 // click, every tile's laser is set after the step, and the pressed tile is
 // forgotten after each release. With `stepAtPress` the press itself advances the tile, fires
 // `releaseReaction` and runs the solve test (in that order), and releases do
-// nothing. A skip hides `normalObj`, shows `skipObj` and finishes. Data in which no
-// full solution can show (a tile missing, a target outside its pictures or
-// out of a two-state tile's reach, in both solutions) is reported at wake.
+// nothing. With `singleSolution` only the first targets count. The finish
+// first shows every object of `greenLights`. A skip hides `normalObj`, shows
+// `skipObj` and finishes. Data in which no full solution can show (a tile
+// missing, a target outside its pictures or out of a two-state tile's reach,
+// in both solutions) is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/tiles/CycleTile.h"
@@ -30,12 +32,17 @@ public:
     std::string releaseReaction = "PieceRelease";
     bool stepAtPress = false;
     bool anyRelease = false;
+    bool singleSolution = false;
+    std::vector<engine::Handle<engine::GameObject>> greenLights;
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
     void CheckFinish();
     std::string Unsolvable() const override;
+
+protected:
+    void OnFinish() override;
 
 private:
     bool AllShow(bool second) const;
