@@ -36,6 +36,7 @@ LOCK_ROOMS = ("A4 A5 B1 B2 B4 C1 C2 C3 C4 C5 D1 D2 D4 D5 E3 E5 F4 G1 G3 H3 H4 H5
               "L1 L4 M1 M2 M4 M5 N4 O2 O3 O4 O5 P4 P5").split()
 # The rooms whose puzzles tools/emit_room_puzzles.py writes (beside their locks).
 PUZZLE_ROOMS = "A2 A4 A5 B1 B4 C5 D3 E1 E4 F3 H3 I5 J2 K4 K5".split()
+PUZZLE_ROOMS += "E4 F1 F2 F3 F4 F5 G4 G5 H1 H2 H3".split()  # tools/emit_room_puzzles_e4_h3.py
 AUTHORED_PACKAGES = {(room, kind) for room in ["A3", *LOCK_ROOMS, *PUZZLE_ROOMS]
                      for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")}
 

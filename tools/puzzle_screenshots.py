@@ -6,7 +6,7 @@ with the test server on a fresh data folder, brings the puzzle's room up,
 taps the room object that opens the close-up and saves a PNG named
 "<room>-<puzzle>.png".
 
-    tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles
+    tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [room ...]
 """
 import os
 import pathlib
@@ -16,6 +16,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_puzzles import PUZZLES  # noqa: E402
+from emit_room_puzzles_e4_h3 import PUZZLES as PUZZLES_E4_H3  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
 
@@ -39,8 +40,10 @@ def shoot(game, content, out, puzzle):
 def main():
     game, content, out = sys.argv[1:4]
     os.makedirs(out, exist_ok=True)
-    for puzzle in PUZZLES:
-        shoot(game, content, out, puzzle)
+    rooms = set(sys.argv[4:])  # only these rooms, when named
+    for puzzle in PUZZLES + PUZZLES_E4_H3:
+        if not rooms or puzzle["room"] in rooms:
+            shoot(game, content, out, puzzle)
 
 
 if __name__ == "__main__":

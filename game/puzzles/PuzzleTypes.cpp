@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/arrowgrid/ArrowGridTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
@@ -11,6 +12,7 @@
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
+#include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 
 namespace game {
@@ -28,6 +30,8 @@ void registerPuzzleTypes() {
     registerClueTypes();
     registerMemoryTypes();
     registerLineTypes();
+    registerArrowGridTypes();
+    registerSliderTypes();
 }
 
 } // namespace game

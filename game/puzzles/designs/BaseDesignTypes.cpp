@@ -38,6 +38,12 @@ void registerBaseDesignTypes() {
         .field("restOrder", &SwapBoardMinigame::restOrder)
         .field("pressReaction", &SwapBoardMinigame::pressReaction)
         .field("releaseReaction", &SwapBoardMinigame::releaseReaction)
+        .field("lightObjects", &SwapBoardMinigame::lightObjects)
+        .field("swapReaction", &SwapBoardMinigame::swapReaction)
+        .field("holdBlock", &SwapBoardMinigame::holdBlock)
+        .field("normalObj", &SwapBoardMinigame::normalObj)
+        .field("skipObj", &SwapBoardMinigame::skipObj)
+        .field("analyticsId", &SwapBoardMinigame::analyticsId)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "game/analytics/EventLoggingController.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ void SwapBoardMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit
     MiniGameInputController::Pressed(screenPos, hit);
     if (solved() || !held_.grab(hit, screenPos, dragOrder)) return;
     puzzle::fire(pressReaction);
+    if (holdBlock) BlockAnimation("press");
 }
 
 void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
@@ -23,12 +25,13 @@ void SwapBoardMinigame::Holding(engine::Vec2 screenPos) {
 void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (solved()) return;
-    SwapPiece* piece = held_.letGo();
-    if (!piece) return;
-    if (isClick) piece->transform().setPosition(held_.startPosition());
-    else CheckOnRelease(piece, held_.startPosition());
-    piece->SetMySpriteRendererOrder(restOrder);
-    puzzle::fire(releaseReaction);
+    if (SwapPiece* piece = held_.letGo()) {
+        if (isClick) piece->transform().setPosition(held_.startPosition());
+        else CheckOnRelease(piece, held_.startPosition());
+        piece->SetMySpriteRendererOrder(restOrder);
+        puzzle::fire(releaseReaction);
+    }
+    if (holdBlock) UnblockAnimation("press");
 }
 
 void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosition) {
@@ -47,19 +50,34 @@ void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosit
     std::swap(piece->currentID, target->currentID);
     target->gameObject()->transform().setPosition(startPosition);
     CheckFinish();
+    puzzle::fire(swapReaction);
 }
 
 void SwapBoardMinigame::CheckFinish() {
+    SetLights();
     for (const engine::Handle<SwapPiece>& handle : allObjects) {
         const SwapPiece* piece = handle.get();
         if (!piece || !piece->isOnPos()) return;
     }
+    const bool before = solved();
     Finish();
+    if (before || analyticsId.empty()) return;
+    if (EventLoggingController* analytics = EventLoggingController::instance.get())
+        analytics->MinigameProgress("completed", analyticsId);
+}
+
+void SwapBoardMinigame::SetLights() {
+    for (size_t k = 0; k < lightObjects.size() && 2 * k + 1 < allObjects.size(); ++k) {
+        engine::GameObject* lamp = lightObjects[k].get();
+        const SwapPiece* a = allObjects[2 * k].get();
+        const SwapPiece* b = allObjects[2 * k + 1].get();
+        if (lamp) lamp->setActive(a && b && a->isOnPos() && b->isOnPos());
+    }
 }
 
 void SwapBoardMinigame::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    Finish();
+    SkipToSolvedPicture(normalObj.get(), skipObj.get());
 }
 
 void SwapBoardMinigame::OnFinish() {
@@ -71,6 +89,10 @@ std::string SwapBoardMinigame::Unsolvable() const {
     // The places are the pieces' starting ids; a solution gives each piece a
     // place of its own whose id it allows (a matching of pieces to places).
     const size_t n = allObjects.size();
+    if (lightObjects.size() > n / 2)
+        puzzle::report(actualMiniGameID, gameObject(),
+                       std::to_string(lightObjects.size()) + " lamps for " + std::to_string(n) +
+                           " pieces: a lamp needs two pieces of its own");
     std::vector<int> places;
     for (size_t k = 0; k < n; ++k) {
         const SwapPiece* piece = allObjects[k].get();

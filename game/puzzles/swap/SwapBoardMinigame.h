@@ -8,6 +8,14 @@
 // `allObjects` is on position; the finish (or a skip, which moves nothing)
 // disables every piece's collider. Data in which the pieces cannot all stand
 // on allowed places at once is reported at wake.
+//
+// Room options (off or empty by default): `lightObjects`, lamp k shown while
+// pieces 2k and 2k+1 are both on position (set after every swap; a lamp
+// without its two pieces is reported at wake and left alone); `swapReaction`,
+// fired after the check of every swap; `holdBlock`, the back button waits
+// while a piece is held; `normalObj`/`skipObj`, swapped by a skip;
+// `analyticsId`, the mini-game's name reported "completed" after a solve (a
+// skip or an empty id reports nothing).
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
@@ -31,6 +39,12 @@ public:
     int restOrder = 5;    // sorting order after the release
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
+    std::vector<engine::Handle<engine::GameObject>> lightObjects;
+    std::string swapReaction;
+    bool holdBlock = false;
+    engine::Handle<engine::GameObject> normalObj;
+    engine::Handle<engine::GameObject> skipObj;
+    std::string analyticsId;
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
@@ -44,6 +58,8 @@ protected:
     void OnFinish() override;
 
 private:
+    void SetLights();
+
     HeldPiece<SwapPiece> held_;
 };
 
