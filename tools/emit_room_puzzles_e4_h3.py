@@ -11,6 +11,7 @@ before or after the other emitters, again and again. Run from the
 repository root.
 """
 
+import math
 import pathlib
 import sys
 
@@ -30,6 +31,14 @@ PUZZLES = [
     # lamp k lights for pieces 2k and 2k+1
     puzzle("E4", "PoliceBoard", "PoliceDesk", "police", start=[1, 0, 3, 2], finals=[[0], [1], [2], [3]]),
     puzzle("F4", "Vases", "VaseShelf", "vases", start=[2, 3, 0, 1], finals=[[0], [1], [2], [3]]),
+    # each slider starts at local y 0 and must be let go with its marker on its mark
+    puzzle("F5", "Cupboard", "CupboardDoor", "sliders", marks=[0.6, -1.2, -0.4, 0.3]),
+    # the tiles' faces show only while turned; pair ids as laid out
+    puzzle("F5", "FirstAid", "FirstAidBox", "faces", pairs=[2, 0, 1, 2, 0, 1]),
+    puzzle("G5", "SignalBulbs", "BulbPanel", "bulbs", buttons=6, sequences=[[1, 4, 2], [0, 5, 3, 1], [2, 3, 0, 4, 5]]),
+    # the hands start off their windows (small 60..105, big 280..310 degrees)
+    puzzle("H1", "AnalogClock", "WallClock", "analog", start={"mala": 200, "velika": 30}),
+    puzzle("H1", "DigitalClock", "AlarmClock", "digital", faces=10, start=[0, 0, 0, 0], finish=[0, 7, 4, 5]),
     # the solved grid scrambled by these arrow taps (row or column, direction)
     puzzle("H3", "ArrowGrid", "GridPicture", "grid", scramble=[("row", 0, "Desno"), ("column", 2, "Dole"),
                                                               ("row", 1, "Levo")]),
@@ -117,12 +126,115 @@ def build_vases(p, ids):
     return controller, fields, children, body
 
 
-DESIGNS = {**base.DESIGNS, "grid": build_grid, "police": build_police, "vases": build_vases}
+def build_sliders(p, ids):
+    sliders, marks = [], []
+    for k, mark_y in enumerate(p["data"]["marks"]):
+        x = round((k - (len(p["data"]["marks"]) - 1) / 2) * 1.4, 2)
+        slider_id, marker_id, mark_id = ids.take(), ids.take(), ids.take()
+        marks.append(art(f"{p['name']}Mark{k}", [0.3, 0.9, 0.3, 1], [x, mark_y, -0.05], [0.9, 0.08],
+                         object_id=mark_id))
+        marks.append(art(f"{p['name']}Track{k}", [0.2, 0.2, 0.22, 1], [x, -0.55, 0], [0.25, 3.3]))
+        sliders.append({"name": f"{p['name']}Slider{k}", "id": slider_id, "position": [x, 0, -0.1],
+                        "components": [sprite(tint(k, len(p["data"]["marks"]))), collider([1, 1]),
+                                       {"type": "CupboardSlider", "fields": {
+                                           "ID": k, "slider_FinalPos": ref(mark_id), "FinishPos": ref(marker_id)}}],
+                        "scale": [0.9, 0.6],
+                        "children": [art("Marker", [0.1, 0.1, 0.1, 1], [0, 0, -0.01], [1, 0.15],
+                                         object_id=marker_id)]})
+    fields = {"sliders": [ref(o["id"], "CupboardSlider") for o in sliders]}
+    return "CupboardSliders", fields, marks + sliders, [len(sliders) * 1.4 + 0.6, 4]
+
+
+def build_faces(p, ids):
+    """Pairs memory whose tiles' own sprites are their faces, the pairs laid out by id."""
+    cards_id, skip_id = ids.take(), ids.take()
+    pairs = p["data"]["pairs"]
+    ends = grid(len(pairs), 3, 1.3)
+    cards = [{"name": f"{p['name']}Tile{k}", "position": [at[0], at[1], -0.1], "scale": [1.1, 1.1],
+              "components": [sprite(tint(pair, max(pairs) + 1)[:3] + [0], order=1), collider([1, 1]),
+                             {"type": "PairCard", "fields": {"pairingId": pair}}]}
+             for k, (pair, at) in enumerate(zip(pairs, ends))]
+    backs = [art(f"Back{k}", [0.85, 0.85, 0.9, 1], [at[0], at[1], -0.05], [1.1, 1.1]) for k, at in enumerate(ends)]
+    solved = [art(f"Solved{k}", tint(pair, max(pairs) + 1), [at[0], at[1], -0.15], [1.1, 1.1])
+              for k, (pair, at) in enumerate(zip(pairs, ends))]
+    children = backs + [{"name": "Tiles", "id": cards_id, "children": cards},
+                        {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    fields = {"piecesHolder": ref(cards_id), "dealAtStart": False, "spriteIsFace": True, "tapReaction": "pieceRelease",
+              "showSeconds": 0.3, "hideSeconds": 0.3, "reactionOnEveryTap": True, "lockWhileFading": True,
+              "wrongPairSeconds": 0.75, "skipObj": ref(skip_id)}
+    return "PairsMemory", fields, children, [4.6, 3.4]
+
+
+def build_bulbs(p, ids):
+    controller, fields, buttons, body = base.build_sequence(p, ids)
+    for b in buttons:  # a second green light that mirrors the first
+        second_id = ids.take()
+        b["children"].append(dict(base.overlay("SecondGreen", second_id), scale=[0.4, 0.4]))
+        next(c for c in b["components"] if c["type"] == "SequenceButton")["fields"]["secondGreen"] = \
+            ref(second_id, "SpriteRenderer")
+    fields.update({"sequencesToComplete": 3, "playOnEveryOpen": True, "releaseReaction": "",
+                   "pulseReaction": "sijalicaPulse", "pressReaction": "sijalicaPress"})
+    return controller, fields, buttons, body
+
+
+def build_analog(p, ids):
+    """Each hand turns on its pivot at the clock's centre; its arm carries the collider and the hand."""
+    hands, arms = [], []
+    for kind, angle in p["data"]["start"].items():
+        length = 0.9 if kind == "mala" else 1.5
+        pivot_id, arm_id = ids.take(), ids.take()
+        arms.append(arm_id)
+        hands.append({"name": f"{p['name']}Pivot{kind.capitalize()}", "id": pivot_id, "rotation": [0, 0, angle],
+                      "position": [0, 0, -0.1 if kind == "mala" else -0.12],
+                      "children": [{"name": f"{p['name']}Hand{kind.capitalize()}", "id": arm_id, "layer": PUZZLE_LAYER,
+                                    "position": [length / 2, 0, 0],
+                                    "scale": [length, 0.18 if kind == "mala" else 0.1],
+                                    "components": [sprite([0.1, 0.1, 0.12, 1]), collider([1, 1]),
+                                                   {"type": "ClockHand", "fields": {
+                                                       "kazaljka": kind, "pivot": ref(pivot_id), "offset": 0}}]}]})
+    marks = [art(f"Hour{k}", [0.85, 0.85, 0.8, 1], [round(1.9 * math.cos(math.radians(90 - 30 * k)), 2),
+                                                     round(1.9 * math.sin(math.radians(90 - 30 * k)), 2), -0.05],
+                 [0.15, 0.15]) for k in range(12)]
+    face = {"name": f"{p['name']}Face", "position": [0, 0, -0.02], "scale": [4.4, 4.4],
+            "components": [sprite([0.92, 0.9, 0.82, 1])]}
+    fields = {"kazaljke": [ref(arm_id, "ClockHand") for arm_id in arms]}
+    return "AnalogClockMinigame", fields, [face] + marks + hands, [5, 5]
+
+
+def build_digital(p, ids):
+    d = p["data"]
+    digits = []
+    for k, (start, finish) in enumerate(zip(d["start"], d["finish"])):
+        digit_id = ids.take()
+        faces = [art(f"Face{v}", tint(v, d["faces"]), [0, 0, -0.01], [0.8, 0.8], object_id=ids.take(),
+                     active=v == start) for v in range(d["faces"])]
+        arrows = {colour: ids.take() for colour in ("Green", "Orange", "Red")}
+        arrow_art = [art(f"Arrow{c}", rgb, [0, 0.75, -0.01], [0.4, 0.2], object_id=arrows[c], active=c == "Red")
+                     for c, rgb in (("Green", [0.2, 0.9, 0.3, 1]), ("Orange", [1, 0.6, 0.1, 1]),
+                                    ("Red", [0.9, 0.2, 0.2, 1]))]
+        digits.append({"name": f"{p['name']}Digit{k}", "id": digit_id,
+                       "position": [round((k - (len(d["start"]) - 1) / 2) * 1.1 + (0.3 if k >= 2 else -0.3), 2), 0,
+                                    -0.1],
+                       "components": [collider([1, 1.2]), {"type": "ClockDigit", "fields": {
+                           "ID": k, "currentIndex": start, "finishIndex": finish,
+                           "numbers": [ref(f["id"]) for f in faces], "zelenaStrelica": ref(arrows["Green"]),
+                           "narandzastaStrelica": ref(arrows["Orange"]), "crvenaStrelica": ref(arrows["Red"])}}],
+                       "children": faces + arrow_art})
+    colon = [art(f"Colon{k}", [0.9, 0.9, 0.9, 1], [0, y, -0.1], [0.12, 0.12]) for k, y in enumerate((0.2, -0.2))]
+    fields = {"numbers": [ref(o["id"], "ClockDigit") for o in digits]}
+    slots = [{"position": ref(o["id"])} for o in digits]
+    return "DigitalClockMinigame", fields, digits + colon, [len(digits) * 1.1 + 1.6, 2.4], slots
+
+
+DESIGNS = {**base.DESIGNS, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
 
 
 def close_up(p, object_base):
-    controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(object_base))
-    components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
+    controller, fields, children, body, *hint = DESIGNS[p["kind"]](p, Ids(object_base))
+    minigame = {"isInScene": True, "registerOnEnable": True}
+    if hint:  # the keypad hint's steps
+        minigame.update({"keypadSlots": hint[0], "keypadHint": True})
+    components = [{"type": "MinigameObject", "fields": minigame}]
     return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
 
 

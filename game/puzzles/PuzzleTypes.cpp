@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/puzzles/arrowgrid/ArrowGridTypes.h"
+#include "game/puzzles/clocks/ClockTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
@@ -32,6 +33,7 @@ void registerPuzzleTypes() {
     registerLineTypes();
     registerArrowGridTypes();
     registerSliderTypes();
+    registerClockTypes();
 }
 
 } // namespace game

@@ -7,11 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
+
+// The test ids of the package objects by their object ids.
+void collectIds(const Json& object, std::map<int, std::string>& out) {
+    if (object.contains("id")) out[object.at("id").get<int>()] = e2e::testIdOf(object);
+    for (const Json& child : object.value("children", Json::array())) collectIds(child, out);
+}
 
 // Each tile is tapped until it shows its target picture.
 void playTiles(Client& client, const Json& puzzle) {
@@ -51,7 +59,61 @@ void playArrowGrid(Client& client, const Json& puzzle) {
     }
 }
 
+// Each slider is dragged onto its mark.
+void playSliders(Client& client, const Json& puzzle) {
+    std::map<int, std::string> ids;
+    collectIds(puzzle, ids);
+    for (const Json* slider : e2e::partsOf(puzzle, "CupboardSlider")) {
+        const int mark = e2e::fieldsOf(*slider, "CupboardSlider").at("slider_FinalPos").at("ref");
+        e2e::send(client, "drag", e2e::testIdOf(*slider), ids.at(mark));
+        client.Wait(200);
+    }
+}
+
+// The two tiles of each pair, in turn.
+void playFaces(Client& client, const Json& puzzle) {
+    std::map<int, std::vector<std::string>> pairs;
+    for (const Json* tile : e2e::partsOf(puzzle, "PairCard"))
+        pairs[e2e::fieldsOf(*tile, "PairCard").value("pairingId", 0)].push_back(e2e::testIdOf(*tile));
+    for (const auto& [id, tiles] : pairs)
+        for (const std::string& tile : tiles) {
+            EXPECT_NO_THROW(client.Tap(tile)) << id;
+            client.Wait(450);
+        }
+}
+
+// Each hand is grabbed and held on an hour mark inside its window.
+void playAnalogClock(Client& client, const Json& puzzle) {
+    for (const Json* hand : e2e::partsOf(puzzle, "ClockHand")) {
+        const bool big = e2e::fieldsOf(*hand, "ClockHand").value("kazaljka", std::string("mala")) == "velika";
+        const std::string hour = e2e::idOf(std::string("Hour") + (big ? "5" : "0")); // 300 or 90 degrees
+        e2e::send(client, "press", e2e::testIdOf(*hand));
+        client.Wait(40);
+        e2e::send(client, "hold", hour);
+        client.Wait(40);
+        e2e::send(client, "release", hour);
+        client.Wait(200);
+    }
+}
+
+// Each digit is tapped until it shows its target face.
+void playDigitalClock(Client& client, const Json& puzzle) {
+    for (const Json* digit : e2e::partsOf(puzzle, "ClockDigit")) {
+        const Json& f = e2e::fieldsOf(*digit, "ClockDigit");
+        const int n = static_cast<int>(f.at("numbers").size());
+        const int from = f.value("currentIndex", 0), to = f.value("finishIndex", 0);
+        for (int t = ((to - from) % n + n) % n; t > 0; --t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*digit)));
+            client.Wait(300); // the keypad block ends 0.2 s after a release
+        }
+    }
+}
+
 const e2e::CloseUpPlayer kRoomPlayers[] = {
+    {"CupboardSliders", [](Client& c, const Json& o, const std::string&) { playSliders(c, o); }},
+    {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playFaces(c, o); }},
+    {"AnalogClockMinigame", [](Client& c, const Json& o, const std::string&) { playAnalogClock(c, o); }},
+    {"DigitalClockMinigame", [](Client& c, const Json& o, const std::string&) { playDigitalClock(c, o); }},
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
     {"ArrowGridMinigame", [](Client& c, const Json& o, const std::string&) { playArrowGrid(c, o); }},
 };
@@ -64,7 +126,9 @@ TEST_P(WireRoomPuzzlesE4H3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) 
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesE4H3,
-    ::testing::Values(PlayedRoom{"F4", {{"Box", "ColourBox"}, {"Case", "CaseLock"}, {"VaseShelf", "Vases"}}},
+    ::testing::Values(PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
+                      PlayedRoom{"H1", {{"WallClock", "AnalogClock"}, {"AlarmClock", "DigitalClock"}}},
+                      PlayedRoom{"F4", {{"Box", "ColourBox"}, {"Case", "CaseLock"}, {"VaseShelf", "Vases"}}},
                       PlayedRoom{"H2", {{"SwitchPanel", "Switches"}, {"BoxLid", "WoodenBox"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 

@@ -54,11 +54,7 @@ void ArrowGridMinigame::RearangeObjects(int red, int kolona, GridArrow::Smer sme
 }
 
 void ArrowGridMinigame::CheckFinish() {
-    for (const engine::Handle<GridTile>& h : puzlePieces) {
-        const GridTile* t = h.get();
-        if (!t || !t->isFinish()) return;
-    }
-    Finish();
+    if (puzzle::every(puzlePieces, [](const GridTile& t) { return t.isFinish(); })) Finish();
 }
 
 void ArrowGridMinigame::MiniGameSkipped() {

@@ -4,11 +4,13 @@
 // and a screen position taken into the world.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 #include "game/level/reactions/CompletionType.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::puzzle {
 
@@ -28,5 +30,14 @@ void fire(const std::string& id, CompletionType type = CompletionType::Normal);
 // A screen position in the world through the room camera (the main camera
 // when the room names none); with no camera it is a world position already.
 engine::Vec3 screenToWorld(engine::Vec2 screen);
+
+// True when every part is there and `holds` it; a missing part never does.
+template <class Part, class Holds> bool every(const std::vector<engine::Handle<Part>>& parts, Holds holds) {
+    for (const engine::Handle<Part>& h : parts) {
+        const Part* part = h.get();
+        if (!part || !holds(*part)) return false;
+    }
+    return true;
+}
 
 } // namespace game::puzzle

@@ -51,11 +51,7 @@ void CupboardSliders::Released(engine::Vec2 screenPos, bool isClick, engine::Ray
 }
 
 void CupboardSliders::CheckFinish() {
-    for (const engine::Handle<CupboardSlider>& h : sliders) {
-        const CupboardSlider* s = h.get();
-        if (!s || !s->isOnPosition) return;
-    }
-    Finish();
+    if (puzzle::every(sliders, [](const CupboardSlider& s) { return s.isOnPosition; })) Finish();
 }
 
 void CupboardSliders::MiniGameSkipped() {

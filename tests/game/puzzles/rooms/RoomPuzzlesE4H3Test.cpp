@@ -8,15 +8,19 @@
 #include "RoomPuzzleTable.h"
 
 #include "game/puzzles/arrowgrid/ArrowGridMinigame.h"
+#include "game/puzzles/clocks/AnalogClockMinigame.h"
+#include "game/puzzles/clocks/DigitalClockMinigame.h"
+#include "game/puzzles/sliders/CupboardSliders.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace room_puzzle_test;
 
 namespace {
 
-constexpr char kPieceRelease[] = "PieceRelease";
+constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease";
 
 class RoomPuzzlesE4H3Test : public RoomPuzzleTable<RoomPuzzlesE4H3Test> {
 public:
@@ -58,6 +62,74 @@ public:
                 return "a release over nothing shifted the grid";
         return {};
     }
+
+    // --- cupboard sliders ---------------------------------------------------------------------
+
+    // Drags the slider so that its marker moves by `dy` in the world.
+    void slide(game::CupboardSlider& s, float dy) {
+        const Vec2 at = xy(s.gameObject());
+        drag(at, at + Vec2{0, dy});
+    }
+    static float gap(const game::CupboardSlider& s) {
+        return s.slider_FinalPos->transform().position().y - s.FinishPos->transform().position().y;
+    }
+    std::string solveSliders(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::CupboardSliders>()->sliders) {
+            slide(*h, gap(*h));
+            if (!h->isOnPosition) return h->gameObject()->name() + " was let go off its mark";
+        }
+        return {};
+    }
+    // A slider let go beyond its mark does not count.
+    std::string letASliderGoPastItsMark(engine::GameObject* o) {
+        game::CupboardSlider& s = *o->getComponent<game::CupboardSliders>()->sliders.at(0);
+        slide(s, gap(s) + (gap(s) > 0 ? 0.6f : -0.6f));
+        return s.isOnPosition ? "a slider let go past its mark counts" : "";
+    }
+
+    // --- clocks -------------------------------------------------------------------------------
+
+    // Grabs the hand by its arm and lets it go with the finger at `degrees` about its pivot.
+    void turnHand(game::ClockHand& h, float degrees) {
+        const Vec2 c = xy(h.pivot.get());
+        const float r = degrees / 57.29578f;
+        const Vec2 to = c + Vec2{1.2f * std::cos(r), 1.2f * std::sin(r)};
+        press(xy(h.gameObject()));
+        moveTo(to);
+        release(to);
+    }
+    std::string solveAnalog(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::AnalogClockMinigame>()->kazaljke) {
+            const game::ClockHand::Window w = h->window();
+            turnHand(*h, (w.min + w.max) / 2);
+            if (!h->onPosition) return h->gameObject()->name() + " did not snap";
+        }
+        return {};
+    }
+    // A hand let go just outside its window stays off position.
+    std::string letAHandGoOutsideItsWindow(engine::GameObject* o) {
+        game::ClockHand& h = *o->getComponent<game::AnalogClockMinigame>()->kazaljke.at(0);
+        turnHand(h, h.window().max + 5);
+        return h.onPosition ? "a hand outside its window is on position" : "";
+    }
+    std::string solveDigital(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::DigitalClockMinigame>()->numbers) {
+            const int n = static_cast<int>(h->numbers.size());
+            for (int t = ((h->finishIndex - h->currentIndex) % n + n) % n; t > 0; --t) {
+                tap(h->gameObject());
+                step(2);
+            }
+            if (!h->onTarget()) return h->gameObject()->name() + " is not on its target";
+        }
+        return {};
+    }
+    // A drag over a digit steps nothing.
+    std::string dragOverADigit(engine::GameObject* o) {
+        game::ClockDigit& d = *o->getComponent<game::DigitalClockMinigame>()->numbers.at(1);
+        const int before = d.currentIndex;
+        drag(xy(d.gameObject()), xy(d.gameObject()) + Vec2{0, 2.5f});
+        return d.currentIndex == before ? "" : "a drag stepped the digit";
+    }
 };
 
 const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
@@ -66,6 +138,12 @@ const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
          auto* c = o->getComponent<game::ArrowGridMinigame>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
      }},
+    {"AnalogClockMinigame", &RoomPuzzlesE4H3Test::solveAnalog, &RoomPuzzlesE4H3Test::letAHandGoOutsideItsWindow,
+     fixed<kNone>},
+    {"DigitalClockMinigame", &RoomPuzzlesE4H3Test::solveDigital, &RoomPuzzlesE4H3Test::dragOverADigit,
+     fixed<kPieceRelease>},
+    {"CupboardSliders", &RoomPuzzlesE4H3Test::solveSliders, &RoomPuzzlesE4H3Test::letASliderGoPastItsMark,
+     fixed<kPieceReleaseLow>},
 };
 
 TEST_F(RoomPuzzlesE4H3Test, EachPlacedPuzzleRefusesAWrongMoveAndIsSolvedFromItsAuthoredData) { playEachPlaced(); }

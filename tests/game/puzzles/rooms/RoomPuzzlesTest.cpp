@@ -36,7 +36,7 @@ using namespace room_puzzle_test;
 namespace {
 
 constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
-               kReleasePiece[] = "releasePiece", kTabletRelease[] = "tabletPieceRelease", kDrawLine[] = "drawLine";
+               kReleasePiece[] = "releasePiece", kDrawLine[] = "drawLine";
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -320,8 +320,25 @@ public:
             if (card->childCount() && card->child(0)->name() == symbol) out.push_back(card);
         return out;
     }
+    // Without signs the cards are paired by their pair ids, as laid out.
+    static std::map<int, std::vector<engine::GameObject*>> cardsByPair(game::PairsMemory& puzzle) {
+        std::map<int, std::vector<engine::GameObject*>> out;
+        for (engine::GameObject* card : puzzle.piecesHolder->children())
+            out[card->getComponent<game::PairCard>()->pairingId].push_back(card);
+        return out;
+    }
     std::string solvePairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
+        if (!puzzle.signsHolder) {
+            for (const auto& [id, cards] : cardsByPair(puzzle)) {
+                if (cards.size() != 2) return "pair " + std::to_string(id) + " has no two cards";
+                tap(cards[0]);
+                wait(0.4);
+                tap(cards[1]);
+                wait(0.6);
+            }
+            return {};
+        }
         for (engine::GameObject* sign : puzzle.signsHolder->children()) {
             const auto cards = cardsShowing(puzzle, sign->name());
             if (cards.size() != 2) return "sign " + sign->name() + " has no pair of cards";
@@ -334,6 +351,19 @@ public:
     }
     std::string turnTwoCardsOfDifferentPairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
+        if (!puzzle.signsHolder) {
+            const auto pairs = cardsByPair(puzzle);
+            if (pairs.size() < 2) return "fewer than two pairs";
+            engine::GameObject* a = pairs.begin()->second.at(0);
+            engine::GameObject* b = std::next(pairs.begin())->second.at(0);
+            tap(a);
+            wait(0.4);
+            tap(b);
+            wait(0.3 + puzzle.wrongPairSeconds + puzzle.hideSeconds);
+            for (engine::GameObject* card : {a, b})
+                if (card->getComponent<game::PairCard>()->Shown(puzzle.spriteIsFace)) return card->name() + " stays shown";
+            return {};
+        }
         const auto a = cardsShowing(puzzle, puzzle.signsHolder->child(0)->name());
         const auto b = cardsShowing(puzzle, puzzle.signsHolder->child(1)->name());
         tap(a.at(0));
@@ -421,9 +451,13 @@ const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
     {"OrderedPresses", &RoomPuzzlesTest::solveOrdered, &RoomPuzzlesTest::pressAWrongKeyFirst,
      [](engine::GameObject* o) { return o->getComponent<game::OrderedPresses>()->releaseReaction; }},
     {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
-    {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton, fixed<kPieceReleaseLow>},
+    {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton,
+     [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::SequenceMemory>();
+         return c->pressReaction.empty() ? c->releaseReaction : c->pressReaction;
+     }},
     {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs,
-     fixed<kTabletRelease>},
+     [](engine::GameObject* o) { return o->getComponent<game::PairsMemory>()->tapReaction; }},
     {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, fixed<kDrawLine>},
     {"TimingDials", &RoomPuzzlesTest::solveTiming, &RoomPuzzlesTest::tapADialOutsideItsWindow, fixed<kNone>},
 };
