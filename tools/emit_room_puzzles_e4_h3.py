@@ -31,6 +31,11 @@ PUZZLES = [
     # lamp k lights for pieces 2k and 2k+1
     puzzle("E4", "PoliceBoard", "PoliceDesk", "police", start=[1, 0, 3, 2], finals=[[0], [1], [2], [3]]),
     puzzle("F4", "Vases", "VaseShelf", "vases", start=[2, 3, 0, 1], finals=[[0], [1], [2], [3]]),
+    # nine arrows start on "x" (which counts nowhere); wanted: a 2, z 3, x 0, l 4
+    puzzle("F1", "ArrowBox", "LetterBox", "arrows", arrows=9, letters=["a", "z", "x", "l"], counting=[0, 1, 3],
+           start=2),
+    # pins 1 to 6 from left to right; the code raises 4, 5, 3, 6, 2, 1
+    puzzle("F1", "PinLock", "DrawerLock", "pins", pins=6, code=[4, 5, 3, 6, 2, 1]),
     # each slider starts at local y 0 and must be let go with its marker on its mark
     puzzle("F5", "Cupboard", "CupboardDoor", "sliders", marks=[0.6, -1.2, -0.4, 0.3]),
     # the tiles' faces show only while turned; pair ids as laid out
@@ -226,7 +231,56 @@ def build_digital(p, ids):
     return "DigitalClockMinigame", fields, digits + colon, [len(digits) * 1.1 + 1.6, 2.4], slots
 
 
-DESIGNS = {**base.DESIGNS, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+def build_arrows(p, ids):
+    d = p["data"]
+    arrows = []
+    for k, at in enumerate(grid(d["arrows"], 3, 1.2, top=-0.5)):
+        arrow_id = ids.take()
+        positions = []
+        for pos, letter in enumerate(d["letters"]):
+            positions.append({"name": f"Points{letter.upper()}", "id": ids.take(), "active": pos == d["start"],
+                              "rotation": [0, 0, 90 * pos], "position": [0, 0, -0.01],
+                              "components": [{"type": "ArrowLetter", "fields": {"currentLetter": letter}}],
+                              "children": [art("Arrow", [0.95, 0.9, 0.8, 1], [0.2, 0, 0], [0.6, 0.15])]})
+        arrows.append({"name": f"{p['name']}Arrow{k}", "id": arrow_id, "position": [at[0], at[1], -0.1],
+                       "components": [sprite([0.3, 0.3, 0.35, 1]), collider([1, 1]),
+                                      {"type": "LetterArrow", "fields": {
+                                          "currentID": d["start"], "finalIDs": d["counting"],
+                                          "piecesSprites": [ref(o["id"]) for o in positions]}}],
+                       "children": positions})
+    counters = []
+    for k, letter in enumerate(("A", "Z", "X", "L")):
+        counter_id = ids.take()
+        digits = [art(f"Digit{v}", tint(v, 10), [0, 0, -0.01], [0.5, 0.5], object_id=ids.take(), active=v == 0)
+                  for v in range(10)]
+        counters.append({"name": f"{p['name']}Counter{letter}", "id": counter_id,
+                         "position": [round((k - 1.5) * 1.2, 2), 2.0, -0.1],
+                         "components": [{"type": "LetterCounter", "fields": {
+                             "brojeviSprites": [ref(o["id"]) for o in digits]}}],
+                         "children": digits})
+    fields = {"allPieces": [ref(a["id"], "LetterArrow") for a in arrows],
+              **{f"Brojac{letter}": ref(c["id"], "LetterCounter") for letter, c in zip("AZXL", counters)}}
+    return "ArrowBoxMinigame", fields, arrows + counters, [5, 6]
+
+
+def build_pins(p, ids):
+    d = p["data"]
+    pins = []
+    for k in range(1, d["pins"] + 1):
+        pins.append({"name": f"{p['name']}Pin{k}", "id": ids.take(), "position": [k - 8, 1.16, -0.1],
+                     "components": [sprite(tint(k, d["pins"])), {"type": "LockPin", "fields": {"index": k}}],
+                     "scale": [0.4, 1.2]})
+    clip_id, tip_id = ids.take(), ids.take()
+    clip = {"name": f"{p['name']}Clip", "id": clip_id, "position": [0, -0.6, -0.1],
+            "components": [collider([1.6, 0.8]), {"type": "LockClip"}],
+            "children": [art("Wire", [0.75, 0.75, 0.8, 1], [0.4, 0, 0], [1.6, 0.2]),
+                         {"name": "Tip", "id": tip_id, "position": [0, 0.3, 0]}]}
+    track = art(f"{p['name']}Track", [0.2, 0.2, 0.22, 1], [-4, -0.6, 0], [9.2, 0.4])
+    fields = {"VrhSpajalice": ref(tip_id), "klipObjects": [ref(o["id"], "LockPin") for o in pins], "wanted": d["code"]}
+    return "PinLockMinigame", fields, [track] + pins + [clip], [10, 4]
+
+
+DESIGNS = {**base.DESIGNS, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
 
 
 def close_up(p, object_base):

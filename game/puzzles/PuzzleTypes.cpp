@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/arrowbox/ArrowBoxTypes.h"
 #include "game/puzzles/arrowgrid/ArrowGridTypes.h"
 #include "game/puzzles/clocks/ClockTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
@@ -12,6 +13,7 @@
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
+#include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 #include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
@@ -34,6 +36,8 @@ void registerPuzzleTypes() {
     registerArrowGridTypes();
     registerSliderTypes();
     registerClockTypes();
+    registerArrowBoxTypes();
+    registerPinLockTypes();
 }
 
 } // namespace game

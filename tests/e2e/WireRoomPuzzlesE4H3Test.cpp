@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 
 namespace {
@@ -109,7 +111,83 @@ void playDigitalClock(Client& client, const Json& puzzle) {
     }
 }
 
+// A position per arrow whose letters make the wanted counts, then the taps
+// that turn each arrow there (stopping once the box is open).
+void playArrowBox(Client& client, const Json& puzzle, const std::string& mark) {
+    std::map<int, std::string> letters; // position object id -> letter
+    std::function<void(const Json&)> walk = [&](const Json& o) {
+        if (const Json* l = e2e::componentOf(o, "ArrowLetter"); l && o.contains("id"))
+            letters[o.at("id").get<int>()] = l->at("fields").value("currentLetter", std::string());
+        for (const Json& c : o.value("children", Json::array())) walk(c);
+    };
+    walk(puzzle);
+    const Json& box = e2e::fieldsOf(puzzle, "ArrowBoxMinigame");
+    const std::array<int, 4> goal{box.value("wantedA", 2), box.value("wantedZ", 3), box.value("wantedX", 0),
+                                  box.value("wantedL", 4)};
+    const std::string names = "azxl";
+    struct Arrow {
+        std::string id;
+        int current;
+        std::vector<int> counts; // per position: the letter index it counts for, -1 none
+    };
+    std::vector<Arrow> arrows;
+    for (const Json* a : e2e::partsOf(puzzle, "LetterArrow")) {
+        const Json& f = e2e::fieldsOf(*a, "LetterArrow");
+        const auto finals = f.value("finalIDs", std::vector<int>{});
+        Arrow arrow{e2e::testIdOf(*a), f.value("currentID", 0), {}};
+        int pos = 0;
+        for (const Json& r : f.at("piecesSprites")) {
+            const bool counts = std::count(finals.begin(), finals.end(), pos) > 0;
+            const auto at = names.find(letters[r.at("ref").get<int>()]);
+            arrow.counts.push_back(counts && at != std::string::npos ? static_cast<int>(at) : -1);
+            ++pos;
+        }
+        arrows.push_back(arrow);
+    }
+    std::vector<int> chosen(arrows.size(), -1);
+    std::function<bool(size_t, std::array<int, 4>)> pick = [&](size_t a, std::array<int, 4> counts) {
+        if (a == arrows.size()) return counts == goal;
+        for (size_t id = 0; id < arrows[a].counts.size(); ++id) {
+            std::array<int, 4> next = counts;
+            const int letter = arrows[a].counts[id];
+            if (letter >= 0 && ++next[static_cast<size_t>(letter)] > goal[static_cast<size_t>(letter)]) continue;
+            chosen[a] = static_cast<int>(id);
+            if (pick(a + 1, next)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(pick(0, {})) << "no turn of the arrows shows the wanted counts";
+    for (size_t a = 0; a < arrows.size(); ++a) {
+        const int n = static_cast<int>(arrows[a].counts.size());
+        for (int t = ((chosen[a] - arrows[a].current) % n + n) % n; t > 0; --t) {
+            if (e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>") return;
+            EXPECT_NO_THROW(client.Tap(arrows[a].id));
+            client.Wait(60);
+        }
+    }
+}
+
+// The clip is held over each pin of the code in turn.
+void playPinLock(Client& client, const Json& puzzle, const std::string& mark) {
+    std::map<int, std::string> pins;
+    for (const Json* pin : e2e::partsOf(puzzle, "LockPin"))
+        pins[e2e::fieldsOf(*pin, "LockPin").value("index", 0)] = e2e::testIdOf(*pin);
+    const Json* clip = e2e::partsOf(puzzle, "LockClip").at(0);
+    e2e::send(client, "press", e2e::testIdOf(*clip));
+    const auto code = e2e::fieldsOf(puzzle, "PinLockMinigame").value("wanted", std::vector<int>{4, 5, 3, 6, 2, 1});
+    auto open = [&] { return e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>"; };
+    for (int pin : code)
+        for (int k = 0; k < 12 && !open(); ++k) {
+            e2e::send(client, "hold", pins.at(pin));
+            client.Wait(30);
+        }
+    // the last pin opens the lock and the close-up goes: the finger is lifted over the room's mark
+    e2e::send(client, "release", open() ? mark : pins.at(code.back()));
+}
+
 const e2e::CloseUpPlayer kRoomPlayers[] = {
+    {"ArrowBoxMinigame", [](Client& c, const Json& o, const std::string& mark) { playArrowBox(c, o, mark); }},
+    {"PinLockMinigame", [](Client& c, const Json& o, const std::string& mark) { playPinLock(c, o, mark); }},
     {"CupboardSliders", [](Client& c, const Json& o, const std::string&) { playSliders(c, o); }},
     {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playFaces(c, o); }},
     {"AnalogClockMinigame", [](Client& c, const Json& o, const std::string&) { playAnalogClock(c, o); }},
@@ -126,7 +204,8 @@ TEST_P(WireRoomPuzzlesE4H3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) 
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesE4H3,
-    ::testing::Values(PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
+    ::testing::Values(PlayedRoom{"F1", {{"LetterBox", "ArrowBox"}, {"DrawerLock", "PinLock"}}},
+                      PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
                       PlayedRoom{"H1", {{"WallClock", "AnalogClock"}, {"AlarmClock", "DigitalClock"}}},
                       PlayedRoom{"F4", {{"Box", "ColourBox"}, {"Case", "CaseLock"}, {"VaseShelf", "Vases"}}},
                       PlayedRoom{"H2", {{"SwitchPanel", "Switches"}, {"BoxLid", "WoodenBox"}}}),

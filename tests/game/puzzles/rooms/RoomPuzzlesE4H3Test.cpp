@@ -7,13 +7,18 @@
 #include "ArrowGridSolver.h"
 #include "RoomPuzzleTable.h"
 
+#include "game/puzzles/arrowbox/ArrowBoxMinigame.h"
 #include "game/puzzles/arrowgrid/ArrowGridMinigame.h"
+#include "game/puzzles/pinlock/PinLockMinigame.h"
 #include "game/puzzles/clocks/AnalogClockMinigame.h"
 #include "game/puzzles/clocks/DigitalClockMinigame.h"
 #include "game/puzzles/sliders/CupboardSliders.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 #include <cmath>
 
 using namespace room_puzzle_test;
@@ -130,6 +135,74 @@ public:
         drag(xy(d.gameObject()), xy(d.gameObject()) + Vec2{0, 2.5f});
         return d.currentIndex == before ? "" : "a drag stepped the digit";
     }
+
+    // --- arrow box ----------------------------------------------------------------------------
+
+    // A position for each arrow whose letters make the wanted counts.
+    static std::vector<int> arrowTargets(const game::ArrowBoxMinigame& box) {
+        const std::array<int, 4> goal{box.wantedA, box.wantedZ, box.wantedX, box.wantedL};
+        std::vector<int> chosen(box.allPieces.size(), -1);
+        std::function<bool(size_t, std::array<int, 4>)> pick = [&](size_t a, std::array<int, 4> counts) {
+            if (a == chosen.size()) return counts == goal;
+            const game::LetterArrow& arrow = *box.allPieces[a];
+            for (int id = 0; id < arrow.positions(); ++id) {
+                std::array<int, 4> next = counts;
+                const int letter = game::ArrowBoxMinigame::LetterIndex(arrow.LetterAt(id));
+                if (letter >= 0 && ++next[static_cast<size_t>(letter)] > goal[static_cast<size_t>(letter)]) continue;
+                chosen[a] = id;
+                if (pick(a + 1, next)) return true;
+            }
+            return false;
+        };
+        return pick(0, {}) ? chosen : std::vector<int>{};
+    }
+    std::string solveArrows(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::ArrowBoxMinigame>();
+        const std::vector<int> targets = arrowTargets(box);
+        if (targets.empty()) return "no turn of the arrows shows the wanted counts";
+        for (size_t a = 0; a < targets.size() && !box.solved(); ++a) {
+            game::LetterArrow& arrow = *box.allPieces[a];
+            for (int guard = 0; guard < arrow.positions() && arrow.currentID != targets[a] && !box.solved(); ++guard)
+                tap(arrow.gameObject());
+        }
+        return box.solved() ? "" : "the wanted counts did not solve the box";
+    }
+    // A drag over an arrow turns nothing.
+    std::string dragOverAnArrow(engine::GameObject* o) {
+        game::LetterArrow& arrow = *o->getComponent<game::ArrowBoxMinigame>()->allPieces.at(0);
+        const int before = arrow.currentID;
+        drag(xy(arrow.gameObject()), xy(arrow.gameObject()) + Vec2{2.5f, 0});
+        return arrow.currentID == before ? "" : "a drag turned the arrow";
+    }
+
+    // --- pin lock -----------------------------------------------------------------------------
+
+    engine::GameObject* clipOf(engine::GameObject* o) {
+        return o->getComponentsInChildren<game::LockClip>().at(0)->gameObject();
+    }
+    // Holds the finger over each pin of `order` in turn until the clip's tip is there.
+    void slideOver(engine::GameObject* o, const std::vector<int>& order) {
+        auto& lock = *o->getComponent<game::PinLockMinigame>();
+        std::map<int, float> x;
+        for (const auto& h : lock.klipObjects) x[h->index] = h->transform().position().x;
+        engine::GameObject* clip = clipOf(o);
+        const Vec2 start = xy(clip);
+        const float tipOffset = lock.VrhSpajalice->transform().position().x - start.x;
+        press(start);
+        for (int pin : order)
+            for (int k = 0; k < 30; ++k) moveTo({x.at(pin) - tipOffset, start.y});
+        release({x.at(order.back()) - tipOffset, start.y});
+    }
+    std::string solvePins(engine::GameObject* o) {
+        slideOver(o, o->getComponent<game::PinLockMinigame>()->wanted);
+        return {};
+    }
+    // The code's first pin, then its third: the order is broken and every pin but that one goes down.
+    std::string enterAPinOutOfOrder(engine::GameObject* o) {
+        auto& lock = *o->getComponent<game::PinLockMinigame>();
+        slideOver(o, {lock.wanted.at(0), lock.wanted.at(2)});
+        return lock.brojac() == 0 ? "" : "a pin out of the code's order was taken";
+    }
 };
 
 const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
@@ -142,6 +215,10 @@ const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
      fixed<kNone>},
     {"DigitalClockMinigame", &RoomPuzzlesE4H3Test::solveDigital, &RoomPuzzlesE4H3Test::dragOverADigit,
      fixed<kPieceRelease>},
+    {"ArrowBoxMinigame", &RoomPuzzlesE4H3Test::solveArrows, &RoomPuzzlesE4H3Test::dragOverAnArrow,
+     [](engine::GameObject* o) { return o->getComponent<game::ArrowBoxMinigame>()->releaseReaction; }},
+    {"PinLockMinigame", &RoomPuzzlesE4H3Test::solvePins, &RoomPuzzlesE4H3Test::enterAPinOutOfOrder,
+     [](engine::GameObject*) { return std::string("klipUp"); }},
     {"CupboardSliders", &RoomPuzzlesE4H3Test::solveSliders, &RoomPuzzlesE4H3Test::letASliderGoPastItsMark,
      fixed<kPieceReleaseLow>},
 };
