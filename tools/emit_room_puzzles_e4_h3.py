@@ -36,6 +36,11 @@ PUZZLES = [
            start=2),
     # pins 1 to 6 from left to right; the code raises 4, 5, 3, 6, 2, 1
     puzzle("F1", "PinLock", "DrawerLock", "pins", pins=6, code=[4, 5, 3, 6, 2, 1]),
+    # five differences, at the same places in both pictures
+    puzzle("F2", "ElephantPictures", "PictureFrame", "differences",
+           spots=[(-1.0, 1.0), (0.6, 0.8), (-0.4, -0.2), (1.0, -1.0), (-1.2, -1.3)]),
+    # a 4 x 4 board, cells by row; each colour's two dots
+    puzzle("F2", "SafeLines", "SafeDoor", "colourlines", size=4, dots={1: [0, 3], 2: [4, 12], 3: [7, 15]}),
     # each slider starts at local y 0 and must be let go with its marker on its mark
     puzzle("F5", "Cupboard", "CupboardDoor", "sliders", marks=[0.6, -1.2, -0.4, 0.3]),
     # the tiles' faces show only while turned; pair ids as laid out
@@ -280,7 +285,50 @@ def build_pins(p, ids):
     return "PinLockMinigame", fields, [track] + pins + [clip], [10, 4]
 
 
-DESIGNS = {**base.DESIGNS, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+def build_differences(p, ids):
+    spots, marks = [], []
+    for k, (x, y) in enumerate(p["data"]["spots"]):
+        for side, dx in (("Left", -2.6), ("Right", 2.6)):
+            spots.append({"name": f"{p['name']}Spot{k}{side}", "id": ids.take(), "position": [x + dx, y, -0.1],
+                          "scale": [0.7, 0.7],
+                          "components": [sprite(tint(k, len(p["data"]["spots"])) if side == "Right" else
+                                                [0.6, 0.6, 0.65, 1]), collider([1, 1]),
+                                         {"type": "DifferenceSpot", "fields": {"pairingId": k}}]})
+    for k in range(2 * len(p["data"]["spots"])):
+        marks.append(art(f"Mark{k}", [1, 0.2, 0.2, 0.7], [0, 0, -0.2], [0.8, 0.8], object_id=ids.take(),
+                         active=False))
+    counts = [art(f"Found{k}", tint(k, 6), [0, 2.2, -0.1], [0.5, 0.5], object_id=ids.take(), active=k == 0)
+              for k in range(len(p["data"]["spots"]) + 1)]
+    pictures = [art(f"{side}Picture", [0.55, 0.5, 0.45, 1], [dx, 0, -0.05], [4.6, 3.8])
+                for side, dx in (("Left", -2.6), ("Right", 2.6))]
+    fields = {"pozicije": [ref(o["id"], "DifferenceSpot") for o in spots],
+              "wrongPosImages": [ref(o["id"]) for o in marks], "numbers": [ref(o["id"]) for o in counts],
+              "toFind": len(p["data"]["spots"])}
+    return "DifferencesMinigame", fields, pictures + spots + marks + counts, [10.6, 5.4]
+
+
+def build_colourlines(p, ids):
+    n = p["data"]["size"]
+    colour_of = {cell: colour for colour, cells in p["data"]["dots"].items() for cell in cells}
+    cells = []
+    for k, at in enumerate(grid(n * n, n, 1.2)):
+        colour = colour_of.get(k, 0)
+        cells.append({"name": f"{p['name']}Cell{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                      "position": [at[0], at[1], -0.1], "scale": [1.1, 1.1],
+                      "components": [sprite(tint(colour, len(p["data"]["dots"]) + 1) if colour else
+                                            [0.3, 0.3, 0.33, 1]), collider([1, 1]),
+                                     {"type": "ColourCell", "fields": {"colorIndex": colour,
+                                                                       "colorDot": colour > 0}}]})
+    lines = [{"name": f"{p['name']}Line{colour}", "id": ids.take(), "position": [0, 0, -0.2],
+              "components": [{"type": "LineRenderer", "fields": {
+                  "width": 0.25, "color": tint(colour, len(p["data"]["dots"]) + 1)}}]}
+             for colour in sorted(p["data"]["dots"])]
+    fields = {"allLineRenderers": [ref(o["id"], "LineRenderer") for o in lines],
+              "positions": [ref(o["id"], "ColourCell") for o in cells], "lineMask": PUZZLE_MASK}
+    return "ColourLinesMinigame", fields, cells + lines, [n * 1.2 + 0.6, n * 1.2 + 0.6]
+
+
+DESIGNS = {**base.DESIGNS, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
 
 
 def close_up(p, object_base):

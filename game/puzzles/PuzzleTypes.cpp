@@ -6,8 +6,10 @@
 #include "game/puzzles/arrowgrid/ArrowGridTypes.h"
 #include "game/puzzles/clocks/ClockTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
+#include "game/puzzles/colourlines/ColourLinesTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
+#include "game/puzzles/differences/DifferencesTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
@@ -38,6 +40,8 @@ void registerPuzzleTypes() {
     registerClockTypes();
     registerArrowBoxTypes();
     registerPinLockTypes();
+    registerDifferencesTypes();
+    registerColourLinesTypes();
 }
 
 } // namespace game

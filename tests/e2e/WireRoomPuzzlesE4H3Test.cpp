@@ -9,7 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <cmath>
 #include <map>
+#include <queue>
+#include <set>
 
 namespace {
 
@@ -185,7 +188,74 @@ void playPinLock(Client& client, const Json& puzzle, const std::string& mark) {
     e2e::send(client, "release", open() ? mark : pins.at(code.back()));
 }
 
+// One spot of each difference.
+void playDifferences(Client& client, const Json& puzzle, const std::string& mark) {
+    std::set<int> tapped;
+    for (const Json* spot : e2e::partsOf(puzzle, "DifferenceSpot"))
+        if (tapped.insert(e2e::fieldsOf(*spot, "DifferenceSpot").value("pairingId", 0)).second) {
+            if (e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>") return;
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*spot)));
+            client.Wait(100);
+        }
+}
+
+// Each colour's dots joined by the shortest chain of cells not yet used,
+// the finger held over each cell in turn.
+void playColourLines(Client& client, const Json& puzzle) {
+    struct Cell {
+        std::string id;
+        float x, y;
+        int colour;
+        bool dot;
+    };
+    std::vector<Cell> cells;
+    for (const Json* c : e2e::partsOf(puzzle, "ColourCell")) {
+        const Json& f = e2e::fieldsOf(*c, "ColourCell");
+        const Json& at = c->at("position");
+        cells.push_back({e2e::testIdOf(*c), at.at(0).get<float>(), at.at(1).get<float>(), f.value("colorIndex", 0),
+                         f.value("colorDot", false)});
+    }
+    std::vector<bool> used(cells.size(), false);
+    for (size_t from = 0; from < cells.size(); ++from) {
+        if (!cells[from].dot || used[from]) continue;
+        std::map<size_t, size_t> back{{from, from}};
+        std::queue<size_t> open;
+        open.push(from);
+        size_t end = from;
+        while (!open.empty() && end == from) {
+            const size_t at = open.front();
+            open.pop();
+            for (size_t n = 0; n < cells.size(); ++n) {
+                if (back.count(n) || used[n] || std::hypot(cells[n].x - cells[at].x, cells[n].y - cells[at].y) >= 1.8f)
+                    continue;
+                if (cells[n].dot && cells[n].colour != cells[from].colour) continue;
+                back[n] = at;
+                if (cells[n].dot) {
+                    end = n;
+                    break;
+                }
+                open.push(n);
+            }
+        }
+        ASSERT_NE(end, from) << "no chain for colour " << cells[from].colour;
+        std::vector<size_t> path;
+        for (size_t c = end; c != from; c = back[c]) path.insert(path.begin(), c);
+        e2e::send(client, "press", cells[from].id);
+        used[from] = true;
+        for (size_t c : path) {
+            client.Wait(40);
+            e2e::send(client, "hold", cells[c].id);
+            used[c] = true;
+        }
+        client.Wait(40);
+        e2e::send(client, "release", cells[path.back()].id);
+        client.Wait(200);
+    }
+}
+
 const e2e::CloseUpPlayer kRoomPlayers[] = {
+    {"DifferencesMinigame", [](Client& c, const Json& o, const std::string& mark) { playDifferences(c, o, mark); }},
+    {"ColourLinesMinigame", [](Client& c, const Json& o, const std::string&) { playColourLines(c, o); }},
     {"ArrowBoxMinigame", [](Client& c, const Json& o, const std::string& mark) { playArrowBox(c, o, mark); }},
     {"PinLockMinigame", [](Client& c, const Json& o, const std::string& mark) { playPinLock(c, o, mark); }},
     {"CupboardSliders", [](Client& c, const Json& o, const std::string&) { playSliders(c, o); }},
@@ -204,7 +274,8 @@ TEST_P(WireRoomPuzzlesE4H3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) 
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesE4H3,
-    ::testing::Values(PlayedRoom{"F1", {{"LetterBox", "ArrowBox"}, {"DrawerLock", "PinLock"}}},
+    ::testing::Values(PlayedRoom{"F2", {{"PictureFrame", "ElephantPictures"}, {"SafeDoor", "SafeLines"}}},
+                      PlayedRoom{"F1", {{"LetterBox", "ArrowBox"}, {"DrawerLock", "PinLock"}}},
                       PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
                       PlayedRoom{"H1", {{"WallClock", "AnalogClock"}, {"AlarmClock", "DigitalClock"}}},
                       PlayedRoom{"F4", {{"Box", "ColourBox"}, {"Case", "CaseLock"}, {"VaseShelf", "Vases"}}},

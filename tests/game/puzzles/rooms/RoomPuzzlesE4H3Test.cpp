@@ -12,6 +12,8 @@
 #include "game/puzzles/pinlock/PinLockMinigame.h"
 #include "game/puzzles/clocks/AnalogClockMinigame.h"
 #include "game/puzzles/clocks/DigitalClockMinigame.h"
+#include "game/puzzles/colourlines/ColourLinesMinigame.h"
+#include "game/puzzles/differences/DifferencesMinigame.h"
 #include "game/puzzles/sliders/CupboardSliders.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 
@@ -19,6 +21,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <queue>
+#include <set>
 #include <cmath>
 
 using namespace room_puzzle_test;
@@ -203,6 +207,80 @@ public:
         slideOver(o, {lock.wanted.at(0), lock.wanted.at(2)});
         return lock.brojac() == 0 ? "" : "a pin out of the code's order was taken";
     }
+
+    // --- differences --------------------------------------------------------------------------
+
+    std::string solveDifferences(engine::GameObject* o) {
+        auto& puzzle = *o->getComponent<game::DifferencesMinigame>();
+        std::set<int> tapped;
+        for (const auto& h : puzzle.pozicije)
+            if (!puzzle.solved() && tapped.insert(h->pairingId).second) tap(h->gameObject());
+        return puzzle.counter == puzzle.toFind ? "" : "the differences were not all found";
+    }
+    std::string dragOverASpot(engine::GameObject* o) {
+        auto& puzzle = *o->getComponent<game::DifferencesMinigame>();
+        engine::GameObject* spot = puzzle.pozicije.at(0)->gameObject();
+        drag(xy(spot), xy(spot) + Vec2{0.6f, 0});
+        return puzzle.counter == 0 ? "" : "a drag counted a difference";
+    }
+
+    // --- colour lines -------------------------------------------------------------------------
+
+    // The shortest chain of free cells from the dot `from` to its partner.
+    static std::vector<game::ColourCell*> chain(const game::ColourLinesMinigame& board, game::ColourCell* from) {
+        std::map<game::ColourCell*, game::ColourCell*> back{{from, nullptr}};
+        std::queue<game::ColourCell*> open;
+        open.push(from);
+        while (!open.empty()) {
+            game::ColourCell* at = open.front();
+            open.pop();
+            if (at != from && at->colorDot) {
+                std::vector<game::ColourCell*> path;
+                for (game::ColourCell* c = at; c; c = back[c]) path.insert(path.begin(), c);
+                return path;
+            }
+            for (const auto& h : board.positions) {
+                game::ColourCell* next = h.get();
+                const Vec2 d = xy(next->gameObject()) - xy(at->gameObject());
+                if (back.count(next) || std::hypot(d.x, d.y) >= board.stepLimit || next->isFull) continue;
+                if (next->colorDot && next->colorIndex != from->colorIndex) continue;
+                back[next] = at;
+                open.push(next);
+            }
+        }
+        return {};
+    }
+    void drawChain(const std::vector<game::ColourCell*>& path, bool letGo = true) {
+        press(xy(path.front()->gameObject()));
+        for (size_t k = 1; k < path.size(); ++k) moveTo(xy(path[k]->gameObject()));
+        if (letGo) release(xy(path.back()->gameObject()));
+    }
+    std::string solveColourLines(engine::GameObject* o) {
+        auto& board = *o->getComponent<game::ColourLinesMinigame>();
+        for (const auto& h : board.positions) {
+            if (!h->colorDot || h->isFull) continue;
+            const auto path = chain(board, h.get());
+            if (path.empty()) return "no chain of free cells for colour " + std::to_string(h->colorIndex);
+            drawChain(path);
+        }
+        return {};
+    }
+    // A line lifted before it reaches its partner is wiped.
+    std::string liftALineEarly(engine::GameObject* o) {
+        auto& board = *o->getComponent<game::ColourLinesMinigame>();
+        for (const auto& h : board.positions) {
+            if (!h->colorDot) continue;
+            auto path = chain(board, h.get());
+            path.pop_back();
+            drawChain(path);
+            for (const auto& c : board.positions)
+                if (!c->colorDot && c->colorIndex != 0) return "a cell kept the lifted line";
+            return board.allLineRenderers.at(static_cast<size_t>(h->colorIndex - 1))->points.empty()
+                       ? ""
+                       : "the lifted line stays drawn";
+        }
+        return "the board has no dots";
+    }
 };
 
 const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
@@ -219,6 +297,10 @@ const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
      [](engine::GameObject* o) { return o->getComponent<game::ArrowBoxMinigame>()->releaseReaction; }},
     {"PinLockMinigame", &RoomPuzzlesE4H3Test::solvePins, &RoomPuzzlesE4H3Test::enterAPinOutOfOrder,
      [](engine::GameObject*) { return std::string("klipUp"); }},
+    {"DifferencesMinigame", &RoomPuzzlesE4H3Test::solveDifferences, &RoomPuzzlesE4H3Test::dragOverASpot,
+     fixed<kPieceReleaseLow>},
+    {"ColourLinesMinigame", &RoomPuzzlesE4H3Test::solveColourLines, &RoomPuzzlesE4H3Test::liftALineEarly,
+     [](engine::GameObject*) { return std::string("drawLine"); }},
     {"CupboardSliders", &RoomPuzzlesE4H3Test::solveSliders, &RoomPuzzlesE4H3Test::letASliderGoPastItsMark,
      fixed<kPieceReleaseLow>},
 };
