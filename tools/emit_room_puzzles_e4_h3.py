@@ -41,6 +41,9 @@ PUZZLES = [
            spots=[(-1.0, 1.0), (0.6, 0.8), (-0.4, -0.2), (1.0, -1.0), (-1.2, -1.3)]),
     # a 4 x 4 board, cells by row; each colour's two dots
     puzzle("F2", "SafeLines", "SafeDoor", "colourlines", size=4, dots={1: [0, 3], 2: [4, 12], 3: [7, 15]}),
+    # a chain of stars; no star lies within 0.5 of a wanted line it is not on
+    puzzle("F3", "StarMap", "Telescope", "starmap", stars=[(-3, 1), (-1.5, -1), (0, 1), (1.5, -1), (3, 1)],
+           pairs=[(0, 1), (1, 2), (2, 3), (3, 4)]),
     # each slider starts at local y 0 and must be let go with its marker on its mark
     puzzle("F5", "Cupboard", "CupboardDoor", "sliders", marks=[0.6, -1.2, -0.4, 0.3]),
     # the tiles' faces show only while turned; pair ids as laid out
@@ -328,7 +331,28 @@ def build_colourlines(p, ids):
     return "ColourLinesMinigame", fields, cells + lines, [n * 1.2 + 0.6, n * 1.2 + 0.6]
 
 
-DESIGNS = {**base.DESIGNS, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+def build_starmap(p, ids):
+    d = p["data"]
+    stars = []
+    for k, (x, y) in enumerate(d["stars"]):
+        star_id = ids.take()
+        stars.append({"name": f"{p['name']}Star{k}", "id": star_id, "position": [x, y, -0.1], "scale": [0.6, 0.6],
+                      "components": [sprite([1, 1, 1, 1]), collider([1, 1]),
+                                     {"type": "MapStar", "fields": {"ID": k, "starSprite": ref(star_id,
+                                                                                              "SpriteRenderer")}}]})
+    line_id, parent_id = ids.take(), ids.take()
+    template = {"name": "Line", "id": line_id, "active": False,
+                "components": [{"type": "LineRenderer", "fields": {"width": 0.1, "color": [1, 0.85, 0.5, 1]}},
+                               {"type": "DrawnLine"}]}
+    sky = art(f"{p['name']}Sky", [0.08, 0.1, 0.2, 1], [0, 0, 0.02], [7.4, 3.4])
+    fields = {"lineRenderer": ref(line_id), "lineRenderers": ref(parent_id),
+              "allStars": [ref(o["id"], "MapStar") for o in stars], "finalConnections": [list(q) for q in d["pairs"]],
+              "orangeColorForStars": [1, 0.6, 0.1, 1]}
+    return "StarMapMinigame", fields, [sky, template, {"name": "Lines", "id": parent_id,
+                                                        "position": [0, 0, -0.05]}] + stars, [7.8, 3.8]
+
+
+DESIGNS = {**base.DESIGNS, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
 
 
 def close_up(p, object_base):

@@ -18,6 +18,7 @@
 #include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/roomA/Room_A1_ButtonOrder.h"
 #include "game/puzzles/sliders/SliderTypes.h"
+#include "game/puzzles/starmap/StarMapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void registerPuzzleTypes() {
     registerPinLockTypes();
     registerDifferencesTypes();
     registerColourLinesTypes();
+    registerStarMapTypes();
 }
 
 } // namespace game

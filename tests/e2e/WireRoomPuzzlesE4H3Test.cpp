@@ -253,7 +253,47 @@ void playColourLines(Client& client, const Json& puzzle) {
     }
 }
 
+// Each wanted pair drawn by a drag from one star to the other.
+void playStarMap(Client& client, const Json& puzzle, const std::string& mark) {
+    std::map<int, std::string> stars;
+    for (const Json* star : e2e::partsOf(puzzle, "MapStar"))
+        stars[e2e::fieldsOf(*star, "MapStar").value("ID", 0)] = e2e::testIdOf(*star);
+    for (const Json& pair : e2e::fieldsOf(puzzle, "StarMapMinigame").at("finalConnections")) {
+        const std::string& from = stars.at(static_cast<int>(pair.at(0).get<float>()));
+        const std::string& to = stars.at(static_cast<int>(pair.at(1).get<float>()));
+        e2e::send(client, "press", from);
+        client.Wait(40);
+        e2e::send(client, "hold", to);
+        client.Wait(40);
+        // the last pair solves the map at the hold and the close-up goes: lifted over the room's mark
+        const bool open = e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>";
+        e2e::send(client, "release", open ? mark : to);
+        client.Wait(150);
+    }
+}
+
+// Each wanted neighbour pair of the stars joined by two taps.
+void playLineDrawing(Client& client, const Json& puzzle) {
+    std::map<int, std::string> stars;
+    std::vector<std::pair<int, int>> pairs;
+    for (const Json* star : e2e::partsOf(puzzle, "LineStar")) {
+        const Json& f = e2e::fieldsOf(*star, "LineStar");
+        const int index = f.value("index", 0);
+        stars[index] = e2e::testIdOf(*star);
+        for (int other : f.value("posibleConnections", std::vector<int>{}))
+            if (other > index) pairs.emplace_back(index, other);
+    }
+    for (const auto& [a, b] : pairs) {
+        EXPECT_NO_THROW(client.Tap(stars.at(a)));
+        client.Wait(80);
+        EXPECT_NO_THROW(client.Tap(stars.at(b)));
+        client.Wait(150);
+    }
+}
+
 const e2e::CloseUpPlayer kRoomPlayers[] = {
+    {"StarMapMinigame", [](Client& c, const Json& o, const std::string& mark) { playStarMap(c, o, mark); }},
+    {"LineDrawing", [](Client& c, const Json& o, const std::string&) { playLineDrawing(c, o); }},
     {"DifferencesMinigame", [](Client& c, const Json& o, const std::string& mark) { playDifferences(c, o, mark); }},
     {"ColourLinesMinigame", [](Client& c, const Json& o, const std::string&) { playColourLines(c, o); }},
     {"ArrowBoxMinigame", [](Client& c, const Json& o, const std::string& mark) { playArrowBox(c, o, mark); }},
@@ -274,7 +314,9 @@ TEST_P(WireRoomPuzzlesE4H3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) 
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesE4H3,
-    ::testing::Values(PlayedRoom{"F2", {{"PictureFrame", "ElephantPictures"}, {"SafeDoor", "SafeLines"}}},
+    ::testing::Values(PlayedRoom{"F3", {{"RightFrame", "RightWindow"}, {"LeftFrame", "LeftWindow"},
+                                        {"TopFrame", "UpperWindow"}, {"Telescope", "StarMap"}}},
+                      PlayedRoom{"F2", {{"PictureFrame", "ElephantPictures"}, {"SafeDoor", "SafeLines"}}},
                       PlayedRoom{"F1", {{"LetterBox", "ArrowBox"}, {"DrawerLock", "PinLock"}}},
                       PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
                       PlayedRoom{"H1", {{"WallClock", "AnalogClock"}, {"AlarmClock", "DigitalClock"}}},

@@ -10,6 +10,7 @@
 #include "game/puzzles/arrowbox/ArrowBoxMinigame.h"
 #include "game/puzzles/arrowgrid/ArrowGridMinigame.h"
 #include "game/puzzles/pinlock/PinLockMinigame.h"
+#include "game/puzzles/starmap/StarMapMinigame.h"
 #include "game/puzzles/clocks/AnalogClockMinigame.h"
 #include "game/puzzles/clocks/DigitalClockMinigame.h"
 #include "game/puzzles/colourlines/ColourLinesMinigame.h"
@@ -281,6 +282,31 @@ public:
         }
         return "the board has no dots";
     }
+
+    // --- star map -----------------------------------------------------------------------------
+
+    std::string solveStarMap(engine::GameObject* o) {
+        auto& map = *o->getComponent<game::StarMapMinigame>();
+        std::map<int, engine::GameObject*> stars;
+        for (const auto& h : map.allStars) stars[h->ID] = h->gameObject();
+        for (const Vec2& pair : map.finalConnections) {
+            engine::GameObject* a = stars.at(static_cast<int>(pair.x));
+            engine::GameObject* b = stars.at(static_cast<int>(pair.y));
+            press(xy(a));
+            moveTo(xy(b));
+            release(xy(b));
+        }
+        return {};
+    }
+    // A star pressed and let go draws nothing and is white again.
+    std::string pressAStarAlone(engine::GameObject* o) {
+        auto& map = *o->getComponent<game::StarMapMinigame>();
+        game::MapStar& star = *map.allStars.at(0);
+        press(xy(star.gameObject()));
+        release(xy(star.gameObject()));
+        if (!map.allConnections.empty()) return "a press alone drew a line";
+        return star.starSprite->color == engine::Color{1, 1, 1, 1} ? "" : "the star stays orange";
+    }
 };
 
 const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
@@ -300,6 +326,8 @@ const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
     {"DifferencesMinigame", &RoomPuzzlesE4H3Test::solveDifferences, &RoomPuzzlesE4H3Test::dragOverASpot,
      fixed<kPieceReleaseLow>},
     {"ColourLinesMinigame", &RoomPuzzlesE4H3Test::solveColourLines, &RoomPuzzlesE4H3Test::liftALineEarly,
+     [](engine::GameObject*) { return std::string("drawLine"); }},
+    {"StarMapMinigame", &RoomPuzzlesE4H3Test::solveStarMap, &RoomPuzzlesE4H3Test::pressAStarAlone,
      [](engine::GameObject*) { return std::string("drawLine"); }},
     {"CupboardSliders", &RoomPuzzlesE4H3Test::solveSliders, &RoomPuzzlesE4H3Test::letASliderGoPastItsMark,
      fixed<kPieceReleaseLow>},
