@@ -11,6 +11,7 @@
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/differences/DifferencesTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/lenses/LensTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
@@ -44,6 +45,7 @@ void registerPuzzleTypes() {
     registerDifferencesTypes();
     registerColourLinesTypes();
     registerStarMapTypes();
+    registerLensTypes();
 }
 
 } // namespace game

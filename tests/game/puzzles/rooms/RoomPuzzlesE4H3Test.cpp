@@ -9,6 +9,7 @@
 
 #include "game/puzzles/arrowbox/ArrowBoxMinigame.h"
 #include "game/puzzles/arrowgrid/ArrowGridMinigame.h"
+#include "game/puzzles/lenses/LensRowMinigame.h"
 #include "game/puzzles/pinlock/PinLockMinigame.h"
 #include "game/puzzles/starmap/StarMapMinigame.h"
 #include "game/puzzles/clocks/AnalogClockMinigame.h"
@@ -307,6 +308,36 @@ public:
         if (!map.allConnections.empty()) return "a press alone drew a line";
         return star.starSprite->color == engine::Color{1, 1, 1, 1} ? "" : "the star stays orange";
     }
+
+    // --- lens row -----------------------------------------------------------------------------
+
+    std::string solveLenses(engine::GameObject* o) {
+        for (const auto& h : o->getComponent<game::LensRowMinigame>()->allLens) {
+            for (int t = ((h->finalID - h->currentID) % game::Lens::kStates + game::Lens::kStates) %
+                         game::Lens::kStates;
+                 t > 0; --t) {
+                tap(h->gameObject());
+                wait(0.4);
+            }
+            if (!h->isOnPlace()) return h->gameObject()->name() + " is not on its target";
+        }
+        return {};
+    }
+    // A press on a lens while another turns is ignored.
+    std::string pressALensWhileAnotherTurns(engine::GameObject* o) {
+        auto& row = *o->getComponent<game::LensRowMinigame>();
+        game::Lens& a = *row.allLens.at(0);
+        game::Lens& b = *row.allLens.at(1);
+        const int before = b.currentID;
+        tap(a.gameObject());
+        tap(b.gameObject());
+        wait(0.4);
+        for (int k = 1; k < game::Lens::kStates; ++k) { // a back to where it was
+            tap(a.gameObject());
+            wait(0.4);
+        }
+        return b.currentID == before ? "" : "a press during a turn stepped another lens";
+    }
 };
 
 const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
@@ -329,6 +360,11 @@ const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
      [](engine::GameObject*) { return std::string("drawLine"); }},
     {"StarMapMinigame", &RoomPuzzlesE4H3Test::solveStarMap, &RoomPuzzlesE4H3Test::pressAStarAlone,
      [](engine::GameObject*) { return std::string("drawLine"); }},
+    {"LensRowMinigame", &RoomPuzzlesE4H3Test::solveLenses, &RoomPuzzlesE4H3Test::pressALensWhileAnotherTurns,
+     [](engine::GameObject*) { return std::string("LensRotate"); }, [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::LensRowMinigame>();
+         return Pictures{c->normalObj.get(), c->skipObj.get()};
+     }},
     {"CupboardSliders", &RoomPuzzlesE4H3Test::solveSliders, &RoomPuzzlesE4H3Test::letASliderGoPastItsMark,
      fixed<kPieceReleaseLow>},
 };
