@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Easing.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/room/camera/CameraMoveController.h"
 
@@ -25,6 +26,12 @@ void reportUnsolvable(std::string_view tag, const engine::GameObject* object, co
 void fire(const std::string& id, CompletionType type) {
     if (id.empty()) return;
     if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(id, type);
+}
+
+int checkedEase(int easeType, std::string_view tag, const engine::GameObject* object) {
+    if (easeType >= 0 && easeType < engine::Easing::Count) return easeType;
+    report(tag, object, "easing " + std::to_string(easeType) + " is no curve; linear is used");
+    return static_cast<int>(engine::Ease::Linear);
 }
 
 engine::Vec3 screenToWorld(engine::Vec2 screen) {

@@ -31,6 +31,10 @@ void fire(const std::string& id, CompletionType type = CompletionType::Normal);
 // when the room names none); with no camera it is a world position already.
 engine::Vec3 screenToWorld(engine::Vec2 screen);
 
+// `easeType` when it names one of the standard curves; else reports it on
+// `object` and gives linear.
+int checkedEase(int easeType, std::string_view tag, const engine::GameObject* object);
+
 // True when every part is there and `holds` it; a missing part never does.
 template <class Part, class Holds> bool every(const std::vector<engine::Handle<Part>>& parts, Holds holds) {
     for (const engine::Handle<Part>& h : parts) {

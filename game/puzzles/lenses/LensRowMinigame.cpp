@@ -29,11 +29,7 @@ float angleLerp(float from, float to, float t) {
 } // namespace
 
 void LensRowMinigame::awake() {
-    if (easeType < 0 || easeType >= engine::Easing::Count) {
-        puzzle::report(actualMiniGameID, gameObject(),
-                       "easing " + std::to_string(easeType) + " is no curve; linear is used");
-        easeType = static_cast<int>(engine::Ease::Linear);
-    }
+    easeType = puzzle::checkedEase(easeType, actualMiniGameID, gameObject());
     for (const engine::Handle<Lens>& h : allLens) {
         const Lens* lens = h.get();
         if (!lens) continue;
