@@ -1,27 +1,36 @@
 #include "game/puzzles/PuzzleTypes.h"
 
-#include "game/puzzles/blocks/BlocksTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/arrowbox/ArrowBoxTypes.h"
+#include "game/puzzles/arrowgrid/ArrowGridTypes.h"
 #include "game/puzzles/ballbox/BallBoxTypes.h"
+#include "game/puzzles/blocks/BlocksTypes.h"
+#include "game/puzzles/clocks/ClockTypes.h"
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/coinrings/CoinRingsTypes.h"
+#include "game/puzzles/colourlines/ColourLinesTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
+#include "game/puzzles/differences/DifferencesTypes.h"
 #include "game/puzzles/dots/DotsTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/freecell/FreeCellTypes.h"
 #include "game/puzzles/knitting/KnittingTypes.h"
-#include "game/puzzles/entry/EntryTypes.h"
+#include "game/puzzles/lenses/LensTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/marbles/MarbleTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
+#include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
+#include "game/puzzles/sliders/SliderTypes.h"
+#include "game/puzzles/starmap/StarMapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
 
@@ -50,6 +59,15 @@ void registerPuzzleTypes() {
     registerRoomITypes();
     registerRoomJTypes();
     registerTurningTypes();
+    registerArrowGridTypes();
+    registerSliderTypes();
+    registerClockTypes();
+    registerArrowBoxTypes();
+    registerPinLockTypes();
+    registerDifferencesTypes();
+    registerColourLinesTypes();
+    registerStarMapTypes();
+    registerLensTypes();
 }
 
 } // namespace game

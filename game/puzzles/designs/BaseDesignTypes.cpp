@@ -54,6 +54,10 @@ void registerBaseDesignTypes() {
         .field("skipObj", &SwapBoardMinigame::skipObj)
         .field("keepColliders", &SwapBoardMinigame::keepColliders)
         .field("checkDelay", &SwapBoardMinigame::checkDelay)
+        .field("lightObjects", &SwapBoardMinigame::lightObjects)
+        .field("swapReaction", &SwapBoardMinigame::swapReaction)
+        .field("normalObj", &SwapBoardMinigame::normalObj)
+        .field("analyticsId", &SwapBoardMinigame::analyticsId)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

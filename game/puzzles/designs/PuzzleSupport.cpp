@@ -30,18 +30,18 @@ void fire(const std::string& id, CompletionType type) {
     if (ReactionController* bus = ReactionController::instance.get()) bus->InvokeReaction(id, type);
 }
 
+int checkedEase(int easeType, std::string_view tag, const engine::GameObject* object) {
+    if (easeType >= 0 && easeType < engine::Easing::Count) return easeType;
+    report(tag, object, "easing " + std::to_string(easeType) + " is no curve; linear is used");
+    return static_cast<int>(engine::Ease::Linear);
+}
+
 engine::Vec3 screenToWorld(engine::Vec2 screen) {
     engine::Camera* camera = nullptr;
     if (const CameraMoveController* move = CameraMoveController::instance.get()) camera = move->mainCam.get();
     if (!camera) camera = engine::Camera::main();
     if (!camera) return {screen.x, screen.y, 0.0f};
     return camera->screenToWorldPoint({screen.x, screen.y, 0.0f});
-}
-
-void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType) {
-    if (easeType >= 0 && easeType < engine::Easing::Count) return;
-    report(tag, object, "easing " + std::to_string(easeType) + " is no curve; linear is used");
-    easeType = static_cast<int>(engine::Ease::Linear);
 }
 
 float wrap360(float degrees) {

@@ -4,11 +4,13 @@
 // a screen position taken into the world, and angles of turning parts.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 #include "game/level/reactions/CompletionType.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::puzzle {
 
@@ -29,8 +31,19 @@ void fire(const std::string& id, CompletionType type = CompletionType::Normal);
 // when the room names none); with no camera it is a world position already.
 engine::Vec3 screenToWorld(engine::Vec2 screen);
 
-// An easing id that names none of the 32 curves is reported and made linear.
-void checkEasing(std::string_view tag, const engine::GameObject* object, int& easeType);
+// `easeType` when it names one of the standard curves; else reports it on
+// `object` and gives linear.
+int checkedEase(int easeType, std::string_view tag, const engine::GameObject* object);
+
+// True when every part is there and `holds` it; a missing part never does.
+template <class Part, class Holds> bool every(const std::vector<engine::Handle<Part>>& parts, Holds holds) {
+    for (const engine::Handle<Part>& h : parts) {
+        const Part* part = h.get();
+        if (!part || !holds(*part)) return false;
+    }
+    return true;
+}
+
 
 constexpr float kDegreesPerRadian = 57.29578f;
 // An angle in degrees in [0, 360).

@@ -2,10 +2,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
+
+engine::GameObject* DrawnLine::AddCollider(engine::GameObject* line, engine::Vec3 s, engine::Vec3 e, float width,
+                                           const engine::GameObject* zFrom) {
+    engine::GameObject* holder = line->world().createObject(kColliderName, line);
+    engine::BoxCollider2D* box = holder->addComponent<engine::BoxCollider2D>();
+    const float dx = e.x - s.x, dy = e.y - s.y, dz = e.z - s.z;
+    box->setSize({std::sqrt(dx * dx + dy * dy + dz * dz), width});
+    const float z = zFrom ? zFrom->transform().position().z : 0.0f;
+    holder->transform().setPosition({(s.x + e.x) / 2, (s.y + e.y) / 2, z});
+    holder->transform().setEulerAngles({0, 0, std::atan2(dy, dx) * 57.29578f});
+    return holder;
+}
 
 void DrawnLine::Fade(bool fadeIn) {
     stopRoutine(fading_);

@@ -143,14 +143,7 @@ void LineDrawing::DrawLine(LineStar* from, LineStar* to) {
 }
 
 void LineDrawing::AddColliderToLine(engine::GameObject* line, engine::Vec3 s, engine::Vec3 e, float width) {
-    engine::GameObject* holder = line->world().createObject(kColliderName, line);
-    engine::BoxCollider2D* box = holder->addComponent<engine::BoxCollider2D>();
-    const float dx = e.x - s.x, dy = e.y - s.y, dz = e.z - s.z;
-    box->setSize({std::sqrt(dx * dx + dy * dy + dz * dz), width});
-    const engine::GameObject* parent = gameObject()->parent();
-    const float z = parent ? parent->transform().position().z : 0.0f;
-    holder->transform().setPosition({(s.x + e.x) / 2, (s.y + e.y) / 2, z});
-    holder->transform().setEulerAngles({0, 0, std::atan2(dy, dx) * 57.29578f});
+    engine::GameObject* holder = DrawnLine::AddCollider(line, s, e, width, gameObject()->parent());
     if (int layer = engine::Layers::nameToLayer(kLineLayer); layer >= 0) holder->setLayer(layer);
     else holder->setLayer(line->layer());
 }

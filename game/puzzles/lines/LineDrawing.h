@@ -30,7 +30,7 @@ class LineDrawing : public OnceFinishedController {
 public:
     static constexpr float kStarGuard = 0.5f;      // a line tap this near a point does nothing
     static constexpr float kLineTapRadius = 0.15f; // reach of a line tap
-    static constexpr const char* kColliderName = "LineCollider";
+    static constexpr const char* kColliderName = DrawnLine::kColliderName;
     static constexpr const char* kLineLayer = "PuzzleLayer";
 
     LineDrawing() { actualMiniGameID = "LineDrawing"; }

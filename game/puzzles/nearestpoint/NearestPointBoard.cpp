@@ -22,11 +22,7 @@ constexpr const char* kLandingBlock = "returnPiece";
 } // namespace
 
 void NearestPointBoard::awake() {
-    if (easeType < 0 || easeType >= engine::Easing::Count) {
-        puzzle::report(actualMiniGameID, gameObject(),
-                       "easing " + std::to_string(easeType) + " is no curve; linear is used");
-        easeType = static_cast<int>(engine::Ease::Linear);
-    }
+    easeType = puzzle::checkedEase(easeType, actualMiniGameID, gameObject());
     OnceFinishedController::awake();
 }
 

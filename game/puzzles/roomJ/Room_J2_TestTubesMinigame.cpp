@@ -17,7 +17,7 @@ constexpr const char* kSpoilBlock = "restartWait";
 } // namespace
 
 void Room_J2_TestTubesMinigame::awake() {
-    puzzle::checkEasing(actualMiniGameID, gameObject(), easeType);
+    easeType = puzzle::checkedEase(easeType, actualMiniGameID, gameObject());
     OnceFinishedController::awake();
 }
 

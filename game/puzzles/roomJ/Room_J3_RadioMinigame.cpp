@@ -21,7 +21,7 @@ void show(const engine::Handle<engine::GameObject>& o, bool on) {
 } // namespace
 
 void Room_J3_RadioMinigame::awake() {
-    puzzle::checkEasing(actualMiniGameID, gameObject(), easeType);
+    easeType = puzzle::checkedEase(easeType, actualMiniGameID, gameObject());
     OnceFinishedController::awake();
 }
 

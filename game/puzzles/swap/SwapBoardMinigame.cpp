@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "game/analytics/EventLoggingController.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
@@ -81,27 +82,42 @@ void SwapBoardMinigame::CheckOnRelease(SwapPiece* piece, engine::Vec3 startPosit
     target->gameObject()->transform().setPosition(startPosition);
     if (checkDelay <= 0) {
         CheckFinish();
-        return;
+    } else {
+        stopRoutine(check_);
+        checkPending_ = true;
+        check_ = startRoutine(DelayedCheck(), "CheckFinish");
     }
-    stopRoutine(check_);
-    checkPending_ = true;
-    check_ = startRoutine(DelayedCheck(), "CheckFinish");
+    puzzle::fire(swapReaction);
 }
 
 void SwapBoardMinigame::CheckFinish() {
+    SetLights();
     bool all = true;
     for (const engine::Handle<SwapPiece>& handle : allObjects) {
         SwapPiece* piece = handle.get();
         if (piece) piece->ShowFeedback();
         all = all && piece && piece->isOnPos();
     }
-    if (all) Finish();
+    if (!all) return;
+    const bool before = solved();
+    Finish();
+    if (before || analyticsId.empty()) return;
+    if (EventLoggingController* analytics = EventLoggingController::instance.get())
+        analytics->MinigameProgress("completed", analyticsId);
+}
+
+void SwapBoardMinigame::SetLights() {
+    for (size_t k = 0; k < lightObjects.size() && 2 * k + 1 < allObjects.size(); ++k) {
+        engine::GameObject* lamp = lightObjects[k].get();
+        const SwapPiece* a = allObjects[2 * k].get();
+        const SwapPiece* b = allObjects[2 * k + 1].get();
+        if (lamp) lamp->setActive(a && b && a->isOnPos() && b->isOnPos());
+    }
 }
 
 void SwapBoardMinigame::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
-    if (engine::GameObject* picture = skipObj.get(); picture && !finished()) picture->setActive(true);
-    Finish();
+    SkipToSolvedPicture(normalObj.get(), skipObj.get());
 }
 
 void SwapBoardMinigame::OnFinish() {
@@ -114,6 +130,10 @@ std::string SwapBoardMinigame::Unsolvable() const {
     // The places are the pieces' starting ids; a solution gives each piece a
     // place of its own whose id it allows (a matching of pieces to places).
     const size_t n = allObjects.size();
+    if (lightObjects.size() > n / 2)
+        puzzle::report(actualMiniGameID, gameObject(),
+                       std::to_string(lightObjects.size()) + " lamps for " + std::to_string(n) +
+                           " pieces: a lamp needs two pieces of its own");
     std::vector<int> places;
     for (size_t k = 0; k < n; ++k) {
         const SwapPiece* piece = allObjects[k].get();

@@ -19,6 +19,11 @@
 // after an exchange ("CheckFinish", a pending one restarted), and at once
 // should the close-up close first. A piece held as the close-up closes goes
 // back where it stood at the press.
+// Also: `lightObjects`, lamp k shown while pieces 2k and 2k+1 are both on
+// position (set after every swap; a lamp without its two pieces is reported
+// at wake and left alone); `swapReaction`, fired after the check of every
+// swap; `normalObj`, hidden by a skip; `analyticsId`, the mini-game's name
+// reported "completed" after a solve (a skip or an empty id reports nothing).
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
@@ -47,6 +52,10 @@ public:
     engine::Handle<engine::GameObject> skipObj;
     bool keepColliders = false;
     float checkDelay = 0;
+    std::vector<engine::Handle<engine::GameObject>> lightObjects;
+    std::string swapReaction;
+    engine::Handle<engine::GameObject> normalObj;
+    std::string analyticsId;
 
     void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
@@ -63,6 +72,7 @@ protected:
 private:
     engine::Routine DelayedCheck();
     void HideSelections();
+    void SetLights();
 
     HeldPiece<SwapPiece> held_;
     engine::Vec3 heldLocal_{};

@@ -15,7 +15,7 @@ constexpr const char* kTurnBlock = "rotatePiece";
 } // namespace
 
 void TurningDialsMinigame::awake() {
-    puzzle::checkEasing(actualMiniGameID, gameObject(), easeType);
+    easeType = puzzle::checkedEase(easeType, actualMiniGameID, gameObject());
     OnceFinishedController::awake();
 }
 

@@ -35,7 +35,7 @@ using namespace room_puzzle_test;
 
 namespace {
 
-constexpr char kNone[] = "", kPieceReleaseLow[] = "pieceRelease",
+constexpr char kNone[] = "", kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease",
                kReleasePiece[] = "releasePiece", kDrawLine[] = "drawLine";
 
 float wrap(float degrees) {
@@ -464,7 +464,10 @@ const RoomPuzzlesTest::Design RoomPuzzlesTest::kDesigns[] = {
      [](engine::GameObject* o) { return o->getComponent<game::OrderedPresses>()->releaseReaction; }},
     {"TargetAngleDial", &RoomPuzzlesTest::solveDial, &RoomPuzzlesTest::turnTheDialTheWrongWay, fixed<kReleasePiece>},
     {"SequenceMemory", &RoomPuzzlesTest::solveSequence, &RoomPuzzlesTest::pressAWrongButton,
-     [](engine::GameObject* o) { return o->getComponent<game::SequenceMemory>()->releaseReaction; }},
+     [](engine::GameObject* o) {
+         auto* c = o->getComponent<game::SequenceMemory>();
+         return c->pressReaction.empty() ? c->releaseReaction : c->pressReaction;
+     }},
     {"PairsMemory", &RoomPuzzlesTest::solvePairs, &RoomPuzzlesTest::turnTwoCardsOfDifferentPairs,
      [](engine::GameObject* o) { return o->getComponent<game::PairsMemory>()->tapReaction; }},
     {"LineDrawing", &RoomPuzzlesTest::solveLines, &RoomPuzzlesTest::pressOneStarAndReleaseOnAnother, fixed<kDrawLine>},

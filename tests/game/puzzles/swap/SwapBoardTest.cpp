@@ -7,6 +7,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/analytics/EventLoggingController.h"
+#include "game/level/Constants.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/swap/SwapPiece.h"
 #include "game/room/zoom/ZoomZoneController.h"
@@ -247,6 +249,106 @@ TEST_F(SwapBoardTest, TheClockIsJudgedATenthAfterTheExchangeAndAPartHeldAtTheClo
     drag(0, {2, 0});
     root->setActive(false);
     EXPECT_TRUE(board->solved()) << "closed before the delayed test: judged at once";
+// The room options: lamps per pair of pieces, a reaction after each swap,
+// the held-piece block, the solved picture of a skip and the analytics line.
+class SwapBoardOptionsTest : public SwapBoardTest {
+protected:
+    void SetUp() override {
+        SwapBoardTest::SetUp();
+        game::Constants::firebaseLogEnabled = true;
+        analytics = add<game::EventLoggingController>("Analytics");
+        lamps.clear();
+    }
+    // Four pieces in a row, 2 apart: places 0..3, pieces 0 and 1 swapped, 2 and 3 swapped.
+    void buildBoard() {
+        addPiece({0, 0, 0}, 0, {1});
+        addPiece({2, 0, 0}, 1, {0});
+        addPiece({4, 0, 0}, 2, {3});
+        addPiece({6, 0, 0}, 3, {2});
+        for (int k = 0; k < 2; ++k) {
+            engine::GameObject* lamp = child("Lamp" + std::to_string(k), root);
+            lamp->setActive(false);
+            board->lightObjects.emplace_back(lamp);
+            lamps.push_back(lamp);
+        }
+    }
+    // The board's own "completed" lines (the hub reports its mini-games under other names).
+    long completedReports(const std::string& name) const {
+        long n = 0;
+        for (const auto& e : doubles.analytics->named("gp_minigame_progress"))
+            n += e.text("minigame_name") == name && e.text("status") == "completed";
+        return n;
+    }
+
+    game::EventLoggingController* analytics = nullptr;
+    std::vector<engine::GameObject*> lamps;
+};
+
+TEST_F(SwapBoardOptionsTest, ALampShowsWhileBothOfItsPiecesAreOnPosition) {
+    buildBoard();
+    board->swapReaction = "vazeRelease";
+    board->analyticsId = "PoliceBoard";
+    openBoard();
+    drag(0, {2, 0}); // pieces 0 and 1 swap: both right
+    EXPECT_TRUE(lamps[0]->activeSelf());
+    EXPECT_FALSE(lamps[1]->activeSelf());
+    drag(0, {4, 0}); // piece 0 leaves its place again
+    EXPECT_FALSE(lamps[0]->activeSelf()) << "the lamp goes out when a piece moves away";
+    drag(0, {-4, 0});
+    drag(2, {2, 0});
+    EXPECT_TRUE(lamps[0]->activeSelf());
+    EXPECT_TRUE(lamps[1]->activeSelf());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(count("vazeRelease"), 4) << "after every swap, the solving one too";
+    EXPECT_EQ(completedReports("PoliceBoard"), 1) << "the solve is reported once";
+}
+
+TEST_F(SwapBoardOptionsTest, ADropWithoutAPartnerFiresOnlyTheReleaseAndTheHeldPieceBlocksTheBack) {
+    buildBoard();
+    board->swapReaction = "vazeRelease";
+    board->holdBlock = "press";
+    board->dropRadius = 0.2f;
+    openBoard();
+    press(pieces[0]->gameObject());
+    EXPECT_TRUE(board->isAnimationActive) << "the back button waits while a piece is held";
+    hold({1.2f, 0}); // 0.3 short of the next piece's collider: outside the smaller radius
+    release(false, {1.2f, 0});
+    EXPECT_FALSE(board->isAnimationActive);
+    EXPECT_EQ(at(pieces[0]).x, 0.0f) << "no partner within the radius: the piece goes back";
+    EXPECT_EQ(count("pieceRelease"), 1);
+    EXPECT_EQ(count("vazeRelease"), 0);
+    board->BlockAnimation("press");
+    release(false);
+    EXPECT_FALSE(board->isAnimationActive) << "a release without a held piece lifts the block too";
+}
+
+TEST_F(SwapBoardOptionsTest, ASkipShowsTheSolvedPictureAndReportsNothing) {
+    buildBoard();
+    board->analyticsId = "Vases";
+    engine::GameObject* normal = child("Normal", root);
+    engine::GameObject* solvedPicture = child("Skip", root);
+    solvedPicture->setActive(false);
+    board->normalObj = normal;
+    board->skipObj = solvedPicture;
+    openBoard();
+    hub->Skip();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(normal->activeSelf());
+    EXPECT_TRUE(solvedPicture->activeSelf());
+    EXPECT_FALSE(lamps[0]->activeSelf()) << "a skip changes no lamp";
+    EXPECT_EQ(completedReports("Vases"), 0);
+}
+
+TEST_F(SwapBoardOptionsTest, AnEmptyIdReportsNothingAndLampsWithoutTwoPiecesAreReported) {
+    engine::LogCapture log;
+    buildBoard();
+    board->lightObjects.emplace_back(child("Lamp2", root)); // a third lamp for four pieces
+    openBoard();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "3 lamps for 4 pieces")) << "reported at wake";
+    drag(0, {2, 0});
+    drag(2, {2, 0});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(completedReports(""), 0) << "no nameless mini-game is reported";
 }
 
 } // namespace

@@ -1,0 +1,327 @@
+// The rooms of E4 to H3 whose puzzles are all built, each played from its
+// start to its finish over the test protocol, with players for the designs
+// of these rooms.
+#include "WireRoomPlay.h"
+
+#include "../game/puzzles/rooms/ArrowGridSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <cmath>
+#include <map>
+#include <queue>
+#include <set>
+
+namespace {
+
+using e2e::Client;
+using e2e::Json;
+using e2e::PlayedRoom;
+
+// The test ids of the package objects by their object ids.
+void collectIds(const Json& object, std::map<int, std::string>& out) {
+    if (object.contains("id")) out[object.at("id").get<int>()] = e2e::testIdOf(object);
+    for (const Json& child : object.value("children", Json::array())) collectIds(child, out);
+}
+
+// Each tile is tapped until it shows its target picture.
+void playTiles(Client& client, const Json& puzzle) {
+    for (const Json* tile : e2e::partsOf(puzzle, "CycleTile")) {
+        const Json& f = e2e::fieldsOf(*tile, "CycleTile");
+        const int n = static_cast<int>(f.at("piecesSprites").size());
+        const int from = f.at("currentID"), to = f.at("finalID");
+        for (int t = 0; t < ((to - from) % n + n) % n; ++t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*tile))) << tile->at("name");
+            client.Wait(80);
+        }
+    }
+}
+
+// The arrows are tapped in the shortest run that brings every tile home.
+void playArrowGrid(Client& client, const Json& puzzle) {
+    arrow_grid::Cells start, finish;
+    for (const Json* tile : e2e::partsOf(puzzle, "GridTile")) {
+        const Json& f = e2e::fieldsOf(*tile, "GridTile");
+        start.push_back({f.value("red", 0), f.value("kolona", 0)});
+        finish.push_back({f.value("finishRed", 0), f.value("finishKolona", 0)});
+    }
+    const std::vector<std::string> directions = {"Levo", "Desno", "Gore", "Dole"};
+    std::vector<arrow_grid::Arrow> arrows;
+    std::vector<std::string> ids;
+    for (const Json* arrow : e2e::partsOf(puzzle, "GridArrow")) {
+        const Json& f = e2e::fieldsOf(*arrow, "GridArrow");
+        const auto d = std::find(directions.begin(), directions.end(), f.value("smer", std::string("Levo")));
+        arrows.push_back({f.value("red", 0), f.value("kolona", 0), static_cast<int>(d - directions.begin())});
+        ids.push_back(e2e::testIdOf(*arrow));
+    }
+    const auto taps = arrow_grid::solve(start, finish, arrows);
+    ASSERT_TRUE(taps) << "no run of arrow taps solves the grid";
+    for (size_t k : *taps) {
+        EXPECT_NO_THROW(client.Tap(ids[k]));
+        client.Wait(80);
+    }
+}
+
+// Each slider is dragged onto its mark.
+void playSliders(Client& client, const Json& puzzle) {
+    std::map<int, std::string> ids;
+    collectIds(puzzle, ids);
+    for (const Json* slider : e2e::partsOf(puzzle, "CupboardSlider")) {
+        const int mark = e2e::fieldsOf(*slider, "CupboardSlider").at("slider_FinalPos").at("ref");
+        e2e::send(client, "drag", e2e::testIdOf(*slider), ids.at(mark));
+        client.Wait(200);
+    }
+}
+
+// The two tiles of each pair, in turn.
+void playFaces(Client& client, const Json& puzzle) {
+    std::map<int, std::vector<std::string>> pairs;
+    for (const Json* tile : e2e::partsOf(puzzle, "PairCard"))
+        pairs[e2e::fieldsOf(*tile, "PairCard").value("pairingId", 0)].push_back(e2e::testIdOf(*tile));
+    for (const auto& [id, tiles] : pairs)
+        for (const std::string& tile : tiles) {
+            EXPECT_NO_THROW(client.Tap(tile)) << id;
+            client.Wait(450);
+        }
+}
+
+// Each hand is grabbed and held on an hour mark inside its window.
+void playAnalogClock(Client& client, const Json& puzzle) {
+    for (const Json* hand : e2e::partsOf(puzzle, "ClockHand")) {
+        const bool big = e2e::fieldsOf(*hand, "ClockHand").value("kazaljka", std::string("mala")) == "velika";
+        const std::string hour = e2e::idOf(std::string("Hour") + (big ? "5" : "0")); // 300 or 90 degrees
+        e2e::send(client, "press", e2e::testIdOf(*hand));
+        client.Wait(40);
+        e2e::send(client, "hold", hour);
+        client.Wait(40);
+        e2e::send(client, "release", hour);
+        client.Wait(200);
+    }
+}
+
+// Each digit is tapped until it shows its target face.
+void playDigitalClock(Client& client, const Json& puzzle) {
+    for (const Json* digit : e2e::partsOf(puzzle, "ClockDigit")) {
+        const Json& f = e2e::fieldsOf(*digit, "ClockDigit");
+        const int n = static_cast<int>(f.at("numbers").size());
+        const int from = f.value("currentIndex", 0), to = f.value("finishIndex", 0);
+        for (int t = ((to - from) % n + n) % n; t > 0; --t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*digit)));
+            client.Wait(300); // the keypad block ends 0.2 s after a release
+        }
+    }
+}
+
+// A position per arrow whose letters make the wanted counts, then the taps
+// that turn each arrow there (stopping once the box is open).
+void playArrowBox(Client& client, const Json& puzzle, const std::string& mark) {
+    std::map<int, std::string> letters; // position object id -> letter
+    std::function<void(const Json&)> walk = [&](const Json& o) {
+        if (const Json* l = e2e::componentOf(o, "ArrowLetter"); l && o.contains("id"))
+            letters[o.at("id").get<int>()] = l->at("fields").value("currentLetter", std::string());
+        for (const Json& c : o.value("children", Json::array())) walk(c);
+    };
+    walk(puzzle);
+    const Json& box = e2e::fieldsOf(puzzle, "ArrowBoxMinigame");
+    const std::array<int, 4> goal{box.value("wantedA", 2), box.value("wantedZ", 3), box.value("wantedX", 0),
+                                  box.value("wantedL", 4)};
+    const std::string names = "azxl";
+    struct Arrow {
+        std::string id;
+        int current;
+        std::vector<int> counts; // per position: the letter index it counts for, -1 none
+    };
+    std::vector<Arrow> arrows;
+    for (const Json* a : e2e::partsOf(puzzle, "LetterArrow")) {
+        const Json& f = e2e::fieldsOf(*a, "LetterArrow");
+        const auto finals = f.value("finalIDs", std::vector<int>{});
+        Arrow arrow{e2e::testIdOf(*a), f.value("currentID", 0), {}};
+        int pos = 0;
+        for (const Json& r : f.at("piecesSprites")) {
+            const bool counts = std::count(finals.begin(), finals.end(), pos) > 0;
+            const auto at = names.find(letters[r.at("ref").get<int>()]);
+            arrow.counts.push_back(counts && at != std::string::npos ? static_cast<int>(at) : -1);
+            ++pos;
+        }
+        arrows.push_back(arrow);
+    }
+    std::vector<int> chosen(arrows.size(), -1);
+    std::function<bool(size_t, std::array<int, 4>)> pick = [&](size_t a, std::array<int, 4> counts) {
+        if (a == arrows.size()) return counts == goal;
+        for (size_t id = 0; id < arrows[a].counts.size(); ++id) {
+            std::array<int, 4> next = counts;
+            const int letter = arrows[a].counts[id];
+            if (letter >= 0 && ++next[static_cast<size_t>(letter)] > goal[static_cast<size_t>(letter)]) continue;
+            chosen[a] = static_cast<int>(id);
+            if (pick(a + 1, next)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(pick(0, {})) << "no turn of the arrows shows the wanted counts";
+    for (size_t a = 0; a < arrows.size(); ++a) {
+        const int n = static_cast<int>(arrows[a].counts.size());
+        for (int t = ((chosen[a] - arrows[a].current) % n + n) % n; t > 0; --t) {
+            if (e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>") return;
+            EXPECT_NO_THROW(client.Tap(arrows[a].id));
+            client.Wait(60);
+        }
+    }
+}
+
+// The clip is held over each pin of the code in turn.
+void playPinLock(Client& client, const Json& puzzle, const std::string& mark) {
+    std::map<int, std::string> pins;
+    for (const Json* pin : e2e::partsOf(puzzle, "LockPin"))
+        pins[e2e::fieldsOf(*pin, "LockPin").value("index", 0)] = e2e::testIdOf(*pin);
+    const Json* clip = e2e::partsOf(puzzle, "LockClip").at(0);
+    e2e::send(client, "press", e2e::testIdOf(*clip));
+    const auto code = e2e::fieldsOf(puzzle, "PinLockMinigame").value("wanted", std::vector<int>{4, 5, 3, 6, 2, 1});
+    auto open = [&] { return e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>"; };
+    for (int pin : code)
+        for (int k = 0; k < 12 && !open(); ++k) {
+            e2e::send(client, "hold", pins.at(pin));
+            client.Wait(30);
+        }
+    // the last pin opens the lock and the close-up goes: the finger is lifted over the room's mark
+    e2e::send(client, "release", open() ? mark : pins.at(code.back()));
+}
+
+// One spot of each difference.
+void playDifferences(Client& client, const Json& puzzle, const std::string& mark) {
+    std::set<int> tapped;
+    for (const Json* spot : e2e::partsOf(puzzle, "DifferenceSpot"))
+        if (tapped.insert(e2e::fieldsOf(*spot, "DifferenceSpot").value("pairingId", 0)).second) {
+            if (e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>") return;
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*spot)));
+            client.Wait(100);
+        }
+}
+
+// Each colour's dots joined by the shortest chain of cells not yet used,
+// the finger held over each cell in turn.
+void playColourLines(Client& client, const Json& puzzle) {
+    struct Cell {
+        std::string id;
+        float x, y;
+        int colour;
+        bool dot;
+    };
+    std::vector<Cell> cells;
+    for (const Json* c : e2e::partsOf(puzzle, "ColourCell")) {
+        const Json& f = e2e::fieldsOf(*c, "ColourCell");
+        const Json& at = c->at("position");
+        cells.push_back({e2e::testIdOf(*c), at.at(0).get<float>(), at.at(1).get<float>(), f.value("colorIndex", 0),
+                         f.value("colorDot", false)});
+    }
+    std::vector<bool> used(cells.size(), false);
+    for (size_t from = 0; from < cells.size(); ++from) {
+        if (!cells[from].dot || used[from]) continue;
+        std::map<size_t, size_t> back{{from, from}};
+        std::queue<size_t> open;
+        open.push(from);
+        size_t end = from;
+        while (!open.empty() && end == from) {
+            const size_t at = open.front();
+            open.pop();
+            for (size_t n = 0; n < cells.size(); ++n) {
+                if (back.count(n) || used[n] || std::hypot(cells[n].x - cells[at].x, cells[n].y - cells[at].y) >= 1.8f)
+                    continue;
+                if (cells[n].dot && cells[n].colour != cells[from].colour) continue;
+                back[n] = at;
+                if (cells[n].dot) {
+                    end = n;
+                    break;
+                }
+                open.push(n);
+            }
+        }
+        ASSERT_NE(end, from) << "no chain for colour " << cells[from].colour;
+        std::vector<size_t> path;
+        for (size_t c = end; c != from; c = back[c]) path.insert(path.begin(), c);
+        e2e::send(client, "press", cells[from].id);
+        used[from] = true;
+        for (size_t c : path) {
+            client.Wait(40);
+            e2e::send(client, "hold", cells[c].id);
+            used[c] = true;
+        }
+        client.Wait(40);
+        e2e::send(client, "release", cells[path.back()].id);
+        client.Wait(200);
+    }
+}
+
+// Each wanted pair drawn by a drag from one star to the other.
+void playStarMap(Client& client, const Json& puzzle, const std::string& mark) {
+    std::map<int, std::string> stars;
+    for (const Json* star : e2e::partsOf(puzzle, "MapStar"))
+        stars[e2e::fieldsOf(*star, "MapStar").value("ID", 0)] = e2e::testIdOf(*star);
+    for (const Json& pair : e2e::fieldsOf(puzzle, "StarMapMinigame").at("finalConnections")) {
+        const std::string& from = stars.at(static_cast<int>(pair.at(0).get<float>()));
+        const std::string& to = stars.at(static_cast<int>(pair.at(1).get<float>()));
+        e2e::send(client, "press", from);
+        client.Wait(40);
+        e2e::send(client, "hold", to);
+        client.Wait(40);
+        // the last pair solves the map at the hold and the close-up goes: lifted over the room's mark
+        const bool open = e2e::errorCodeOf([&] { client.WaitForObject(mark, 1); }) == "<no error>";
+        e2e::send(client, "release", open ? mark : to);
+        client.Wait(150);
+    }
+}
+
+// Each wanted neighbour pair of the stars joined by two taps.
+void playLineDrawing(Client& client, const Json& puzzle) {
+    std::map<int, std::string> stars;
+    std::vector<std::pair<int, int>> pairs;
+    for (const Json* star : e2e::partsOf(puzzle, "LineStar")) {
+        const Json& f = e2e::fieldsOf(*star, "LineStar");
+        const int index = f.value("index", 0);
+        stars[index] = e2e::testIdOf(*star);
+        for (int other : f.value("posibleConnections", std::vector<int>{}))
+            if (other > index) pairs.emplace_back(index, other);
+    }
+    for (const auto& [a, b] : pairs) {
+        EXPECT_NO_THROW(client.Tap(stars.at(a)));
+        client.Wait(80);
+        EXPECT_NO_THROW(client.Tap(stars.at(b)));
+        client.Wait(150);
+    }
+}
+
+const e2e::CloseUpPlayer kRoomPlayers[] = {
+    {"StarMapMinigame", [](Client& c, const Json& o, const std::string& mark) { playStarMap(c, o, mark); }},
+    {"LineDrawing", [](Client& c, const Json& o, const std::string&) { playLineDrawing(c, o); }},
+    {"DifferencesMinigame", [](Client& c, const Json& o, const std::string& mark) { playDifferences(c, o, mark); }},
+    {"ColourLinesMinigame", [](Client& c, const Json& o, const std::string&) { playColourLines(c, o); }},
+    {"ArrowBoxMinigame", [](Client& c, const Json& o, const std::string& mark) { playArrowBox(c, o, mark); }},
+    {"PinLockMinigame", [](Client& c, const Json& o, const std::string& mark) { playPinLock(c, o, mark); }},
+    {"CupboardSliders", [](Client& c, const Json& o, const std::string&) { playSliders(c, o); }},
+    {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playFaces(c, o); }},
+    {"AnalogClockMinigame", [](Client& c, const Json& o, const std::string&) { playAnalogClock(c, o); }},
+    {"DigitalClockMinigame", [](Client& c, const Json& o, const std::string&) { playDigitalClock(c, o); }},
+    {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
+    {"ArrowGridMinigame", [](Client& c, const Json& o, const std::string&) { playArrowGrid(c, o); }},
+};
+
+class WireRoomPuzzlesE4H3 : public ::testing::TestWithParam<PlayedRoom> {};
+
+TEST_P(WireRoomPuzzlesE4H3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
+    e2e::playRoom(GetParam(), kRoomPlayers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, WireRoomPuzzlesE4H3,
+    ::testing::Values(PlayedRoom{"F3", {{"RightFrame", "RightWindow"}, {"LeftFrame", "LeftWindow"},
+                                        {"TopFrame", "UpperWindow"}, {"Telescope", "StarMap"}}},
+                      PlayedRoom{"F2", {{"PictureFrame", "ElephantPictures"}, {"SafeDoor", "SafeLines"}}},
+                      PlayedRoom{"F1", {{"LetterBox", "ArrowBox"}, {"DrawerLock", "PinLock"}}},
+                      PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
+                      PlayedRoom{"H1", {{"WallClock", "AnalogClock"}, {"AlarmClock", "DigitalClock"}}},
+                      PlayedRoom{"F4", {{"Box", "ColourBox"}, {"Case", "CaseLock"}, {"VaseShelf", "Vases"}}},
+                      PlayedRoom{"H2", {{"SwitchPanel", "Switches"}, {"BoxLid", "WoodenBox"}}}),
+    [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
+
+} // namespace

@@ -1,0 +1,416 @@
+#!/usr/bin/env python3
+"""Writes the puzzles of rooms E4 to H3 from the table PUZZLES below.
+
+Each puzzle becomes a close-up in its room's ZoomZoneAssets package, a
+trigger in InteractableAssets (with the mark shown once it is solved) and a
+task that its finish completes, as tools/emit_room_puzzles.py does; the
+designs shared with other rooms are built by that script's builders, the
+others here. Object ids of this script's close-ups start at 70000, 1000
+apart. Only this script's own objects and tasks are replaced, so it may run
+before or after the other emitters, again and again. Run from the
+repository root.
+"""
+
+import math
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import emit_room_puzzles as base  # noqa: E402
+from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint, zone  # noqa: E402
+from emit_room_puzzles import PUZZLE_LAYER, PUZZLE_MASK, collider, grid, puzzle  # noqa: E402
+
+ID_BASE = 70000
+
+PUZZLES = [
+    # a single solution: the second target is the first
+    puzzle("H2", "Switches", "SwitchPanel", "tiles", pictures=2,
+           start=[0, 1, 1, 0, 0], first=[1, 1, 0, 1, 0], second=[1, 1, 0, 1, 0]),
+    puzzle("H2", "WoodenBox", "BoxLid", "tiles", pictures=4,
+           start=[0, 2, 3, 1], first=[3, 0, 1, 1], second=[3, 0, 1, 1]),
+    # lamp k lights for pieces 2k and 2k+1
+    puzzle("E4", "PoliceBoard", "PoliceDesk", "police", start=[1, 0, 3, 2], finals=[[0], [1], [2], [3]]),
+    puzzle("F4", "Vases", "VaseShelf", "vases", start=[2, 3, 0, 1], finals=[[0], [1], [2], [3]]),
+    # nine arrows start on "x" (which counts nowhere); wanted: a 2, z 3, x 0, l 4
+    puzzle("F1", "ArrowBox", "LetterBox", "arrows", arrows=9, letters=["a", "z", "x", "l"], counting=[0, 1, 3],
+           start=2),
+    # pins 1 to 6 from left to right; the code raises 4, 5, 3, 6, 2, 1
+    puzzle("F1", "PinLock", "DrawerLock", "pins", pins=6, code=[4, 5, 3, 6, 2, 1]),
+    # five differences, at the same places in both pictures
+    puzzle("F2", "ElephantPictures", "PictureFrame", "differences",
+           spots=[(-1.0, 1.0), (0.6, 0.8), (-0.4, -0.2), (1.0, -1.0), (-1.2, -1.3)]),
+    # a 4 x 4 board, cells by row; each colour's two dots
+    puzzle("F2", "SafeLines", "SafeDoor", "colourlines", size=4, dots={1: [0, 3], 2: [4, 12], 3: [7, 15]}),
+    # a chain of stars; no star lies within 0.5 of a wanted line it is not on
+    puzzle("F3", "StarMap", "Telescope", "starmap", stars=[(-3, 1), (-1.5, -1), (0, 1), (1.5, -1), (3, 1)],
+           pairs=[(0, 1), (1, 2), (2, 3), (3, 4)]),
+    # each slider starts at local y 0 and must be let go with its marker on its mark
+    puzzle("F5", "Cupboard", "CupboardDoor", "sliders", marks=[0.6, -1.2, -0.4, 0.3]),
+    # the tiles' faces show only while turned; pair ids as laid out
+    puzzle("F5", "FirstAid", "FirstAidBox", "faces", pairs=[2, 0, 1, 2, 0, 1]),
+    puzzle("G5", "SignalBulbs", "BulbPanel", "bulbs", buttons=6, sequences=[[1, 4, 2], [0, 5, 3, 1], [2, 3, 0, 4, 5]]),
+    # the hands start off their windows (small 60..105, big 280..310 degrees)
+    puzzle("H1", "AnalogClock", "WallClock", "analog", start={"mala": 200, "velika": 30}),
+    puzzle("H1", "DigitalClock", "AlarmClock", "digital", faces=10, start=[0, 0, 0, 0], finish=[0, 7, 4, 5]),
+    # each lens a sixth of a turn per press; start and target states
+    puzzle("G5", "Lenses", "LensRack", "lenses", start=[0, 2, 5, 1], target=[3, 2, 1, 4]),
+    # the solved grid scrambled by these arrow taps (row or column, direction)
+    puzzle("H3", "ArrowGrid", "GridPicture", "grid", scramble=[("row", 0, "Desno"), ("column", 2, "Dole"),
+                                                              ("row", 1, "Levo")]),
+]
+
+# --- designs of these rooms
+
+
+GRID = 3
+STEP = 1.2
+ARROW_SIDES = {"Levo": ("row", -1, 0), "Desno": ("row", 1, 0), "Gore": ("column", 0, 1), "Dole": ("column", 0, -1)}
+
+
+def shift(cells, line, index, smer):
+    """The grid's cyclic shift on (row, column) cells, as the puzzle does it."""
+    axis = 0 if line == "row" else 1  # the line's index; the other coordinate moves
+    tiles = sorted((i for i, c in enumerate(cells) if c[axis] == index), key=lambda i: cells[i][1 - axis])
+    places = [cells[i][1 - axis] for i in tiles]
+    forward = smer in ("Desno", "Dole")
+    for k, i in enumerate(tiles):
+        moved = list(cells[i])
+        moved[1 - axis] = places[(k + 1) % len(tiles)] if forward else places[(k - 1) % len(tiles)]
+        cells[i] = tuple(moved)
+
+
+def cell_position(row, column):
+    return [round((column - (GRID - 1) / 2) * STEP, 2), round(((GRID - 1) / 2 - row) * STEP, 2), -0.1]
+
+
+def build_grid(p, ids):
+    finish = [(r, c) for r in range(GRID) for c in range(GRID)]
+    cells = list(finish)
+    for line, index, smer in p["data"]["scramble"]:
+        shift(cells, line, index, smer)
+    tiles = []
+    for k, ((row, column), (fr, fc)) in enumerate(zip(cells, finish)):
+        tiles.append({"name": f"{p['name']}Tile{k}", "id": ids.take(), "position": cell_position(row, column),
+                      "scale": [1.1, 1.1],
+                      "components": [sprite(tint(k, len(finish))), collider([1, 1]),
+                                     {"type": "GridTile", "fields": {"red": row, "kolona": column, "finishRed": fr,
+                                                                     "finishKolona": fc}}]})
+    arrows = []
+    for smer, (line, dx, dy) in ARROW_SIDES.items():
+        for index in range(GRID):
+            if line == "row":
+                at = [round(dx * (GRID + 1) / 2 * STEP, 2), cell_position(index, 0)[1], -0.1]
+            else:
+                at = [cell_position(0, index)[0], round(dy * (GRID + 1) / 2 * STEP, 2), -0.1]
+            arrows.append({"name": f"{p['name']}Arrow{smer}{index}", "position": at, "scale": [0.7, 0.7],
+                           "components": [sprite([0.95, 0.85, 0.3, 1]), collider([1, 1]),
+                                          {"type": "GridArrow", "fields": {
+                                              "red": index if line == "row" else 0,
+                                              "kolona": index if line == "column" else 0, "smer": smer}}]})
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", tint(k, len(finish)), cell_position(r, c), [1.1, 1.1])
+              for k, (r, c) in enumerate(finish)]
+    children = [{"name": "Normal", "id": normal_id, "children": tiles + arrows},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    fields = {"puzlePieces": [ref(t["id"], "GridTile") for t in tiles], "normalObj": ref(normal_id),
+              "skipObj": ref(skip_id)}
+    return "ArrowGridMinigame", fields, children, [(GRID + 2) * STEP + 0.4, (GRID + 2) * STEP + 0.4]
+
+
+def build_police(p, ids):
+    controller, fields, pieces, body = base.build_swap(p, ids)
+    lamps = [art(f"{p['name']}Lamp{k}", [1, 0.25, 0.2, 1], [-2.6, round(0.8 - 1.6 * k, 2), -0.1], [0.4, 0.4],
+                 object_id=ids.take(), active=False) for k in range(len(pieces) // 2)]
+    fields.update({"lightObjects": [ref(lamp["id"]) for lamp in lamps], "dropRadius": 0.2, "dragOrder": 3,
+                   "restOrder": 2, "holdBlock": "press", "analyticsId": p["name"]})
+    return controller, fields, pieces + lamps, [body[0] + 1.4, body[1]]
+
+
+def build_vases(p, ids):
+    controller, fields, pieces, body = base.build_swap(p, ids)
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [art(f"Solved{k}", base.tint(min(finals), len(finals)), pieces[0]["position"], [1.4, 1.4])
+              for k, finals in enumerate(p["data"]["finals"])]
+    for k, o in enumerate(solved):  # each vase drawn on the place it wants
+        place = [i for i, q in enumerate(pieces) if p["data"]["start"][i] == p["data"]["finals"][k][0]][0]
+        o["position"] = list(pieces[place]["position"])
+    fields.update({"swapReaction": "vazeRelease", "holdBlock": "press", "normalObj": ref(normal_id),
+                   "skipObj": ref(skip_id), "analyticsId": p["name"]})
+    children = [{"name": "Normal", "id": normal_id, "children": pieces},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    return controller, fields, children, body
+
+
+def build_sliders(p, ids):
+    sliders, marks = [], []
+    for k, mark_y in enumerate(p["data"]["marks"]):
+        x = round((k - (len(p["data"]["marks"]) - 1) / 2) * 1.4, 2)
+        slider_id, marker_id, mark_id = ids.take(), ids.take(), ids.take()
+        marks.append(art(f"{p['name']}Mark{k}", [0.3, 0.9, 0.3, 1], [x, mark_y, -0.05], [0.9, 0.08],
+                         object_id=mark_id))
+        marks.append(art(f"{p['name']}Track{k}", [0.2, 0.2, 0.22, 1], [x, -0.55, 0], [0.25, 3.3]))
+        sliders.append({"name": f"{p['name']}Slider{k}", "id": slider_id, "position": [x, 0, -0.1],
+                        "components": [sprite(tint(k, len(p["data"]["marks"]))), collider([1, 1]),
+                                       {"type": "CupboardSlider", "fields": {
+                                           "ID": k, "slider_FinalPos": ref(mark_id), "FinishPos": ref(marker_id)}}],
+                        "scale": [0.9, 0.6],
+                        "children": [art("Marker", [0.1, 0.1, 0.1, 1], [0, 0, -0.01], [1, 0.15],
+                                         object_id=marker_id)]})
+    fields = {"sliders": [ref(o["id"], "CupboardSlider") for o in sliders]}
+    return "CupboardSliders", fields, marks + sliders, [len(sliders) * 1.4 + 0.6, 4]
+
+
+def build_faces(p, ids):
+    """Pairs memory whose tiles' own sprites are their faces, the pairs laid out by id."""
+    cards_id, skip_id = ids.take(), ids.take()
+    pairs = p["data"]["pairs"]
+    ends = grid(len(pairs), 3, 1.3)
+    cards = [{"name": f"{p['name']}Tile{k}", "position": [at[0], at[1], -0.1], "scale": [1.1, 1.1],
+              "components": [sprite(tint(pair, max(pairs) + 1)[:3] + [0], order=1), collider([1, 1]),
+                             {"type": "PairCard", "fields": {"pairingId": pair}}]}
+             for k, (pair, at) in enumerate(zip(pairs, ends))]
+    backs = [art(f"Back{k}", [0.85, 0.85, 0.9, 1], [at[0], at[1], -0.05], [1.1, 1.1]) for k, at in enumerate(ends)]
+    solved = [art(f"Solved{k}", tint(pair, max(pairs) + 1), [at[0], at[1], -0.15], [1.1, 1.1])
+              for k, (pair, at) in enumerate(zip(pairs, ends))]
+    children = backs + [{"name": "Tiles", "id": cards_id, "children": cards},
+                        {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    fields = {"piecesHolder": ref(cards_id), "dealAtStart": False, "spriteIsFace": True, "tapReaction": "pieceRelease",
+              "showSeconds": 0.3, "hideSeconds": 0.3, "reactionOnEveryTap": True, "lockWhileFading": True,
+              "wrongPairSeconds": 0.75, "skipObj": ref(skip_id)}
+    return "PairsMemory", fields, children, [4.6, 3.4]
+
+
+def build_bulbs(p, ids):
+    controller, fields, buttons, body = base.build_sequence(p, ids)
+    for b in buttons:  # a second green light that mirrors the first
+        second_id = ids.take()
+        b["children"].append(dict(base.overlay("SecondGreen", second_id), scale=[0.4, 0.4]))
+        next(c for c in b["components"] if c["type"] == "SequenceButton")["fields"]["secondGreen"] = \
+            ref(second_id, "SpriteRenderer")
+    fields.update({"sequencesToComplete": 3, "playOnEveryOpen": True, "releaseReaction": "",
+                   "pulseReaction": "sijalicaPulse", "pressReaction": "sijalicaPress"})
+    return controller, fields, buttons, body
+
+
+def build_analog(p, ids):
+    """Each hand turns on its pivot at the clock's centre; its arm carries the collider and the hand."""
+    hands, arms = [], []
+    for kind, angle in p["data"]["start"].items():
+        length = 0.9 if kind == "mala" else 1.5
+        pivot_id, arm_id = ids.take(), ids.take()
+        arms.append(arm_id)
+        hands.append({"name": f"{p['name']}Pivot{kind.capitalize()}", "id": pivot_id, "rotation": [0, 0, angle],
+                      "position": [0, 0, -0.1 if kind == "mala" else -0.12],
+                      "children": [{"name": f"{p['name']}Hand{kind.capitalize()}", "id": arm_id, "layer": PUZZLE_LAYER,
+                                    "position": [length / 2, 0, 0],
+                                    "scale": [length, 0.18 if kind == "mala" else 0.1],
+                                    "components": [sprite([0.1, 0.1, 0.12, 1]), collider([1, 1]),
+                                                   {"type": "ClockHand", "fields": {
+                                                       "kazaljka": kind, "pivot": ref(pivot_id), "offset": 0}}]}]})
+    marks = [art(f"Hour{k}", [0.85, 0.85, 0.8, 1], [round(1.9 * math.cos(math.radians(90 - 30 * k)), 2),
+                                                     round(1.9 * math.sin(math.radians(90 - 30 * k)), 2), -0.05],
+                 [0.15, 0.15]) for k in range(12)]
+    face = {"name": f"{p['name']}Face", "position": [0, 0, -0.02], "scale": [4.4, 4.4],
+            "components": [sprite([0.92, 0.9, 0.82, 1])]}
+    fields = {"kazaljke": [ref(arm_id, "ClockHand") for arm_id in arms]}
+    return "AnalogClockMinigame", fields, [face] + marks + hands, [5, 5]
+
+
+def build_digital(p, ids):
+    d = p["data"]
+    digits = []
+    for k, (start, finish) in enumerate(zip(d["start"], d["finish"])):
+        digit_id = ids.take()
+        faces = [art(f"Face{v}", tint(v, d["faces"]), [0, 0, -0.01], [0.8, 0.8], object_id=ids.take(),
+                     active=v == start) for v in range(d["faces"])]
+        arrows = {colour: ids.take() for colour in ("Green", "Orange", "Red")}
+        arrow_art = [art(f"Arrow{c}", rgb, [0, 0.75, -0.01], [0.4, 0.2], object_id=arrows[c], active=c == "Red")
+                     for c, rgb in (("Green", [0.2, 0.9, 0.3, 1]), ("Orange", [1, 0.6, 0.1, 1]),
+                                    ("Red", [0.9, 0.2, 0.2, 1]))]
+        digits.append({"name": f"{p['name']}Digit{k}", "id": digit_id,
+                       "position": [round((k - (len(d["start"]) - 1) / 2) * 1.1 + (0.3 if k >= 2 else -0.3), 2), 0,
+                                    -0.1],
+                       "components": [collider([1, 1.2]), {"type": "ClockDigit", "fields": {
+                           "ID": k, "currentIndex": start, "finishIndex": finish,
+                           "numbers": [ref(f["id"]) for f in faces], "zelenaStrelica": ref(arrows["Green"]),
+                           "narandzastaStrelica": ref(arrows["Orange"]), "crvenaStrelica": ref(arrows["Red"])}}],
+                       "children": faces + arrow_art})
+    colon = [art(f"Colon{k}", [0.9, 0.9, 0.9, 1], [0, y, -0.1], [0.12, 0.12]) for k, y in enumerate((0.2, -0.2))]
+    fields = {"numbers": [ref(o["id"], "ClockDigit") for o in digits]}
+    slots = [{"position": ref(o["id"])} for o in digits]
+    return "DigitalClockMinigame", fields, digits + colon, [len(digits) * 1.1 + 1.6, 2.4], slots
+
+
+def build_arrows(p, ids):
+    d = p["data"]
+    arrows = []
+    for k, at in enumerate(grid(d["arrows"], 3, 1.2, top=-0.5)):
+        arrow_id = ids.take()
+        positions = []
+        for pos, letter in enumerate(d["letters"]):
+            positions.append({"name": f"Points{letter.upper()}", "id": ids.take(), "active": pos == d["start"],
+                              "rotation": [0, 0, 90 * pos], "position": [0, 0, -0.01],
+                              "components": [{"type": "ArrowLetter", "fields": {"currentLetter": letter}}],
+                              "children": [art("Arrow", [0.95, 0.9, 0.8, 1], [0.2, 0, 0], [0.6, 0.15])]})
+        arrows.append({"name": f"{p['name']}Arrow{k}", "id": arrow_id, "position": [at[0], at[1], -0.1],
+                       "components": [sprite([0.3, 0.3, 0.35, 1]), collider([1, 1]),
+                                      {"type": "LetterArrow", "fields": {
+                                          "currentID": d["start"], "finalIDs": d["counting"],
+                                          "piecesSprites": [ref(o["id"]) for o in positions]}}],
+                       "children": positions})
+    counters = []
+    for k, letter in enumerate(("A", "Z", "X", "L")):
+        counter_id = ids.take()
+        digits = [art(f"Digit{v}", tint(v, 10), [0, 0, -0.01], [0.5, 0.5], object_id=ids.take(), active=v == 0)
+                  for v in range(10)]
+        counters.append({"name": f"{p['name']}Counter{letter}", "id": counter_id,
+                         "position": [round((k - 1.5) * 1.2, 2), 2.0, -0.1],
+                         "components": [{"type": "LetterCounter", "fields": {
+                             "brojeviSprites": [ref(o["id"]) for o in digits]}}],
+                         "children": digits})
+    fields = {"allPieces": [ref(a["id"], "LetterArrow") for a in arrows],
+              **{f"Brojac{letter}": ref(c["id"], "LetterCounter") for letter, c in zip("AZXL", counters)}}
+    return "ArrowBoxMinigame", fields, arrows + counters, [5, 6]
+
+
+def build_pins(p, ids):
+    d = p["data"]
+    pins = []
+    for k in range(1, d["pins"] + 1):
+        pins.append({"name": f"{p['name']}Pin{k}", "id": ids.take(), "position": [k - 8, 1.16, -0.1],
+                     "components": [sprite(tint(k, d["pins"])), {"type": "LockPin", "fields": {"index": k}}],
+                     "scale": [0.4, 1.2]})
+    clip_id, tip_id = ids.take(), ids.take()
+    clip = {"name": f"{p['name']}Clip", "id": clip_id, "position": [0, -0.6, -0.1],
+            "components": [collider([1.6, 0.8]), {"type": "LockClip"}],
+            "children": [art("Wire", [0.75, 0.75, 0.8, 1], [0.4, 0, 0], [1.6, 0.2]),
+                         {"name": "Tip", "id": tip_id, "position": [0, 0.3, 0]}]}
+    track = art(f"{p['name']}Track", [0.2, 0.2, 0.22, 1], [-4, -0.6, 0], [9.2, 0.4])
+    fields = {"VrhSpajalice": ref(tip_id), "klipObjects": [ref(o["id"], "LockPin") for o in pins], "wanted": d["code"]}
+    return "PinLockMinigame", fields, [track] + pins + [clip], [10, 4]
+
+
+def build_differences(p, ids):
+    spots, marks = [], []
+    for k, (x, y) in enumerate(p["data"]["spots"]):
+        for side, dx in (("Left", -2.6), ("Right", 2.6)):
+            spots.append({"name": f"{p['name']}Spot{k}{side}", "id": ids.take(), "position": [x + dx, y, -0.1],
+                          "scale": [0.7, 0.7],
+                          "components": [sprite(tint(k, len(p["data"]["spots"])) if side == "Right" else
+                                                [0.6, 0.6, 0.65, 1]), collider([1, 1]),
+                                         {"type": "DifferenceSpot", "fields": {"pairingId": k}}]})
+    for k in range(2 * len(p["data"]["spots"])):
+        marks.append(art(f"Mark{k}", [1, 0.2, 0.2, 0.7], [0, 0, -0.2], [0.8, 0.8], object_id=ids.take(),
+                         active=False))
+    counts = [art(f"Found{k}", tint(k, 6), [0, 2.2, -0.1], [0.5, 0.5], object_id=ids.take(), active=k == 0)
+              for k in range(len(p["data"]["spots"]) + 1)]
+    pictures = [art(f"{side}Picture", [0.55, 0.5, 0.45, 1], [dx, 0, -0.05], [4.6, 3.8])
+                for side, dx in (("Left", -2.6), ("Right", 2.6))]
+    fields = {"pozicije": [ref(o["id"], "DifferenceSpot") for o in spots],
+              "wrongPosImages": [ref(o["id"]) for o in marks], "numbers": [ref(o["id"]) for o in counts],
+              "toFind": len(p["data"]["spots"])}
+    return "DifferencesMinigame", fields, pictures + spots + marks + counts, [10.6, 5.4]
+
+
+def build_colourlines(p, ids):
+    n = p["data"]["size"]
+    colour_of = {cell: colour for colour, cells in p["data"]["dots"].items() for cell in cells}
+    cells = []
+    for k, at in enumerate(grid(n * n, n, 1.2)):
+        colour = colour_of.get(k, 0)
+        cells.append({"name": f"{p['name']}Cell{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                      "position": [at[0], at[1], -0.1], "scale": [1.1, 1.1],
+                      "components": [sprite(tint(colour, len(p["data"]["dots"]) + 1) if colour else
+                                            [0.3, 0.3, 0.33, 1]), collider([1, 1]),
+                                     {"type": "ColourCell", "fields": {"colorIndex": colour,
+                                                                       "colorDot": colour > 0}}]})
+    lines = [{"name": f"{p['name']}Line{colour}", "id": ids.take(), "position": [0, 0, -0.2],
+              "components": [{"type": "LineRenderer", "fields": {
+                  "width": 0.25, "color": tint(colour, len(p["data"]["dots"]) + 1)}}]}
+             for colour in sorted(p["data"]["dots"])]
+    fields = {"allLineRenderers": [ref(o["id"], "LineRenderer") for o in lines],
+              "positions": [ref(o["id"], "ColourCell") for o in cells], "lineMask": PUZZLE_MASK}
+    return "ColourLinesMinigame", fields, cells + lines, [n * 1.2 + 0.6, n * 1.2 + 0.6]
+
+
+def build_starmap(p, ids):
+    d = p["data"]
+    stars = []
+    for k, (x, y) in enumerate(d["stars"]):
+        star_id = ids.take()
+        stars.append({"name": f"{p['name']}Star{k}", "id": star_id, "position": [x, y, -0.1], "scale": [0.6, 0.6],
+                      "components": [sprite([1, 1, 1, 1]), collider([1, 1]),
+                                     {"type": "MapStar", "fields": {"ID": k, "starSprite": ref(star_id,
+                                                                                              "SpriteRenderer")}}]})
+    line_id, parent_id = ids.take(), ids.take()
+    template = {"name": "Line", "id": line_id, "active": False,
+                "components": [{"type": "LineRenderer", "fields": {"width": 0.1, "color": [1, 0.85, 0.5, 1]}},
+                               {"type": "DrawnLine"}]}
+    sky = art(f"{p['name']}Sky", [0.08, 0.1, 0.2, 1], [0, 0, 0.02], [7.4, 3.4])
+    fields = {"lineRenderer": ref(line_id), "lineRenderers": ref(parent_id),
+              "allStars": [ref(o["id"], "MapStar") for o in stars], "finalConnections": [list(q) for q in d["pairs"]],
+              "orangeColorForStars": [1, 0.6, 0.1, 1]}
+    return "StarMapMinigame", fields, [sky, template, {"name": "Lines", "id": parent_id,
+                                                        "position": [0, 0, -0.05]}] + stars, [7.8, 3.8]
+
+
+def build_lenses(p, ids):
+    d = p["data"]
+    lenses = []
+    for k, (start, target) in enumerate(zip(d["start"], d["target"])):
+        lenses.append({"name": f"{p['name']}Lens{k}", "id": ids.take(),
+                       "position": [round((k - (len(d["start"]) - 1) / 2) * 1.8, 2), 0, -0.1],
+                       "rotation": [0, 0, 60 * start], "scale": [1.2, 1.2],
+                       "components": [sprite([0.6, 0.8, 0.95, 1]), collider([1, 1]),
+                                      {"type": "Lens", "fields": {"currentID": start, "finalID": target}}],
+                       "children": [art("Notch", [0.1, 0.1, 0.15, 1], [0.35, 0, -0.01], [0.3, 0.12])]})
+    marks = [art(f"Target{k}", [0.3, 0.9, 0.3, 1],
+                 [lenses[k]["position"][0] + round(0.9 * math.cos(math.radians(60 * t)), 2),
+                  round(0.9 * math.sin(math.radians(60 * t)), 2), -0.05], [0.12, 0.12])
+             for k, t in enumerate(d["target"])]
+    normal_id, skip_id = ids.take(), ids.take()
+    solved = [dict(art(f"Solved{k}", [0.6, 0.8, 0.95, 1], list(o["position"]), [1.2, 1.2]),
+                   rotation=[0, 0, 60 * t]) for k, (o, t) in enumerate(zip(lenses, d["target"]))]
+    fields = {"allLens": [ref(o["id"], "Lens") for o in lenses], "normalObj": ref(normal_id),
+              "skipObj": ref(skip_id), "easeType": 5}
+    children = [{"name": "Normal", "id": normal_id, "children": lenses + marks},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    return "LensRowMinigame", fields, children, [len(lenses) * 1.8 + 0.8, 2.8]
+
+
+DESIGNS = {**base.DESIGNS, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+
+
+def close_up(p, object_base):
+    controller, fields, children, body, *hint = DESIGNS[p["kind"]](p, Ids(object_base))
+    minigame = {"isInScene": True, "registerOnEnable": True}
+    if hint:  # the keypad hint's steps
+        minigame.update({"keypadSlots": hint[0], "keypadHint": True})
+    components = [{"type": "MinigameObject", "fields": minigame}]
+    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+
+
+def trigger(p, k, count, before):
+    """On the row of the rooms' puzzle triggers, right of the `before` ones
+    that tools/emit_room_puzzles.py places there."""
+    objects = base.trigger(p, k, count)
+    if before:
+        x = round((before + k - (before - 1) / 2) * 3.5, 2)
+        for o in objects:
+            o["position"][0] = x
+    return objects
+
+
+def main():
+    rooms = {}
+    for p in PUZZLES:
+        rooms.setdefault(p["room"], []).append(p)
+    for room, puzzles in rooms.items():
+        before = sum(1 for p in base.PUZZLES if p["room"] == room)
+        place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
+                      [trigger(p, k, len(puzzles), before) for k, p in enumerate(puzzles)],
+                      [base.task(p) for p in puzzles], base.room_collection)
+
+
+if __name__ == "__main__":
+    main()
