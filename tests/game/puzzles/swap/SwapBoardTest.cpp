@@ -249,6 +249,8 @@ TEST_F(SwapBoardTest, TheClockIsJudgedATenthAfterTheExchangeAndAPartHeldAtTheClo
     drag(0, {2, 0});
     root->setActive(false);
     EXPECT_TRUE(board->solved()) << "closed before the delayed test: judged at once";
+}
+
 // The room options: lamps per pair of pieces, a reaction after each swap,
 // the held-piece block, the solved picture of a skip and the analytics line.
 class SwapBoardOptionsTest : public SwapBoardTest {
