@@ -100,8 +100,10 @@ public:
     }
 
 protected:
+    // A fresh room rig; what the last one heard is forgotten.
     void restart() {
         TearDown();
+        heard.clear();
         SetUp();
     }
 

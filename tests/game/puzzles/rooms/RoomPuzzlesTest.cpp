@@ -354,7 +354,7 @@ public:
             for (const auto& [id, cards] : pairsOf(puzzle)) {
                 if (cards.size() != 2) return "pair " + std::to_string(id) + " has no two cards";
                 tap(cards[0]);
-                wait(0.3);
+                wait(0.4);
                 tap(cards[1]);
                 wait(0.6);
             }
@@ -372,10 +372,21 @@ public:
     }
     std::string turnTwoCardsOfDifferentPairs(engine::GameObject* o) {
         auto& puzzle = *o->getComponent<game::PairsMemory>();
-        const bool signs = puzzle.signsHolder.get() != nullptr;
-        const auto pairs = signs ? std::map<int, std::vector<engine::GameObject*>>{} : pairsOf(puzzle);
-        const auto a = signs ? cardsShowing(puzzle, puzzle.signsHolder->child(0)->name()) : pairs.begin()->second;
-        const auto b = signs ? cardsShowing(puzzle, puzzle.signsHolder->child(1)->name()) : std::next(pairs.begin())->second;
+        if (!puzzle.signsHolder.get()) {
+            const auto pairs = pairsOf(puzzle);
+            if (pairs.size() < 2) return "fewer than two pairs";
+            engine::GameObject* a = pairs.begin()->second.at(0);
+            engine::GameObject* b = std::next(pairs.begin())->second.at(0);
+            tap(a);
+            wait(0.4);
+            tap(b);
+            wait(0.3 + puzzle.wrongPairSeconds + puzzle.hideSeconds);
+            for (engine::GameObject* card : {a, b})
+                if (card->getComponent<game::PairCard>()->Shown(puzzle.spriteIsFace)) return card->name() + " stays shown";
+            return {};
+        }
+        const auto a = cardsShowing(puzzle, puzzle.signsHolder->child(0)->name());
+        const auto b = cardsShowing(puzzle, puzzle.signsHolder->child(1)->name());
         tap(a.at(0));
         wait(0.3);
         tap(b.at(0));
