@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/EngineAccess.h"
+#include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/AttributionController.h"
 #include "game/startup/ConsentAnswers.h"
 #include "game/startup/NeutralAgeScreenController.h"
@@ -190,10 +191,12 @@ engine::Routine GDPRController::JustLoadCor() {
     InitializeFirebaseNew();
 }
 
-// The ads start with the first level, as before (LevelManager); the
-// backend's own start stays with its owner. Attribution starts here.
+// The ads start with the first level, as before (LevelManager). The remote
+// read and attribution start here.
 void GDPRController::InitializeFirebaseNew() {
     ++startupStatics.backendStarts;
+    if (FirebaseCustomController* backend = FirebaseCustomController::instance.get()) backend->InitializeFirebaseNew();
+    else engine::Log::warning(kTag, "no remote configuration controller; stored and built-in values serve");
     if (AttributionController* attribution = AttributionController::instance.get()) attribution->StartAttribution();
 }
 

@@ -11,6 +11,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdsManager.h"
+#include "game/level/Constants.h"
+#include "game/liveops/FirebaseCustomController.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/startup/ConsentAnswers.h"
 #include "game/startup/DownloadFontDialog.h"
@@ -114,6 +116,26 @@ TEST_F(StartupChainTest, FirstRunAsksTheAgeShowsTheRequiredFormAndContinuesOnce)
     seconds(6);
     EXPECT_EQ(backendStarts(), 1) << "the chain runs once";
     EXPECT_NE(world().find("Consent"), nullptr) << "the consent step stays for the settings screen";
+}
+
+TEST_F(StartupChainTest, TheMainScenesBackendStartsItsRemoteReadOnceAfterConsent) {
+    writeContent("scenes/Main.json", R"({"name": "Main", "objects": [{"name": "MainMarker"},
+        {"name": "Backend", "components": [{"type": "FirebaseCustomController"}]}]})");
+    doubles.remoteConfig->remote = {{"hint_effect_enabled", "true"}};
+    buildLoadingScene();
+    frames(3);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 0) << "no read before the consent step ends";
+    seconds(1);
+    ASSERT_TRUE(mainLoaded());
+    game::FirebaseCustomController* backend = game::FirebaseCustomController::instance.get();
+    ASSERT_NE(backend, nullptr);
+    frames(8);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 1);
+    EXPECT_TRUE(backend->remoteDataFetched) << "the read ran to its end";
+    EXPECT_TRUE(game::Constants::hint_effect_enabled);
+    gdpr->InitializeFirebaseNew(); // a second start
+    frames(8);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 1) << "the backend starts once";
 }
 
 TEST_F(StartupChainTest, LaterRunsSkipTheAgeScreenAndTheUnderAgeTagFollowsTheStoredAge) {
