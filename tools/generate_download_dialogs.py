@@ -160,8 +160,8 @@ def main():
     args = parser.parse_args()
     ui = args.content / "scenes" / "ui"
     write(ui / "AskDownloadDialog.json", ask_dialog())
-    for spec in DOWNLOAD_DIALOGS:
-        write(ui / f"{spec[0]}.json", download_dialog(*spec))
+    for row in DOWNLOAD_DIALOGS:
+        write(ui / f"{row[0]}.json", download_dialog(*row))
 
 
 if __name__ == "__main__":
