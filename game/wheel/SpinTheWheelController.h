@@ -3,7 +3,7 @@
 // moment of the last one stored as "timeOfLastFreeSpin", a local date in
 // its binary form), else a spin for a rewarded video when one is ready,
 // else locked with a countdown that ticks every second. The first
-// evaluation comes 3 s after start; until then the wheel is Disabled.
+// evaluation comes 3 s after start; the wheel is Disabled before it.
 
 #include "game/wheel/WheelStatics.h"
 

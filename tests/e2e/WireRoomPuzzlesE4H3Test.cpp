@@ -199,7 +199,7 @@ void playDifferences(Client& client, const Json& puzzle, const std::string& mark
         }
 }
 
-// Each colour's dots joined by the shortest chain of cells not yet used,
+// Each colour's dots joined by the shortest chain of free cells,
 // the finger held over each cell in turn.
 void playColourLines(Client& client, const Json& puzzle) {
     struct Cell {

@@ -11,8 +11,7 @@
 // on the first station. The slider moves only sideways, from 0.68 left of
 // the controller to 5.895 right (0.51 and 4.42125 on 4:3 screens). A skip
 // finishes. With `startOnEnable` the radio switches on as its close-up
-// opens. Patterns naming a station that does not exist are reported at
-// wake.
+// opens. A pattern that names a missing station is reported at wake.
 
 #include "engine/core/Routine.h"
 #include "game/puzzles/designs/OnceFinishedController.h"

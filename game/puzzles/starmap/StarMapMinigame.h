@@ -1,7 +1,7 @@
 #pragma once
 // Star map: a press on a star starts a rubber-band line from it (the star
 // turns orange, "drawLine"); while the finger is down the line follows it,
-// and when the finger comes within 0.5 of a star not yet joined to the
+// and when the finger comes within 0.5 of a star unjoined to the
 // line's star the two are joined ("drawLine") and a new rubber band starts
 // from the star reached, so chains are drawn in one drag. A press on a
 // drawn line removes it at once ("removeLine"). The release drops the

@@ -57,7 +57,7 @@ TEST_F(CupboardSlidersTest, ASliderCountsOnlyOnceLetGoAndTheLastOneMissingOpensT
     release(false);
     EXPECT_TRUE(sliders[0]->isOnPosition);
     EXPECT_EQ(count("pieceRelease"), 1);
-    slide(0, -1.0f, false); // moved away again, not yet let go
+    slide(0, -1.0f, false); // moved away again, still held
     EXPECT_TRUE(sliders[0]->isOnPosition) << "still counts until let go again";
     release(false);
     EXPECT_FALSE(sliders[0]->isOnPosition);
