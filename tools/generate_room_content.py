@@ -2,8 +2,8 @@
 """Writes the level assets and the placeholder room packages of every room,
 and registers them in content/catalogue.json.
 
-Rooms run A1..A5, B1..B5, ... R1..R5 in play order. Each level asset names
-its world (the room letter), its chapter (A-F one, G-L two, M-R three) and
+Rooms run A1..A5, B1..B5, ... S1..S5 in play order. Each level asset names
+its world (the room letter), its chapter (A-F one, G-L two, M-S three) and
 its room. Each room gets one placeholder template per content holder kind
 (labels: kind, level name); each world one Environment template (labels:
 "Environment", world name). Entries of the catalogue outside "Levels/" and
@@ -18,11 +18,11 @@ asset and packages are registered but never overwritten. Their bar items
 import json
 import pathlib
 
-LETTERS = "ABCDEFGHIJKLMNOPQR"
+LETTERS = "ABCDEFGHIJKLMNOPQRS"
 LEVEL_KINDS = ["InteractableAssets", "ZoomZoneAssets", "AssetBarAssets", "ActionListeners",
                "CraftingAssets", "LevelUniqueEnvironment"]
 CHAPTERS = {**{l: "ChapterOne" for l in "ABCDEF"}, **{l: "ChapterTwo" for l in "GHIJKL"},
-            **{l: "ChapterThree" for l in "MNOPQR"}}
+            **{l: "ChapterThree" for l in "MNOPQRS"}}
 GENERATED_PREFIXES = ("Levels/", "Rooms/")
 AUTHORED_ROOMS = {"A1"}
 # Authored rooms whose bar items are one template each (labels: kind, level

@@ -4,6 +4,7 @@
 // its switches in `Constants` (through AnalyticsConstants). Main thread only;
 // resetGameState puts each back to the value written here.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
@@ -18,6 +19,7 @@ struct AnalyticsStatics {
     engine::Handle<EventLoggingController> eventLoggingController;
     float totalEarningsUsd = 0;
     float adEarningsUsd = 0;
+    engine::Event<float, bool> addNewUserEarningsEvent; // (usd, isAd)
 
     bool operator==(const AnalyticsStatics&) const = default;
 };

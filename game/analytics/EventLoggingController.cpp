@@ -123,4 +123,37 @@ void EventLoggingController::LogEventEvidenceBtnCl(const std::string& placement)
     LogEvent("evidence_btn_cl", {{"events_placement", placement}, {"level_index", startedLevelNumber()}});
 }
 
+void EventLoggingController::LogEventWithParametersForFirebaseNeededForCampaigns(
+    const std::string& valueMicros, const std::string&, const std::string&, const std::string& adUnitId,
+    const std::string&, const std::string& adFormat, const std::string& adPlacement) {
+    const LevelManager* manager = LevelManager::instance.get();
+    const std::string name = manager && manager->singleLevel && manager->singleLevel->levelName.size() > 5
+                                 ? manager->singleLevel->levelName.substr(5)
+                                 : std::string();
+    const std::string index = startedLevelNumber();
+    LogEvent("paid_ad_impression", {{"ad_format", adFormat},
+                                    {"ad_unit_id", adUnitId},
+                                    {"ad_placement", adPlacement},
+                                    {"level_index", index},
+                                    {"level_name", name},
+                                    {"value", valueMicros},
+                                    {"inapp_full", index + "*" + name + "*" + adPlacement}});
+}
+
+void EventLoggingController::LogAdImpressionRevenue(double revenue, const std::string& adSource,
+                                                    const std::string& adFormat, const std::string& adUnitName,
+                                                    const std::string& precisionType) {
+    LogEvent("Ad_Impression_Revenue", {{"value", revenue},
+                                       {"currency", std::string("USD")},
+                                       {"ad_platform", std::string("AdMob")},
+                                       {"ad_source", adSource},
+                                       {"ad_format", adFormat},
+                                       {"ad_unit_name", adUnitName},
+                                       {"precisionType", precisionType}});
+}
+
+void EventLoggingController::LogTotalAdsRevenue(double accumulated, const std::string& eventName) {
+    LogEvent(eventName, {{"value", accumulated}, {"currency", std::string("USD")}});
+}
+
 } // namespace game

@@ -64,6 +64,16 @@ public:
     void LogujStorySkipLevels(const std::string& step);
     // "evidence_btn_cl" with the placement and the started level number (three digits).
     void LogEventEvidenceBtnCl(const std::string& placement);
+    // "paid_ad_impression": a shown ad's paid value (micros as decimal text).
+    void LogEventWithParametersForFirebaseNeededForCampaigns(const std::string& valueMicros, const std::string& currency,
+                                                            const std::string& precision, const std::string& adUnitId,
+                                                            const std::string& adapter, const std::string& adFormat,
+                                                            const std::string& adPlacement);
+    // "Ad_Impression_Revenue": one impression's revenue in US dollars.
+    void LogAdImpressionRevenue(double revenue, const std::string& adSource, const std::string& adFormat,
+                                const std::string& adUnitName, const std::string& precisionType);
+    // The ad revenue roll-up: eventName with "value" and "currency" "USD".
+    void LogTotalAdsRevenue(double accumulated, const std::string& eventName);
 
 private:
     std::string lastMinigameLevelName_;

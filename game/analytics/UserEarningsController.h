@@ -10,6 +10,8 @@ class UserEarningsController {
 public:
     static inline float& totalEarningsUsd = analyticsStatics.totalEarningsUsd;
     static inline float& adEarningsUsd = analyticsStatics.adEarningsUsd;
+    // Raised by the ads for every paid impression (isAd true).
+    static inline engine::Event<float, bool>& addNewUserEarningsEvent = analyticsStatics.addNewUserEarningsEvent;
 
     static float getUserTotalEarningsInUsDollarsForLevelComplete(int levelIndex);
     static float getUserAdsEarningsInUsDollarsForLevelComplete(int levelIndex);
