@@ -132,6 +132,11 @@ public:
         R3 = 88,
         R4 = 89,
         R5 = 90,
+        S1 = 91,
+        S2 = 92,
+        S3 = 93,
+        S4 = 94,
+        S5 = 95,
     };
 
     enum class AssetGroup { None = 0, FILES_DOCUMENTS = 1, RECORDING_PHOTOS = 2, BELONGINGS_ASSETS = 3 };
@@ -242,6 +247,11 @@ struct engine::EnumInfo<game::Constants::Rooms> {
         std::pair{game::Constants::Rooms::R3, std::string_view("R3")},
         std::pair{game::Constants::Rooms::R4, std::string_view("R4")},
         std::pair{game::Constants::Rooms::R5, std::string_view("R5")},
+        std::pair{game::Constants::Rooms::S1, std::string_view("S1")},
+        std::pair{game::Constants::Rooms::S2, std::string_view("S2")},
+        std::pair{game::Constants::Rooms::S3, std::string_view("S3")},
+        std::pair{game::Constants::Rooms::S4, std::string_view("S4")},
+        std::pair{game::Constants::Rooms::S5, std::string_view("S5")},
     };
 };
 
