@@ -30,6 +30,7 @@
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
 #include "game/puzzles/sliders/SliderTypes.h"
+#include "game/puzzles/sliding/SlidingTypes.h"
 #include "game/puzzles/starmap/StarMapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
@@ -45,6 +46,7 @@ void registerPuzzleTypes() {
     registerTimingTypes();
     registerClueTypes();
     registerMemoryTypes();
+    registerSlidingTypes();
     registerLineTypes();
     registerRoomATypes();
     registerFreeCellTypes();

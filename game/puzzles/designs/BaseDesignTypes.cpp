@@ -7,7 +7,10 @@
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/swap/SwapPiece.h"
 #include "game/puzzles/tiles/CycleTile.h"
+#include "game/puzzles/tiles/ColourKeypadMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
+#include "game/puzzles/tiles/TurnTile.h"
+#include "game/puzzles/tiles/TurningTilesMinigame.h"
 #include "game/puzzles/tiles/VentTilesMinigame.h"
 
 namespace game {
@@ -34,6 +37,27 @@ void registerBaseDesignTypes() {
         .field("greenLights", &CycleTilesMinigame::greenLights)
         .method("CheckFinish", &CycleTilesMinigame::CheckFinish);
     reg.addComponent<VentTilesMinigame, CycleTilesMinigame>("VentTilesMinigame");
+    reg.addComponent<ColourKeypadMinigame, CycleTilesMinigame>("ColourKeypadMinigame");
+    reg.addComponent<TurnTile, engine::Behaviour>("TurnTile")
+        .field("currentID", &TurnTile::currentID)
+        .field("goodIDs", &TurnTile::goodIDs)
+        .field("symmetrical", &TurnTile::symmetrical)
+        .field("pictures", &TurnTile::pictures);
+    reg.addComponent<TurningTilesMinigame, MiniGameInputController>("TurningTilesMinigame")
+        .field("allPieces", &TurningTilesMinigame::allPieces)
+        .field("stepDegrees", &TurningTilesMinigame::stepDegrees)
+        .field("turnSeconds", &TurningTilesMinigame::turnSeconds)
+        .field("easeType", &TurningTilesMinigame::easeType)
+        .field("worldAngles", &TurningTilesMinigame::worldAngles)
+        .field("cumulativeTurn", &TurningTilesMinigame::cumulativeTurn)
+        .field("advanceBeforeBlend", &TurningTilesMinigame::advanceBeforeBlend)
+        .field("testAtEndOfFrame", &TurningTilesMinigame::testAtEndOfFrame)
+        .field("turnBlock", &TurningTilesMinigame::turnBlock)
+        .field("pressReaction", &TurningTilesMinigame::pressReaction)
+        .field("disableCollidersAtFinish", &TurningTilesMinigame::disableCollidersAtFinish)
+        .field("normalObj", &TurningTilesMinigame::normalObj)
+        .field("skipObj", &TurningTilesMinigame::skipObj)
+        .method("CheckFinish", &TurningTilesMinigame::CheckFinish);
     reg.addComponent<SwapPiece, engine::Behaviour>("SwapPiece")
         .field("currentID", &SwapPiece::currentID)
         .field("finalIDs", &SwapPiece::finalIDs)

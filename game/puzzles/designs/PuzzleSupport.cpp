@@ -6,6 +6,7 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/room/camera/CameraMoveController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::puzzle {
@@ -57,6 +58,12 @@ float zAngle(const engine::GameObject& object) {
 float shorterTurn(float from, float to) {
     const float d = wrap360(to - from);
     return d > 180.0f ? d - 360.0f : d;
+}
+
+engine::Vec3 angleLerp(engine::Vec3 from, engine::Vec3 to, float t) {
+    const float f = std::clamp(t, 0.0f, 1.0f);
+    return {from.x + shorterTurn(from.x, to.x) * f, from.y + shorterTurn(from.y, to.y) * f,
+            from.z + shorterTurn(from.z, to.z) * f};
 }
 
 } // namespace game::puzzle

@@ -52,5 +52,8 @@ float wrap360(float degrees);
 float zAngle(const engine::GameObject& object);
 // The signed shorter turn from `from` to `to` in degrees, in (-180, 180].
 float shorterTurn(float from, float to);
+// Euler angles from `from` towards `to`, each component the shorter way round,
+// by the fraction t (clamped to [0, 1]), so that curves that overshoot stop at the ends.
+engine::Vec3 angleLerp(engine::Vec3 from, engine::Vec3 to, float t);
 
 } // namespace game::puzzle

@@ -2,7 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/memory/CoverCard.h"
+#include "game/puzzles/memory/CoveredCardsMemory.h"
+#include "game/puzzles/memory/FlipKey.h"
+#include "game/puzzles/memory/FlipPairsMemory.h"
+#include "game/puzzles/memory/MarkerPairsMemory.h"
 #include "game/puzzles/memory/PairCard.h"
+#include "game/puzzles/memory/PairMarker.h"
 #include "game/puzzles/memory/PairsMemory.h"
 #include "game/puzzles/memory/SequenceButton.h"
 #include "game/puzzles/memory/SequenceMemory.h"
@@ -49,6 +55,36 @@ void registerMemoryTypes() {
         .field("lockWhileFading", &PairsMemory::lockWhileFading)
         .field("wrongPairSeconds", &PairsMemory::wrongPairSeconds)
         .field("missCoversAll", &PairsMemory::missCoversAll);
+    reg.addComponent<FlipKey, engine::Behaviour>("FlipKey")
+        .field("ID", &FlipKey::ID)
+        .field("symbolParent", &FlipKey::symbolParent)
+        .method("SetSymbolActive", &FlipKey::SetSymbolActive);
+    reg.addComponent<FlipPairsMemory, MiniGameInputController>("FlipPairsMemory")
+        .field("allKeys", &FlipPairsMemory::allKeys)
+        .field("oddID", &FlipPairsMemory::oddID)
+        .field("halfSeconds", &FlipPairsMemory::halfSeconds)
+        .method("CheckFinish", &FlipPairsMemory::CheckFinish);
+    reg.addComponent<CoverCard, engine::Behaviour>("CoverCard")
+        .field("ID", &CoverCard::ID)
+        .field("coverIndex", &CoverCard::coverIndex);
+    reg.addComponent<CoveredCardsMemory, MiniGameInputController>("CoveredCardsMemory")
+        .field("allCovers", &CoveredCardsMemory::allCovers)
+        .field("allCards", &CoveredCardsMemory::allCards)
+        .field("matchCheckDelay", &CoveredCardsMemory::matchCheckDelay);
+    reg.addComponent<PairMarker, engine::Behaviour>("PairMarker")
+        .field("Id", &PairMarker::Id)
+        .field("pairId", &PairMarker::pairId)
+        .field("pos1", &PairMarker::pos1)
+        .field("pos2", &PairMarker::pos2)
+        .field("duration", &PairMarker::duration)
+        .field("cardImage", &PairMarker::cardImage)
+        .method("MoveToCenter", &PairMarker::MoveToCenter)
+        .method("ResetPos", &PairMarker::ResetPos);
+    reg.addComponent<MarkerPairsMemory, MiniGameInputController>("MarkerPairsMemory")
+        .field("allPieces", &MarkerPairsMemory::allPieces)
+        .field("wrongPairSeconds", &MarkerPairsMemory::wrongPairSeconds)
+        .method("RestartAfterDelay", &MarkerPairsMemory::RestartAfterDelay)
+        .method("CheckFinish", &MarkerPairsMemory::CheckFinish);
 }
 
 } // namespace game
