@@ -156,13 +156,15 @@ def build_scale(p, ids):
         homes.append({"name": f"{p['name']}Home{k}", "id": home_id, "position": [x, -2.4, -0.2]})
         pips = [art(f"Pip{i}", [0.1, 0.1, 0.1, 1], [round((i % 3 - 1) * 0.22, 2), round(0.15 - (i // 3) * 0.22, 2),
                                                       -0.01], [0.12, 0.12]) for i in range(mass)]
+        placed = art("Placed", [1, 1, 1, 0.5], [0, 0, 0.01], [0.85, 0.85], active=False)
+        for o in [placed] + pips:  # drawn over the weight's own sprite
+            o["components"][0]["fields"]["order"] = 111
         weights.append({"name": f"{p['name']}Weight{k}", "id": ids.take(), "position": [x, -2.4, -0.2],
                         "scale": [1.3, 1.3, 1],
                         "components": [sprite(tint(k, len(masses)), order=110), collider([0.7, 0.7]),
                                        {"type": "ScaleWeight", "fields": {"weight": mass,
                                                                           "startPosition": ref(home_id)}}],
-                        "children": [art("Placed", [1, 1, 1, 0.5], [0, 0, 0.01], [0.85, 0.85], active=False)]
-                        + pips})
+                        "children": [placed] + pips})
     area = {"name": f"{p['name']}PlayArea", "id": area_id, "layer": IGNORE_RAYCAST,
             "components": [collider([11, 6.6])]}
     fields = {"borderCol": ref(area_id, "BoxCollider2D"), "leviTas": ref(pan_ids["Left"], "ScalePan"),

@@ -487,6 +487,31 @@ TEST_F(RoomFamilies3RulesTest, AWeightGlidedBackOntoItsPanKeepsItsPlace) {
         << "the beam does not lean to the heavier right pan";
 }
 
+TEST_F(RoomFamilies3RulesTest, ThePatientAsksUntilHisWifeIsBroughtAndThanksFromThenOn) {
+    ASSERT_TRUE(loadRoom("O1"));
+    game::InteractableCollection* patient = controller->FindCollection("Patient");
+    game::InteractableCollection* wife = controller->FindCollection("Wife");
+    ASSERT_TRUE(patient && wife);
+    auto shown = [&](const char* content) {
+        for (engine::GameObject* c : patient->gameObject()->children())
+            if (c->name() == content) return c->activeSelf();
+        return false;
+    };
+    for (int k = 0; k < 2; ++k) {
+        tap(patient->gameObject());
+        wait(0.3);
+        EXPECT_TRUE(shown("Asks")) << "click " << k;
+        EXPECT_FALSE(shown("Thanks"));
+    }
+    tap(wife->gameObject());
+    wait(0.3);
+    EXPECT_FALSE(wife->gameObject()->activeSelf()) << "the wife did not go to the patient";
+    tap(patient->gameObject());
+    wait(0.3);
+    EXPECT_TRUE(shown("Thanks"));
+    EXPECT_FALSE(shown("Asks"));
+}
+
 // A wheel's data that could never turn back or never be met is reported at
 // load with the object's path; the turn back still ends.
 TEST_F(RoomFamilies3RulesTest, ASpeedOrToleranceOfZeroIsReportedAndTheTurnBackStillEnds) {
