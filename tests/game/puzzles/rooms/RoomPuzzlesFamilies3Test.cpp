@@ -512,6 +512,29 @@ TEST_F(RoomFamilies3RulesTest, ThePatientAsksUntilHisWifeIsBroughtAndThanksFromT
     EXPECT_FALSE(shown("Asks"));
 }
 
+// The turn back is a routine of the close-up: shut meanwhile, the wheel is
+// put at its start at once, so the reopened wheel takes a grab again.
+TEST_F(RoomFamilies3RulesTest, ASafeWheelShutWhileTurningBackIsAtItsStartWhenReopened) {
+    engine::GameObject* o = openIn("P4", "SafeDoor", "SafeWheel");
+    ASSERT_TRUE(o);
+    auto& dial = *o->getComponent<game::HoldTargetDial>();
+    const float start = dial.angle();
+    const Vec2 c = xy(dial.wheel.get());
+    press(c + Vec2{1, 0});
+    moveTo(c + Vec2{0, 1});
+    release(c + Vec2{0, 1});
+    ASSERT_TRUE(dial.resetting());
+    zones->CloseAllZoomZones(nullptr, true, true);
+    wait(1);
+    openCloseUp("SafeDoor");
+    ASSERT_TRUE(o->activeInHierarchy());
+    EXPECT_FALSE(dial.resetting());
+    EXPECT_FALSE(dial.isAnimationActive) << "the back button stays blocked";
+    EXPECT_NEAR(shorter(dial.angle(), start), 0, 0.01f);
+    press(c + Vec2{1, 0});
+    EXPECT_TRUE(dial.held()) << "the reopened wheel refuses a grab";
+}
+
 // A wheel's data that could never turn back or never be met is reported at
 // load with the object's path; the turn back still ends.
 TEST_F(RoomFamilies3RulesTest, ASpeedOrToleranceOfZeroIsReportedAndTheTurnBackStillEnds) {
