@@ -14,6 +14,7 @@
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/differences/DifferencesTypes.h"
 #include "game/puzzles/dots/DotsTypes.h"
+#include "game/puzzles/drawers/DrawerTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/freecell/FreeCellTypes.h"
@@ -24,11 +25,14 @@
 #include "game/puzzles/locks/LockTypes.h"
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
+#include "game/puzzles/pathgrid/PathGridTypes.h"
 #include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
+#include "game/puzzles/roomO/RoomOTypes.h"
+#include "game/puzzles/scale/ScaleTypes.h"
 #include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/sliding/SlidingTypes.h"
 #include "game/puzzles/starmap/StarMapTypes.h"
@@ -70,6 +74,10 @@ void registerPuzzleTypes() {
     registerColourLinesTypes();
     registerStarMapTypes();
     registerLensTypes();
+    registerScaleTypes();
+    registerPathGridTypes();
+    registerDrawerTypes();
+    registerRoomOTypes();
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/rotation/LaserRing.h"
+#include "game/puzzles/rotation/LaserRingsMinigame.h"
 #include "game/puzzles/rotation/WindowRing.h"
 #include "game/puzzles/rotation/WindowRingsMinigame.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
@@ -83,6 +85,7 @@ void registerBaseDesignTypes() {
         .field("normalObj", &SwapBoardMinigame::normalObj)
         .field("analyticsId", &SwapBoardMinigame::analyticsId)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
+    reg.addRecord<RingLink>("RingLink").field("otherObj", &RingLink::otherObj).field("reversed", &RingLink::reversed);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)
         .field("pivot", &WindowRing::pivot)
@@ -90,7 +93,16 @@ void registerBaseDesignTypes() {
         .field("snapAngle", &WindowRing::snapAngle)
         .field("window", &WindowRing::window)
         .field("edgesInWindow", &WindowRing::edgesInWindow)
-        .field("onPosition", &WindowRing::onPosition);
+        .field("onPosition", &WindowRing::onPosition)
+        .field("linkedRings", &WindowRing::linkedRings);
+    reg.addComponent<LaserRing, WindowRing>("LaserRing")
+        .field("limitAngles", &LaserRing::limitAngles)
+        .field("lightToTurn", &LaserRing::lightToTurn)
+        .method("SetLight", &LaserRing::SetLight);
+    reg.addComponent<LaserRingsMinigame, MiniGameInputController>("LaserRingsMinigame")
+        .field("allLasers", &LaserRingsMinigame::allLasers)
+        .field("angleThreshold", &LaserRingsMinigame::angleThreshold)
+        .method("UpdateLaserLights", &LaserRingsMinigame::UpdateLaserLights);
     reg.addComponent<WindowRingsMinigame, MiniGameInputController>("WindowRingsMinigame")
         .field("krugovi", &WindowRingsMinigame::krugovi)
         .field("loopSound", &WindowRingsMinigame::loopSound)
@@ -99,6 +111,7 @@ void registerBaseDesignTypes() {
         .field("pressReaction", &WindowRingsMinigame::pressReaction)
         .field("releaseReaction", &WindowRingsMinigame::releaseReaction)
         .field("uprightTolerance", &WindowRingsMinigame::uprightTolerance)
+        .field("collidersOffAtFinish", &WindowRingsMinigame::collidersOffAtFinish)
         .method("CheckFinish", &WindowRingsMinigame::CheckFinish);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/dial/HoldTargetDial.h"
 #include "game/puzzles/dial/TargetAngleDial.h"
 
 namespace game {
@@ -27,6 +28,16 @@ void registerDialTypes() {
         .field("redLight", &TargetAngleDial::redLight)
         .field("finishReaction", &TargetAngleDial::finishReaction)
         .method("ResetGame", &TargetAngleDial::ResetGame);
+    reg.addComponent<HoldTargetDial, MiniGameInputController>("HoldTargetDial")
+        .field("wheel", &HoldTargetDial::wheel)
+        .field("winPositions", &HoldTargetDial::winPositions)
+        .field("correctPositionIndicator", &HoldTargetDial::correctPositionIndicator)
+        .field("wheelRestartSpeed", &HoldTargetDial::wheelRestartSpeed)
+        .field("holdTimeToConfirm", &HoldTargetDial::holdTimeToConfirm)
+        .field("rotateOffset", &HoldTargetDial::rotateOffset)
+        .field("directionThreshold", &HoldTargetDial::directionThreshold)
+        .field("loopSound", &HoldTargetDial::loopSound)
+        .method("ResetGame", &HoldTargetDial::ResetGame);
 }
 
 } // namespace game

@@ -38,6 +38,7 @@ void registerMemoryTypes() {
         .field("releaseReaction", &SequenceMemory::releaseReaction)
         .field("pulseReaction", &SequenceMemory::pulseReaction)
         .field("pressReaction", &SequenceMemory::pressReaction)
+        .field("sequenceFinishReaction", &SequenceMemory::sequenceFinishReaction)
         .method("Restart", &SequenceMemory::Restart)
         .method("RepeatClue", &SequenceMemory::RepeatClue);
     reg.addComponent<PairCard, engine::Behaviour>("PairCard").field("pairingId", &PairCard::pairingId);

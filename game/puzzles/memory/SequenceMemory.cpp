@@ -110,6 +110,7 @@ void SequenceMemory::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     puzzle::fire(pressReaction);
     if (++currentID_ < static_cast<int>(list->size())) return;
     ++sequenceID_;
+    puzzle::fire(sequenceFinishReaction);
     if (sequenceID_ >= required()) {
         // The solved picture: the buttons of the last sequence stay green even
         // when the hub hides the puzzle before their fades end.

@@ -14,7 +14,8 @@
 // present sequence again, and the presses already made in it still count;
 // RepeatClue (a scene call) does the same while the puzzle is shown. Each
 // pulse of a playback fires `pulseReaction`, each right press
-// `pressReaction`. A skip stops a playback. Data that cannot be solved (no
+// `pressReaction`, each sequence repeated whole `sequenceFinishReaction`
+// (the last one before the finish). A skip stops a playback. Data that cannot be solved (no
 // sequence, an entry that names no button, a button whose ID is not its
 // index) is reported at wake with the puzzle's path; such entries are skipped
 // in playback and only a skip finishes the puzzle.
@@ -50,6 +51,7 @@ public:
     std::string releaseReaction = "pieceRelease";
     std::string pulseReaction;
     std::string pressReaction;
+    std::string sequenceFinishReaction;
 
     void start() override;
     void OnControllerEnabled() override;

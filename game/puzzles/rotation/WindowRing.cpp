@@ -37,7 +37,14 @@ float WindowRing::Rotate(engine::Vec2 screenPos) {
     float a = originalRotAng_ + (FingerAngle(screenPos) - originalTouchAng_);
     if (a < 0) a += 360.0f;
     p->transform().setRotation(engine::Quat::euler(0, 0, a));
-    return std::fabs(before - Angle());
+    const float turned = Angle() - before;
+    for (const RingLink& link : linkedRings)
+        if (WindowRing* other = link.otherObj.get(); other && other != this) other->TurnBy(link.reversed ? -turned : turned);
+    return std::fabs(turned);
+}
+
+void WindowRing::TurnBy(float degrees) {
+    if (engine::GameObject* p = pivot.get()) p->transform().setRotation(engine::Quat::euler(0, 0, Angle() + degrees));
 }
 
 void WindowRing::CheckPosition() {

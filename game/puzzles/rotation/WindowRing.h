@@ -6,7 +6,9 @@
 // too, with `edgesInWindow`): it then snaps there and raises
 // `checkFinishEvent`; otherwise it is off position and stays put.
 // `kazaljka` names the ring (0 to 3); a ring with any other value never
-// comes on position.
+// comes on position. Each of `linkedRings` turns by the same degrees as this
+// ring does under the finger (the opposite way when `reversed`); a linked
+// ring's own links are not followed.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -14,7 +16,16 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
+#include <vector>
+
 namespace game {
+
+class WindowRing;
+
+struct RingLink {
+    engine::Handle<WindowRing> otherObj;
+    bool reversed = false;
+};
 
 class WindowRing : public engine::Behaviour {
 public:
@@ -27,6 +38,7 @@ public:
     float window = 10.0f;
     bool edgesInWindow = false;
     bool onPosition = false;
+    std::vector<RingLink> linkedRings;
     engine::Event<> checkFinishEvent;
 
     void Pressed(engine::Vec2 screenPos);
@@ -38,6 +50,8 @@ public:
     float OffSnap() const;
     // Turns the ring onto `snapAngle`.
     void Snap();
+    // Turns the ring by `degrees` (positive: counterclockwise).
+    void TurnBy(float degrees);
     bool named() const { return kazaljka >= 0 && kazaljka < kRings; }
     // The pivot's z angle in [0, 360).
     float Angle() const;

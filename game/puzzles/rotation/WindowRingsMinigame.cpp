@@ -1,6 +1,8 @@
 #include "game/puzzles/rotation/WindowRingsMinigame.h"
 
 #include "game/level/audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
@@ -52,9 +54,13 @@ bool WindowRingsMinigame::Upright() const {
 }
 
 void WindowRingsMinigame::OnFinish() {
-    if (uprightTolerance <= 0) return;
-    for (const engine::Handle<WindowRing>& handle : krugovi)
-        if (WindowRing* ring = handle.get()) ring->Snap();
+    for (const engine::Handle<WindowRing>& handle : krugovi) {
+        WindowRing* ring = handle.get();
+        if (!ring) continue;
+        if (uprightTolerance > 0) ring->Snap();
+        if (!collidersOffAtFinish) continue;
+        if (auto* c = ring->gameObject()->getComponent<engine::Collider2D>()) c->setEnabled(false);
+    }
 }
 
 void WindowRingsMinigame::MiniGameSkipped() {
@@ -76,6 +82,8 @@ std::string WindowRingsMinigame::Unsolvable() const {
         const WindowRing* ring = krugovi[k].get();
         if (!ring) return "ring " + std::to_string(k) + " is missing";
         if (!ring->pivot.get()) return "ring " + std::to_string(k) + " has no pivot";
+        for (const RingLink& link : ring->linkedRings)
+            if (!link.otherObj.get()) return "ring " + std::to_string(k) + " is linked to a missing ring";
         if (uprightTolerance > 0) continue; // only the rings together are tested
         if (!ring->named()) return "ring " + std::to_string(k) + " has kazaljka " + std::to_string(ring->kazaljka) +
                                    ", outside 0 to 3, so it never comes on position";

@@ -9,9 +9,10 @@
 // no ring is tested alone: every release tests all rings, and when each lies
 // within that many degrees of its snap angle (ends included) all snap there
 // and the puzzle finishes; a skip then snaps them too. Otherwise a skip
-// finishes with the rings where they are. Data with a
-// missing ring or pivot, or a ring that never comes on position, is reported
-// at wake.
+// finishes with the rings where they are. With `collidersOffAtFinish` the
+// rings' colliders are turned off as the puzzle finishes (by a skip too).
+// Data with a missing ring, pivot or linked ring, or a ring that never comes
+// on position, is reported at wake.
 
 #include "game/level/audio/SoundItem.h"
 #include "game/puzzles/designs/OnceFinishedController.h"
@@ -33,6 +34,7 @@ public:
     std::string pressReaction;
     std::string releaseReaction;
     float uprightTolerance = 0.0f;
+    bool collidersOffAtFinish = false;
 
     void awake() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;

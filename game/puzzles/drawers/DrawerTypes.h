@@ -1,0 +1,6 @@
+#pragma once
+// Registers the linked drawers' and the dice's types.
+
+namespace game {
+void registerDrawerTypes();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the path memory grid's types.
+
+namespace game {
+void registerPathGridTypes();
+}

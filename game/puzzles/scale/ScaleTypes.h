@@ -1,0 +1,6 @@
+#pragma once
+// Registers the balance scale's types.
+
+namespace game {
+void registerScaleTypes();
+}
