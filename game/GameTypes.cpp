@@ -11,8 +11,10 @@
 #include "game/level/LevelTypes.h"
 #include "game/liveops/LiveOpsTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/offers/packs/OfferPacksTypes.h"
 #include "game/puzzles/PuzzleTypes.h"
 #include "game/room/RoomTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/story/StoryTypes.h"
 #include "game/testing/TestingTypes.h"
@@ -42,6 +44,8 @@ bool registerGameTypes() {
     registerStartupTypes();
     registerTestingTypes();
     registerTestServerTypes();
+    registerOfferPacksTypes();
+    registerShopTypes();
 
     std::vector<std::string> problems = engine::TypeRegistry::instance().unresolvedBases();
     for (const std::string& p : problems) engine::Log::error("GameTypes", "type registered without its base: " + p);

@@ -115,7 +115,13 @@ def shop_page():
     return page_canvas("ShopPage", 1, [
         obj("ShopTitle", [centred(564, 800, 900, 200), text("Shop", 130, font="Fonts/Text-Bold"), localized(3101)]),
         obj("ShopNote", [centred(564, 520, 900, 240), text("Coins, hints and skips for the rooms ahead.", 54), localized(3102)]),
-        obj("ShopShelf", [centred(1692, 560, 860, 700), image([0.80, 0.72, 0.58, 1])]),
+        obj("ShopShelf", [centred(1692, 560, 860, 700), image([0.80, 0.72, 0.58, 1])], [
+            obj("ShopOpenButton", [centred(430, 120, 560, 160), image([0.45, 0.3, 0.2, 1], True), {"type": "Button"},
+                                   {"type": "ButtonAction", "fields": {"openDialogs": ["MainShopDialog", "CoinsShopDialog"],
+                                                                       "opensShop": True, "shopOpenedFrom": "MainMenu"}},
+                                   {"type": "CorvaneTestId", "fields": {"testId": "BookShopOpenButton"}}],
+                [label("Label", "Shop", 64, 3000, font="Fonts/Text-Bold")]),
+        ]),
     ], False)
 
 

@@ -9,6 +9,7 @@
 #include "engine/util/Utf.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
+#include "game/offers/packs/SpecialOfferController.h"
 #include "game/testing/cheats/CheatAccess.h"
 #include "platform/Services.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
@@ -182,8 +183,13 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
     }
     case 5:
         if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
+        if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
         break;
-    case 6: readSwitches(values); break;
+    case 6:
+        readSwitches(values);
+        if (SpecialOfferController* offers = SpecialOfferController::instance.get())
+            offers->ReadRemoteDocuments(values.getString(SpecialOfferCoupon::kRunningFlag), values.getString(SpecialOfferDiscount::kRunningFlag));
+        break;
     default: break;
     }
 }
@@ -204,6 +210,7 @@ void FirebaseCustomController::Fallback() {
     RemoteConfigUnavailable();
     if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
+    if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
 }
 
 void FirebaseCustomController::CallForceFetch() {

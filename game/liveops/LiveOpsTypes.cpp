@@ -7,7 +7,6 @@
 #include "game/liveops/LiveOpsField.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/liveops/NewSpecialOffersManager.h"
-#include "game/liveops/SpecialOfferController.h"
 
 namespace game {
 
@@ -30,9 +29,6 @@ void registerLiveOpsTypes() {
     reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
         .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
     reg.addComponent<LiveOpsController, Behaviour>("LiveOpsController").field("liveOpsList", &LiveOpsController::liveOpsList);
-    reg.addComponent<SpecialOfferController, Behaviour>("SpecialOfferController")
-        .field("nonWatchersActivationLevel", &SpecialOfferController::nonWatchersActivationLevel)
-        .field("showBackupDialogOnlyOnLevelDone", &SpecialOfferController::showBackupDialogOnlyOnLevelDone);
 }
 
 } // namespace game

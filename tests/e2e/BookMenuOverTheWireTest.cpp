@@ -3,6 +3,7 @@
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
+#include "ShopWire.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -16,18 +17,10 @@ const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kTool = DESKBOUND_TOOL_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
-void seed(const std::string& data, const std::string& key, const std::string& value, const char* type = "string") {
-    const ProcessResult r = runProcess(kTool, {"settings", "set", key, value, "--type", type, "--data", data});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-}
-
 TEST(BookMenuOverTheWire, TheLevelsPageReplaysAFinishedRoom) {
     TempDir data;
     // Room A1 finished, Room A2 next: the game opens on the book menu.
-    seed(data.path(), "LevelStateRoomARoom A1", "Completed");
-    seed(data.path(), "LevelStateRoomARoom A2", "Active");
-    seed(data.path(), "isDiaryButtonActive", "1", "int");
-    seed(data.path(), "TutorialCompleted", "1", "int");
+    shop_wire::seedReturningPlayer(kTool, data.path());
 
     GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
     const int port = game.waitForTestServerPort(60);

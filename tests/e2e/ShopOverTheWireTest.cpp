@@ -4,6 +4,7 @@
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
+#include "ShopWire.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -19,10 +20,7 @@ namespace {
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
-int storedCoins(driver::CorvaneTestClient& client) {
-    nlohmann::json record = nlohmann::json::parse(client.GetPlayerPref("LocalUserInventory"), nullptr, false);
-    return record.is_object() ? record.value("coinsBalance", -1) : -1;
-}
+using shop_wire::storedCoins;
 
 // The HUD's coin label as the driver reads it; -1 when it is not there.
 int hudCoins(driver::CorvaneTestClient& client) {
@@ -46,15 +44,8 @@ TEST(ShopOverTheWire, ACoinPackBoughtOnTheLocalStoreGrowsTheHudBalanceAndTheStor
     ASSERT_GE(before, 0) << "the first start stores the inventory";
     EXPECT_EQ(hudCoins(*client), before);
 
-    client->Tap("HudCoinsButton");
-    ASSERT_NO_THROW(client->WaitForObject("ShopBuy_coins_500", 4000)) << "the coin balance opens the shop";
-    client->Wait(300);
-    client->Tap("ShopBuy_coins_500");
-    ASSERT_NO_THROW(client->WaitForObject("PurchaseSuccessCollectButton", 4000)) << "the success dialog shows";
-    EXPECT_EQ(storedCoins(*client), before + 500);
-    client->Tap("PurchaseSuccessCollectButton");
-    client->Wait(500);
-    client->Tap("ShopCloseButton");
+    client->Tap("HudCoinsButton"); // the coin balance opens the shop
+    shop_wire::buyCoinPack(*client, before);
     client->Wait(500);
     EXPECT_EQ(hudCoins(*client), before + 500);
     EXPECT_EQ(storedCoins(*client), before + 500) << "the dialog granted nothing more";

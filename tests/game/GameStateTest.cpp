@@ -9,6 +9,7 @@
 #include "game/level/reactions/ReactionLog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
 #include "game/room/input/InputManager.h"
+#include "game/shop/ShopDialogMain.h"
 #include "game/testing/TestingStatics.h"
 #include "game/ui/book/BookStatics.h"
 #include "game/ui/LevelDoneDialog.h"
@@ -66,6 +67,8 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::testing::testingStatics.testIds["door"] = {};
     game::bookStatics.skipNextAppOpenOnResume = true;
     game::wheelStatics.videoReadyForSpin = true;
+    game::ShopDialogMain shop;
+    game::ShopDialogMain::instance = &shop;
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

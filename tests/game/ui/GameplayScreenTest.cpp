@@ -165,7 +165,7 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         const bool wanted[] = {c.starter, c.standard, c.temp, c.coupon, c.discount};
         for (std::size_t i = 0; i < 5; ++i) {
             // An offer is due while its dialog was shown fewer times than it was activated.
-            offers->offer(counters[i].first)->active = wanted[i];
+            *offers->activeFlag(counters[i].first) = wanted[i];
             store().setInt(std::string("totalSpecialOffersActivated") + counters[i].second, wanted[i] ? 1 : 0);
             store().setInt(std::string("totalSpecialOfferDialogsShown") + counters[i].second, 0);
         }
@@ -239,7 +239,7 @@ TEST_F(GameplayScreenTest, AnOfferButtonStaysOnOnlyWhileItsDialogWasShownFewerTi
 }
 
 TEST_F(GameplayScreenTest, OfferButtonsHideWhileAZoomZoneIsOpenAndShowTheirTimers) {
-    offers->specialOfferCoupon = {true, 3723.5};
+    offers->SetActive(game::SpecialOfferType::Coupon, true, 3723.5);
     offers->starterPack.active = true;
     auto* timer = coupon->addComponent<engine::UiText>();
     hud->specialOfferCouponTimerText = timer;

@@ -202,7 +202,9 @@ TEST_F(MainMenuScreenTest, OfferWidgetsFollowTheirOffersAndCountDownEveryFrame) 
     EXPECT_EQ(menu->specialOfferStarterPackText->text, "00:00:00");
 
     // The discount runs out: its expiry event hides the widget.
-    offers->specialOfferDiscount.secondsLeft = 0.01;
+    offers->allowUpdate = true;
+    offers->SetActive(Offers::SpecialOfferType::Discount, true, 0.01);
+    clock.advance(0.02);
     frames(2);
     EXPECT_FALSE(offers->specialOfferDiscount.active);
     EXPECT_FALSE(menu->specialOfferDiscountXmasButton->activeSelf());

@@ -1,0 +1,35 @@
+#pragma once
+// Turns the shop's tab ids on the dialog bus into tabs: a shown coins,
+// hints or skips shop id shows tab 0, 1 or 2. CoinsTabEnabled marks its tab
+// button as chosen when it is enabled and its tab is the shop's.
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "game/ui/DialogIDs.h"
+
+namespace game {
+
+class ShopDialogMain;
+
+class ShopTabsListener : public engine::Behaviour {
+public:
+    engine::Handle<ShopDialogMain> shopDialogMain;
+
+    void start() override;
+    void onDestroy() override;
+    void DialogShown(DialogIDs id);
+
+private:
+    bool listening_ = false;
+};
+
+class CoinsTabEnabled : public engine::Behaviour {
+public:
+    engine::Handle<ShopDialogMain> shopDialogMain;
+    int myIndex = 0;
+
+    void onEnable() override;
+};
+
+} // namespace game

@@ -1,0 +1,134 @@
+#include "game/shop/ShopTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/shop/BundleShopCard.h"
+#include "game/shop/CoinsShopCard.h"
+#include "game/shop/ScrollControllShop.h"
+#include "game/shop/ShopDialogMain.h"
+#include "game/shop/ShopTabsListener.h"
+#include "game/shop/SortChildShopItems.h"
+#include "game/shop/SpecialOfferCouponDialog.h"
+#include "game/shop/TrackInventoryBalance.h"
+
+namespace game {
+
+namespace {
+// A member of a card's base as a member of the card, as the registry takes it.
+template <class Card, class M, class Base>
+M Card::*member(M Base::*m) {
+    return m;
+}
+template <class Card, class Base>
+auto method(void (Base::*m)()) -> void (Card::*)() {
+    return m;
+}
+
+template <class Card>
+engine::TypeBuilder<Card>& cardFields(engine::TypeBuilder<Card>& type) {
+    return type.field("purchasableItem", member<Card>(&ShopCardBase::purchasableItem))
+        .field("hasItem", member<Card>(&ShopCardBase::hasItem))
+        .field("cardTitle", member<Card>(&ShopCardBase::cardTitle))
+        .field("cardNameText", member<Card>(&ShopCardBase::cardNameText))
+        .field("rewardText", member<Card>(&ShopCardBase::rewardText))
+        .field("priceText", member<Card>(&ShopCardBase::priceText))
+        .field("videoParts", member<Card>(&ShopCardBase::videoParts))
+        .method("CardClicked", method<Card>(&ShopCardBase::CardClicked))
+        .method("SetCard", method<Card>(&ShopCardBase::SetCard));
+}
+template <class Card>
+void bundleCard(engine::TypeRegistry& reg, const char* name) {
+    auto type = reg.addComponent<Card, engine::Behaviour>(name);
+    cardFields(type)
+        .field("coinsParts", member<Card>(&BundleShopCard::coinsParts))
+        .field("rewardIcons", member<Card>(&BundleShopCard::rewardIcons))
+        .field("isBook", member<Card>(&BundleShopCard::isBook))
+        .method("RewardIcon", method<Card>(&BundleShopCard::RewardIcon));
+}
+} // namespace
+
+void registerShopTypes() {
+    using engine::Behaviour;
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addRecord<ShopItemSort>("ShopItemSort").field("remoteConfigId", &ShopItemSort::remoteConfigId).field("Order", &ShopItemSort::Order);
+    auto coins = reg.addComponent<CoinsShopCard, Behaviour>("CoinsShopCard");
+    cardFields(coins)
+        .field("oldPriceText", &CoinsShopCard::oldPriceText)
+        .field("oldRewardText", &CoinsShopCard::oldRewardText)
+        .field("discountText", &CoinsShopCard::discountText)
+        .field("endsInText", &CoinsShopCard::endsInText)
+        .field("endsInTextId", &CoinsShopCard::endsInTextId)
+        .field("ribbons", &CoinsShopCard::ribbons)
+        .field("oldPurchasableItem", &CoinsShopCard::oldPurchasableItem)
+        .field("hasOldItem", &CoinsShopCard::hasOldItem)
+        .field("noAdsIcon", &CoinsShopCard::noAdsIcon)
+        .method("TimerTick", &CoinsShopCard::TimerTick);
+    bundleCard<HintsShopCard>(reg, "HintsShopCard");
+    bundleCard<SkipsShopCard>(reg, "SkipsShopCard");
+    reg.addComponent<SortChildShopItems, Behaviour>("SortChildShopItems")
+        .field("shopItemSort", &SortChildShopItems::shopItemSort)
+        .field("startChild", &SortChildShopItems::startChild)
+        .field("childType", &SortChildShopItems::childType);
+    reg.addComponent<ScrollControllShop, Behaviour>("ScrollControllShop")
+        .field("scrollBar", &ScrollControllShop::scrollBar)
+        .field("step", &ScrollControllShop::step)
+        .field("contentCoins", &ScrollControllShop::contentCoins)
+        .field("leftArrow", &ScrollControllShop::leftArrow)
+        .field("rightArrow", &ScrollControllShop::rightArrow)
+        .method("Increment", &ScrollControllShop::Increment)
+        .method("Decrement", &ScrollControllShop::Decrement)
+        .method("CalculateStepForScroll", &ScrollControllShop::CalculateStepForScroll);
+    reg.addComponent<TrackInventoryBalance, Behaviour>("TrackInventoryBalance")
+        .field("trackInstant", &TrackInventoryBalance::trackInstant)
+        .field("refreshTime", &TrackInventoryBalance::refreshTime)
+        .field("prefix", &TrackInventoryBalance::prefix)
+        .field("sufix", &TrackInventoryBalance::sufix)
+        .field("itemType", &TrackInventoryBalance::itemType)
+        .field("refreshOnEnable", &TrackInventoryBalance::refreshOnEnable)
+        .method("SetListener", &TrackInventoryBalance::SetListener);
+    reg.addComponent<ShopDialogMain, Behaviour>("ShopDialogMain")
+        .field("holders", &ShopDialogMain::holders)
+        .field("tabAnimators", &ShopDialogMain::tabAnimators)
+        .field("rewardedCards", &ShopDialogMain::rewardedCards)
+        .field("regularShopCards", &ShopDialogMain::regularShopCards)
+        .field("coupon_ShopCards", &ShopDialogMain::coupon_ShopCards)
+        .field("discount_ShopCards", &ShopDialogMain::discount_ShopCards)
+        .field("SpecialOfferTimer", &ShopDialogMain::SpecialOfferTimer)
+        .field("SpecialOfferTimerDiscount", &ShopDialogMain::SpecialOfferTimerDiscount)
+        .field("SpecialOfferTimerDiscountXmas", &ShopDialogMain::SpecialOfferTimerDiscountXmas)
+        .field("SpecialOfferEndsInText", &ShopDialogMain::SpecialOfferEndsInText)
+        .field("SpecialOfferDiscountEndsInText", &ShopDialogMain::SpecialOfferDiscountEndsInText)
+        .field("SpecialOfferDiscountXmasEndsInText", &ShopDialogMain::SpecialOfferDiscountXmasEndsInText)
+        .field("ShopSpinner", &ShopDialogMain::ShopSpinner)
+        .field("coinsScroll", &ShopDialogMain::coinsScroll)
+        .method("ShowTab", &ShopDialogMain::ShowTab)
+        .method("SetShopCards", &ShopDialogMain::SetShopCards)
+        .method("RefreshContent", &ShopDialogMain::RefreshContent)
+        .method("TimerTick", &ShopDialogMain::TimerTick)
+        .method("ShowShopSpinner", &ShopDialogMain::ShowShopSpinner)
+        .method("CloseShop", &ShopDialogMain::CloseShop)
+        .method("CoinsButton", &ShopDialogMain::CoinsButton)
+        .method("HintsButton", &ShopDialogMain::HintsButton)
+        .method("SkipsButton", &ShopDialogMain::SkipsButton);
+    reg.addComponent<ShopTabsListener, Behaviour>("ShopTabsListener").field("shopDialogMain", &ShopTabsListener::shopDialogMain);
+    reg.addComponent<CoinsTabEnabled, Behaviour>("CoinsTabEnabled")
+        .field("shopDialogMain", &CoinsTabEnabled::shopDialogMain)
+        .field("myIndex", &CoinsTabEnabled::myIndex);
+    reg.addComponent<SpecialOfferCouponDialog, Behaviour>("SpecialOfferCouponDialog")
+        .field("title", &SpecialOfferCouponDialog::title)
+        .field("timeText", &SpecialOfferCouponDialog::timeText)
+        .field("offerAvailableTime", &SpecialOfferCouponDialog::offerAvailableTime)
+        .method("SetSpecialOffer", &SpecialOfferCouponDialog::SetSpecialOffer)
+        .method("BuyButton", &SpecialOfferCouponDialog::BuyButton);
+    reg.addComponent<SpecialOfferDiscountDialog, Behaviour>("SpecialOfferDiscountDialog")
+        .field("dialogId", &SpecialOfferDiscountDialog::dialogId)
+        .field("offerText", &SpecialOfferDiscountDialog::offerText)
+        .field("timeText", &SpecialOfferDiscountDialog::timeText)
+        .field("flagText", &SpecialOfferDiscountDialog::flagText)
+        .field("offerAvailableTime", &SpecialOfferDiscountDialog::offerAvailableTime)
+        .field("offerTextId", &SpecialOfferDiscountDialog::offerTextId)
+        .method("SetSpecialOffer", &SpecialOfferDiscountDialog::SetSpecialOffer)
+        .method("BuyButton", &SpecialOfferDiscountDialog::BuyButton);
+}
+
+} // namespace game
