@@ -42,6 +42,7 @@ PUZZLE_ROOMS_A1_E2 = "A2 A3 B4 C4 D1 D2 E2".split()
 PUZZLE_ROOMS += "J5 K1 K5 L4 L5 M3 M4 M5 N1 N2 N3".split()
 PUZZLE_ROOMS += ["J4"]  # tools/emit_room_puzzles_h4_j5.py
 PUZZLE_ROOMS += "E4 F1 F2 F3 F4 F5 G4 G5 H1 H2 H3".split()  # tools/emit_room_puzzles_e4_h3.py
+PUZZLE_ROOMS += "O4 O5 P1 P2 P3 P4 Q3 Q4 R4 R5".split()  # tools/emit_room_puzzles_families1.py
 AUTHORED_PACKAGES = {(room, kind) for room in ["A3", *LOCK_ROOMS, *PUZZLE_ROOMS, *PUZZLE_ROOMS_A1_E2]
                      for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")}
 

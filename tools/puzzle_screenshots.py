@@ -24,6 +24,7 @@ from emit_room_puzzles_a1_e2 import PUZZLES as PUZZLES_A1_E2  # noqa: E402
 from emit_room_puzzles_j5_n3 import PUZZLES as PUZZLES_J5_N3  # noqa: E402
 from emit_room_puzzles_h4_j5 import PUZZLES as PUZZLES_H4_J5  # noqa: E402
 from emit_room_puzzles_e4_h3 import PUZZLES as PUZZLES_E4_H3  # noqa: E402
+from emit_room_puzzles_families1 import PUZZLES as PUZZLES_FAMILIES1  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
 
@@ -49,7 +50,7 @@ def main():
     wanted = set(sys.argv[4:])
     os.makedirs(out, exist_ok=True)
     dossier = {"room": "A1", "name": "Dossier", "trigger": "Drawer"}
-    for puzzle in PUZZLES + PUZZLES_A1_E2 + PUZZLES_H4_J5 + PUZZLES_J5_N3 + PUZZLES_E4_H3 + [dossier]:
+    for puzzle in PUZZLES + PUZZLES_A1_E2 + PUZZLES_H4_J5 + PUZZLES_J5_N3 + PUZZLES_E4_H3 + PUZZLES_FAMILIES1 + [dossier]:
         if not wanted or puzzle["name"] in wanted or puzzle["room"] in wanted:
             try:
                 shoot(game, content, out, puzzle)

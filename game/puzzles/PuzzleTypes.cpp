@@ -31,6 +31,7 @@
 #include "game/puzzles/roomJ/RoomJTypes.h"
 #include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/starmap/StarMapTypes.h"
+#include "game/puzzles/swap/SwapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
 
@@ -41,6 +42,7 @@ void registerPuzzleTypes() {
     registerBaseDesignTypes();
     registerDragPuzzleTypes();
     registerOrderedTypes();
+    registerSwapTypes();
     registerDialTypes();
     registerTimingTypes();
     registerClueTypes();

@@ -58,6 +58,7 @@ void registerBaseDesignTypes() {
         .field("swapReaction", &SwapBoardMinigame::swapReaction)
         .field("normalObj", &SwapBoardMinigame::normalObj)
         .field("analyticsId", &SwapBoardMinigame::analyticsId)
+        .field("tapResolves", &SwapBoardMinigame::tapResolves)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")
         .field("kazaljka", &WindowRing::kazaljka)

@@ -59,4 +59,9 @@ float shorterTurn(float from, float to) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
+engine::Vec3 lerpClamped(engine::Vec3 a, engine::Vec3 b, float f) {
+    const float t = f < 0 ? 0.0f : (f > 1 ? 1.0f : f);
+    return a + (b - a) * t;
+}
+
 } // namespace game::puzzle

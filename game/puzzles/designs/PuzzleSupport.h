@@ -53,4 +53,7 @@ float zAngle(const engine::GameObject& object);
 // The signed shorter turn from `from` to `to` in degrees, in (-180, 180].
 float shorterTurn(float from, float to);
 
+// The point `f` of the way from `a` to `b`, `f` clamped to 0..1.
+engine::Vec3 lerpClamped(engine::Vec3 a, engine::Vec3 b, float f);
+
 } // namespace game::puzzle
