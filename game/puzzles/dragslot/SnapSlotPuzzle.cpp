@@ -38,6 +38,17 @@ std::string SnapSlotPuzzle::Unsolvable() const {
     return {};
 }
 
+void SnapSlotPuzzle::start() {
+    if (!stacked) return;
+    stack_.clear(); // the loose pieces in list order, the locked ones under them
+    for (const engine::Handle<SnapPiece>& h : allPieces)
+        if (SnapPiece* p = h.get()) {
+            if (p->locked) p->SetMySpriteRendererOrder(lockedOrder);
+            else stack_.push_back(p);
+        }
+    Restack();
+}
+
 bool SnapSlotPuzzle::Snaps(const SnapPiece& piece) const {
     const engine::GameObject* own = targetOf(piece);
     if (!own) return false;

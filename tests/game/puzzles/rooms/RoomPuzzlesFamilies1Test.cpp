@@ -12,6 +12,7 @@
 #include "game/puzzles/dragslot/SnapSlotPuzzle.h"
 #include "game/puzzles/ordered/BatchPresses.h"
 #include "game/puzzles/ordered/OrderedPresses.h"
+#include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/swap/RowPiece.h"
 #include "game/puzzles/swap/RowSwapMinigame.h"
 #include "game/puzzles/swap/SwapClover.h"
@@ -112,13 +113,26 @@ public:
         std::vector<int> wrong = batch.wanted;
         std::rotate(wrong.begin(), wrong.begin() + 1, wrong.end());
         if (wrong == batch.wanted) return "the code reads the same turned";
+        const size_t full = wrong.size();
         std::vector<Vec2> rests;
         for (const auto& k : batch.buttons) rests.push_back(xy(k->gameObject()));
+        if (batch.pushSeconds > 0) { // a plate pushed in takes no second press
+            auto key = std::find_if(batch.buttons.begin(), batch.buttons.end(),
+                                    [&](const auto& k) { return k->BtnIndex == wrong[0]; });
+            if (key == batch.buttons.end()) return "no plate of value " + std::to_string(wrong[0]);
+            engine::GameObject* plate = (*key)->gameObject();
+            tap(plate);
+            wait(batch.pushSeconds + 0.05);
+            tap(plate);
+            wait(batch.pushSeconds + 0.05);
+            if (batch.batch().size() != 1) return "a pushed plate was pressed again";
+            wrong.erase(wrong.begin());
+        }
         if (std::string why = pressBatch(batch, wrong, false); !why.empty()) return why;
         if (batch.judgeSeconds > 0) {
             if (!batch.busy()) return "a full batch did not wait for its judgement";
             tap(batch.buttons.at(0)->gameObject());
-            if (batch.batch().size() != wrong.size()) return "a press was taken while the batch waited";
+            if (batch.batch().size() != full) return "a press was taken while the batch waited";
         }
         wait(batch.judgeSeconds + batch.pushSeconds + 0.1);
         if (!batch.batch().empty()) return "the wrong batch was not emptied";
@@ -235,6 +249,25 @@ TEST_F(RoomPuzzlesFamilies1Test, TheTastersCodeIsMatchedAfterALongRunOfPresses) 
     wait(0.5);
     EXPECT_TRUE(conditionFor("Tasters")->completed);
     EXPECT_EQ(heardCount("TasterClickMG"), static_cast<long>(11 + tasters.wanted.size()));
+}
+
+// A tap on a wire is judged like a drop where it stands: a wire within 0.5
+// swaps with it. A press on a wire holds the back button until the release.
+TEST_F(RoomPuzzlesFamilies1Test, AWireTapIsJudgedLikeADropAndAPressHoldsTheBackButton) {
+    engine::GameObject* o = open({"R4", "Wires", "SwapBoardMinigame", "WireBox"});
+    ASSERT_TRUE(o);
+    auto& wires = *o->getComponent<game::SwapBoardMinigame>();
+    game::SwapPiece& a = *wires.allObjects.at(0);
+    game::SwapPiece& b = *wires.allObjects.at(1);
+    press(xy(a.gameObject()));
+    EXPECT_TRUE(wires.isAnimationActive);
+    release(xy(a.gameObject()));
+    EXPECT_FALSE(wires.isAnimationActive);
+    const int ids[] = {a.currentID, b.currentID};
+    b.transform().setPosition(a.transform().position() + Vec3{0.3f, 0, 0});
+    tap(a.gameObject());
+    EXPECT_EQ(a.currentID, ids[1]) << "the tap was not judged as a drop";
+    EXPECT_EQ(b.currentID, ids[0]);
 }
 
 // The electric box's skip shows the box as solved.
