@@ -30,9 +30,9 @@ PUZZLES = [
     puzzle("Q3", "Bricks", "BrickWall", "bricks", start=[3, 5, 0, 4, 1, 2]),
     # the toys: tap two to swap them, or drag one onto another's slot; judged 0.5 s after the last move
     puzzle("O4", "Toys", "ToyShelf", "toys", start=[2, 0, 3, 1], solutions=[[0], [1], [2, 3], [2, 3]]),
-    # the books: the latest four presses must read the code ("PressBookMG" at each)
+    # the books: the latest four presses must read the code, judged at each press ("PressBookMG")
     puzzle("P1", "Books", "BookShelf", "ordered", first=1, last=6, code=[3, 1, 4, 2], reset=False,
-           reactions={"pressReaction": "PressBookMG", "releaseReaction": ""}),
+           reactions={"pressReaction": "PressBookMG", "releaseReaction": "", "judgeAtPress": True}),
     # the tasters: right (0) and left (1); the latest presses as many as the code must read it
     puzzle("P2", "Tasters", "TasterStand", "ordered", first=0, last=1, code=[1, 0, 0, 1, 1, 0], reset=False,
            reactions={"pressReaction": "TasterClickMG", "releaseReaction": ""}),
@@ -114,7 +114,7 @@ def build_electric(p, ids):
               for r, (starts, y) in enumerate(zip(d["start"], (0.9, -0.9))) for k, at in enumerate(row(len(starts), 1.3, y))]
     fields = {"allPieces": [ref(o["id"], "RowPiece") for o in pieces], "nearestInRow": True, "rowHalfWidth": 4,
               "heldOrder": 50, "slideOrder": 51, "restOrder": 30, "pressBlock": "", "releaseReaction": "",
-              "slideBlock": "swapPieces", "normalObj": ref(normal_id), "skipObj": ref(skip_id)}
+              "slideBlock": "swapPieces", "returnBlock": "returnToPlace", "normalObj": ref(normal_id), "skipObj": ref(skip_id)}
     children = [{"name": "Normal", "id": normal_id, "children": pieces},
                 {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
     return "RowSwapMinigame", fields, children, [6, 3.2]

@@ -25,6 +25,7 @@ void registerOrderedTypes() {
         .field("releaseAfterCheck", &OrderedPresses::releaseAfterCheck)
         .field("progressLights", &OrderedPresses::progressLights)
         .field("exitHoldSeconds", &OrderedPresses::exitHoldSeconds)
+        .field("judgeAtPress", &OrderedPresses::judgeAtPress)
         .method("CheckFinish", &OrderedPresses::CheckFinish);
     reg.addComponent<BatchPresses, MiniGameInputController>("BatchPresses")
         .field("buttons", &BatchPresses::buttons)

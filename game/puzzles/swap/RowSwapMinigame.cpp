@@ -113,9 +113,9 @@ void RowSwapMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::Ray
     if (RowPiece* partner = Partner(*piece)) {
         std::swap(piece->currentID, partner->currentID);
         const engine::Vec3 there = partner->transform().position();
-        StartSlide({{piece, {there.x, start.y, there.z}}, {partner, {start.x, there.y, start.z}}});
+        StartSlide({{piece, {there.x, start.y, there.z}}, {partner, {start.x, there.y, start.z}}}, slideBlock);
     } else {
-        StartSlide({{piece, start}});
+        StartSlide({{piece, start}}, returnBlock.empty() ? slideBlock : returnBlock);
     }
     if (valueRule) SortPieces();
     puzzle::fire(releaseReaction);
@@ -127,7 +127,7 @@ void RowSwapMinigame::SortPieces() {
     });
 }
 
-void RowSwapMinigame::StartSlide(std::vector<Move> moves) {
+void RowSwapMinigame::StartSlide(std::vector<Move> moves, const std::string& block) {
     moves_ = std::move(moves);
     for (size_t k = 0; k < moves_.size(); ++k)
         if (RowPiece* p = moves_[k].piece.get()) {
@@ -135,7 +135,8 @@ void RowSwapMinigame::StartSlide(std::vector<Move> moves) {
             p->GlideTo(moves_[k].to, slideSeconds);
         }
     sliding_ = true;
-    if (!slideBlock.empty()) BlockAnimation(slideBlock);
+    blocked_ = block;
+    if (!blocked_.empty()) BlockAnimation(blocked_);
     slide_ = startRoutine(Slide(), "moveToPos");
 }
 
@@ -154,7 +155,7 @@ void RowSwapMinigame::EndSlide() {
         }
     moves_.clear();
     sliding_ = false;
-    if (!slideBlock.empty()) UnblockAnimation(slideBlock);
+    if (!blocked_.empty()) UnblockAnimation(blocked_);
     if (Solved()) Finish();
 }
 

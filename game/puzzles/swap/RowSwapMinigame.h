@@ -15,7 +15,7 @@
 // read so). A press fires `pressReaction` and blocks `pressBlock` until the
 // release; a release with a piece fires `releaseReaction`. Orders: `heldOrder`
 // while held, `slideOrder` and `slideOrder` - 1 (the partner) while sliding,
-// `restOrder` after. The finish takes the colliders off; a skip hides
+// `restOrder` after; a slide back blocks `returnBlock` when set. The finish takes the colliders off; a skip hides
 // `normalObj` and shows `skipObj` (when set). A close-up closed mid-slide
 // ends the slide at once; a piece held then goes back.
 
@@ -49,6 +49,7 @@ public:
     std::string releaseReaction = "pieceRelease";
     std::string pressBlock = "press";
     std::string slideBlock = "moveToPos";
+    std::string returnBlock; // blocked by a slide back instead; empty: `slideBlock`
     engine::Handle<engine::GameObject> normalObj;
     engine::Handle<engine::GameObject> skipObj;
 
@@ -71,13 +72,14 @@ private:
         engine::Handle<RowPiece> piece;
         engine::Vec3 to{};
     };
-    void StartSlide(std::vector<Move> moves);
+    void StartSlide(std::vector<Move> moves, const std::string& block);
     engine::Routine Slide();
     void EndSlide();
     void SortPieces();
 
     HeldPiece<RowPiece> held_;
     std::vector<Move> moves_;
+    std::string blocked_;
     bool sliding_ = false;
     engine::RoutineHandle slide_;
 };

@@ -33,6 +33,7 @@ void registerSwapTypes() {
         .field("releaseReaction", &RowSwapMinigame::releaseReaction)
         .field("pressBlock", &RowSwapMinigame::pressBlock)
         .field("slideBlock", &RowSwapMinigame::slideBlock)
+        .field("returnBlock", &RowSwapMinigame::returnBlock)
         .field("normalObj", &RowSwapMinigame::normalObj)
         .field("skipObj", &RowSwapMinigame::skipObj);
     reg.addComponent<TapSwapPiece, engine::Behaviour>("TapSwapPiece")

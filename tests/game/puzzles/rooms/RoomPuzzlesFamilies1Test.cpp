@@ -270,6 +270,28 @@ TEST_F(RoomPuzzlesFamilies1Test, AWireTapIsJudgedLikeADropAndAPressHoldsTheBackB
     EXPECT_EQ(b.currentID, ids[0]);
 }
 
+// The books are judged at each press: after other presses, the press that
+// completes the code finishes before its release.
+TEST_F(RoomPuzzlesFamilies1Test, TheBooksFinishAtThePressThatCompletesTheCode) {
+    engine::GameObject* o = open({"P1", "Books", "OrderedPresses", "BookShelf"});
+    ASSERT_TRUE(o);
+    auto& books = *o->getComponent<game::OrderedPresses>();
+    auto book = [&](int v) {
+        for (const auto& k : books.buttons)
+            if (k->BtnIndex == v) return k->gameObject();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    for (int k = 0; k < 7; ++k) tap(book(books.wanted[static_cast<size_t>(k) % 2]));
+    for (size_t k = 0; k + 1 < books.wanted.size(); ++k) tap(book(books.wanted[k]));
+    EXPECT_FALSE(books.solved());
+    press(xy(book(books.wanted.back())));
+    EXPECT_TRUE(books.solved()) << "the completing press did not finish";
+    release(xy(book(books.wanted.back())));
+    wait(0.5);
+    EXPECT_TRUE(conditionFor("Books")->completed);
+    EXPECT_EQ(heardCount("PressBookMG"), static_cast<long>(7 + books.wanted.size()));
+}
+
 // The electric box's skip shows the box as solved.
 TEST_F(RoomPuzzlesFamilies1Test, TheElectricBoxSkipShowsTheSolvedBox) {
     engine::GameObject* o = open({"Q4", "ElectricBox", "RowSwapMinigame", "FuseCase"});
