@@ -381,14 +381,19 @@ def room_collection(level):
     return collection
 
 
-def main():
+def place_puzzles(puzzles, id_base):
+    """Places `puzzles` (their kinds in DESIGNS) room by room, close-up ids from `id_base`, 1000 apart."""
     rooms = {}
-    for p in PUZZLES:
+    for p in puzzles:
         rooms.setdefault(p["room"], []).append(p)
-    for room, puzzles in rooms.items():
-        place_in_room(room, puzzles, [close_up(p, 50000 + 1000 * k) for k, p in enumerate(puzzles)],
-                      [trigger(p, k, len(puzzles)) for k, p in enumerate(puzzles)],
-                      [task(p) for p in puzzles if is_minigame(p)], room_collection)
+    for room, in_room in rooms.items():
+        place_in_room(room, in_room, [close_up(p, id_base + 1000 * k) for k, p in enumerate(in_room)],
+                      [trigger(p, k, len(in_room)) for k, p in enumerate(in_room)],
+                      [task(p) for p in in_room if is_minigame(p)], room_collection)
+
+
+def main():
+    place_puzzles(PUZZLES, 50000)
 
 
 if __name__ == "__main__":

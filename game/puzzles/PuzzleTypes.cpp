@@ -36,6 +36,7 @@
 #include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/sliding/SlidingTypes.h"
 #include "game/puzzles/starmap/StarMapTypes.h"
+#include "game/puzzles/swap/SwapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
 
@@ -46,6 +47,7 @@ void registerPuzzleTypes() {
     registerBaseDesignTypes();
     registerDragPuzzleTypes();
     registerOrderedTypes();
+    registerSwapTypes();
     registerDialTypes();
     registerTimingTypes();
     registerClueTypes();

@@ -84,6 +84,7 @@ void registerBaseDesignTypes() {
         .field("swapReaction", &SwapBoardMinigame::swapReaction)
         .field("normalObj", &SwapBoardMinigame::normalObj)
         .field("analyticsId", &SwapBoardMinigame::analyticsId)
+        .field("tapResolves", &SwapBoardMinigame::tapResolves)
         .method("CheckFinish", &SwapBoardMinigame::CheckFinish);
     reg.addRecord<RingLink>("RingLink").field("otherObj", &RingLink::otherObj).field("reversed", &RingLink::reversed);
     reg.addComponent<WindowRing, engine::Behaviour>("WindowRing")

@@ -66,4 +66,9 @@ engine::Vec3 angleLerp(engine::Vec3 from, engine::Vec3 to, float t) {
             from.z + shorterTurn(from.z, to.z) * f};
 }
 
+engine::Vec3 lerpClamped(engine::Vec3 a, engine::Vec3 b, float f) {
+    const float t = f < 0 ? 0.0f : (f > 1 ? 1.0f : f);
+    return a + (b - a) * t;
+}
+
 } // namespace game::puzzle

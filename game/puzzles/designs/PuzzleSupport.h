@@ -56,4 +56,7 @@ float shorterTurn(float from, float to);
 // by the fraction t (clamped to [0, 1]), so that curves that overshoot stop at the ends.
 engine::Vec3 angleLerp(engine::Vec3 from, engine::Vec3 to, float t);
 
+// The point `f` of the way from `a` to `b`, `f` clamped to 0..1.
+engine::Vec3 lerpClamped(engine::Vec3 a, engine::Vec3 b, float f);
+
 } // namespace game::puzzle

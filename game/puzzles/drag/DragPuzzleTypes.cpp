@@ -5,6 +5,8 @@
 #include "game/puzzles/dragslot/DropSlot.h"
 #include "game/puzzles/dragslot/SlotPiece.h"
 #include "game/puzzles/dragslot/SlotPuzzle.h"
+#include "game/puzzles/dragslot/SnapPiece.h"
+#include "game/puzzles/dragslot/SnapSlotPuzzle.h"
 #include "game/puzzles/nearestpoint/NearestPointBoard.h"
 #include "game/puzzles/nearestpoint/NearestPointTile.h"
 #include "game/puzzles/sliding/SlidingBoard.h"
@@ -20,6 +22,33 @@ void registerDragPuzzleTypes() {
         .field("finalID", &SlotPiece::finalID)
         .field("spriteRenderer", &SlotPiece::spriteRenderer)
         .field("correctTriggerPos", &SlotPiece::correctTriggerPos);
+    reg.addComponent<SnapPiece, engine::Behaviour>("SnapPiece")
+        .field("finalID", &SnapPiece::finalID)
+        .field("locked", &SnapPiece::locked);
+    reg.addComponent<SnapSlotPuzzle, MiniGameInputController>("SnapSlotPuzzle")
+        .field("allPieces", &SnapSlotPuzzle::allPieces)
+        .field("targets", &SnapSlotPuzzle::targets)
+        .field("snapRadius", &SnapSlotPuzzle::snapRadius)
+        .field("nearestMustBeOwn", &SnapSlotPuzzle::nearestMustBeOwn)
+        .field("boardSize", &SnapSlotPuzzle::boardSize)
+        .field("clampDrag", &SnapSlotPuzzle::clampDrag)
+        .field("glideSeconds", &SnapSlotPuzzle::glideSeconds)
+        .field("checkDelay", &SnapSlotPuzzle::checkDelay)
+        .field("exitHoldSeconds", &SnapSlotPuzzle::exitHoldSeconds)
+        .field("heldOrder", &SnapSlotPuzzle::heldOrder)
+        .field("restOrder", &SnapSlotPuzzle::restOrder)
+        .field("stacked", &SnapSlotPuzzle::stacked)
+        .field("stackOrder", &SnapSlotPuzzle::stackOrder)
+        .field("lockedOrder", &SnapSlotPuzzle::lockedOrder)
+        .field("pressReaction", &SnapSlotPuzzle::pressReaction)
+        .field("releaseReaction", &SnapSlotPuzzle::releaseReaction)
+        .field("lockReaction", &SnapSlotPuzzle::lockReaction)
+        .field("pressBlock", &SnapSlotPuzzle::pressBlock)
+        .field("skipSolves", &SnapSlotPuzzle::skipSolves)
+        .field("skipCloseSeconds", &SnapSlotPuzzle::skipCloseSeconds)
+        .field("normalObj", &SnapSlotPuzzle::normalObj)
+        .field("skipObj", &SnapSlotPuzzle::skipObj)
+        .method("CheckGameFinished", &SnapSlotPuzzle::CheckGameFinished);
     reg.addComponent<SlotPuzzle, MiniGameInputController>("SlotPuzzle")
         .field("mask", &SlotPuzzle::mask)
         .field("allPieces", &SlotPuzzle::allPieces)

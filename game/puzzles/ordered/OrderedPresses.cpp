@@ -56,12 +56,19 @@ void OrderedPresses::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     puzzle::fire(numberedPressReaction && !pressReaction.empty()
                      ? pressReaction + std::to_string(key->ButtonIndex())
                      : pressReaction);
+    if (judgeAtPress) CheckFinish();
 }
 
 void OrderedPresses::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (solved()) return;
     const bool onKey = button_.get() != nullptr;
+    if (judgeAtPress) {
+        if (OrderedPressKey* key = button_.get()) key->Release();
+        if (onKey) puzzle::fire(releaseReaction);
+        button_ = nullptr;
+        return;
+    }
     if (onKey && !releaseAfterCheck) puzzle::fire(releaseReaction);
     CheckFinish();
     if (onKey && releaseAfterCheck) puzzle::fire(releaseReaction);
@@ -78,7 +85,7 @@ void OrderedPresses::CheckFinish() {
     if (key) {
         current_.push_back(key->ButtonIndex());
         ++brojac_;
-        if (!resetOnWrong) key->Release();
+        if (!resetOnWrong && !judgeAtPress) key->Release();
     }
     if (current_.size() > wanted.size()) current_.erase(current_.begin());
     if (!wanted.empty() && current_ == wanted) Finish();

@@ -14,6 +14,8 @@
 // `progressLights`: light k shows while more than k presses of the attempt
 // are right. With `exitHoldSeconds` above 0 every release on a key keeps the
 // back button waiting that long ("EnableExitFromZZ", restarted by each one).
+// With `judgeAtPress` each press is judged as it lands (the key springs up
+// at its release), so the press that completes the code finishes.
 // A code value that no key carries makes the puzzle unsolvable: reported at
 // wake with the object's path.
 
@@ -40,6 +42,7 @@ public:
     bool releaseAfterCheck = false;
     std::vector<engine::Handle<engine::GameObject>> progressLights;
     float exitHoldSeconds = 0;
+    bool judgeAtPress = false;
 
     void awake() override;
     void OnControllerDisabled() override;

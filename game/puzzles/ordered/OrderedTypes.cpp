@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/puzzles/ordered/BatchPresses.h"
 #include "game/puzzles/ordered/OrderedPresses.h"
 
 namespace game {
@@ -24,7 +25,16 @@ void registerOrderedTypes() {
         .field("releaseAfterCheck", &OrderedPresses::releaseAfterCheck)
         .field("progressLights", &OrderedPresses::progressLights)
         .field("exitHoldSeconds", &OrderedPresses::exitHoldSeconds)
+        .field("judgeAtPress", &OrderedPresses::judgeAtPress)
         .method("CheckFinish", &OrderedPresses::CheckFinish);
+    reg.addComponent<BatchPresses, MiniGameInputController>("BatchPresses")
+        .field("buttons", &BatchPresses::buttons)
+        .field("wanted", &BatchPresses::wanted)
+        .field("judgeSeconds", &BatchPresses::judgeSeconds)
+        .field("pushSeconds", &BatchPresses::pushSeconds)
+        .field("pushOffset", &BatchPresses::pushOffset)
+        .field("batchObj", &BatchPresses::batchObj)
+        .field("pressReaction", &BatchPresses::pressReaction);
 }
 
 } // namespace game

@@ -52,7 +52,7 @@ void SwapBoardMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::R
     if (!holdBlock.empty()) UnblockAnimation(holdBlock);
     if (solved()) return;
     if (SwapPiece* piece = held_.letGo()) {
-        if (isClick) piece->transform().setPosition(held_.startPosition());
+        if (isClick && !tapResolves) piece->transform().setPosition(held_.startPosition());
         else CheckOnRelease(piece, held_.startPosition());
         piece->SetMySpriteRendererOrder(restOrder);
         puzzle::fire(releaseReaction);

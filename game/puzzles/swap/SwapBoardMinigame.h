@@ -23,7 +23,8 @@
 // position (set after every swap; a lamp without its two pieces is reported
 // at wake and left alone); `swapReaction`, fired after the check of every
 // swap; `normalObj`, hidden by a skip; `analyticsId`, the mini-game's name
-// reported "completed" after a solve (a skip or an empty id reports nothing).
+// reported "completed" after a solve (a skip or an empty id reports nothing);
+// `tapResolves`, a tap judged like a drop where the piece stands.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
 #include "game/puzzles/drag/HeldPiece.h"
@@ -56,6 +57,7 @@ public:
     std::string swapReaction;
     engine::Handle<engine::GameObject> normalObj;
     std::string analyticsId;
+    bool tapResolves = false;
 
     void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;

@@ -1,0 +1,34 @@
+#pragma once
+// A puzzle piece that glides: moved to a world point over some seconds with
+// its collider off, the collider back on at the end unless StaysOff(). A
+// glide cut short (the close-up closed) ends where it was going. Its own
+// sprite renderer takes the sorting order.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+
+namespace game {
+
+class GlidingPiece : public engine::Behaviour {
+public:
+    void SetMySpriteRendererOrder(int order);
+    int sortingOrder() const;
+    void SetColliderEnabled(bool on);
+    // Moves to `to` over `seconds` (at once when 0 or when not shown).
+    void GlideTo(engine::Vec3 to, float seconds);
+    void EndGlide();
+    bool gliding() const { return gliding_; }
+
+protected:
+    virtual bool StaysOff() const { return false; }
+
+private:
+    engine::Routine Glide(float seconds);
+
+    engine::Vec3 from_{}, to_{};
+    bool gliding_ = false;
+    engine::RoutineHandle glide_;
+};
+
+} // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the swap family's types beyond the base board.
+
+namespace game {
+void registerSwapTypes();
+}
