@@ -11,6 +11,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/liveops/LiveOpsTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/offers/OffersTypes.h"
 #include "game/puzzles/PuzzleTypes.h"
 #include "game/room/RoomTypes.h"
 #include "game/startup/StartupTypes.h"
@@ -36,6 +37,7 @@ bool registerGameTypes() {
     registerHintTypes();
     registerWheelTypes();
     registerLiveOpsTypes();
+    registerOffersTypes();
     registerStoryTypes();
     registerAdsTypes();
     registerAnalyticsTypes();

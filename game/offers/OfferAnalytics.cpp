@@ -1,0 +1,12 @@
+#include "game/offers/OfferAnalytics.h"
+
+#include "game/analytics/EventLoggingController.h"
+
+namespace game {
+
+void OfferAnalytics::Impression(const std::string& offerId) {
+    if (EventLoggingController* log = EventLoggingController::instance.get())
+        log->LogEvent("purchase_status_impression", {{"iap_placement", offerId}});
+}
+
+} // namespace game
