@@ -80,7 +80,7 @@ void NewSpecialOffersManager::loadAuthoredCatalogue() {
     if (!content) return;
     std::ifstream in(content->contentDir() / catalogueFile, std::ios::binary);
     if (!in) {
-        engine::Log::warning(kTag, "no offer catalogue at " + catalogueFile);
+        engine::Log::info(kTag, "no authored offer catalogue at " + catalogueFile + "; remote configuration brings the offers");
         return;
     }
     specialOffersSO.LoadFromJson(std::string(std::istreambuf_iterator<char>(in), {}));
