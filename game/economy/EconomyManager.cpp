@@ -499,15 +499,15 @@ bool EconomyManager::AddNewSpecialOfferToPendingPurchase() {
 
 bool EconomyManager::DeliverOfferProduct(const std::string& productId) {
     NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get();
-    if (!offers) return false;
     // The offer being bought when it sells this product, else the first that does.
     const std::string pendingId = settingsStore().getString(kPendingOfferKey);
-    const NewSpecialOfferData* pendingOffer = offers->specialOffersSO.GetOfferByID(pendingId);
+    const NewSpecialOfferData* pendingOffer = offers ? offers->specialOffersSO.GetOfferByID(pendingId) : nullptr;
     std::string id = pendingOffer && pendingOffer->iapProductId == productId ? pendingId : std::string();
-    for (const NewSpecialOfferData& offer : offers->specialOffersSO.allOffers)
-        if (id.empty() && offer.iapProductId == productId) id = offer.offerID;
+    if (offers)
+        for (const NewSpecialOfferData& offer : offers->specialOffersSO.allOffers)
+            if (id.empty() && offer.iapProductId == productId) id = offer.offerID;
     if (id.empty()) {
-        engine::Log::error(kTag, "no remote-configured offer sells " + productId + "; the order waits");
+        engine::Log::error(kTag, "the offer product " + productId + " cannot be granted here: no remote-configured offer sells it");
         return false;
     }
     settingsStore().setString(kPendingOfferKey, id);

@@ -8,6 +8,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionLog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/offers/OffersStatics.h"
 #include "game/room/input/InputManager.h"
 #include "game/testing/TestingStatics.h"
 #include "game/ui/book/BookStatics.h"
@@ -66,6 +67,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::testing::testingStatics.testIds["door"] = {};
     game::bookStatics.skipNextAppOpenOnResume = true;
     game::wheelStatics.videoReadyForSpin = true;
+    game::offersStatics.newSPOfferVideoLoadedEvent.add([] {});
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 
