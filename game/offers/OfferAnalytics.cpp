@@ -5,8 +5,7 @@
 namespace game {
 
 void OfferAnalytics::Impression(const std::string& offerId) {
-    if (EventLoggingController* log = EventLoggingController::instance.get())
-        log->LogEvent("purchase_status_impression", {{"iap_placement", offerId}});
+    if (EventLoggingController* log = EventLoggingController::instance.get()) log->LogPurchaseStatusImpression(offerId);
 }
 
 } // namespace game
