@@ -107,6 +107,7 @@ protected:
     void SetUp() override {
         OffersFixture::SetUp();
         backend = add<game::FirebaseCustomController>("Backend");
+        backend->initialized = true; // the hub sends once the backend has started
         backend->remoteDataFetched = true;
         frames(1);
     }
