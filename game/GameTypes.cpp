@@ -12,6 +12,7 @@
 #include "game/liveops/LiveOpsTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/offers/packs/OfferPacksTypes.h"
+#include "game/offers/OffersTypes.h"
 #include "game/puzzles/PuzzleTypes.h"
 #include "game/room/RoomTypes.h"
 #include "game/shop/ShopTypes.h"
@@ -38,6 +39,7 @@ bool registerGameTypes() {
     registerHintTypes();
     registerWheelTypes();
     registerLiveOpsTypes();
+    registerOffersTypes();
     registerStoryTypes();
     registerAdsTypes();
     registerAnalyticsTypes();

@@ -10,7 +10,9 @@
 #include "game/economy/RewardableItem.h"
 #include "game/hints/QuenbyHelpController.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/liveops/NewSpecialOffersManager.h"
 #include "game/liveops/SpecialOfferController.h"
+#include "game/offers/NewSpecialOfferTrigger.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -305,6 +307,7 @@ void EconomyManager::grantAdRemoval() {
     inventory.adsAreRemoved = true;
     hideGameScreenBanner();
     inventory.SaveInventory();
+    if (NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get()) offers->OnAdsRemoved();
 }
 
 void EconomyManager::AdsRemovedBought() {
@@ -342,6 +345,10 @@ void EconomyManager::CheckInventoryForZeroLogs() {
     zeroMarkers("hints", hints == 0, "hint_zero");
     zeroMarkers("coins", coins < price, "coins_zero");
     settingsStore().save();
+    if (hints == 0 && coins < price) {
+        if (NewSpecialOfferTrigger* trigger = NewSpecialOfferTrigger::instance.get()) trigger->TryShowMissingBalanceOffer();
+        if (NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get()) offers->OnLowBalance();
+    }
 }
 
 void EconomyManager::LogEarnVirtualCurrency(int amount, int previousBalance, const std::string& source, const std::string& placement) {
@@ -463,24 +470,67 @@ bool EconomyManager::AddNewSpecialOfferToPendingPurchase() {
         engine::Log::warning(kTag, "no pending remote-configured offer to deliver");
         return false;
     }
-    // No catalogue of remote-configured offers is loaded here: the id stays, and
-    // a store order for it stays unconfirmed until it can be delivered.
-    engine::Log::warning(kTag, "the remote-configured offer " + id + " cannot be found; it waits");
-    return false;
+    NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get();
+    const NewSpecialOfferData* offer = offers ? offers->specialOffersSO.GetOfferByID(id) : nullptr;
+    if (!offer) {
+        // The id stays, and a store order for it stays unconfirmed until it can be delivered.
+        engine::Log::warning(kTag, "the remote-configured offer " + id + " cannot be found; it waits");
+        return false;
+    }
+    PurchasableItem pack;
+    pack.inAppPurchaseKey = id;
+    pack.itemType = Type::SpecialOffer;
+    pack.purchaseType = Pay::Consumable;
+    pack.removeAds = offer->removeAds;
+    if (offer->coins > 0) pack.rewards.push_back({ItemType::Coins, offer->coins});
+    if (offer->hints > 0) pack.rewards.push_back({ItemType::Hints, offer->hints});
+    if (offer->skips > 0) pack.rewards.push_back({ItemType::Skips, offer->skips});
+    // Granted now, shown by the offer's reward dialog.
+    if (pack.removeAds) grantAdRemoval();
+    RewardSpecialItems(pack);
+    EconomyConstants::pendingPurchaseFromNewSpecialOffer = true;
+    addPending(pack);
+    offers->MarkOfferAsPurchased(id);
+    settingsStore().deleteKey(kPendingOfferKey);
+    if (UIManager::instance.get()) UIManager::Close(DialogIDs::NewSpecialOfferDialog);
+    refreshInventory.raise();
+    return true;
+}
+
+bool EconomyManager::DeliverOfferProduct(const std::string& productId) {
+    NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get();
+    // The offer being bought when it sells this product, else the first that does.
+    const std::string pendingId = settingsStore().getString(kPendingOfferKey);
+    const NewSpecialOfferData* pendingOffer = offers ? offers->specialOffersSO.GetOfferByID(pendingId) : nullptr;
+    std::string id = pendingOffer && pendingOffer->iapProductId == productId ? pendingId : std::string();
+    if (offers)
+        for (const NewSpecialOfferData& offer : offers->specialOffersSO.allOffers)
+            if (id.empty() && offer.iapProductId == productId) id = offer.offerID;
+    if (id.empty()) {
+        engine::Log::error(kTag, "the offer product " + productId + " cannot be granted here: no remote-configured offer sells it");
+        return false;
+    }
+    settingsStore().setString(kPendingOfferKey, id);
+    return AddNewSpecialOfferToPendingPurchase();
 }
 
 bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
     if (!given) {
-        const bool offer = !settingsStore().getString(kPendingOfferKey).empty() && AddNewSpecialOfferToPendingPurchase();
+        // Without an item nothing says which goods were paid for: no offer is delivered.
         engine::Log::error(kTag, "ItemPurchased called with NULL item!");
-        return offer;
+        return false;
     }
     PurchasableItem item = *given;
     if (item.additionalData.rfind(PurchasableItem::kNewOfferMarker, 0) == 0) {
+        const std::string marked = item.additionalData.substr(std::string_view(PurchasableItem::kNewOfferMarker).size());
         item.additionalData.clear();
-        if (!settingsStore().getString(kPendingOfferKey).empty()) return AddNewSpecialOfferToPendingPurchase();
+        const std::string pendingId = settingsStore().getString(kPendingOfferKey);
+        // Only the offer the marker names is delivered, and only while it is the one being bought.
+        if (!pendingId.empty() && pendingId == marked) return AddNewSpecialOfferToPendingPurchase();
+        if (!pendingId.empty()) settingsStore().deleteKey(kPendingOfferKey);
         engine::Log::warning(kTag, "a stale offer marker on " + item.inAppPurchaseKey + "; granted as its type");
     }
+    if (item.itemType == Type::SpecialOffer_NewSystem) return DeliverOfferProduct(item.inAppPurchaseKey);
     const std::string source = PurchaseTypeToSource(item.purchaseType);
     const std::string earnSource = item.free ? "free" : "in_app";
     switch (item.itemType) {

@@ -152,6 +152,9 @@ public:
     // Delivers the remote-configured offer named by "pending_new_sp_offer_id";
     // false (logged) when there is none or it cannot be found.
     bool AddNewSpecialOfferToPendingPurchase();
+    // A store product of remote-configured offers (also after a restart):
+    // delivers the offer that sells it; false (logged) when none does.
+    bool DeliverOfferProduct(const std::string& productId);
     void ShowPendingPurchaseDialog();
     void ClearPendingPurchaseData();
 

@@ -219,6 +219,23 @@ bool MyIAPManager::IsRemoveAdsInappEnabled() const {
     return item && item->enabled;
 }
 
+bool MyIAPManager::AreAnyNewInAppIdsFound(const std::vector<std::string>& ids) const {
+    return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) { return !id.empty() && !IsInappAdded(id); });
+}
+
+void MyIAPManager::InitNewSpecialOffersInapps(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (id.empty() || IsInappAdded(id)) continue;
+        PurchasableItem item;
+        item.itemType = Type::SpecialOffer_NewSystem;
+        item.purchaseType = PurchasableItem::PurchaseType::Consumable;
+        item.inAppPurchaseKey = id;
+        item.remoteConfigId = "new_special_offer_" + id;
+        inApps.push_back(item);
+    }
+    InitInApps(true);
+}
+
 void MyIAPManager::StartInAppPurchase(const PurchasableItem& item) {
     purchaseStartedFromClick = true;
     if (purchaseInProgress) {

@@ -102,6 +102,10 @@ public:
     const PurchasableItem* GetPurchasableItem2(const std::string& key) const;
     const PurchasableItem* GetNonConsumableInapp() const;
     bool IsRemoveAdsInappEnabled() const;
+    // Offer products: whether one of the non-empty ids is not in the
+    // catalogue yet, and adding each missing one (then prices are read again).
+    bool AreAnyNewInAppIdsFound(const std::vector<std::string>& ids) const;
+    void InitNewSpecialOffersInapps(const std::vector<std::string>& ids);
 
     void StartInAppPurchase(const PurchasableItem& item);
     void BuyProductID(const std::string& productId);

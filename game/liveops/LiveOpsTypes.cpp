@@ -27,7 +27,11 @@ void registerLiveOpsTypes() {
         .method("CallForceFetch", &FirebaseCustomController::CallForceFetch)
         .method("CallForceFetchWithDelay", &FirebaseCustomController::CallForceFetchWithDelay);
     reg.addComponent<NewSpecialOffersManager, Behaviour>("NewSpecialOffersManager")
-        .field("userPropertyLevelCompletes", &NewSpecialOffersManager::userPropertyLevelCompletes);
+        .field("catalogueFile", &NewSpecialOffersManager::catalogueFile)
+        .field("enableDebugLogs", &NewSpecialOffersManager::enableDebugLogs)
+        .method("ProcessRemoteConfig", &NewSpecialOffersManager::ProcessRemoteConfig)
+        .method("OnSessionStart", &NewSpecialOffersManager::OnSessionStart)
+        .method("TestShowActiveOffersInfo", &NewSpecialOffersManager::TestShowActiveOffersInfo);
     reg.addComponent<LiveOpsController, Behaviour>("LiveOpsController").field("liveOpsList", &LiveOpsController::liveOpsList);
 }
 

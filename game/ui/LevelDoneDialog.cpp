@@ -17,6 +17,7 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/liveops/SpecialOfferController.h"
+#include "game/offers/NewSpecialOfferTrigger.h"
 #include "game/ui/NumberedLabel.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
@@ -175,6 +176,8 @@ void LevelDoneDialog::FinishLevelDone() {
             if (offers->ShouldShowSpecialOfferRewardedVideoDialogBackupOffer())
                 return openVideoOffer(SpecialOfferRewardedVideoType::Backup_offer_Level_Done);
         }
+        // A remote-configured offer's dialog goes on to the next level when it closes.
+        if (NewSpecialOfferTrigger::OpenLevelCompleteOffer()) return;
         if (LevelOrder* order = LevelOrder::instance.get()) order->LevelCompletedDialogClosed();
         return;
     }

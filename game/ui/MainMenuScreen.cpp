@@ -14,6 +14,7 @@
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/liveops/SpecialOfferController.h"
+#include "game/offers/NewSpecialOfferTrigger.h"
 #include "game/room/input/InputManager.h"
 #include "game/startup/AskDownloadDialog.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
@@ -88,6 +89,7 @@ void MainMenuScreen::start() {
 void MainMenuScreen::onEnable() {
     setShown(battlePassButton, Constants::battlePassEnabled);
     CheckSpecialOffer();
+    if (NewSpecialOfferTrigger* offers = NewSpecialOfferTrigger::instance.get()) offers->EnableOfferDisplay();
     FirstPlayHelp();
     FadeInLevels();
     RefreshLevelName();
@@ -102,6 +104,7 @@ void MainMenuScreen::onEnable() {
 }
 
 void MainMenuScreen::onDisable() {
+    if (NewSpecialOfferTrigger* offers = NewSpecialOfferTrigger::instance.get()) offers->DisableOfferDisplay();
     AskDownloadDialog::MainMenuDisabled();
     startedBack_ = false;
     setShown(sideMenuBlockCollider, false);

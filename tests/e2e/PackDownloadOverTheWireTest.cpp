@@ -9,6 +9,7 @@
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
+#include "WireRoomA1Play.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -60,48 +61,6 @@ bool eventually(const std::function<bool()>& condition, driver::CorvaneTestClien
     return condition();
 }
 
-// Room A1 from its first screen to the tutorial-done dialog's button.
-void playRoomA1(driver::CorvaneTestClient& client) {
-    const std::string closeButton = "close-zoom-zone";
-    client.Wait(1500);
-    client.Tap("door"); // locked yet
-    client.Tap("drawer");
-    ASSERT_NO_THROW(client.WaitForObject(closeButton, 4000));
-    ASSERT_NO_THROW(client.WaitForObject("key", 4000));
-    client.Wait(500);
-    client.Tap(closeButton);
-    client.Wait(500);
-    client.Tap("key");
-    ASSERT_NO_THROW(client.WaitForObject("game-canvas/key-clone", 4000));
-    client.Wait(1500);
-    for (int i = 0; i < 3; ++i) {
-        client.Tap("painting");
-        client.Wait(300);
-    }
-    ASSERT_NO_THROW(client.WaitForObject("note", 4000));
-    client.Wait(1000);
-    client.Tap("lamp");
-    client.Tap("note");
-    ASSERT_NO_THROW(client.WaitForObject("game-canvas/note-clone", 4000));
-    client.Wait(1500);
-    client.Tap("game-canvas/note-clone"); // read it
-    game::testing::Command drag = client.CreateCommand("drag", "game-canvas/key-clone");
-    drag.endObjectId = "door";
-    drag.duration = 0.5f;
-    ASSERT_FALSE(client.SendAndWait(drag).Error);
-    client.Wait(500);
-    client.Tap("drawer");
-    ASSERT_NO_THROW(client.WaitForObject("dossier", 4000));
-    client.Wait(500);
-    client.Tap("dossier"); // open it
-    client.Wait(300);
-    client.Tap("dossier"); // and shut it
-    client.CallMethod("TestGameAdapter", "CloseZoomZone");
-    client.Wait(500);
-    client.Tap("door");
-    ASSERT_NO_THROW(client.WaitForObject("TutorialDoneContinueButton", 5000)) << "Room A1 did not finish";
-}
-
 TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTheNextStartShowsNoDialog) {
     RealPacks real;
     TempDir packs, data;
@@ -123,7 +82,8 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         EXPECT_EQ(client->GetPlayerPref("gdprConsentStatus"), "NotRequired");
         EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
 
-        ASSERT_NO_FATAL_FAILURE(playRoomA1(*client));
+        ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
+        ASSERT_NO_THROW(client->WaitForObject("TutorialDoneContinueButton", 5000)) << "Room A1 did not finish";
         client->Wait(500);
         client->Tap("TutorialDoneContinueButton");
 

@@ -8,6 +8,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionLog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/offers/OffersStatics.h"
 #include "game/room/input/InputManager.h"
 #include "game/shop/ShopDialogMain.h"
 #include "game/testing/TestingStatics.h"
@@ -60,7 +61,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::BattlepassLevelDoneDialog::levelDoneState = game::LevelDoneState::Skipped;
     game::Constants::storyEnabled = false;
     game::Constants::isTestAds = true;
-    game::UserEarningsController::adEarningsUsd = 2;
+    game::UserEarningsController::inappPricesDictionary["coins_500"] = {};
     game::Constants::platformType = game::Constants::PlatformType::Steam;
     game::SoundManager::musicOn = false;
     game::settingsStore().setInt("k", 1); // the in-memory store used without an engine
@@ -69,6 +70,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::wheelStatics.videoReadyForSpin = true;
     game::ShopDialogMain shop;
     game::ShopDialogMain::instance = &shop;
+    game::offersStatics.newSPOfferVideoLoadedEvent.add([] {});
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

@@ -1,0 +1,151 @@
+#include "game/offers/OfferImageLoader.h"
+
+#include "engine/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/files/AtomicFileWriter.h"
+#include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/PngIO.h"
+#include "engine/util/Utf.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace game {
+
+namespace {
+constexpr const char* kTag = "NewSpecialOffers";
+}
+
+struct OfferImageLoader::FileRead {
+    std::filesystem::path path;
+    std::vector<uint8_t> data;
+    std::string error;
+    std::atomic<bool> done{false};
+};
+
+OfferImageLoader::OfferImageLoader() = default;
+OfferImageLoader::~OfferImageLoader() = default;
+
+uint32_t OfferImageLoader::LinkHash(std::string_view link) {
+    const std::u16string units = engine::utf8ToUtf16(link);
+    uint32_t a = 5381, b = 5381;
+    for (size_t k = 0; k < units.size(); k += 2) {
+        if (units[k] == 0) break;
+        a = (a * 33u) ^ units[k];
+        if (k + 1 >= units.size() || units[k + 1] == 0) break;
+        b = (b * 33u) ^ units[k + 1];
+    }
+    return a + b * 1566083941u;
+}
+
+std::string OfferImageLoader::HashText(uint32_t hash) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%X", hash);
+    return text;
+}
+
+bool OfferImageLoader::IsFetchableLink(std::string_view link) { return link.rfind("https://", 0) == 0 && link.size() > 8; }
+
+std::filesystem::path OfferImageLoader::folder() const {
+    std::filesystem::path data = dataDir;
+    if (data.empty())
+        if (engine::Engine* e = engine::Engine::current()) data = e->options().dataDir;
+    return data / kFolder;
+}
+
+std::filesystem::path OfferImageLoader::GetCachedImagePath(const std::string& link) const {
+    return folder() / ("offer_image_" + HashText(LinkHash(link)) + ".png");
+}
+
+void OfferImageLoader::onWorker(std::function<void()> work) {
+    if (engine::Engine* e = engine::Engine::current()) e->loop().workers().submit(std::move(work));
+    else work();
+}
+
+void OfferImageLoader::fetch(engine::HttpRequest request, std::function<void(const engine::HttpResult&)> done) {
+    if (fetcher) {
+        fetcher(std::move(request), std::move(done));
+        return;
+    }
+    engine::Engine* e = engine::Engine::current();
+    if (!e) {
+        engine::HttpResult none;
+        none.error = "no engine to fetch with";
+        done(none);
+        return;
+    }
+    if (!http_) http_ = std::make_unique<engine::HttpClient>(e->loop());
+    http_->send(std::move(request), std::move(done));
+}
+
+void OfferImageLoader::cache(std::vector<uint8_t> bytes, std::filesystem::path path) {
+    ++*fileWork_;
+    onWorker([work = fileWork_, bytes = std::move(bytes), path = std::move(path)] {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        std::string error = ec ? ec.message() : std::string();
+        if (!ec) engine::AtomicFileWriter::writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+        if (!error.empty()) engine::Log::warning(kTag, "Failed to cache image: " + error);
+        --*work;
+    });
+}
+
+engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared_ptr<Result> out) {
+    const std::filesystem::path path = GetCachedImagePath(link);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto read = std::make_shared<FileRead>();
+        read->path = path;
+        ++*fileWork_;
+        onWorker([read, work = fileWork_] {
+            std::ifstream in(read->path, std::ios::binary);
+            if (in) read->data.assign(std::istreambuf_iterator<char>(in), {});
+            if (!in && !in.eof()) read->error = "cannot read " + read->path.string();
+            read->done.store(true, std::memory_order_release);
+            --*work;
+        });
+        while (!read->done.load(std::memory_order_acquire)) co_await engine::NextFrame{};
+        if (!read->error.empty()) engine::Log::warning(kTag, "Failed to read cached image: " + read->error);
+        if (!read->data.empty()) {
+            std::string error;
+            if (auto image = engine::PngIO::decode(read->data, &error, kMaxPixels)) {
+                out->image = engine::Texture::make(std::move(*image));
+                out->done = true;
+                co_return;
+            }
+            engine::Log::warning(kTag, "Failed to load cached image, will download again");
+            std::filesystem::remove(path, ec);
+        }
+    }
+    if (!IsFetchableLink(link)) {
+        engine::Log::warning(kTag, "image link refused (https only): " + link);
+        out->done = true;
+        co_return;
+    }
+    engine::HttpRequest request;
+    request.url = link;
+    request.content = engine::HttpContent::Bytes;
+    request.httpsOnly = true;
+    request.maxBodyBytes = kMaxImageBytes;
+    auto answer = std::make_shared<std::optional<engine::HttpResult>>();
+    fetch(std::move(request), [answer](const engine::HttpResult& r) { *answer = r; });
+    while (!answer->has_value()) co_await engine::NextFrame{};
+    engine::HttpResult result = std::move(**answer);
+    std::string error = result.error;
+    if (result.succeeded()) {
+        if (auto image = engine::PngIO::decode(result.body, &error, kMaxPixels)) {
+            out->image = engine::Texture::make(std::move(*image));
+            cache(std::move(result.body), path);
+            out->done = true;
+            co_return;
+        }
+    }
+    engine::Log::warning(kTag, "image download failed: " + link + (error.empty() ? "" : " (" + error + ")"));
+    out->done = true;
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+// A remote-configured level-end offer over the wire: the remote list names
+// it, its picture is in the data folder's cache, Room A1 is finished from
+// the main menu, Continue on the level-done dialog opens the offer dialog,
+// the offer is bought on the local store and its goods arrive once.
+#include "GameProcess.h"
+#include "ProcessRunner.h"
+#include "WireRoomA1Play.h"
+
+#include "driver/CorvaneTestClient.h"
+#include "engine/services/SettingsStore.h"
+#include "game/offers/OfferImageLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+const std::string kBackground = "https://cdn.deskbound.invalid/offers/wire_background.png";
+
+// The shipped profile with the offer's product on the store and the offer in remote configuration.
+std::string writeProfile(const fs::path& folder) {
+    json profile = json::parse(std::ifstream(kContent + "/config/device-profile.json"));
+    profile["store"]["products"].push_back(
+        {{"id", "offer_wire_pack"}, {"title", "Wire pack"}, {"price", "2.99 EUR"}, {"priceMicros", 2990000}, {"currency", "EUR"}});
+    const json offer = {{"offerID", "wire_offer"}, {"durationInHours", 24}, {"autoTriggerType", "LevelComplete"},
+                        {"offerButtonType", "Billing"}, {"iapProductId", "offer_wire_pack"}, {"coins", 700}, {"hints", 3},
+                        {"backgroundImageUrl", kBackground}, {"titleText", "text:4010"}, {"maxTimesToShow", 1}};
+    profile["remoteConfig"]["values"]["new_special_offers_config"] =
+        json{{"allOffers", json::array({offer})}, {"remoteConfigKey", "new_special_offers_config"},
+             {"remoteConfigOffersList", "new_special_offers_list"}, {"systemEnabled", true}};
+    profile["remoteConfig"]["values"]["new_special_offers_list"] = json{{"offer_ids", {"wire_offer"}}};
+    const fs::path file = folder / "device-profile.json";
+    std::ofstream(file) << profile.dump(1);
+    return file.string();
+}
+
+json inventory(driver::CorvaneTestClient& client) { return json::parse(client.GetPlayerPref("LocalUserInventory"), nullptr, false); }
+
+TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce) {
+    TempDir data, config;
+    {
+        // A player past the first room's tutorial, with the offer's picture cached.
+        engine::SettingsStore settings;
+        ASSERT_TRUE(settings.open(data.path()));
+        settings.setInt("isDiaryButtonActive", 1);
+        ASSERT_TRUE(settings.save());
+        game::OfferImageLoader images;
+        images.dataDir = data.path();
+        const fs::path cached = images.GetCachedImagePath(kBackground);
+        fs::create_directories(cached.parent_path());
+        fs::copy_file(kContent + "/sprites/offers/Background.png", cached);
+    }
+    GameProcess game(DESKBOUND_GAME_EXE, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent,
+                                          "--device-profile", writeProfile(config.path())});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 20000)) << "the main menu did not open";
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client->Wait(1500);
+    client->Tap("MainMenuPlayButton");
+    ASSERT_NO_THROW(client->WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
+    ASSERT_NO_THROW(client->WaitForObject("LevelDoneContinueButton", 5000)) << "Room A1 did not end in the level-done dialog";
+    client->Wait(800);
+    const json before = inventory(*client);
+    ASSERT_TRUE(before.is_object());
+
+    client->Tap("LevelDoneContinueButton");
+    ASSERT_NO_THROW(client->WaitForObject("OfferBuyButton", 5000)) << "the offer dialog did not open";
+    client->Wait(2000); // the interstitial placeholder that follows Continue closes after 60 frames
+    client->Tap("OfferBuyButton");
+    ASSERT_NO_THROW(client->WaitForObject("OfferRewardCollect", 6000)) << "the offer's reward dialog did not open";
+    const json bought = inventory(*client);
+    EXPECT_EQ(bought.value("coinsBalance", 0), before.value("coinsBalance", 0) + 700);
+    EXPECT_EQ(bought.value("hintsBalance", 0), before.value("hintsBalance", 0) + 3);
+    EXPECT_EQ(client->GetPlayerPref("new_sp_offer_wire_offer_purchased"), "1");
+    client->Wait(500);
+    client->Tap("OfferRewardCollect");
+    client->Wait(1500);
+    // Collecting grants nothing more; the level-done dialog's own coin reward follows as it closes.
+    const json after = inventory(*client);
+    EXPECT_EQ(after.value("hintsBalance", 0), bought.value("hintsBalance", 0));
+    EXPECT_LT(after.value("coinsBalance", 0), bought.value("coinsBalance", 0) + 700);
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+} // namespace
