@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
@@ -163,6 +164,7 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         if (testing::CheatAccess::enabled()) Constants::isTestAds = cheats;
         else if (cheats) engine::Log::warning(kTag, "remote \"cheat_active\" is ignored outside test builds");
         readStoreItems(values);
+        if (AdsManager* ads = AdsManager::instance.get()) ads->ReadRemoteConfig(values);
         break;
     }
     case 3:
@@ -202,6 +204,7 @@ void FirebaseCustomController::finishRead() {
 void FirebaseCustomController::Fallback() {
     engine::Log::info(kTag, "Firebase: RemoteConfigFetchFailed");
     RemoteConfigUnavailable();
+    if (AdsManager* ads = AdsManager::instance.get()) ads->RemoteConfigUnavailable();
     if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
 }
