@@ -5,6 +5,8 @@
 #include "engine/scene/Template.h"
 #include "game/level/LevelAssets.h"
 
+#include <algorithm>
+
 using namespace level_test;
 
 class ShippedContentTest : public LevelFixture {
@@ -43,17 +45,17 @@ TEST_F(ShippedContentTest, TheLevelListNamesEveryRoomInPlayOrder) {
     order->levelManager = manager;
     for (int i = 0; i < 30 && !order->LevelsReady(); ++i) frames(1);
     ASSERT_TRUE(order->LevelsReady());
-    ASSERT_EQ(order->finalLevels.size(), 90u);
+    ASSERT_EQ(order->finalLevels.size(), 95u);
 
-    const std::string letters = "ABCDEFGHIJKLMNOPQR";
-    for (size_t i = 0; i < 90; ++i) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRS";
+    for (size_t i = 0; i < 95; ++i) {
         const SingleLevel& level = *order->finalLevels[i];
         char letter = letters[i / 5];
         std::string room = std::string(1, letter) + std::to_string(i % 5 + 1);
         EXPECT_EQ(level.levelName, "Room " + room);
         EXPECT_EQ(level.WorldName(), std::string("Room") + letter);
         EXPECT_EQ(static_cast<int>(level.room), static_cast<int>(i) + 1);
-        EXPECT_EQ(static_cast<int>(level.levelChapter), static_cast<int>(i / 30)) << level.levelName;
+        EXPECT_EQ(static_cast<int>(level.levelChapter), static_cast<int>(std::min<size_t>(i / 30, 2))) << level.levelName;
         EXPECT_EQ(level.levelState, i == 0 ? State::Active : State::Locked);
         EXPECT_EQ(level.downloadState, SingleLevel::DownloadState::InBuild);
     }
@@ -62,7 +64,7 @@ TEST_F(ShippedContentTest, TheLevelListNamesEveryRoomInPlayOrder) {
 
 TEST_F(ShippedContentTest, EveryRoomLoadsAllItsHolders) {
     game::LevelManager* manager = loadedWithHolders();
-    ASSERT_EQ(shipped->finalLevels.size(), 90u);
+    ASSERT_EQ(shipped->finalLevels.size(), 95u);
 
     engine::LogCapture log;
     for (const auto& level : shipped->finalLevels) {
@@ -88,7 +90,7 @@ TEST_F(ShippedContentTest, EveryRoomLoadsAllItsHolders) {
 // loaded with a package for each holder, its bar items one package each.
 TEST_F(ShippedContentTest, TheTestRoomLoadsBesideThePlayOrderWithoutAProblem) {
     game::LevelManager* manager = loadedWithHolders();
-    ASSERT_EQ(shipped->finalLevels.size(), 90u);
+    ASSERT_EQ(shipped->finalLevels.size(), 95u);
     for (const auto& level : shipped->finalLevels) EXPECT_NE(level->levelName, "Test Room");
     const auto test = shipped->FindTestLevel("Test Room");
     ASSERT_TRUE(test);

@@ -349,7 +349,7 @@ TEST_F(DownloadWallTest, TheAskDialogDownloadsInTheBackgroundOrOpensTheWallOffli
     count->text = "# rooms";
     ask->levelCountText = count;
     askObject->setActive(true);
-    EXPECT_EQ(count->text, std::to_string(90 - 35) + " rooms");
+    EXPECT_EQ(count->text, std::to_string(95 - 35) + " rooms");
 
     doubles.device->reach = platform::Reachability::None;
     ask->OnDownloadClick();
