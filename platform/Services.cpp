@@ -46,6 +46,7 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<NativeDialog, LocalNativeDialog>(s.dialog, p.section("dialog"));
     fill<Cursor, LocalCursor>(s.cursor);
     fill<Attribution, LocalAttribution>(s.attribution, p.section("attribution"), f.dataDir);
+    fill<AnalyticsSink, LocalAnalyticsSink>(s.audience, p.section("audience"), f.dataDir, "audience.jsonl");
 }
 
 } // namespace

@@ -56,6 +56,7 @@ struct Services {
     std::shared_ptr<NativeDialog> dialog;
     std::shared_ptr<Cursor> cursor;
     std::shared_ptr<Attribution> attribution;
+    std::shared_ptr<AnalyticsSink> audience; // the ad-audience analytics service
 
     // The local implementations, each reading its profile section.
     static Services local(const DeviceProfile& profile, const ServiceFolders& folders,

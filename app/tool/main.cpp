@@ -1,4 +1,5 @@
 // deskbound-tool: small command-line helpers around a data folder and the content.
+#include "app/tool/AnalyticsCommand.h"
 #include "app/tool/ContentCheckCommand.h"
 #include "app/tool/SettingsCommand.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n"
-                 "       deskbound-tool content check --content DIR\n";
+                 "       deskbound-tool content check --content DIR\n"
+                 "       deskbound-tool analytics tail --data DIR [--lines N]\n";
     return 2;
 }
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     std::string command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "settings") return app::runSettingsCommand(rest, std::cout, std::cerr);
+    if (command == "analytics") return app::runAnalyticsCommand(rest, std::cout, std::cerr);
     if (command == "content") {
         if (rest.size() == 3 && rest[0] == "check" && rest[1] == "--content")
             return app::runContentCheck(rest[2], std::cout, std::cerr);

@@ -8,18 +8,36 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <map>
+#include <string>
+
 namespace game {
 
 class EventLoggingController;
+class UserEarningsController;
+class EngagementTrackController;
+
+// A store product's price in its local currency.
+struct InAppPrice {
+    float inappValue = 0;
+    std::string isoCurrencyCode;
+    bool operator==(const InAppPrice&) const = default;
+};
 
 struct AnalyticsStatics {
     bool firebaseLogEnabled = false;
     bool userIsChurn = false;
+    std::string testVersionName; // remote: a version whose events are not sent
     int levelsFinishedInSession = 0;
     engine::Handle<EventLoggingController> eventLoggingController;
-    float totalEarningsUsd = 0;
-    float adEarningsUsd = 0;
     engine::Event<float, bool> addNewUserEarningsEvent; // (usd, isAd)
+    engine::Handle<UserEarningsController> userEarningsController;
+    engine::Handle<EngagementTrackController> engagementTrackController;
+    std::map<std::string, InAppPrice> inappPricesDictionary;
+    engine::Event<std::string, InAppPrice> addNewInAppPriceEvent; // (product id, price)
+    engine::Event<std::string> addNewInappToEarnings;             // (product id)
+    std::map<std::string, float> currencyRates;
+    bool currencyRatesBuilt = false;
 
     bool operator==(const AnalyticsStatics&) const = default;
 };
@@ -31,6 +49,7 @@ inline StateOwner<AnalyticsStatics> analyticsStatics{"analytics"};
 struct AnalyticsConstants {
     static inline bool& firebaseLogEnabled = analyticsStatics.firebaseLogEnabled;
     static inline bool& userIsChurn = analyticsStatics.userIsChurn;
+    static inline std::string& testVersionName = analyticsStatics.testVersionName;
 };
 
 } // namespace game

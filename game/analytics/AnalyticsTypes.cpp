@@ -3,14 +3,36 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/analytics/EngagementTrackController.h"
 #include "game/analytics/EventLoggingController.h"
+#include "game/analytics/FtuEventHelper.h"
+#include "game/analytics/LevelEvents.h"
+#include "game/analytics/UserEarningsController.h"
 
 namespace game {
 
 void registerAnalyticsTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
-    reg.addComponent<EventLoggingController, Behaviour>("EventLoggingController");
+    reg.addComponent<EventLoggingController, Behaviour>("EventLoggingController")
+        .method("TimerTick", &EventLoggingController::TimerTick);
+    reg.addComponent<UserEarningsController, Behaviour>("UserEarningsController")
+        .field("ratesEndpoint", &UserEarningsController::ratesEndpoint);
+    reg.addComponent<EngagementTrackController, Behaviour>("EngagementTrackController")
+        .method("TimerTick", &EngagementTrackController::TimerTick);
+    reg.addRecord<LevelEvents::SingleLevelEvent>("LevelEvents.SingleLevelEvent")
+        .field("reactionId", &LevelEvents::SingleLevelEvent::reactionId)
+        .field("stepName", &LevelEvents::SingleLevelEvent::stepName)
+        .field("logToFirebase", &LevelEvents::SingleLevelEvent::logToFirebase)
+        .field("Foldout", &LevelEvents::SingleLevelEvent::Foldout);
+    reg.addComponent<LevelEvents, Behaviour>("LevelEvents")
+        .field("levelEvents", &LevelEvents::levelEvents)
+        .field("doubleSceneLevels", &LevelEvents::doubleSceneLevels)
+        .method("LogToFirebase", &LevelEvents::LogToFirebase)
+        .fromData();
+    reg.addComponent<FtuEventHelper, Behaviour>("FtuEventHelper")
+        .method("CallFtuEvent", &FtuEventHelper::CallFtuEvent)
+        .fromData();
 }
 
 } // namespace game

@@ -1,81 +1,79 @@
 #include "game/analytics/EventLoggingController.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/util/Format.h"
+#include "game/EngineAccess.h"
+#include "game/economy/EconomyManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
-#include "game/EngineAccess.h"
+#include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/ConsentAnswers.h"
+#include "game/startup/VersionController.h"
 #include "platform/Services.h"
+#include "platform/core/MainThread.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-
 #include <type_traits>
 
 namespace game {
 
 namespace {
+
 constexpr const char* kTag = "EventLoggingController";
+constexpr const char* kUsd = "USD";
+
+platform::AnalyticsValue num(int v) { return static_cast<long long>(v); }
+platform::AnalyticsValue real(double v) { return v; }
+
+bool switchOn() { return Constants::firebaseLogEnabled; }
+
+bool backendReady() {
+    const FirebaseCustomController* backend = FirebaseCustomController::instance.get();
+    return !backend || backend->initialized;
 }
 
-void EventLoggingController::awake() { instance = this; }
-
-void EventLoggingController::LogujFirebaseLevelCompleted(const LevelReport& r) {
-    engine::Log::info(kTag, "level report " + engine::enumName(r.levelStatus) + " " + r.levelName + " #" +
-                                std::to_string(r.levelIndex) + " time " + std::to_string(static_cast<int>(r.timespent)));
-    LogEvent(kLevelReportEvent, {{"levelName", r.levelName},
-                                 {"levelIndex", static_cast<long long>(r.levelIndex)},
-                                 {"coinsbalans", static_cast<long long>(r.coinsbalans)},
-                                 {"hintsbalans", static_cast<long long>(r.hintsbalans)},
-                                 {"skipsbalans", static_cast<long long>(r.skipsbalans)},
-                                 {"timespent", static_cast<double>(r.timespent)},
-                                 {"hintsused", static_cast<long long>(r.hintsused)},
-                                 {"skipsused", static_cast<long long>(r.skipsused)},
-                                 {"skipMGUsed", static_cast<long long>(r.skipMGUsed)},
-                                 {"isFistTimeCompleted", r.isFistTimeCompleted},
-                                 {"ltv_total", static_cast<double>(r.ltv_total)},
-                                 {"ltv_adrevenue", static_cast<double>(r.ltv_adrevenue)},
-                                 {"completed_without_help", r.completed_without_help},
-                                 {"completed_using_hints", r.completed_using_hints},
-                                 {"completed_using_skip", r.completed_using_skip},
-                                 {"completed_using_any_help", r.completed_using_any_help},
-                                 {"completed_using_hint_and_skip", r.completed_using_hint_and_skip},
-                                 {"levelStatus", engine::enumName(r.levelStatus)}});
+const SingleLevel* loadedLevel() {
+    const LevelManager* manager = LevelManager::instance.get();
+    return manager && manager->singleLevel ? manager->singleLevel.get() : nullptr;
 }
 
-void EventLoggingController::LogujGameplayLevels(const std::string& levelName, int levelIndex, float timespent,
-                                                 const std::string& levelStatus, float, float) {
-    engine::Log::info(kTag, "gameplay level " + levelStatus + " " + levelName + " #" + std::to_string(levelIndex) +
-                                " time " + std::to_string(static_cast<int>(timespent)));
+std::string shortName() {
+    const SingleLevel* level = loadedLevel();
+    return level && level->levelName.size() > 5 ? level->levelName.substr(5) : std::string();
 }
 
-void EventLoggingController::LogUserBalanceOnLevelCompleted(int coins, int skips, int hints,
-                                                            const std::string& levelStatus) {
-    LevelOrder* order = LevelOrder::instance.get();
-    LevelManager* manager = LevelManager::instance.get();
-    std::string levelName = manager && manager->singleLevel ? manager->singleLevel->levelName : std::string();
-    LogEvent("economy_balance_v2", {{"coins", std::to_string(coins)},
-                                    {"skips", std::to_string(skips)},
-                                    {"hints", std::to_string(hints)},
-                                    {"level_index", std::to_string(order ? order->GetCurrentLevelIndex() : 0)},
-                                    {"level_name", levelName},
-                                    {"levelStatus", levelStatus}});
+std::string fullName() {
+    const SingleLevel* level = loadedLevel();
+    return level ? level->levelName : std::string();
 }
 
-void EventLoggingController::SetUserProperty(const std::string& name, const std::string& value) {
-    if (ConsentAnswers::known() && !ConsentAnswers::analyticsAllowed()) return; // refused: nothing is kept
-    if (!Constants::firebaseLogEnabled || !ConsentAnswers::known()) {
-        queuedProperties[name] = value;
-        return;
-    }
-    engine::Log::info(kTag, "user property " + name + " = " + value);
-    platform::services().analytics->setUserProperty(name, value);
+int startedIndex() {
+    const LevelOrder* order = LevelOrder::instance.get();
+    return order ? order->startedLevelIndex : -1;
 }
 
-void EventLoggingController::LogEvent(const std::string& name, platform::AnalyticsParameters parameters) {
-    if (!Constants::firebaseLogEnabled || !ConsentAnswers::analyticsAllowed()) return;
-    std::string line = "event " + name;
+// The level index text of startedLevelIndex + 1 ("000" without a level order).
+std::string indexText() { return EventLoggingController::GetLevelIndexInFormat(startedIndex() + 1); }
+
+// The level index text of the loaded level's event index + 1.
+std::string currentIndexText() {
+    const LevelOrder* order = LevelOrder::instance.get();
+    return EventLoggingController::GetLevelIndexInFormat(order ? order->GetCurrentLevelIndexNew(loadedLevel()) + 1 : 0);
+}
+
+int balance(EconomyItemType type) {
+    const EconomyManager* economy = EconomyManager::instance.get();
+    return economy ? economy->GetBalance(type) : 0;
+}
+
+std::string describe(const platform::AnalyticsParameters& parameters) {
+    std::string line;
     for (const auto& [key, value] : parameters) {
         line += " " + key + "=";
         std::visit([&line](const auto& v) {
@@ -83,77 +81,660 @@ void EventLoggingController::LogEvent(const std::string& name, platform::Analyti
             else line += engine::Json(v).dump();
         }, value);
     }
-    engine::Log::info(kTag, line);
+    return line;
+}
+
+void marker(const std::string& text) { engine::Log::info(kTag, "marker " + text); }
+
+} // namespace
+
+// ---- lifecycle ----
+
+void EventLoggingController::awake() { instance = this; }
+
+void EventLoggingController::start() {
+    totalTimeInGame = settingsStore().getInt(kTotalTimeKey, 0);
+    invokeRepeating("TimerTick", 1.0f, 1.0f);
+    engine::Handle<EventLoggingController> self(this);
+    changePropertyEvent.add([self](std::string name, std::string value) {
+        if (self) self->HandleChangeProperty(name, value);
+    });
+    economyHelpEarnedEvent.add([self](EconomyItemType type, int amount, std::string source, std::string placement) {
+        if (self) self->HandleHelpEarned(type, amount, source, placement);
+    });
+    if (FirebaseCustomController* backend = FirebaseCustomController::instance.get()) {
+        backend->onFetchCompletedEvent.add([self] {
+            if (self) self->SetKinoaUserProperty();
+        });
+        backend->onFirstFetchCompletedEvent.add([self] {
+            if (self) self->LogSessionStartNewEvent();
+        });
+    }
+    EnsureLevelNameCacheSubscription();
+}
+
+void EventLoggingController::onDestroy() {
+    storeTotalTime();
+    if (levelStartedSubscribed_) LevelManager::levelStarted.remove(levelStartedConnection_);
+}
+
+// Played time is also kept when the app goes to the background, where a
+// process may be killed without a destroy.
+void EventLoggingController::onApplicationPause(bool paused) {
+    if (paused) storeTotalTime();
+}
+
+void EventLoggingController::onApplicationFocus(bool focused) {
+    if (!focused) storeTotalTime();
+}
+
+void EventLoggingController::storeTotalTime() const {
+    settingsStore().setInt(kTotalTimeKey, totalTimeInGame);
+    settingsStore().save();
+}
+
+void EventLoggingController::TimerTick() {
+    static constexpr std::pair<int, const char*> kMilestones[] = {
+        {59, "total_time_spent_01_min"},   {299, "total_time_spent_05_min"},  {599, "total_time_spent_10_min"},
+        {1199, "total_time_spent_20_min"}, {1799, "total_time_spent_30_min"}, {2699, "total_time_spent_45_min"},
+        {3599, "total_time_spent_60_min"}, {7199, "total_time_spent_120_min"}};
+    const int taken = totalTimeInGame++;
+    for (const auto& [at, name] : kMilestones)
+        if (taken == at) {
+            LogAppsFlyer(name);
+            storeTotalTime(); // a milestone is sent once per install
+        }
+    if (totalTimeInGame % 60 == 0) storeTotalTime();
+}
+
+// ---- machinery ----
+
+std::string EventLoggingController::CleanName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name) {
+        if (c == '/') continue;
+        out += (c == ' ' || c == ':') ? '_' : c;
+    }
+    return out;
+}
+
+std::string EventLoggingController::GetLevelIndexInFormat(std::string_view prefix, int index, std::string_view suffix) {
+    const auto u = static_cast<unsigned>(index);
+    const char* pad = index < 10 ? "00" : u < 100 ? "0" : "";
+    return std::string(prefix) + pad + std::to_string(index) + std::string(suffix);
+}
+
+std::string EventLoggingController::GetLevelIndexInFormat(int index) { return GetLevelIndexInFormat("", index, ""); }
+
+bool EventLoggingController::CanLogEvents() {
+    const std::string& test = AnalyticsConstants::testVersionName;
+    if (test.empty()) return true;
+    const std::string current = VersionController::GetCurrentVersionName();
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    return lower(current) != lower(test);
+}
+
+void EventLoggingController::sendApp(const std::string& name, platform::AnalyticsParameters parameters) {
+    if (!ConsentAnswers::analyticsAllowed()) return;
+    engine::Log::info(kTag, "event " + name + describe(parameters));
     platform::services().analytics->logEvent(name, parameters);
 }
 
-void EventLoggingController::MinigameProgress(const std::string& status, const std::string& minigameName) {
-    LevelOrder* order = LevelOrder::instance.get();
-    LevelManager* manager = LevelManager::instance.get();
-    if (manager && manager->singleLevel && manager->singleLevel->levelName.size() > 5)
-        lastMinigameLevelName_ = manager->singleLevel->levelName.substr(5);
-    LogEvent("gp_minigame_progress", {{"minigame_name", minigameName},
-                                      {"status", status},
-                                      {"level_index", std::to_string(order ? order->GetCurrentLevelIndex() + 1 : 0)},
-                                      {"level_name", lastMinigameLevelName_}});
+void EventLoggingController::sendAttribution(const std::string& name, const TextMap& values) {
+    if (!ConsentAnswers::analyticsAllowed()) return;
+    engine::Log::info(kTag, "attribution event " + name);
+    platform::Services& s = platform::services();
+    if (s.attribution->started()) s.attribution->logEvent(name, values);
+    if (!ConsentAnswers::attributionAllowed()) return;
+    platform::AnalyticsParameters copy;
+    for (const auto& [key, value] : values) copy.emplace_back(key, value);
+    s.audience->logEvent(name, copy);
 }
 
+void EventLoggingController::later(std::function<void()> work) {
+    if (engine::FrameLoop::current()) platform::postToMainThread(std::move(work), 1);
+    else work();
+}
+
+void EventLoggingController::LogujFirebase(const std::string& name) {
+    if (switchOn() && backendReady()) sendApp(CleanName(name), {});
+}
+
+void EventLoggingController::LogAppsFlyer(const std::string& name) { sendAttribution(CleanName(name), {}); }
+
+void EventLoggingController::LogAppsFlyerParam(const std::string& name, const TextMap& values) {
+    sendAttribution(CleanName(name), values);
+}
+
+void EventLoggingController::LogEventForUserEarningsFloors(const std::string& name) {
+    if (switchOn() && backendReady()) sendApp(name, {});
+}
+
+void EventLoggingController::LogEvent(const std::string& name, platform::AnalyticsParameters parameters) {
+    if (switchOn() && backendReady()) sendApp(name, std::move(parameters));
+}
+
+// ---- user properties ----
+
+void EventLoggingController::SetUserProperty(const std::string& name, const std::string& value) {
+    if (ConsentAnswers::known() && !ConsentAnswers::analyticsAllowed()) return; // refused: nothing is kept
+    if (!Constants::firebaseLogEnabled || !ConsentAnswers::known()) {
+        UserpropertiesList.push_back({name, value});
+        return;
+    }
+    if (!backendReady()) return;
+    engine::Log::info(kTag, "user property " + name + " = " + value);
+    platform::services().analytics->setUserProperty(name, value);
+}
+
+void EventLoggingController::FlushProperties() {
+    // The queue is kept until the properties can be set.
+    if (!Constants::firebaseLogEnabled || !CanLogEvents() || !ConsentAnswers::analyticsAllowed() || !backendReady())
+        return;
+    std::vector<PropertyStored> queued;
+    queued.swap(UserpropertiesList);
+    const bool audience = ConsentAnswers::attributionAllowed();
+    for (const PropertyStored& p : queued) {
+        SetUserProperty(p.PropertyName, p.PropertyValue);
+        if (audience) platform::services().audience->setUserProperty(p.PropertyName, p.PropertyValue);
+    }
+}
+
+void EventLoggingController::HandleChangeProperty(const std::string& name, const std::string& value) {
+    if (!switchOn() || !ConsentAnswers::analyticsAllowed()) return;
+    platform::services().analytics->setUserProperty(name, value);
+    if (ConsentAnswers::attributionAllowed()) platform::services().audience->setUserProperty(name, value);
+}
+
+void EventLoggingController::SetKinoaUserProperty() {
+    SetUserProperty("kinoa_users", Constants::kinoa_enabled ? "True" : "False");
+}
+
+// ---- first-time-user steps ----
+
 void EventLoggingController::LogFtuEvent(const std::string& step) {
+    if (!switchOn()) return;
+    if (!backendReady()) {
+        logAfterInit.push_back(step);
+        return;
+    }
+    if (!ConsentAnswers::analyticsAllowed()) return;
     engine::SettingsStore& store = settingsStore();
+    const bool firstEntry = store.getInt("ftu_first_entry", 0) == 0;
+    store.setInt("ftu_first_entry", 1);
     const std::string key = "ftu_eventPrefStep_" + step;
-    if (store.hasKey(key)) return;
+    if (store.getInt(key, 0) != 0) return;
     store.setInt(key, 1);
-    LogEvent("ftue", {{"step", step}});
+    sendApp("ftue", {{"ftu_step", step},
+                     {"ftu_time_spent", real(engine::Time::realtimeSinceStartup())},
+                     {"ftu_first_session", std::string(firstEntry ? "true" : "false")},
+                     {"ftu_version_order", Constants::ftu_version_order}});
+}
+
+void EventLoggingController::OnBackendReady() {
+    Constants::firebaseLogEnabled = true;
+    if (EventLoggingController* hub = instance.get()) {
+        hub->RelogFtuEvents();
+        if (!hub->UserpropertiesList.empty()) hub->FlushProperties();
+    }
+}
+
+void EventLoggingController::RelogFtuEvents() {
+    std::vector<std::string> queued;
+    queued.swap(logAfterInit);
+    for (const std::string& step : queued) LogFtuEvent(step);
+}
+
+// ---- level names ----
+
+void EventLoggingController::CacheCurrentLevelName() {
+    const SingleLevel* level = loadedLevel();
+    if (level && level->levelName.size() > 5) lastKnownLevelName = level->levelName.substr(5);
+}
+
+void EventLoggingController::EnsureLevelNameCacheSubscription() {
+    if (levelStartedSubscribed_) return;
+    engine::Handle<EventLoggingController> self(this);
+    levelStartedConnection_ = LevelManager::levelStarted.add([self] {
+        if (self) self->CacheCurrentLevelName();
+    });
+    levelStartedSubscribed_ = true;
 }
 
 namespace {
-std::string startedLevelNumber() {
+
+// The cached-name form: the current short name (kept), else the cached one;
+// the index as a number, 0 without a level order.
+std::pair<std::string, long long> cachedLevel(EventLoggingController& hub) {
+    hub.EnsureLevelNameCacheSubscription();
+    if (loadedLevel()) hub.CacheCurrentLevelName();
     const LevelOrder* order = LevelOrder::instance.get();
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", order ? order->startedLevelIndex + 1 : 0);
-    return text;
+    return {hub.lastKnownLevelName, order ? order->startedLevelIndex + 1 : 0};
 }
+
 } // namespace
 
-void EventLoggingController::LogujStorySkipLevels(const std::string& step) {
-    LogEvent("gameplay_story_skip", {{"story_skip", step}, {"level_index", startedLevelNumber()}});
+// ---- level, session and mini-games ----
+
+void EventLoggingController::LogujFirebaseLevelCompleted(const LevelReport& r) {
+    levelReported.raise(r);
+    const std::string name = r.levelName.size() > 5 ? r.levelName.substr(5) : std::string();
+    LogEventForLevelComplete(name, GetLevelIndexInFormat(r.levelIndex), r.timespent, engine::enumName(r.levelStatus),
+                             r.ltv_total, r.ltv_adrevenue);
+    if (r.levelStatus == LevelStatus::Completed || r.levelStatus == LevelStatus::Completed_Skip)
+        LevelCompleted(r.levelIndex);
 }
 
-void EventLoggingController::LogEventEvidenceBtnCl(const std::string& placement) {
-    LogEvent("evidence_btn_cl", {{"events_placement", placement}, {"level_index", startedLevelNumber()}});
+void EventLoggingController::LogEventForLevelComplete(const std::string& shortName, const std::string& indexText,
+                                                      float timeSpent, const std::string& status, float ltvTotal,
+                                                      float ltvAdRevenue) {
+    if (!switchOn()) return;
+    engine::Handle<EventLoggingController> self(this);
+    later([self, shortName, indexText, timeSpent, status, ltvTotal, ltvAdRevenue] {
+        if (!self || !switchOn() || !backendReady()) return;
+        self->sendApp(kLevelReportEvent, {{"level_name", shortName},
+                                          {"level_index", indexText},
+                                          {"level_duration", real(timeSpent)},
+                                          {"level_status", status},
+                                          {"ltv_total_reset", real(ltvTotal)},
+                                          {"ltv_adrevenue_reset", real(ltvAdRevenue)}});
+    });
 }
+
+void EventLoggingController::LevelCompleted(int levelIndex) {
+    char name[40];
+    std::snprintf(name, sizeof name, "level_%03d_completed", levelIndex);
+    LogAppsFlyer(name);
+}
+
+void EventLoggingController::LogujFirebaseParam(const std::string& step) {
+    const LevelOrder* order = LevelOrder::instance.get();
+    if (!switchOn() || !backendReady() || !order) return;
+    sendApp("level_details", {{"level_name", shortName()},
+                              {"level_step", CleanName(step)},
+                              {"level_order_name", order->levelOrderName},
+                              {"level_index", indexText()}});
+}
+
+void EventLoggingController::LogSessionStartNewEvent() { LogujFirebase("session_start_corvane"); }
+
+void EventLoggingController::MinigameProgress(const std::string& status, const std::string& minigameName) {
+    if (!switchOn() || !backendReady()) return;
+    const auto [name, index] = cachedLevel(*this);
+    sendApp("gp_minigame_progress",
+            {{"minigame_name", minigameName}, {"status", status}, {"level_index", index}, {"level_name", name}});
+}
+
+void EventLoggingController::LogujFirebaseLevelStarted(const std::string& levelName, int levelIndex) {
+    marker("level started " + levelName + " #" + std::to_string(levelIndex));
+}
+
+void EventLoggingController::LogujGameplayLevels(const std::string& levelName, int levelIndex, float timespent,
+                                                 const std::string& levelStatus, float, float) {
+    marker("gameplay level " + levelStatus + " " + levelName + " #" + std::to_string(levelIndex) + " time " +
+           std::to_string(static_cast<int>(timespent)));
+}
+
+void EventLoggingController::LogMiniGameState(const std::string& minigameName, const std::string& state) {
+    marker("mini-game " + minigameName + " " + state);
+}
+
+void EventLoggingController::LogTutorialCompleted() { marker("tutorial completed"); }
+void EventLoggingController::LogAchievementCompleted(const std::string& achievement) { marker("achievement " + achievement); }
+void EventLoggingController::LogSteamEvent(const std::string& name) { marker("steam " + name); }
+void EventLoggingController::LogFBEvent(const std::string& name) { marker("fb " + name); }
+void EventLoggingController::LogFlurrySteps(const std::string& step) { marker("step " + step); }
+
+void EventLoggingController::LogEventMarker(const std::string& name, const TextMap& values) {
+    std::string line = name;
+    for (const auto& [key, value] : values) line += " " + key + "=" + value;
+    marker(line);
+}
+
+void EventLoggingController::OnSessionStateChanged(bool started) { marker(started ? "session started" : "session ended"); }
+void EventLoggingController::LogOnboardingSkipped() { marker("onboarding skipped"); }
+void EventLoggingController::LogLiveEventIconImpression(const std::string& e) { marker("live event icon " + e); }
+void EventLoggingController::LogLiveEventIconClick(const std::string& e) { marker("live event icon click " + e); }
+void EventLoggingController::LogLiveEventStarted(const std::string& e) { marker("live event started " + e); }
+void EventLoggingController::LogLiveEventCompleted(const std::string& e) { marker("live event completed " + e); }
+void EventLoggingController::LogLiveEventClaimedReward(const std::string& e) { marker("live event reward " + e); }
+void EventLoggingController::LogLiveEventLeaderboard(const std::string& e) { marker("live event leaderboard " + e); }
+
+// ---- economy ----
+
+void EventLoggingController::CoinsEarned(int amount, int, const std::string& source, const std::string& placement) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("economy_earn_virtual_currency", {{"level_index", indexText()},
+                                              {"level_name", shortName()},
+                                              {"virtual_currency_name", std::string("coins")},
+                                              {"source", source},
+                                              {"placement", placement},
+                                              {"value_economy", std::to_string(amount)}});
+}
+
+void EventLoggingController::CoinsSpent(const std::string& item, int amount, int) {
+    if (!switchOn()) return;
+    if (backendReady())
+        sendApp("economy_spend_virtual_currency", {{"level_index", indexText()},
+                                                   {"level_name", shortName()},
+                                                   {"virtual_currency_name", item},
+                                                   {"value_economy", std::to_string(amount)}});
+    engine::SettingsStore& store = settingsStore();
+    const EconomyManager* economy = EconomyManager::instance.get();
+    if (!economy || !economy->HasBalance(PurchasableItem::ItemType::Coins, 100)) {
+        const int count = store.getInt("numberOfZeroCurrency", 0) + 1;
+        store.setInt("numberOfZeroCurrency", count);
+        sendApp("engage_zero_currency", {{"level_name", fullName()},
+                                         {"level_index", indexText()},
+                                         {"currency_type", std::string("Coins")},
+                                         {"count", num(count)}});
+        LogAppsFlyerParam("engage_zero_currency", {{"count", std::to_string(count)}});
+    }
+    const int times = store.getInt("numOfTimesCoinsSpent", 0) + 1;
+    const int spent = store.getInt("amountOfCoinsSpent", 0) + amount;
+    store.setInt("numOfTimesCoinsSpent", times);
+    store.setInt("amountOfCoinsSpent", spent);
+    LogAppsFlyerParam("engage_spend_virtual_currency", {{"count", std::to_string(times)}, {"value", std::to_string(spent)}});
+}
+
+void EventLoggingController::SpendVirtualCurrency(int skipsBought, int hintsBought) {
+    engine::SettingsStore& store = settingsStore();
+    const int total = store.getInt("totalHintsSkipsBought", 0) + skipsBought + hintsBought;
+    store.setInt("totalHintsSkipsBought", total);
+    if (switchOn() && ConsentAnswers::analyticsAllowed())
+        platform::services().analytics->setUserProperty("spend_virtual_currency_property", std::to_string(total));
+}
+
+void EventLoggingController::HelpUsed(const std::string& helpName, int helpCount) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("economy_help_used",
+            {{"help_name", helpName}, {"help_count", num(helpCount)}, {"level_index", indexText()}, {"level_name", shortName()}});
+}
+
+void EventLoggingController::HelpEarned(const std::string& helpName, int amount, const std::string& source,
+                                        const std::string& placementId) {
+    if (!switchOn() || !backendReady()) return;
+    const auto [name, index] = cachedLevel(*this);
+    sendApp("economy_help_earned", {{"help_name", helpName},
+                                    {"value_economy", num(amount)},
+                                    {"source", source},
+                                    {"placement_id", placementId},
+                                    {"level_index", index},
+                                    {"level_name", name}});
+}
+
+void EventLoggingController::HandleHelpEarned(EconomyItemType itemType, int amount, const std::string& source,
+                                              const std::string& placement) {
+    if (switchOn())
+        sendApp("economy_help_earned", {{"level_name", fullName()},
+                                        {"level_index", currentIndexText()},
+                                        {"help_name", std::string(engine::enumName(itemType))},
+                                        {"source", source},
+                                        {"value_economy", num(amount)},
+                                        {"placement_id", placement}});
+    LogUserBalance(balance(EconomyItemType::Coins), balance(EconomyItemType::Skips), balance(EconomyItemType::Hints));
+}
+
+void EventLoggingController::EngageZeroEvent(const std::string& helpType) {
+    engine::SettingsStore& store = settingsStore();
+    const int count = store.getInt("engage_zero_helps_count", 0) + 1;
+    store.setInt("engage_zero_helps_count", count);
+    if (helpType != "coins") LogAppsFlyerParam("engage_zero_helps", {{"count", std::to_string(count)}});
+    if (!switchOn() || !backendReady()) return;
+    const std::string name = cachedLevel(*this).first;
+    sendApp("engage_zero_helps", {{"level_index", indexText()}, {"level_name", name}, {"help_type", helpType}});
+}
+
+void EventLoggingController::LogUserBalance(int coins, int skips, int hints) {
+    if (!Constants::firebaseLogEnabled || !CanLogEvents()) return;
+    sendApp("economy_balance", {{"coins", num(coins)}, {"skips", num(skips)}, {"hints", num(hints)}});
+}
+
+void EventLoggingController::LogUserBalanceOnLevelCompleted(int coins, int skips, int hints,
+                                                            const std::string& levelStatus) {
+    if (!Constants::firebaseLogEnabled || !CanLogEvents()) return;
+    sendApp("economy_balance_v2", {{"coins", num(coins)},
+                                   {"skips", num(skips)},
+                                   {"hints", num(hints)},
+                                   {"level_index", currentIndexText()},
+                                   {"level_name", fullName()},
+                                   {"levelStatus", levelStatus}});
+}
+
+void EventLoggingController::LogZeroEvent(const std::string& name) { marker("zero " + name); }
+
+// ---- purchases ----
+
+namespace {
+
+// Level index text * level name * id, and for purchase states the balances.
+std::string inappFull(const std::string& index, const std::string& name, const std::string& id, bool balances) {
+    std::string out = index + "*" + name + "*" + id;
+    if (balances)
+        out += "*c:" + std::to_string(balance(EconomyItemType::Coins)) + "*h:" +
+               std::to_string(balance(EconomyItemType::Hints)) + "*s:" + std::to_string(balance(EconomyItemType::Skips));
+    return out;
+}
+
+void addOrderId(platform::AnalyticsParameters& p, const std::string& orderId) {
+    if (!orderId.empty()) p.emplace_back("order_id", orderId);
+}
+
+} // namespace
+
+void EventLoggingController::LogPurchaseStatusImpression(const std::string& placement) {
+    if (!switchOn()) return;
+    const std::string index = currentIndexText();
+    const std::string name = fullName();
+    sendApp("purchase_status_impression", {{"iap_placement", placement},
+                                           {"level_index", index},
+                                           {"level_name", name},
+                                           {"inapp_full", inappFull(index, name, placement, false)}});
+}
+
+// The started and completed states: the order, the level and the descriptor
+// with the balances; not sent while the live-ops store handles purchases.
+void EventLoggingController::sendPurchaseState(const char* event, const std::string& productId,
+                                               const std::string& orderId, const std::string* source) {
+    if (!switchOn() || !backendReady() || Constants::kinoa_enabled) return;
+    const std::string index = indexText();
+    const std::string name = shortName();
+    platform::AnalyticsParameters p{{"iap_id", productId}};
+    addOrderId(p, orderId);
+    p.emplace_back("level_index", index);
+    p.emplace_back("level_name", name);
+    p.emplace_back("inapp_full", inappFull(index, name, productId, true));
+    if (source) p.emplace_back("source", *source);
+    sendApp(event, std::move(p));
+}
+
+void EventLoggingController::LogPurchaseStatusStarted(const std::string& productId, const std::string& orderId) {
+    sendPurchaseState("purchase_status_started", productId, orderId, nullptr);
+}
+
+void EventLoggingController::LogPurchaseStatusPending(const std::string& productId, const std::string& orderId) {
+    if (!switchOn() || !backendReady()) return;
+    platform::AnalyticsParameters p{{"iap_id", productId}};
+    addOrderId(p, orderId);
+    sendApp("purchase_status_pending", std::move(p));
+}
+
+void EventLoggingController::LogPurchaseStatusValidated(const std::string& productId, const std::string&,
+                                                        const std::string& orderId, float value,
+                                                        const std::string& placement, int levelIndex) {
+    if (!switchOn() || !backendReady()) return;
+    platform::AnalyticsParameters p{
+        {"iap_id", productId}, {"value", real(value)}, {"placement", placement}, {"level_index", num(levelIndex)}};
+    addOrderId(p, orderId);
+    sendApp("purchase_status_validated", std::move(p));
+}
+
+void EventLoggingController::LogPurchaseStatusCompleted(const std::string& productId, const std::string& orderId,
+                                                        const std::string& source) {
+    sendPurchaseState("purchase_status_completed", productId, orderId, &source);
+}
+
+void EventLoggingController::LogPurchaseStatusFailed(const std::string& productId, const std::string& orderId,
+                                                     const std::string&) {
+    if (!switchOn()) return;
+    platform::AnalyticsParameters p{{"iap_id", productId}};
+    addOrderId(p, orderId);
+    sendApp("purchase_status_failed", std::move(p));
+}
+
+// Gated like the others: a cancel is no reason to report with analytics off.
+void EventLoggingController::LogPurchaseStatusCanceled(const std::string& productId, const std::string& source) {
+    if (!switchOn()) return;
+    sendApp("purchase_status_canceled", {{"inappid", productId}, {"source", source}});
+}
+
+void EventLoggingController::KinoaInAppStartedEvent(const std::string& type, const std::string& name,
+                                                    const std::string& duration) {
+    if (!Constants::firebaseLogEnabled) return;
+    sendApp("kinoa_event_started", {{"help_type", type},
+                                    {"help_name", name},
+                                    {"live_event_duration", duration},
+                                    {"level_name", fullName()},
+                                    {"level_index", currentIndexText()}});
+}
+
+void EventLoggingController::LogFirebasePurchaseClick(const std::string& productId, const std::string& placement) {
+    marker("purchase click " + productId + " " + placement);
+}
+
+void EventLoggingController::LogFirebasePurchaseDone(const std::string& productId, const std::string& placement) {
+    marker("purchase done " + productId + " " + placement);
+}
+
+void EventLoggingController::LogujFacebookPurchase(float price) { marker("purchase price " + std::to_string(price)); }
+
+// ---- ads ----
 
 void EventLoggingController::LogEventWithParametersForFirebaseNeededForCampaigns(
     const std::string& valueMicros, const std::string&, const std::string&, const std::string& adUnitId,
     const std::string&, const std::string& adFormat, const std::string& adPlacement) {
-    const LevelManager* manager = LevelManager::instance.get();
-    const std::string name = manager && manager->singleLevel && manager->singleLevel->levelName.size() > 5
-                                 ? manager->singleLevel->levelName.substr(5)
-                                 : std::string();
-    const std::string index = startedLevelNumber();
-    LogEvent("paid_ad_impression", {{"ad_format", adFormat},
-                                    {"ad_unit_id", adUnitId},
-                                    {"ad_placement", adPlacement},
-                                    {"level_index", index},
-                                    {"level_name", name},
-                                    {"value", valueMicros},
-                                    {"inapp_full", index + "*" + name + "*" + adPlacement}});
+    if (!switchOn() || !backendReady()) return;
+    const std::string index = indexText();
+    const std::string name = shortName();
+    sendApp("paid_ad_impression", {{"ad_format", adFormat},
+                                   {"ad_unit_id", adUnitId},
+                                   {"ad_placement", adPlacement},
+                                   {"level_index", index},
+                                   {"level_name", name},
+                                   {"value", valueMicros},
+                                   {"inapp_full", inappFull(index, name, adPlacement, false)}});
+}
+
+void EventLoggingController::LogEventPaidAdClick(const std::string& adFormat, const std::string& adUnitId,
+                                                 const std::string& adPlacement) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("paid_ad_cl", {{"ad_format", adFormat}, {"ad_unit_id", adUnitId}, {"ad_placement", adPlacement}});
 }
 
 void EventLoggingController::LogAdImpressionRevenue(double revenue, const std::string& adSource,
                                                     const std::string& adFormat, const std::string& adUnitName,
                                                     const std::string& precisionType) {
-    LogEvent("Ad_Impression_Revenue", {{"value", revenue},
-                                       {"currency", std::string("USD")},
-                                       {"ad_platform", std::string("AdMob")},
-                                       {"ad_source", adSource},
-                                       {"ad_format", adFormat},
-                                       {"ad_unit_name", adUnitName},
-                                       {"precisionType", precisionType}});
+    if (!switchOn()) return;
+    sendApp("Ad_Impression_Revenue", {{"value", revenue},
+                                      {"currency", std::string(kUsd)},
+                                      {"ad_platform", std::string("AdMob")},
+                                      {"ad_source", adSource},
+                                      {"ad_format", adFormat},
+                                      {"ad_unit_name", adUnitName},
+                                      {"precisionType", precisionType}});
+}
+
+void EventLoggingController::LogEventForAds(const std::string& eventName, const std::string& adFormat,
+                                            const std::string& adPlacement) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp(eventName, {{"ad_format", adFormat}, {"ad_placement", adPlacement}});
+}
+
+void EventLoggingController::LogRewardWatched(const std::string&) {
+    engine::SettingsStore& store = settingsStore();
+    const int n = store.getInt("watchedRewardedVideos", 0);
+    store.setInt("watchedRewardedVideos", n + 1);
+    const char* name = n == 0 ? "rw_watched_01" : n == 2 ? "rw_watched_03" : n == 4 ? "rw_watched_05" : n == 9 ? "rw_watched_10" : nullptr;
+    if (name) LogAppsFlyer(name);
 }
 
 void EventLoggingController::LogTotalAdsRevenue(double accumulated, const std::string& eventName) {
-    LogEvent(eventName, {{"value", accumulated}, {"currency", std::string("USD")}});
+    if (!switchOn()) return;
+    sendApp(eventName, {{"value", accumulated}, {"currency", std::string(kUsd)}});
+}
+
+void EventLoggingController::LogRewardLoaded(const std::string& adUnit) { marker("reward loaded " + adUnit); }
+void EventLoggingController::LogRewardShown(const std::string& adUnit) { marker("reward shown " + adUnit); }
+void EventLoggingController::LogRewardFailed(const std::string& adUnit) { marker("reward failed " + adUnit); }
+void EventLoggingController::LogRewardedVideoWatchedFirstTime() { marker("first rewarded video"); }
+
+// ---- revenue ----
+
+void EventLoggingController::sendRevenue(const char* event, float usd) {
+    if (!switchOn()) return;
+    engine::Handle<EventLoggingController> self(this);
+    const std::string name = event;
+    later([self, name, usd] {
+        if (!self || !switchOn() || !backendReady()) return;
+        const platform::AnalyticsParameters p{{"value", real(usd)}, {"currency", std::string(kUsd)}};
+        self->sendApp(name, p);
+        if (name != "ltv_total") return;
+        if (settingsStore().hasKey("retarget_user")) self->sendApp("ltv_total_retarget", p);
+        if (settingsStore().hasKey("first_time_video_log")) self->sendApp("ltv_total_rewarded", p);
+    });
+}
+
+void EventLoggingController::LogEventForCurrentSessionEarnings(float usd) { sendRevenue("ltv_total", usd); }
+void EventLoggingController::LogEventForCurrentSessionEarningsForAds(float usd) { sendRevenue("ltv_adrevenue", usd); }
+void EventLoggingController::LogEventForCurrentSessionEarningsInApp(float usd) { sendRevenue("ltv_iap", usd); }
+
+void EventLoggingController::LogTestEventForInAppRevenue(const std::string& productId, const std::string& currency,
+                                                         float value, float usd) {
+    marker("in-app revenue " + productId + " " + std::to_string(value) + " " + currency + " = " + std::to_string(usd) + " USD");
+}
+
+// ---- story and UI ----
+
+void EventLoggingController::LogujStoryLevels(const std::string& storyStep) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("gameplay_story", {{"story_step", storyStep}, {"level_index", indexText()}});
+}
+
+void EventLoggingController::LogujStorySkipLevels(const std::string& storyStep) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("gameplay_story_skip", {{"story_skip", storyStep}, {"level_index", indexText()}});
+}
+
+void EventLoggingController::LogujStoryEvidenceDialog(const std::string& location) { LogEventEvidenceBtnCl(location); }
+
+void EventLoggingController::LogEventEvidenceBtnCl(const std::string& placement) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("evidence_btn_cl", {{"events_placement", placement}, {"level_index", indexText()}});
+}
+
+void EventLoggingController::LogujStoryEvidenceReplayStory(int toLevel) {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("replay_story", {{"level_replay_index", GetLevelIndexInFormat(toLevel)}, {"level_index", indexText()}});
+}
+
+void EventLoggingController::LogEventStoryBtnSettingsCl() {
+    if (!switchOn() || !backendReady()) return;
+    sendApp("story_btn_settings_cl", {});
+}
+
+void EventLoggingController::LogRateDialog(const std::string& tags, const std::string& message,
+                                           const std::string& sendOption, int rate) {
+    if (!switchOn()) return;
+    sendApp("ui_rate_dialog", {{"tags", tags}, {"message", message}, {"send_option", sendOption}, {"rate", std::to_string(rate)}});
+}
+
+void EventLoggingController::LogIconChange(const std::string& iconName, bool enabled) {
+    if (!switchOn()) return;
+    sendApp("icon_change_event", {{"icon_change_enabled", std::string(enabled ? "True" : "False")}, {"icon_name", iconName}});
 }
 
 } // namespace game

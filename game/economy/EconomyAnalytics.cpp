@@ -6,54 +6,46 @@ namespace game {
 
 namespace {
 
-platform::AnalyticsValue num(int v) { return static_cast<long long>(v); }
-
 EventLoggingController* hub() { return EventLoggingController::instance.get(); }
-
-void send(const std::string& name, platform::AnalyticsParameters parameters) {
-    if (EventLoggingController* h = hub()) h->LogEvent(name, std::move(parameters));
-}
 
 } // namespace
 
 bool EconomyAnalytics::available() { return hub() != nullptr; }
 
 void EconomyAnalytics::CoinsSpent(const std::string& item, int amount, int previousBalance) {
-    send("coins_spent", {{"item", item}, {"amount", num(amount)}, {"previous_balance", num(previousBalance)}});
+    if (EventLoggingController* h = hub()) h->CoinsSpent(item, amount, previousBalance);
 }
 
 void EconomyAnalytics::CoinsEarned(int amount, int previousBalance, const std::string& source, const std::string& placement) {
-    send("coins_earned", {{"amount", num(amount)},
-                          {"previous_balance", num(previousBalance)},
-                          {"source", source},
-                          {"placement", placement}});
+    if (EventLoggingController* h = hub()) h->CoinsEarned(amount, previousBalance, source, placement);
 }
 
 void EconomyAnalytics::HelpEarned(const std::string& helpName, int amount, const std::string& source, const std::string& placement) {
-    send("help_earned", {{"help_name", helpName}, {"amount", num(amount)}, {"source", source}, {"placement_id", placement}});
+    if (EventLoggingController* h = hub()) h->HelpEarned(helpName, amount, source, placement);
 }
 
 void EconomyAnalytics::HelpEarnedEvent(EconomyItemType type, int amount, const std::string& source, const std::string& placement) {
-    send("economy_help_earned", {{"help_name", std::string(engine::enumName(type))},
-                                 {"amount", num(amount)},
-                                 {"source", source},
-                                 {"placement_id", placement}});
+    if (EventLoggingController* h = hub()) h->economyHelpEarnedEvent.raise(type, amount, source, placement);
 }
 
 void EconomyAnalytics::HelpUsed(const std::string& typeOfHelp, int helpCount) {
-    send("help_used", {{"type_of_help", typeOfHelp}, {"help_count", num(helpCount)}});
+    if (EventLoggingController* h = hub()) h->HelpUsed(typeOfHelp, helpCount);
 }
 
-void EconomyAnalytics::EngageZeroEvent(const std::string& helpType) { send("engage_zero", {{"help_type", helpType}}); }
+void EconomyAnalytics::EngageZeroEvent(const std::string& helpType) {
+    if (EventLoggingController* h = hub()) h->EngageZeroEvent(helpType);
+}
 
-void EconomyAnalytics::LogZeroEvent(const std::string& name) { send(name, {}); }
+void EconomyAnalytics::LogZeroEvent(const std::string& name) {
+    if (EventLoggingController* h = hub()) h->LogZeroEvent(name);
+}
 
 void EconomyAnalytics::LogUserBalance(int coins, int skips, int hints) {
-    send("user_balance", {{"coins", num(coins)}, {"skips", num(skips)}, {"hints", num(hints)}});
+    if (EventLoggingController* h = hub()) h->LogUserBalance(coins, skips, hints);
 }
 
 void EconomyAnalytics::SpendVirtualCurrency(int skipsBought, int hintsBought) {
-    send("spend_virtual_currency", {{"skips_bought", num(skipsBought)}, {"hints_bought", num(hintsBought)}});
+    if (EventLoggingController* h = hub()) h->SpendVirtualCurrency(skipsBought, hintsBought);
 }
 
 void EconomyAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
@@ -61,9 +53,13 @@ void EconomyAnalytics::SetUserProperty(const std::string& name, const std::strin
 }
 
 void EconomyAnalytics::PurchaseStatus(const std::string& state, const std::string& productId, const std::string& detail) {
-    platform::AnalyticsParameters p{{"iap_id", productId}};
-    if (!detail.empty()) p.emplace_back("detail", detail);
-    send("purchase_status_" + state, std::move(p));
+    EventLoggingController* h = hub();
+    if (!h) return;
+    if (state == "started") h->LogPurchaseStatusStarted(productId, "");
+    else if (state == "pending") h->LogPurchaseStatusPending(productId, "");
+    else if (state == "completed") h->LogPurchaseStatusCompleted(productId, "", detail);
+    else if (state == "canceled") h->LogPurchaseStatusCanceled(productId, detail);
+    else h->LogPurchaseStatusFailed(productId, "", detail);
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/ads/AdsManager.h"
+#include "game/analytics/EventLoggingController.h"
+#include "game/analytics/TaiChiController.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
@@ -13,6 +15,8 @@
 #include "game/testing/cheats/CheatAccess.h"
 #include "platform/Services.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
+
+#include <cstdint>
 
 namespace game {
 
@@ -81,6 +85,7 @@ void FirebaseCustomController::InitializeFirebaseNew() {
         return;
     }
     initialized = true;
+    EventLoggingController::OnBackendReady();
     config->setDefaults(BuildDefaults());
     fetchThenActivate(
         [](FirebaseCustomController& self, const platform::RemoteConfig&) {
@@ -152,6 +157,9 @@ void FirebaseCustomController::readSwitches(const platform::RemoteConfig& values
     Constants::hint_effect_enabled = values.getBool("hint_effect_enabled");
     Constants::needToUpdate = values.getBool("force_update");
     Constants::isUserInTier1Country = values.getBool("is_user_in_tier1_country");
+    if (values.has("ua_ads_revenue_treshold"))
+        TaiChiController::SetRemoteThresholdCents(static_cast<std::int64_t>(values.getNumber("ua_ads_revenue_treshold")));
+    if (values.has("analytics_test_version")) AnalyticsConstants::testVersionName = values.getString("analytics_test_version");
 }
 
 void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& values) {

@@ -8,6 +8,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/startup/ConsentAnswers.h"
 #include "platform/Services.h"
+#include "platform/attribution/AttributionKeys.h"
 #include "platform/core/MainThread.h"
 
 #include <utility>
@@ -26,12 +27,16 @@ std::string member(const platform::ConversionData& data, const std::string& key)
     return it == data.end() || it->second.empty() ? "Unknown" : it->second;
 }
 
+// Queued for the next flush, and set at once where the switch allows it.
 void setProperties(const std::vector<std::pair<std::string, std::string>>& properties) {
     EventLoggingController* events = EventLoggingController::instance.get();
+    if (!events) return;
+    const bool refused = ConsentAnswers::known() && !ConsentAnswers::analyticsAllowed();
     for (const auto& [name, value] : properties) {
         engine::Log::info(kTag, "conversion property " + name + " = " + value);
-        if (events) events->SetUserProperty(name, value);
+        if (!refused) events->UserpropertiesList.push_back({name, value});
     }
+    for (const auto& [name, value] : properties) events->changePropertyEvent.raise(name, value);
 }
 
 } // namespace
@@ -56,6 +61,9 @@ void AttributionController::start() {
             if (self) self->onConversionDataFail(error);
         };
     }
+    const platform::AttributionSettings keys = platform::attributionKeysFromSettings();
+    if (devKey.empty()) devKey = keys.devKey;
+    if (appID.empty()) appID = keys.appId;
     service().initialize({devKey, appID, isDebug}, std::move(listener));
     service().setDataCollection(ConsentAnswers::attributionAllowed());
     initialized_ = true;

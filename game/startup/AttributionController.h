@@ -6,8 +6,9 @@
 // clears when it fetches), and reports ad revenue to it. It honours the stored
 // consent: without an allowed answer (refused, under age or not known yet)
 // the service's data collection stays off and it is never started. Its
-// object survives scene loads; the key and id are settings of the scene,
-// never logged.
+// object survives scene loads; the key and id come from the deployment's
+// settings (platform/attribution/AttributionKeys.h), never from scene data,
+// and are never logged.
 
 #include "game/startup/StartupStatics.h"
 
@@ -27,7 +28,7 @@ public:
     static inline bool& conversionSet = startupStatics.conversionSet;
     static inline bool& fetchDataAsyncAAF = startupStatics.fetchDataAsyncAAF;
 
-    std::string devKey;
+    std::string devKey; // empty at start: taken from the settings
     std::string appID;
     bool isDebug = false;
     bool getConversionData = true;

@@ -140,8 +140,6 @@ void registerStartupTypes() {
         .method("CancelDownloads", &AssetManagementController::CancelDownloads)
         .method("RestartDownloads", &AssetManagementController::RestartDownloads);
     reg.addComponent<AttributionController, Behaviour>("AttributionController")
-        .field("devKey", &AttributionController::devKey)
-        .field("appID", &AttributionController::appID)
         .field("isDebug", &AttributionController::isDebug)
         .field("getConversionData", &AttributionController::getConversionData)
         .method("StartAttribution", &AttributionController::StartAttribution)

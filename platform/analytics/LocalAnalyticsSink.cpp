@@ -18,8 +18,9 @@ double utcSeconds() {
 
 } // namespace
 
-LocalAnalyticsSink::LocalAnalyticsSink(const Json& section, const std::filesystem::path& dataDir) {
-    std::string name = profileValue<std::string>(section, "file", "analytics.jsonl");
+LocalAnalyticsSink::LocalAnalyticsSink(const Json& section, const std::filesystem::path& dataDir,
+                                       const std::string& defaultFile) {
+    std::string name = profileValue<std::string>(section, "file", defaultFile);
     if (!dataDir.empty() && !name.empty()) file_ = dataDir / std::filesystem::path(name).filename();
 }
 

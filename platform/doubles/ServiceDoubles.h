@@ -45,6 +45,7 @@ public:
     std::shared_ptr<CursorDouble> cursor = std::make_shared<CursorDouble>();
     // The local backend records what it is told, in memory here.
     std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>(Json(), std::filesystem::path());
+    std::shared_ptr<AnalyticsSinkDouble> audience = std::make_shared<AnalyticsSinkDouble>();
 
 private:
     Services set_;

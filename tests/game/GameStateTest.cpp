@@ -59,7 +59,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::BattlepassLevelDoneDialog::levelDoneState = game::LevelDoneState::Skipped;
     game::Constants::storyEnabled = false;
     game::Constants::isTestAds = true;
-    game::UserEarningsController::adEarningsUsd = 2;
+    game::UserEarningsController::inappPricesDictionary["coins_500"] = {};
     game::Constants::platformType = game::Constants::PlatformType::Steam;
     game::SoundManager::musicOn = false;
     game::settingsStore().setInt("k", 1); // the in-memory store used without an engine

@@ -7,6 +7,7 @@
 #include "support/ChildProcess.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/SettingsTestUtil.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,9 @@ using settings_test::TempDir;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using tool_test::Result;
 
-Result run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int code = app::runSettingsCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Result run(std::vector<std::string> args) { return tool_test::runTool(app::runSettingsCommand, args); }
 
 TEST(SettingsCommand, SetGetListDelete) {
     TempDir dir;

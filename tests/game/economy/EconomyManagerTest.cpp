@@ -19,7 +19,7 @@ TEST_F(EconomyManagerTest, ARewardBundleGrantsEveryEntryLogsItsEarningAndRefresh
     EXPECT_EQ(economy->hints, 2) << "entries after one that cannot be granted are still granted";
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot be granted"));
-    const platform::RecordedEvent* earned = doubles.analytics->last("coins_earned");
+    const platform::RecordedEvent* earned = doubles.analytics->last("economy_earn_virtual_currency");
     ASSERT_TRUE(earned);
     EXPECT_EQ(earned->text("source"), "in_app");
     EXPECT_EQ(earned->text("placement"), "new_special_offer");
@@ -49,7 +49,7 @@ TEST_F(EconomyManagerTest, TheCoinEarningOfABundleFollowsItsId) {
         RewardableItem bundle{{{EconomyItemType::Coins, c.amount}}, c.id};
         economy->RewardItem(bundle, "free", "level_complete");
         EXPECT_EQ(economy->coins, before + c.amount) << "granted either way";
-        const platform::RecordedEvent* earned = doubles.analytics->last("coins_earned");
+        const platform::RecordedEvent* earned = doubles.analytics->last("economy_earn_virtual_currency");
         ASSERT_EQ(earned != nullptr, c.source != nullptr);
         if (!earned) continue;
         EXPECT_EQ(earned->text("source"), c.source);
@@ -66,7 +66,7 @@ TEST_F(EconomyManagerTest, SpendsCountPerLevelAndTheMiniGameSkipsForTheWholeRun)
     for (int i = 0; i < 3; ++i) economy->SpendSkipMG();
     economy->Setup();
     economy->SpendSkipMG();
-    EXPECT_EQ(doubles.analytics->last("help_used")->number("help_count"), 4);
+    EXPECT_EQ(doubles.analytics->last("economy_help_used")->number("help_count"), 4);
     EXPECT_EQ(economy->GetNumberOfMinigameSkipsUsedDuringLiveEvent(), 4);
     EXPECT_EQ(economy->GetNumberOfSkipsUsedDuringLiveEvent(), 4);
     economy->ResetLiveEventAnalyticsVariables();
@@ -82,15 +82,15 @@ TEST_F(EconomyManagerTest, HintZeroAndCoinsZeroAreSentOncePerInstallation) {
     EXPECT_TRUE(store().hasKey("can_log_zero_hints_2")) << "climbed back above zero";
     economy->SpendHint();
     EXPECT_TRUE(store().hasKey("zero_hints_2_log"));
-    EXPECT_EQ(doubles.analytics->count("hint_zero"), 1u);
-    EXPECT_EQ(doubles.analytics->count("coins_zero"), 1u);
+    EXPECT_EQ(log.count("marker zero hint_zero"), 1u);
+    EXPECT_EQ(log.count("marker zero coins_zero"), 1u);
 }
 
 TEST_F(EconomyManagerTest, ABurstOfAddsSendsOneBalanceLogWithTheLastBalances) {
     for (int i = 0; i < 5; ++i) economy->inventory.AddCoins(10);
     seconds(1.2);
-    ASSERT_EQ(doubles.analytics->count("user_balance"), 1u);
-    EXPECT_EQ(doubles.analytics->last("user_balance")->number("coins"), 50);
+    ASSERT_EQ(doubles.analytics->count("economy_balance"), 1u);
+    EXPECT_EQ(doubles.analytics->last("economy_balance")->number("coins"), 50);
 }
 
 TEST_F(EconomyManagerTest, CoinPurchasesPayTheirPriceAndGrantAtOnce) {

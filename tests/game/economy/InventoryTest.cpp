@@ -112,13 +112,16 @@ TEST_F(InventoryTest, SpendingToZeroSendsTheZeroEventThatFitsTheOtherBalances) {
         inv().skipsBalance = c.skips;
         doubles.analytics->events.clear();
         c.spend(inv());
-        ASSERT_EQ(doubles.analytics->count("engage_zero"), 1u);
-        EXPECT_EQ(doubles.analytics->last("engage_zero")->text("help_type"), c.helpType);
+        ASSERT_EQ(doubles.analytics->count("engage_zero_helps"), 1u);
+        EXPECT_EQ(doubles.analytics->last("engage_zero_helps")->text("help_type"), c.helpType);
     }
-    // The coins spent event carries the balance before the spend.
+    // The coins spent event carries what they were spent on and the amount.
     inv().coinsBalance = 500;
     inv().TryToSpendCoins(120, "hint_pack_3");
-    EXPECT_EQ(doubles.analytics->last("coins_spent")->number("previous_balance"), 500);
+    const platform::RecordedEvent* spent = doubles.analytics->last("economy_spend_virtual_currency");
+    ASSERT_TRUE(spent);
+    EXPECT_EQ(spent->text("virtual_currency_name"), "hint_pack_3");
+    EXPECT_EQ(spent->text("value_economy"), "120");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "EconomyFixture.h"
 
 #include "game/economy/StoreOrderJournal.h"
+#include "game/level/Constants.h"
 
 using namespace economy_test;
 using game::DialogIDs;
@@ -42,6 +43,7 @@ TEST_F(PurchaseRoadTest, EachStoreOutcomeGrantsOnlyAPaidOrderAndConfirmsItAfterT
         {"cancelled", PurchaseStatus::Canceled, 0, false, DialogIDs::UnsuccessfulPurchaseDialog, true, "purchase_status_canceled"},
         {"waiting for payment", PurchaseStatus::Pending, 0, false, DialogIDs::UnsuccessfulPurchaseDialog, false, "purchase_status_pending"},
     };
+    game::Constants::kinoa_enabled = false; // else the completed state is not sent
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         economy->coins = 0;
@@ -105,7 +107,8 @@ TEST_F(PurchaseRoadTest, AForgedReceiptIsRefusedAndTheOrderIsNotConfirmed) {
         EXPECT_EQ(economy->coins, 0);
         EXPECT_TRUE(billing().confirmed.empty());
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "fails the signature check"));
-        EXPECT_EQ(doubles.analytics->last("purchase_status_failed")->text("detail"), "invalid_receipt");
+        ASSERT_TRUE(doubles.analytics->last("purchase_status_failed"));
+        EXPECT_FALSE(doubles.analytics->last("purchase_status_failed")->has("receipt"));
         billing().forgeSignatures = false;
         billing().signingKey = platform::StoreDouble::kTestKey;
     }

@@ -15,6 +15,7 @@
 using namespace level_test;
 using Done = game::LevelDoneDialog::LevelDoneState;
 using Status = game::EventLoggingController::LevelStatus;
+using Report = game::EventLoggingController::LevelReport;
 
 class LevelBookkeepingTest : public LevelFixture {
 protected:
@@ -26,16 +27,16 @@ protected:
         order->SetDefaultLevels(makeLevels({"A1", "A2", "A3"}));
         order->GenerateLevels(false, false);
         analytics = add<game::EventLoggingController>("Analytics");
+        analytics->levelReported.add([this](Report r) { reports_.push_back(std::move(r)); });
         economy = add<game::EconomyManager>("Economy");
         services = add<game::GameServicesController>("GameServices");
         story = add<game::StoryController>("Story");
         offers = add<game::NewSpecialOffersManager>("Offers");
     }
     std::shared_ptr<SingleLevel> level(int i) { return order->finalLevels[static_cast<size_t>(i)]; }
-    // What went to the platform: level reports, the levels achievement, scores.
-    std::vector<platform::RecordedEvent> reports() const {
-        return doubles.analytics->named(game::EventLoggingController::kLevelReportEvent);
-    }
+    // What the hub was told (level reports) and what went to the platform:
+    // the levels achievement, scores.
+    const std::vector<Report>& reports() const { return reports_; }
     int levelsCompleted() const {
         return doubles.gameServices->stepsOf(game::GameServicesController::kCompleteLevelsAchievement);
     }
@@ -49,6 +50,7 @@ protected:
     game::GameServicesController* services = nullptr;
     game::StoryController* story = nullptr;
     game::NewSpecialOffersManager* offers = nullptr;
+    std::vector<Report> reports_;
 };
 
 TEST_F(LevelBookkeepingTest, CompletionDependsOnWhatTheLevelWasBefore) {
@@ -86,7 +88,7 @@ TEST_F(LevelBookkeepingTest, CompletionDependsOnWhatTheLevelWasBefore) {
         EXPECT_EQ(store().getString(l->LevelStateKey()), "Completed");
         EXPECT_TRUE(game::ChooseLevelDialog::levelsDidChange);
         ASSERT_FALSE(reports().empty());
-        EXPECT_EQ(reports().back().text("isFistTimeCompleted"), c.fullPoints ? "true" : "false");
+        EXPECT_EQ(reports().back().isFistTimeCompleted, c.fullPoints);
     }
 }
 
@@ -111,7 +113,7 @@ TEST_F(LevelBookkeepingTest, SkipGivesTwoPointsAndChangesOnlyTheActiveLevel) {
         EXPECT_EQ(game::BattlepassLevelDoneDialog::levelDoneState, c.battlePass);
         EXPECT_EQ(store().getInt("previousScore"), scoreBefore + 2);
         EXPECT_EQ(levelsCompleted(), 0);
-        EXPECT_EQ(reports().back().text("levelStatus"), "Completed_Skip");
+        EXPECT_EQ(reports().back().levelStatus, Status::Completed_Skip);
     }
 }
 
@@ -205,17 +207,17 @@ TEST_F(LevelBookkeepingTest, LevelReportTextsFollowTheStatusAndTheHelpUsed) {
         default: l->LevelRestarted(); break;
         }
         ASSERT_FALSE(reports().empty());
-        const platform::RecordedEvent r = reports().back();
-        EXPECT_EQ(r.text("levelStatus"), engine::enumName(c.status));
-        EXPECT_EQ(r.text("levelName"), "Room A3");
-        EXPECT_EQ(r.number("levelIndex"), 3);
-        EXPECT_EQ(r.number("coinsbalans"), 120);
-        EXPECT_EQ(r.number("timespent"), c.status == Status::Started ? 0.0 : 42.0);
-        EXPECT_EQ(r.text("completed_without_help"), c.withoutHelp);
-        EXPECT_EQ(r.text("completed_using_hints"), c.usingHints);
-        EXPECT_EQ(r.text("completed_using_skip"), c.usingSkip);
-        EXPECT_EQ(r.text("completed_using_any_help"), c.anyHelp);
-        EXPECT_EQ(r.text("completed_using_hint_and_skip"), c.hintAndSkip);
+        const Report r = reports().back();
+        EXPECT_EQ(r.levelStatus, c.status);
+        EXPECT_EQ(r.levelName, "Room A3");
+        EXPECT_EQ(r.levelIndex, 3);
+        EXPECT_EQ(r.coinsbalans, 120);
+        EXPECT_EQ(r.timespent, c.status == Status::Started ? 0.0f : 42.0f);
+        EXPECT_EQ(r.completed_without_help, c.withoutHelp);
+        EXPECT_EQ(r.completed_using_hints, c.usingHints);
+        EXPECT_EQ(r.completed_using_skip, c.usingSkip);
+        EXPECT_EQ(r.completed_using_any_help, c.anyHelp);
+        EXPECT_EQ(r.completed_using_hint_and_skip, c.hintAndSkip);
     }
 }
 
@@ -223,7 +225,7 @@ TEST_F(LevelBookkeepingTest, AStartIsReportedOncePerStartedIndex) {
     auto a1 = level(0), a2 = level(1);
     auto starts = [&] {
         auto all = reports();
-        return std::count_if(all.begin(), all.end(), [](const auto& r) { return r.text("levelStatus") == "Started"; });
+        return std::count_if(all.begin(), all.end(), [](const Report& r) { return r.levelStatus == Status::Started; });
     };
     order->startedLevelIndex = 0;
     a1->LevelStarted();
