@@ -11,16 +11,11 @@ EventLoggingController* hub() { return EventLoggingController::instance.get(); }
 } // namespace
 
 void AdAnalytics::ForAds(const std::string& event, const std::string& adFormat, const std::string& adPlacement) {
-    if (EventLoggingController* log = hub()) log->LogEvent(event, {{"ad_format", adFormat}, {"ad_placement", adPlacement}});
+    if (EventLoggingController* log = hub()) log->LogEventForAds(event, adFormat, adPlacement);
 }
 
-void AdAnalytics::PaidAdClick(const std::string& adFormat, const std::string& adUnitId, const std::string& adPlacement) {
-    if (EventLoggingController* log = hub())
-        log->LogEvent("paid_ad_cl", {{"ad_format", adFormat}, {"ad_unit_id", adUnitId}, {"ad_placement", adPlacement}});
-}
-
-void AdAnalytics::RewardWatched(const std::string& adPlacement) {
-    if (EventLoggingController* log = hub()) log->LogEvent("rw_watched", {{"ad_placement", adPlacement}});
+void AdAnalytics::RewardWatched(const std::string& adUnit) {
+    if (EventLoggingController* log = hub()) log->LogRewardWatched(adUnit);
 }
 
 void AdAnalytics::RewardedUserProperty(int videosWatched) {

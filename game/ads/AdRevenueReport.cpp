@@ -5,6 +5,7 @@
 #include "engine/util/Rounding.h"
 #include "game/ads/AdUnitId.h"
 #include "game/ads/AdsStatics.h"
+#include "game/analytics/CurrencyConversationHelper.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/TaiChiController.h"
 #include "game/analytics/UserEarningsController.h"
@@ -36,10 +37,11 @@ void audience(const std::string& unitId, const std::string& name, const std::str
 } // namespace
 
 std::optional<double> AdRevenueReport::UsdOf(const platform::AdPaidValue& paid) {
-    const double value = static_cast<double>(static_cast<float>(static_cast<double>(paid.micros) / 1e6));
-    if (paid.currency.empty() || paid.currency == "USD") return value;
-    engine::Log::warning(kTag, "ad revenue in " + paid.currency + " is not reported: no rate to US dollars");
-    return std::nullopt;
+    if (paid.currency.empty() || paid.currency == CurrencyConversationHelper::kUsd)
+        return static_cast<double>(static_cast<float>(static_cast<double>(paid.micros) / 1e6));
+    const std::optional<double> usd = CurrencyConversationHelper::AdRevenueInUsd(paid.micros, paid.currency);
+    if (!usd) engine::Log::warning(kTag, "ad revenue in " + paid.currency + " is not reported: no rate to US dollars");
+    return usd;
 }
 
 std::string AdRevenueReport::PrecisionName(int precision) {

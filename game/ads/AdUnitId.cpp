@@ -26,10 +26,7 @@ using ad_json::readField;
 
 } // namespace
 
-std::string AdUnitId::AdTypeName() const {
-    const std::string name = engine::enumName(adType);
-    return name;
-}
+std::string AdUnitId::AdTypeName() const { return engine::enumName(adType); }
 
 void AdUnitId::InitializeAd() {
     if (!isEnabled) {

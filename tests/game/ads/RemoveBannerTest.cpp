@@ -6,6 +6,7 @@
 #include "game/ads/BannerXButtonInAppManager.h"
 #include "game/ads/RemoveBannerForXController.h"
 #include "game/ads/RemoveBannerOfferDialog.h"
+#include "game/economy/EconomyManager.h"
 
 using namespace ads_test;
 using game::RemoveBannerForXController;
@@ -60,6 +61,20 @@ TEST_F(RemoveBannerTest, ATwentyFourHourPeriodRunsThroughItsLastSecondAndSurvive
     RemoveBannerForXController::StoreLong("wide", 0x1'2345'6789LL);
     EXPECT_EQ(RemoveBannerForXController::ReadLong("wide"), 0x1'2345'6789LL);
     EXPECT_FALSE(again->ShouldShowOffer()) << "not outside the gameplay screen";
+}
+
+TEST_F(RemoveBannerTest, TheOffersVideoBuysAPeriodNotAdRemovalForEver) {
+    auto* controller = add<RemoveBannerForXController>("RemoveBanner");
+    auto* economy = add<game::EconomyManager>("Economy");
+    frames(1);
+    game::PurchasableItem item;
+    item.itemType = game::PurchasableItem::ItemType::RemoveAdsForXTime;
+    item.purchaseType = game::PurchasableItem::PurchaseType::ForVideo;
+    item.durationOfTurnOff = 24;
+    controller->removeAdsForXItem = item;
+    economy->ItemPurchased(&item);
+    EXPECT_TRUE(controller->IsRemoveBannerActive());
+    EXPECT_FALSE(economy->inventory.adsAreRemoved);
 }
 
 TEST_F(RemoveBannerTest, TheOfferTextShowsTheItemsHours) {
