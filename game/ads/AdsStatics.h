@@ -4,12 +4,16 @@
 // switches in `Constants` (through AdsConstants). Main thread only; resetGameState puts
 // each back to the value written here.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
 namespace game {
 
 class AdsManager;
+class AdsPreloadingController;
+class BannerXButtonInAppManager;
+class RemoveBannerForXController;
 
 struct AdsStatics {
     bool isTestAds = false;
@@ -25,6 +29,13 @@ struct AdsStatics {
     bool isUserInTier1Country = false;
     bool show_backup_dialog_only_on_level_done = false;
     engine::Handle<AdsManager> adsManager;
+    engine::Handle<AdsPreloadingController> adsPreloadingController;
+    engine::Handle<BannerXButtonInAppManager> bannerXButtonInAppManager;
+    engine::Handle<RemoveBannerForXController> removeBannerForXController;
+    int bannerCount = 0;          // banners on screen
+    float timeOfAdStarted = 0;    // real seconds since start of the last preloaded full-screen ad
+    bool interstitialPauseRuns = false;
+    engine::Event<> newSPOfferVideoLoadedEvent; // a special-offer video loaded or failed to
 
     bool operator==(const AdsStatics&) const = default;
 };
@@ -46,6 +57,7 @@ struct AdsConstants {
     static inline bool& isDefaultLocation = adsStatics.isDefaultLocation;
     static inline bool& isUserInTier1Country = adsStatics.isUserInTier1Country;
     static inline bool& show_backup_dialog_only_on_level_done = adsStatics.show_backup_dialog_only_on_level_done;
+    static inline engine::Event<>& newSPOfferVideoLoadedEvent = adsStatics.newSPOfferVideoLoadedEvent;
 };
 
 } // namespace game

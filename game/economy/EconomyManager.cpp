@@ -5,6 +5,7 @@
 #include "engine/util/Format.h"
 #include "game/EngineAccess.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/RemoveBannerForXController.h"
 #include "game/economy/EconomyAnalytics.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/economy/RewardableItem.h"
@@ -567,8 +568,17 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
         RewardSpecialItems(item);
         addPending(item);
         break;
-    case Type::DurableInApp:
     case Type::RemoveAdsForXTime:
+        // The video buys a no-banner period where the controller runs.
+        if (RemoveBannerForXController* removeBanner = RemoveBannerForXController::instance.get()) {
+            removeBanner->RemoveBanner();
+            hideGameScreenBanner();
+            if (UIManager::instance.get()) UIManager::Close(DialogIDs::OfferRemoveBanner);
+            playPurchaseSound();
+            break;
+        }
+        [[fallthrough]];
+    case Type::DurableInApp:
         grantAdRemoval();
         playPurchaseSound();
         break;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
+#include "game/ads/AdsManager.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/TaiChiController.h"
 #include "game/level/Constants.h"
@@ -172,6 +173,7 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         if (testing::CheatAccess::enabled()) Constants::isTestAds = cheats;
         else if (cheats) engine::Log::warning(kTag, "remote \"cheat_active\" is ignored outside test builds");
         readStoreItems(values);
+        if (AdsManager* ads = AdsManager::instance.get()) ads->ReadRemoteConfig(values);
         break;
     }
     case 3:
@@ -216,6 +218,7 @@ void FirebaseCustomController::finishRead() {
 void FirebaseCustomController::Fallback() {
     engine::Log::info(kTag, "Firebase: RemoteConfigFetchFailed");
     RemoteConfigUnavailable();
+    if (AdsManager* ads = AdsManager::instance.get()) ads->RemoteConfigUnavailable();
     if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();

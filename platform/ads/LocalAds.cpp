@@ -13,7 +13,12 @@ constexpr const char* kTag = "LocalAds";
 LocalAds::LocalAds(const Json& section)
     : available_(profileValue(section, "available", true)), fill_(profileValue(section, "fill", true)),
       rewardPaid_(profileValue(section, "rewardPaid", true)),
-      placeholderFrames_(profileValue(section, "placeholderFrames", 60)) {}
+      placeholderFrames_(profileValue(section, "placeholderFrames", 60)) {
+    paid_.micros = profileValue<std::int64_t>(section, "paidMicros", 1500);
+    paid_.currency = profileValue<std::string>(section, "currency", "USD");
+    paid_.precision = 1;
+    paid_.adapter = "LocalAdsAdapter";
+}
 
 void LocalAds::initialize(std::function<void(bool)> done) {
     initialized_ = available_;
@@ -42,6 +47,7 @@ void LocalAds::show(AdFormat format, std::function<void(const AdResult&)> closed
     if (format == AdFormat::Banner) {
         bannerShown_ = result.shown = initialized_ && fill_;
         if (!result.shown) result.error = "no banner to show";
+        else result.paid = paid_;
         if (bannerShown_ && !bannerOverlay_) bannerOverlay_ = AdPlaceholder::showBanner("Banner ad (placeholder)");
         postToMainThread([closed = std::move(closed), result] {
             if (closed) closed(result);
@@ -58,6 +64,7 @@ void LocalAds::show(AdFormat format, std::function<void(const AdResult&)> closed
     loaded_[index(format)] = false;
     *fullScreen_ = true;
     result.shown = true;
+    result.paid = paid_;
     result.rewardPaid = format == AdFormat::Rewarded && rewardPaid_;
     engine::Log::info(kTag, format == AdFormat::Rewarded ? "rewarded ad placeholder shows" : "interstitial placeholder shows");
     engine::Handle<engine::GameObject> overlay =

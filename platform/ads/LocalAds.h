@@ -3,7 +3,9 @@
 //   "available": bool (start-up succeeds, default true),
 //   "fill": bool (loads succeed, default true),
 //   "placeholderFrames": frames a full-screen ad stays up (default 60),
-//   "rewardPaid": bool (a rewarded ad that closes pays, default true).
+//   "rewardPaid": bool (a rewarded ad that closes pays, default true),
+//   "paidMicros": what each shown ad earned, in micros (default 1500),
+//   "currency": the currency of that value (default "USD").
 // A full-screen ad is an AdPlaceholder over the screen while it "shows"
 // (fullScreenShowing() is true); then it closes and pays its reward. A
 // shown banner is an AdPlaceholder strip along the bottom until hidden.
@@ -36,6 +38,7 @@ private:
 
     bool available_ = true, fill_ = true, rewardPaid_ = true;
     int placeholderFrames_ = 60;
+    AdPaidValue paid_;
     bool initialized_ = false;
     bool bannerShown_ = false;
     engine::Handle<engine::GameObject> bannerOverlay_;

@@ -19,6 +19,7 @@ void AdsDouble::show(AdFormat format, std::function<void(const AdResult&)> close
     AdResult result;
     result.shown = showAnswer.succeed;
     if (!result.shown) result.error = "scripted failure";
+    else result.paid = paidValue;
     if (format == AdFormat::Banner) {
         bannerShown_ = result.shown;
     } else if (result.shown) {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -17,11 +19,14 @@ public:
     Scripted loadAnswer;
     Scripted showAnswer; // its delay is how long a full-screen ad stays
     bool rewardPaid = true;
+    std::optional<AdPaidValue> paidValue; // carried by every shown ad
     // Record.
     int initializeCalls = 0;
     std::array<int, 3> loadCalls{};
     std::array<int, 3> showCalls{};
     int hideBannerCalls = 0;
+    std::vector<AudienceAdEvent> audienceEvents;
+    std::optional<bool> personalisedConsent;
 
     int loads(AdFormat f) const { return loadCalls[static_cast<size_t>(f)]; }
     int shows(AdFormat f) const { return showCalls[static_cast<size_t>(f)]; }
@@ -34,6 +39,8 @@ public:
     void hideBanner() override;
     bool bannerShown() const override { return bannerShown_; }
     bool fullScreenShowing() const override { return *fullScreen_ > 0; }
+    void setConsent(bool personalised, bool) override { personalisedConsent = personalised; }
+    void logAudienceAdEvent(const AudienceAdEvent& event) override { audienceEvents.push_back(event); }
 
 private:
     bool initialized_ = false;

@@ -118,7 +118,7 @@ TEST_F(EconomyManagerTest, BalancesOfOtherTypesAreCheckedCasesNotErrors) {
 }
 
 TEST_F(EconomyManagerTest, BattlePassFieldsGrantTheirListAndAVideoRewardOnce) {
-    add<game::AdsManager>("Ads");
+    auto* ads = add<game::AdsManager>("Ads");
     economy->battlePassRewards = {{{{EconomyItemType::Coins, 20}, {EconomyItemType::Hints, 1}}, {{EconomyItemType::Skips, 2}}}};
     struct Case {
         const char* name;
@@ -129,8 +129,10 @@ TEST_F(EconomyManagerTest, BattlePassFieldsGrantTheirListAndAVideoRewardOnce) {
         {"the premium list", [&] { economy->RewardBattlePassField(0, true); }, 0, 0, 2},
         {"the doubling video: one more free list",
          [&] {
-             doubles.ads->load(platform::AdFormat::Rewarded, {});
-             frames(1);
+             ads->InitializeAds();
+             seconds(2.5); // the ads start and their units get wrappers
+             ads->RequestVideo("BattlePass");
+             frames(2);
              economy->ShowBattlePassVideoFreeReward(0, true);
          },
          20, 1, 0},

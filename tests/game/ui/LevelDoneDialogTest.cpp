@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/AdUnitId.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyManager.h"
 #include "game/liveops/SpecialOfferController.h"
@@ -54,11 +55,16 @@ protected:
     engine::UiText* text(const std::string& name, engine::GameObject* parent) {
         return world().createObject(name, parent)->addComponent<engine::UiText>();
     }
-    // The ads the dialog asks for load (at once) or fail to.
+    // The ads the dialog asks for load or fail to; the first call
+    // starts them and lets their units get wrappers.
     void adsLoad(bool succeed) {
-        ads->InitializeAds();
+        if (!ads->initialized) {
+            ads->InitializeAds();
+            seconds(2.5);
+        }
         doubles.ads->loadAnswer = succeed ? platform::Scripted::success() : platform::Scripted::failure();
-        frames(1);
+        ads->RequestVideo("LevelEnd"); // loaded before the dialog opens
+        frames(2);
     }
     void open(State state, int index) {
         LevelDoneDialog::levelDoneState = state;
@@ -114,6 +120,7 @@ TEST_F(LevelDoneDialogTest, TheVideoIsOfferedFromTheFifthLevelWithAVideoReadyAnd
         frames(1);
         // Drain what the dialog loaded so the next case starts clean.
         if (doubles.ads->isLoaded(Format::Rewarded)) doubles.ads->show(Format::Rewarded, {});
+        for (const auto& unit : ads->adUnits) unit->isReady = false;
         frames(1);
     }
 }
@@ -234,6 +241,7 @@ TEST_F(LevelDoneDialogTest, TheFirstRoomWithoutTheStoredFlagGoesToTheTutorialDia
 
 TEST_F(LevelDoneDialogTest, MissOutAlwaysShowsAnInterstitialAndContinueOnlyWithoutAVideo) {
     store().setInt("isDiaryButtonActive", 1);
+    order->activeLevelIndex = 2; // interstitials load from the starting level on
     adsLoad(true);
     open(State::NthTime, 1);
     dialog->buttons[0]->press();

@@ -1,0 +1,34 @@
+#pragma once
+// The remove-banner offer (dialog OfferRemoveBanner): "watch" buys the
+// offer's video item, back closes the dialog. Its text gets the offer's
+// hours in place of the stretch between the "[x]" and "[y]" markers.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/UiText.h"
+
+#include <string>
+
+namespace game {
+
+class RemoveBannerOfferDialog : public engine::Behaviour {
+public:
+    engine::Handle<engine::UiText> dialog_text;
+
+    void onEnable() override;
+    void onDisable() override;
+    void BackButton();
+    void WatchVideoButtonClicked();
+    void LocalizedText();
+
+    // The text with every stretch from the earlier marker through the later
+    // one replaced by the hours; unchanged when a marker is missing.
+    static std::string FillDuration(const std::string& text, const std::string& hours);
+    static std::string HoursText(float hours);
+
+private:
+    std::string template_;
+    bool listening_ = false;
+};
+
+} // namespace game
