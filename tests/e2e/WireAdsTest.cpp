@@ -5,7 +5,7 @@
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
-#include "WireRoomA1Route.h"
+#include "WireRoomA1Play.h"
 
 #include "driver/CorvaneTestClient.h"
 

@@ -1,6 +1,9 @@
 #pragma once
-// Room A1 played by test ids over the test protocol, from its first screen
-// to the door that ends it (the adapter registered).
+// Room A1 played over the test protocol by test ids, from its start to the
+// door that finishes it: the drawer's key, the painting's note, the lamp,
+// the key dragged from the bar onto the door, the dossier in the drawer's
+// close-up. The caller waits for the room's objects first.
+#include "DriverErrors.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -10,44 +13,62 @@
 
 namespace e2e {
 
-// Room A1 from its first screen to the door that ends it.
+// The bar's items, the close-up's close button and the tutorial dialog's
+// continue button, by their test ids.
+inline const std::string kA1BarKey = "game-canvas/key-clone";
+inline const std::string kA1BarNote = "game-canvas/note-clone";
+inline const std::string kA1CloseButton = "close-zoom-zone";
+inline const std::string kA1Continue = "TutorialDoneContinueButton";
+
 inline void playRoomA1(driver::CorvaneTestClient& client) {
-    const std::string closeButton = "close-zoom-zone";
-    client.Wait(1500);
-    client.Tap("door"); // locked yet
-    client.Tap("drawer");
-    ASSERT_NO_THROW(client.WaitForObject(closeButton, 4000));
-    ASSERT_NO_THROW(client.WaitForObject("key", 4000));
+    client.Wait(1500); // the loading panel lifts
+
+    client.Tap("door"); // locked: it waits for the drawer and the painting
+    client.Tap("drawer"); // the drawer opens into its close-up; its close button shows
+    ASSERT_NO_THROW(client.WaitForObject(kA1CloseButton, 4000)) << "the close-up did not open";
+    ASSERT_NO_THROW(client.WaitForObject("key", 4000)) << "the drawer did not open";
     client.Wait(500);
-    client.Tap(closeButton);
+    client.Tap(kA1CloseButton);
+    ASSERT_NO_THROW(client.AssertNotVisible(kA1CloseButton)) << "the close-up did not close";
     client.Wait(500);
     client.Tap("key");
-    ASSERT_NO_THROW(client.WaitForObject("game-canvas/key-clone", 4000));
-    client.Wait(1500);
+    ASSERT_NO_THROW(client.WaitForObject(kA1BarKey, 4000)) << "the key did not reach the bar";
+    client.Wait(1500); // the flight ends
+
     for (int i = 0; i < 3; ++i) {
         client.Tap("painting");
         client.Wait(300);
     }
-    ASSERT_NO_THROW(client.WaitForObject("note", 4000));
+    ASSERT_NO_THROW(client.WaitForObject("note", 4000)) << "the note did not fall out";
     client.Wait(1000);
     client.Tap("lamp");
     client.Tap("note");
-    ASSERT_NO_THROW(client.WaitForObject("game-canvas/note-clone", 4000));
+    ASSERT_NO_THROW(client.WaitForObject(kA1BarNote, 4000)) << "the note did not reach the bar";
     client.Wait(1500);
-    client.Tap("game-canvas/note-clone"); // read it
-    game::testing::Command drag = client.CreateCommand("drag", "game-canvas/key-clone");
+    client.Tap(kA1BarNote); // read it
+
+    // The key is dragged out of the bar onto the door.
+    game::testing::Command drag = client.CreateCommand("drag", kA1BarKey);
     drag.endObjectId = "door";
     drag.duration = 0.5f;
-    ASSERT_FALSE(client.SendAndWait(drag).Error);
+    const driver::CommandResult dragged = client.SendAndWait(drag);
+    ASSERT_FALSE(dragged.Error) << dragged.ErrorCode << ": " << *dragged.Error;
     client.Wait(500);
+    EXPECT_NO_THROW(client.AssertNotVisible(kA1BarKey)) << "the used key stays in the bar";
+
+    // The dossier in the drawer's close-up: opened and shut by two taps, out
+    // again as the back button does, then the door.
     client.Tap("drawer");
-    ASSERT_NO_THROW(client.WaitForObject("dossier", 4000));
+    ASSERT_NO_THROW(client.WaitForObject(kA1CloseButton, 4000)) << "the close-up did not open";
+    ASSERT_NO_THROW(client.WaitForObject("dossier", 4000)) << "the dossier is not in the close-up";
     client.Wait(500);
-    client.Tap("dossier"); // open it
+    client.Tap("dossier");
     client.Wait(300);
-    client.Tap("dossier"); // and shut it
+    client.Tap("dossier");
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client.CallMethod("TestGameAdapter", "CloseZoomZone");
     client.Wait(500);
+    ASSERT_NO_THROW(client.AssertNotVisible(kA1CloseButton)) << "the close-up did not close";
     client.Tap("door");
 }
 

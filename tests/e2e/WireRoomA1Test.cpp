@@ -6,7 +6,7 @@
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
-#include "WireRoomA1Route.h"
+#include "WireRoomA1Play.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -19,8 +19,7 @@ namespace {
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
-// The tutorial dialog's button, by its test id.
-const std::string kContinue = "TutorialDoneContinueButton";
+const std::string& kContinue = e2e::kA1Continue;
 
 TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates) {
     TempDir data;
@@ -31,8 +30,6 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
 
     for (const char* id : {"door", "drawer", "painting", "lamp"}) ASSERT_NO_THROW(client->WaitForObject(id, 20000)) << id;
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Active");
-    client->Wait(1500); // the loading panel lifts
-
     ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
 
     ASSERT_NO_THROW(client->WaitForObject(kContinue, 5000)) << "the room did not finish";
