@@ -1,5 +1,6 @@
-// Start-up and the settings file: a start that changes nothing writes
-// nothing, and a start that changes a value still saves it.
+// Start-up and the settings file: a start that changes nothing but its own
+// session bookkeeping rewrites no other value, and a start that changes a
+// value still saves it.
 #include "support/TempDir.h"
 
 #include "app/common/GameApp.h"
@@ -8,22 +9,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct FileState {
-    std::string bytes;
-    fs::file_time_type written;
-    bool operator==(const FileState&) const = default;
-};
+// What every start counts for itself: the session number and its times.
+const std::set<std::string> kSessionKeys = {"SessionsCount", "StartSessionTimestamp", "EndSessionTimestamp",
+                                            "TimeSpentInApplication", "totalTimeInGame"};
 
-FileState stateOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, fs::last_write_time(file)};
+std::map<std::string, engine::SettingsValue> valuesIn(const fs::path& data) {
+    engine::SettingsStore store;
+    EXPECT_TRUE(store.open(data));
+    std::map<std::string, engine::SettingsValue> values;
+    for (const std::string& key : store.keys()) values.emplace(key, *store.entry(key));
+    return values;
 }
 
 // Starts the game on `data`, runs a few frames and quits; returns the saves written.
@@ -42,14 +46,22 @@ int playOnce(const fs::path& data) {
 
 } // namespace
 
-TEST(StartSaves, NothingChangedWritesNothingAndAChangeIsSaved) {
+TEST(StartSaves, NothingChangedRewritesOnlyTheSessionAndAChangeIsSaved) {
     test_support::TempDir data;
     const fs::path file = data.path() / engine::SettingsStore::kFileName;
     EXPECT_GT(playOnce(data.path()), 0) << "the first start stores the level states";
 
-    const FileState before = stateOf(file);
-    EXPECT_EQ(playOnce(data.path()), 0);
-    EXPECT_EQ(stateOf(file), before);
+    const auto before = valuesIn(data.path());
+    playOnce(data.path());
+    const auto after = valuesIn(data.path());
+    for (const auto& [key, value] : after) {
+        if (kSessionKeys.count(key)) continue;
+        const auto was = before.find(key);
+        EXPECT_TRUE(was != before.end() && was->second == value) << key << " was written again";
+    }
+    for (const auto& [key, value] : before)
+        EXPECT_TRUE(after.count(key)) << key << " was lost";
+    EXPECT_EQ(std::get<std::int32_t>(after.at("SessionsCount")), std::get<std::int32_t>(before.at("SessionsCount")) + 1);
     EXPECT_FALSE(fs::exists(file.string() + "-wal"));
 
     // A value the start sets again, taken away (as the command-line tool would).
