@@ -38,16 +38,24 @@ void playPathGrid(Client& client, const Json& puzzle) {
     }
 }
 
+// The test id of the pan's dish: a pan has no picture of its own, and both
+// dishes share a name, so the dish is found under the pan's path in the tree.
+std::string dishOf(Client& client, const Json& pan) {
+    const std::string under = e2e::testIdOf(pan) + "--";
+    for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects)
+        if (o.name == "Dish" && o.id.find(under) != std::string::npos) return o.id;
+    ADD_FAILURE() << "no dish under " << under;
+    return {};
+}
+
 // Four weights whose two pairs weigh the same, a pair dragged onto each pan.
 void playBalanceScale(Client& client, const Json& puzzle) {
-    std::map<int, std::string> ids;
-    e2e::collectIds(puzzle, ids);
     std::vector<std::pair<int, std::string>> weights; // mass, test id
     for (const Json* w : e2e::partsOf(puzzle, "ScaleWeight"))
         weights.emplace_back(e2e::fieldsOf(*w, "ScaleWeight").at("weight").get<int>(), e2e::testIdOf(*w));
-    const Json& f = e2e::fieldsOf(puzzle, "BalanceScale");
-    const std::string left = ids.at(f.at("leviTas").at("ref").get<int>());
-    const std::string right = ids.at(f.at("desniTas").at("ref").get<int>());
+    std::string left, right;
+    for (const Json* pan : e2e::partsOf(puzzle, "ScalePan"))
+        (e2e::fieldsOf(*pan, "ScalePan").at("tasType") == "Levi" ? left : right) = dishOf(client, *pan);
     const size_t n = weights.size();
     for (size_t a = 0; a < n; ++a)
         for (size_t b = a + 1; b < n; ++b)
@@ -108,11 +116,14 @@ void playDrawers(Client& client, const Json& puzzle) {
 }
 
 // In one touch the wheel is turned a tick at a time to each target its own
-// way and held there until it is confirmed.
+// way and held there (a hold a frame, as a resting finger gives) until its
+// indicator has lit and gone out: the target is confirmed.
 void playHoldDial(Client& client, const Json& puzzle, const std::string& mark) {
     const std::string name = puzzle.at("name");
     const Json& f = e2e::fieldsOf(puzzle, "HoldTargetDial");
-    const int hold = static_cast<int>(1000 * f.value("holdTimeToConfirm", 2.0f));
+    std::map<int, std::string> ids;
+    e2e::collectIds(puzzle, ids);
+    const std::string indicator = ids.at(f.at("correctPositionIndicator").at("ref").get<int>());
     float at = 0;
     e2e::send(client, "press", e2e::idOf(name + "Handle"));
     for (const Json& target : f.at("winPositions")) {
@@ -123,7 +134,15 @@ void playHoldDial(Client& client, const Json& puzzle, const std::string& mark) {
             client.Wait(40);
             e2e::send(client, "hold", e2e::dialTick(name, at + std::copysign(15.0f * static_cast<float>(k), way)));
         }
-        client.Wait(hold + 300);
+        bool seen = false, confirmed = false;
+        for (int k = 0; k < 600 && !confirmed; ++k) {
+            e2e::send(client, "hold", e2e::dialTick(name, to));
+            if (k % 5 != 4) continue;
+            const bool lit = e2e::errorCodeOf([&] { client.AssertNotVisible(indicator); }) != "<no error>";
+            confirmed = shows(client, mark) || (seen && !lit);
+            seen = seen || lit;
+        }
+        EXPECT_TRUE(confirmed) << "the target at " << to << " was never confirmed";
         at = to;
     }
     // the last target finishes the dial and the close-up goes: lifted over the room's mark
