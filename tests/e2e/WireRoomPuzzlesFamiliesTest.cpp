@@ -33,18 +33,21 @@ void playPathGrid(Client& client, const Json& puzzle) {
     }
     int row = 0;
     for (int field : e2e::fieldsOf(puzzle, "PathMemoryGrid").at("finalList")) {
-        EXPECT_NO_THROW(client.Tap(fields.at({row++, field}))) << "row " << row;
+        EXPECT_NO_THROW(client.Tap(fields.at({row, field}))) << "row " << row;
         client.Wait(150);
+        ++row;
     }
 }
 
-// The test id of the pan's dish: a pan has no picture of its own, and both
-// dishes share a name, so the dish is found under the pan's path in the tree.
+// The test id of the pan's dish (its first child): a pan has no picture of
+// its own, and both dishes share a name, so the dish is found under the
+// pan's path in the tree.
 std::string dishOf(Client& client, const Json& pan) {
+    const std::string dish = pan.at("children").at(0).at("name");
     const std::string under = e2e::testIdOf(pan) + "--";
     for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects)
-        if (o.name == "Dish" && o.id.find(under) != std::string::npos) return o.id;
-    ADD_FAILURE() << "no dish under " << under;
+        if (o.name == dish && o.id.find(under) != std::string::npos) return o.id;
+    ADD_FAILURE() << "no " << dish << " under " << under;
     return {};
 }
 
