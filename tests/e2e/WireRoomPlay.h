@@ -53,6 +53,17 @@ inline float wrap(float degrees) {
     return d < 0 ? d + 360.0f : d;
 }
 
+// The test ids of the package objects by their object ids.
+inline void collectIds(const Json& object, std::map<int, std::string>& out) {
+    if (object.contains("id")) out[object.at("id").get<int>()] = testIdOf(object);
+    for (const Json& child : object.value("children", Json::array())) collectIds(child, out);
+}
+
+// The test id of dial `name`'s tick nearest `degrees` (one each 15 degrees).
+inline std::string dialTick(const std::string& name, float degrees) {
+    return idOf(name + "Tick" + std::to_string(static_cast<int>(std::lround(wrap(degrees))) % 360));
+}
+
 // --- the players: one per kind of close-up, from the package's data --------------------------
 
 inline void playLock(Client& client, const Json& lock) {
@@ -72,17 +83,19 @@ inline void playOrderedPresses(Client& client, const Json& puzzle) {
     }
 }
 
-// Each place in turn gets an allowed piece: the piece is dragged onto the one there, and they swap.
-inline void playSwapBoard(Client& client, const Json& puzzle) {
+// Each place in turn gets an allowed piece: the piece is dragged onto the one
+// there, and they swap. `type` names the pieces' component, `allowedKey` the
+// list of places each may stand on.
+inline void playSwaps(Client& client, const Json& puzzle, const char* type, const char* allowedKey) {
     struct Piece {
         std::string id;
         int place;
         std::vector<int> allowed;
     };
     std::vector<Piece> pieces;
-    for (const Json* p : partsOf(puzzle, "SwapPiece")) {
-        const Json& f = fieldsOf(*p, "SwapPiece");
-        pieces.push_back({testIdOf(*p), f.at("currentID"), f.at("finalIDs").get<std::vector<int>>()});
+    for (const Json* p : partsOf(puzzle, type)) {
+        const Json& f = fieldsOf(*p, type);
+        pieces.push_back({testIdOf(*p), f.at("currentID"), f.at(allowedKey).get<std::vector<int>>()});
     }
     auto allows = [](const Piece& p, int place) { return std::count(p.allowed.begin(), p.allowed.end(), place) > 0; };
     std::vector<int> places;
@@ -97,10 +110,30 @@ inline void playSwapBoard(Client& client, const Json& puzzle) {
             });
             ASSERT_NE(mover, pieces.end()) << "no piece may stand on place " << place;
             send(client, "drag", mover->id, holder->id);
-            client.Wait(300);
+            client.Wait(500); // both glide to their new places
             std::swap(mover->place, holder->place);
         }
         fixed.push_back(place);
+    }
+}
+
+// Each tile tapped until it stands on a state it is right on, a turn at a time.
+inline void playTurningTiles(Client& client, const Json& puzzle) {
+    for (const Json* tile : partsOf(puzzle, "TurnTile")) {
+        const Json& f = fieldsOf(*tile, "TurnTile");
+        const int states = f.contains("pictures") ? static_cast<int>(f.at("pictures").size()) : 4;
+        const std::vector<int> good = f.at("goodIDs").get<std::vector<int>>();
+        const bool symmetrical = f.value("symmetrical", false);
+        int state = f.value("currentID", 0);
+        auto right = [&](int s) {
+            return std::find(good.begin(), good.end(), s) != good.end() ||
+                   (symmetrical && std::find(good.begin(), good.end(), (s + 2) % states) != good.end());
+        };
+        for (int guard = 0; guard < states && !right(state); ++guard) {
+            EXPECT_NO_THROW(client.Tap(testIdOf(*tile)));
+            client.Wait(250);
+            state = (state + 1) % states;
+        }
     }
 }
 
@@ -109,9 +142,7 @@ inline void playSwapBoard(Client& client, const Json& puzzle) {
 inline void playDial(Client& client, const Json& puzzle) {
     const std::string name = puzzle.at("name");
     const std::string handle = idOf(name + "Handle");
-    auto tick = [&](float degrees) {
-        return idOf(name + "Tick" + std::to_string(static_cast<int>(std::lround(wrap(degrees))) % 360));
-    };
+    auto tick = [&](float degrees) { return dialTick(name, degrees); };
     float at = 0;
     for (const Json& target : fieldsOf(puzzle, "TargetAngleDial").at("winPositions")) {
         const float to = target.at("staticAngle");
@@ -183,7 +214,11 @@ inline const CloseUpPlayer kPlayers[] = {
     {"ScrollWheelLock", [](Client& c, const Json& o, const std::string&) { playLock(c, o); }},
     {"PushButtonKeypad", [](Client& c, const Json& o, const std::string&) { playLock(c, o); }},
     {"OrderedPresses", [](Client& c, const Json& o, const std::string&) { playOrderedPresses(c, o); }},
-    {"SwapBoardMinigame", [](Client& c, const Json& o, const std::string&) { playSwapBoard(c, o); }},
+    {"SwapBoardMinigame",
+     [](Client& c, const Json& o, const std::string&) { playSwaps(c, o, "SwapPiece", "finalIDs"); }},
+    {"TapSwapMinigame",
+     [](Client& c, const Json& o, const std::string&) { playSwaps(c, o, "TapSwapPiece", "solutions"); }},
+    {"TurningTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTurningTiles(c, o); }},
     {"TargetAngleDial", [](Client& c, const Json& o, const std::string&) { playDial(c, o); }},
     {"SequenceMemory", [](Client& c, const Json& o, const std::string& mark) { playSequence(c, o, mark); }},
     {"TimingDials", [](Client& c, const Json& o, const std::string&) { playTiming(c, o); }},

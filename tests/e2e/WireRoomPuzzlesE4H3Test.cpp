@@ -20,12 +20,6 @@ using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
 
-// The test ids of the package objects by their object ids.
-void collectIds(const Json& object, std::map<int, std::string>& out) {
-    if (object.contains("id")) out[object.at("id").get<int>()] = e2e::testIdOf(object);
-    for (const Json& child : object.value("children", Json::array())) collectIds(child, out);
-}
-
 // Each tile is tapped until it shows its target picture.
 void playTiles(Client& client, const Json& puzzle) {
     for (const Json* tile : e2e::partsOf(puzzle, "CycleTile")) {
@@ -67,7 +61,7 @@ void playArrowGrid(Client& client, const Json& puzzle) {
 // Each slider is dragged onto its mark.
 void playSliders(Client& client, const Json& puzzle) {
     std::map<int, std::string> ids;
-    collectIds(puzzle, ids);
+    e2e::collectIds(puzzle, ids);
     for (const Json* slider : e2e::partsOf(puzzle, "CupboardSlider")) {
         const int mark = e2e::fieldsOf(*slider, "CupboardSlider").at("slider_FinalPos").at("ref");
         e2e::send(client, "drag", e2e::testIdOf(*slider), ids.at(mark));

@@ -1,6 +1,6 @@
 // Rooms R1 and Q1, whose puzzles are all built, each played from its start
-// to its finish over the test protocol, with players for the press-to-turn
-// pipes and the tile box.
+// to its finish over the test protocol, with a player for the tile box (the
+// press-to-turn pipes use the shared one).
 #include "WireRoomPlay.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +15,6 @@ using e2e::CloseUpPlayer;
 using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
-
-// Each tile tapped until it stands on a state it is right on, a turn at a time.
-void playTurningTiles(Client& client, const Json& puzzle) {
-    for (const Json* tile : e2e::partsOf(puzzle, "TurnTile")) {
-        const Json& f = e2e::fieldsOf(*tile, "TurnTile");
-        const int states = f.contains("pictures") ? static_cast<int>(f.at("pictures").size()) : 4;
-        const std::vector<int> good = f.at("goodIDs").get<std::vector<int>>();
-        const bool symmetrical = f.value("symmetrical", false);
-        int state = f.value("currentID", 0);
-        auto right = [&](int s) {
-            return std::find(good.begin(), good.end(), s) != good.end() ||
-                   (symmetrical && std::find(good.begin(), good.end(), (s + 2) % states) != good.end());
-        };
-        for (int guard = 0; guard < states && !right(state); ++guard) {
-            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*tile)));
-            client.Wait(250);
-            state = (state + 1) % states;
-        }
-    }
-}
 
 // The fewest taps that bring every tile to its slot, found over the slots' links.
 void playTileBox(Client& client, const Json& puzzle) {
@@ -72,7 +52,6 @@ void playTileBox(Client& client, const Json& puzzle) {
 }
 
 const CloseUpPlayer kOwnPlayers[] = {
-    {"TurningTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTurningTiles(c, o); }},
     {"TileBoxBoard", [](Client& c, const Json& o, const std::string&) { playTileBox(c, o); }},
 };
 
