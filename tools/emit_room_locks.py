@@ -34,16 +34,18 @@ FACE_SETS = {
 
 
 def wheel_lock(room, name, trigger, faces, code, start=None, wheel=None, lock=None, hint=True,
-               finish_objects=False, step_buttons=False, arrow_keys=False):
+               finish_objects=False, step_buttons=False, arrow_keys=False, scene=None):
     """A scroll-wheel lock: one wheel per code position, each finishing on its
     code face (a face index, or a letter of a word for letter faces).
     `wheel` and `lock` hold the fields of its variation points; with
-    `finish_objects` a solved-state light is shown at the finish."""
+    `finish_objects` a solved-state light is shown at the finish. In a
+    two-scene room `scene` ("Scene_1" or "Scene_2") is the view its trigger
+    stands in."""
     if isinstance(code, str):
         code = [FACE_SETS[faces].index(c) for c in code]
     return dict(kind="wheels", room=room, name=name, trigger=trigger, faces=faces, code=code,
                 start=start or [0] * len(code), wheel=wheel or {}, lock=lock or {}, hint=hint,
-                finish_objects=finish_objects, step_buttons=step_buttons, arrow_keys=arrow_keys)
+                finish_objects=finish_objects, step_buttons=step_buttons, arrow_keys=arrow_keys, scene=scene)
 
 
 def keypad(room, name, trigger, code, keys="digits", code_two=None, keypad=None, positions=None,
@@ -128,7 +130,7 @@ LOCKS = [
                lock={"releaseReaction": "pieceRelease", "releaseReactionOnWheels": True}),
     # Rooms O and P.
     wheel_lock("O2", "Lockbox", "Crate", "symbols", [4, 2, 6, 1],
-               lock={"releaseReaction": "pieceRelease", "releaseReactionOnWheels": True}),
+               lock={"releaseReaction": "pieceRelease", "releaseReactionOnWheels": True}, scene="Scene_1"),
     wheel_lock("O3", "VerticalLock", "Cabinet", "digits", [8, 3, 2, 6], finish_objects=True, wheel=VERTICAL_LOCK,
                lock={"releaseReaction": "pieceRelease", "releaseReactionOnWheels": True}),
     wheel_lock("O4", "VerticalLock", "Cabinet", "digits", [1, 5, 9, 4], finish_objects=True, wheel=VERTICAL_LOCK,
@@ -383,9 +385,12 @@ def zone(name, components, children, body):
 def trigger(lock, k, count):
     x = round((k - (count - 1) / 2) * 3.5, 2)
     name = lock["trigger"]
+    collection = {"interactableName": name}
+    if lock.get("scene"):
+        collection["sceneID"] = lock["scene"]
     return [
         {"name": name, "position": [x, -1.5, 0], "scale": [2, 1.6],
-         "components": [{"type": "InteractableCollection", "fields": {"interactableName": name}},
+         "components": [{"type": "InteractableCollection", "fields": collection},
                         {"type": "ZoomZoneClickObject", "fields": {"zoomZoneId": lock["name"]}},
                         {"type": "BoxCollider2D", "fields": {"size": [1, 1]}}],
          "children": [{"name": name, "components": [sprite(tint(k, count, 0.6))]}]},
@@ -416,6 +421,18 @@ def put(children, objects):
                 break
         else:
             children.append(o)
+
+
+def scene_children(children, scene):
+    """The children of the root of `scene` in a two-scene room ("Scenes"), or
+    the room's own children when there is none (or no scene is asked for)."""
+    roots = next((c for c in children if c.get("name") == "Scenes"), {}).get("children", [])
+    for root in roots:
+        fields = next((c.get("fields", {}) for c in root.get("components", [])
+                       if c.get("type") == "MultipleScenesController_SingleScene"), {})
+        if scene and fields.get("sceneID") == scene:
+            return root.setdefault("children", [])
+    return children
 
 
 def add_names(level, key, names):
@@ -465,8 +482,8 @@ def place_in_room(room, items, close_ups, triggers, tasks, collection_of):
 
     room_objects = load(folder / "InteractableAssets.json", f"Room {room} InteractableAssets")
     children = room_objects.setdefault("children", [])
-    for objects in triggers:
-        put(children, objects)
+    for item, objects in zip(items, triggers):
+        put(scene_children(children, item.get("scene")), objects)
     if not any(c.get("name") == "Minigames" for c in children):
         children.append({"name": "Minigames", "components": [{"type": "MinigameController"}]})
     write(folder / "InteractableAssets.json", room_objects)

@@ -232,8 +232,8 @@ def build_temple(p, ids):
     loose = [[x, -2.0] for x, _ in reversed(row(len(places), 1.3))]
     normal_id, skip_id = ids.take(), ids.take()
     controller, fields, children = snap_board(p, ids, places, loose, [1.1, 1.1], {
-        "nearestMustBeOwn": True, "stacked": True, "stackOrder": 50, "lockedOrder": 15, "pressBlock": "press",
-        "normalObj": ref(normal_id), "skipObj": ref(skip_id)})
+        "nearestMustBeOwn": True, "stacked": True, "stackOrder": 50, "restackDelay": 0.02, "lockedOrder": 15,
+        "pressBlock": "press", "normalObj": ref(normal_id), "skipObj": ref(skip_id)})
     solved = [art(f"Solved{k}", tint(k, len(places)), [x, y, -0.2], [1.1, 1.1]) for k, (x, y) in enumerate(places)]
     return controller, fields, [{"name": "Normal", "id": normal_id, "children": children},
                                 {"name": "Skip", "id": skip_id, "active": False, "children": solved}], [8, 6]

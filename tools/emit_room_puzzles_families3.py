@@ -17,7 +17,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from emit_room_locks import Ids, add_names, art, place_in_room, put, ref, sprite, tint, write  # noqa: E402
+from emit_room_locks import LOCKS, Ids, add_names, art, place_in_room, put, ref, sprite, tint, write  # noqa: E402
 from emit_room_puzzles import build_dial, build_sequence, collider, puzzle, room_collection, task, zone  # noqa: E402
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
 
@@ -282,7 +282,7 @@ def room_object(name, position, scale, colour, components, children=()):
             "children": [{"name": f"{name}Art", "components": [sprite(colour)]}, *children]}
 
 
-def scene_o1():
+def scene_o1(package):
     """The patient says one thing until his wife is brought (a tap on her), another after;
     her animation goes on once the soup (the lamp circles) is done and she is there."""
     bubble_id, first_id, second_id = 121901, 121902, 121903
@@ -316,7 +316,7 @@ def scene_o1():
     return [patient, wife, beside, gate, awake], conditions
 
 
-def scene_o3():
+def scene_o3(package):
     """A lamp in the corner blinks: out 3 s after it shows, back 1.5 s later, and so on."""
     lamp = {"name": "BlinkingLamp", "position": [4.6, 0.8, 0], "scale": [0.8, 0.8],
             "components": [sprite([0.95, 0.9, 0.5, 1]),
@@ -326,24 +326,94 @@ def scene_o3():
     return [lamp], []
 
 
-SCENES = {"O1": scene_o1, "O3": scene_o3}
+def scene_root(root_id, number, transition, place_id, children):
+    wall = {"name": f"Scene{number}Wall", "position": [0, 0, 0.9], "scale": [16, 9],
+            "components": [{"type": "SpriteRenderer", "fields": {
+                "sprite": "Sprites/White", "color": [0.3, 0.32, 0.4 + 0.06 * number, 1], "order": -5}}]}
+    return {"id": root_id, "name": f"Scene{number}", "components": [
+        {"type": "MultipleScenesController_SingleScene", "fields": {
+            "activeScene": number == 1, "sceneID": f"Scene_{number}", "sceneTransition": transition,
+            "soundID": "A1_Book", "switchScenePosition": ref(place_id)}}], "children": [wall, *children]}
 
 
-def place_scene(room, objects, conditions):
+def scene_o2(package):
+    """Two views: the crate with the lockbox on the first, the lockbox's code on the
+    second. A tap on the note beside the crate sends the hint to the switch again; a
+    tap on the code, seen from the second view, leads the hint back to the first."""
+    place_ids, switch_id, root_ids = (120901, 120902), 120903, (120910, 120920)
+    places = [{"id": i, "name": f"SwitchPlace{k + 1}", "position": [x, 3, 0]}
+              for k, (i, x) in enumerate(zip(place_ids, (4.5, -5.5)))]
+    switch = room_object("SwitchScene", [4.5, 3, -0.2], [1.2, 0.8], [0.8, 0.5, 0.9, 1], [])
+    switch["id"] = switch_id
+    switch["components"][0]["fields"]["sceneID"] = "Both"
+    note = room_object("SwitchNote", [-4, 0.8, -0.1], [1, 0.7], [0.95, 0.95, 0.8, 1], [])
+    lock = next(k for k in LOCKS if k["room"] == "O2" and k["name"] == "Lockbox")
+    marks = [art(f"CodeClueMark{k}", tint(face, 8), [round((k - 1.5) * 0.24, 2), 0, -0.01], [0.2, 0.6])
+             for k, face in enumerate(lock["code"])]
+    clue = room_object("CodeClue", [0, 0.5, -0.1], [1.6, 0.9], [0.9, 0.9, 0.9, 1], [], marks)
+    for o, scene in ((note, "Scene_1"), (clue, "Scene_2")):
+        o["components"][0]["fields"]["sceneID"] = scene
+    children = package.setdefault("children", [])
+    old = next((c for c in children if c.get("name") == "Scenes"), None)
+    first = [c for c in (old["children"][0]["children"] if old else []) if not c["name"].startswith("Scene")]
+    # the lock's trigger, written into the room before its views were
+    first += [c for c in children if c.get("name") in (lock["trigger"], lock["trigger"] + "Open")]
+    children[:] = [c for c in children if c not in first]
+    put(first, [note])
+    scenes = {"name": "Scenes", "components": [{"type": "MultipleScenesController", "fields": {
+        "switchSceneObj": ref(switch_id),
+        "scenes": [ref(i, "MultipleScenesController_SingleScene") for i in root_ids]}}],
+        "children": [scene_root(root_ids[0], 1, "Left", place_ids[0], first),
+                     scene_root(root_ids[1], 2, "Right", place_ids[1], [clue])]}
+    events = [send(r, "SceneSwitchHelper", m, c) for r, m in (("SwitchNoteClicked", "ForceUnfinishTask"),
+                                                                 ("CodeClueClicked", "ForceUnfinishTask2"))
+              for c in ("Normal", "Undone")]
+    helper = {"name": "SceneSwitchHelper", "components": [{"type": "Room_O2_SceneSwitchHelper"},
+                                                           {"type": "ReactionObject", "fields": {"reactionEvents": events}}]}
+    conditions = [clicked("SwitchScene", "scene_switched"), clicked("SwitchNote", "SwitchNoteClicked"),
+                  clicked("CodeClue", "CodeClueClicked")]
+    # a click completes one condition, the first open one: the way back first, while the
+    # switch itself marks "SwitchSceneClick" done at every click
+    switch_tasks = [{"taskCollectionName": name, "hintGroup": 0, "tasks": [
+        {"taskName": "Switch the view", "conditions": [
+            {"conditionEvent": "Clicked", "interactableNames": ["SwitchScene"], "reactionID": "scene_switched"}]}]}
+        for name in ("SwitchSceneClick2", "SwitchSceneClick")]
+    return [*places, switch, scenes, helper], conditions, switch_tasks
+
+
+SCENES = {"O1": scene_o1, "O2": scene_o2, "O3": scene_o3}
+
+
+def interactable_names(objects):
+    names = []
+    for o in objects:
+        names += [c["fields"]["interactableName"] for c in o.get("components", [])
+                  if c.get("type") == "InteractableCollection"]
+        names += interactable_names(o.get("children", []))
+    return names
+
+
+def place_scene(room, scene):
+    """Writes a room's scene script objects, its conditions outside the flow and
+    the task collections it names (first in the level, as the hint takes them)."""
     content = pathlib.Path("content")
     path = content / "rooms" / room.lower() / "InteractableAssets.json"
     package = json.loads(path.read_text())
+    objects, conditions, *rest = scene(package)
     put(package.setdefault("children", []), objects)
     write(path, package)
     level_path = content / "levels" / f"Room{room}.json"
     level = json.loads(level_path.read_text())
-    add_names(level, "interactablesNames", [o["name"] for o in objects if "interactableName" in json.dumps(o)])
+    add_names(level, "interactablesNames", interactable_names(objects))
     if conditions:
         collection = room_collection(level)
         kept = [c for c in collection.get("nonFlowConditions", [])
                 if c.get("reactionID") not in {n["reactionID"] for n in conditions}]
         collection["nonFlowConditions"] = kept + conditions
         add_names(level, "reactionIds", [c["reactionID"] for c in conditions])
+    collections = rest[0] if rest else []
+    names = [c["taskCollectionName"] for c in collections]
+    level["taskCollection"] = collections + [c for c in level["taskCollection"] if c["taskCollectionName"] not in names]
     write(level_path, level)
 
 
@@ -356,7 +426,7 @@ def main():
                       [trigger(p, k, len(puzzles)) for k, p in enumerate(puzzles)],
                       [task(p) for p in puzzles], room_collection)
     for room, scene in SCENES.items():
-        place_scene(room, *scene())
+        place_scene(room, scene)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-// Rooms O1 and O3, whose puzzles and scene scripts are all built, each played
+// Rooms O1 to O3, whose puzzles and scene scripts are all built, each played
 // from its start to its finish over the test protocol, with a player for the
 // lamp circles' sequences in turn.
 #include "WireRoomPlay.h"
@@ -36,6 +36,7 @@ TEST_P(WireRoomPuzzlesFamilies3Test, TheRoomIsPlayedFromItsStartToItsFinish) { e
 
 INSTANTIATE_TEST_SUITE_P(Rooms, WireRoomPuzzlesFamilies3Test,
                          ::testing::Values(PlayedRoom{"O1", {{"LampStand", "LampCircles"}}},
+                                           PlayedRoom{"O2", {{"Crate", "Lockbox"}}},
                                            PlayedRoom{"O3", {{"Cabinet", "VerticalLock"}}}));
 
 } // namespace

@@ -39,6 +39,7 @@ void registerDragPuzzleTypes() {
         .field("restOrder", &SnapSlotPuzzle::restOrder)
         .field("stacked", &SnapSlotPuzzle::stacked)
         .field("stackOrder", &SnapSlotPuzzle::stackOrder)
+        .field("restackDelay", &SnapSlotPuzzle::restackDelay)
         .field("lockedOrder", &SnapSlotPuzzle::lockedOrder)
         .field("pressReaction", &SnapSlotPuzzle::pressReaction)
         .field("releaseReaction", &SnapSlotPuzzle::releaseReaction)

@@ -84,7 +84,9 @@ void SnapSlotPuzzle::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     if (stacked) {
         std::erase_if(stack_, [piece](const engine::Handle<SnapPiece>& h) { return h.get() == piece; });
         stack_.push_back(piece);
-        Restack();
+        stopRoutine(restack_);
+        if (restackDelay > 0) restack_ = startRoutine(DelayedRestack(), "Restack");
+        else Restack();
     }
     if (exitHoldSeconds > 0) {
         stopRoutine(exitHold_);
@@ -119,6 +121,10 @@ void SnapSlotPuzzle::Released(engine::Vec2 screenPos, bool isClick, engine::Rayc
         puzzle::fire(lockReaction);
     } else if (!OnBoard(piece->transform().position())) {
         piece->GlideTo(held_.startPosition(), glideSeconds);
+    }
+    if (stacked) {
+        stopRoutine(restack_);
+        Restack();
     }
     puzzle::fire(releaseReaction);
     if (exitHoldSeconds > 0) exitHold_ = startRoutine(puzzle::blockFor(*this, kExitBlock, exitHoldSeconds), kExitBlock);
@@ -165,6 +171,11 @@ void SnapSlotPuzzle::CheckGameFinished() {
 engine::Routine SnapSlotPuzzle::DelayedCheck() {
     co_await engine::WaitSeconds{checkDelay};
     CheckGameFinished();
+}
+
+engine::Routine SnapSlotPuzzle::DelayedRestack() {
+    co_await engine::WaitSeconds{restackDelay};
+    Restack();
 }
 
 void SnapSlotPuzzle::OnControllerDisabled() {

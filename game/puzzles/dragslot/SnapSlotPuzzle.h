@@ -12,7 +12,8 @@
 // Looks: a held piece is drawn at `heldOrder`, let go at `restOrder`; with
 // `stacked` the loose pieces are instead drawn in the order they were last
 // pressed, from `stackOrder` up (local z 0.01 nearer each), and a locked
-// piece at `lockedOrder`, under them all. A press fires `pressReaction` and
+// piece at `lockedOrder`, under them all; a press re-sorts them
+// `restackDelay` later (at once with 0), every release at once. A press fires `pressReaction` and
 // blocks `pressBlock` until the release; a release with a piece fires
 // `releaseReaction`, a lock `lockReaction`. With `exitHoldSeconds` above 0
 // the back button waits from a press until that long after the release.
@@ -49,6 +50,7 @@ public:
     int restOrder = 100;
     bool stacked = false;
     int stackOrder = 50;
+    float restackDelay = 0;
     int lockedOrder = 15;
     std::string pressReaction = "piecePress";
     std::string releaseReaction = "pieceRelease";
@@ -77,11 +79,12 @@ private:
     void Restack();
     bool OnBoard(engine::Vec3 at) const;
     engine::Routine DelayedCheck();
+    engine::Routine DelayedRestack();
 
     HeldPiece<SnapPiece> held_;
     engine::Vec2 pressScreen_{};
     std::vector<engine::Handle<SnapPiece>> stack_; // loose pieces, the last pressed last
-    engine::RoutineHandle check_, exitHold_;
+    engine::RoutineHandle check_, exitHold_, restack_;
     bool checkPending_ = false;
     bool closing_ = false; // a skip laid the pieces; input waits for the finish
 };

@@ -70,6 +70,13 @@ struct Room {
     std::vector<std::string> zonesOpened;     // zoomZoneId of the room's objects outside the close-ups
 };
 
+// The zones opened by `object` and the objects under it (a two-scene room's views).
+void collectZones(const Json& object, std::vector<std::string>& zones) {
+    if (const Json* click = componentOf(object, "ZoomZoneClickObject"))
+        zones.push_back(click->at("fields").value("zoomZoneId", ""));
+    for (const Json& child : object.value("children", Json::array())) collectZones(child, zones);
+}
+
 Room roomOf(const std::string& room) {
     Room r;
     const Json level = readJson(kContent / "levels" / ("Room" + room + ".json"));
@@ -82,9 +89,7 @@ Room roomOf(const std::string& room) {
     std::string folder = room;
     for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const Json objects = readJson(kContent / "rooms" / folder / "InteractableAssets.json");
-    for (const Json& object : objects.value("children", Json::array()))
-        if (const Json* click = componentOf(object, "ZoomZoneClickObject"))
-            r.zonesOpened.push_back(click->at("fields").value("zoomZoneId", ""));
+    collectZones(objects, r.zonesOpened);
     return r;
 }
 

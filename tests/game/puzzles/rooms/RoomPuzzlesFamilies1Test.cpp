@@ -351,7 +351,8 @@ TEST_F(RoomPuzzlesFamilies1Test, TheFlowerSendsBackADropOffTheBoardAndItsSkipLay
 }
 
 // The temple picture: a piece snaps only when its own cell is the nearest;
-// the last pressed loose piece is drawn on top and a locked one under all.
+// the last pressed loose piece is drawn on top (re-sorted 0.02 s after the
+// press) and a locked one under all.
 TEST_F(RoomPuzzlesFamilies1Test, TheTemplePictureSnapsToTheNearestCellOnlyAndStacksThePieces) {
     engine::GameObject* o = open({"P2", "TemplePicture", "SnapSlotPuzzle", "PictureWall"});
     ASSERT_TRUE(o);
@@ -377,6 +378,17 @@ TEST_F(RoomPuzzlesFamilies1Test, TheTemplePictureSnapsToTheNearestCellOnlyAndSta
     EXPECT_TRUE(third.locked);
     EXPECT_LT(order(third), std::min(order(first), order(second))) << "a locked piece lies over loose ones";
     EXPECT_FALSE(picture.isAnimationActive) << "the press block outlived the release";
+
+    // A press re-sorts the stack a moment later, not within its own frame.
+    ASSERT_GE(picture.allPieces.size(), 4u);
+    game::SnapPiece& fourth = *picture.allPieces.at(3);
+    const float zBefore = fourth.transform().localPosition().z;
+    press(xy(fourth.gameObject()));
+    EXPECT_FLOAT_EQ(fourth.transform().localPosition().z, zBefore) << "re-sorted at once";
+    wait(0.05);
+    EXPECT_LT(fourth.transform().localPosition().z, zBefore) << "not re-sorted after the press";
+    release(xy(fourth.gameObject()));
+    EXPECT_GT(order(fourth), order(first)) << "the last pressed piece is not on top";
 }
 
 // The toys: a tap swap holds the back button 0.45 s; a drag onto another
