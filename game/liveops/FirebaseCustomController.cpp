@@ -18,6 +18,8 @@
 #include "platform/remoteconfig/DefaultsBuilder.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -123,19 +125,57 @@ engine::Routine FirebaseCustomController::ReadRoutine() {
     finishRead();
 }
 
+namespace {
+// An offer pack among the shop items: once its start key is stored, the
+// document kept at its first start replaces every later remote one.
+struct PackDocument {
+    const char* id;
+    const char* startKey;
+    std::string& jsonKey;
+    OfferPackItem SpecialOfferController::*pack;
+};
+const PackDocument* packDocument(const std::string& id) {
+    static const PackDocument packs[] = {
+        {"starter_pack", "activationTimeSpecialOfferStarter", LiveOpsConstants::starterPackJsonKey, &SpecialOfferController::starterPack},
+        {"special_offer", "activationTimeSpecialOffer", LiveOpsConstants::special_offer_json_key, &SpecialOfferController::standard_pack},
+        {"special_offer_temp", "activationTimeSpecialOfferTemp", LiveOpsConstants::tempPackJsonKey, &SpecialOfferController::tempPack},
+    };
+    for (const PackDocument& p : packs)
+        if (id == p.id) return &p;
+    return nullptr;
+}
+} // namespace
+
 void FirebaseCustomController::readStoreItems(const platform::RemoteConfig& values) {
     MyIAPManager* store = MyIAPManager::instance.get();
     if (!store) return;
+    engine::SettingsStore& settings = settingsStore();
+    SpecialOfferController* offers = SpecialOfferController::instance.get();
+    std::vector<std::string> oldPriceProducts;
     for (PurchasableItem& item : store->inApps) {
         const std::string document = values.getString(item.remoteConfigId);
         if (document.empty()) continue;
-        if (engine::equalsIgnoreCase(item.remoteConfigId, kHintPackId)) {
-            // The price of one hint, from the values before this document.
-            if (item.amount > 0) Constants::oneHintPrice = item.priceInCoins / item.amount;
-            else engine::Log::error(kTag, std::string(kHintPackId) + " has no hint amount; one hint keeps its price");
+        const PackDocument* pack = packDocument(item.remoteConfigId);
+        OfferPackItem* offer = pack && offers ? &(offers->*(pack->pack)) : nullptr;
+        std::string applied = document;
+        if (pack && settings.hasKey(pack->startKey)) {
+            applied = settings.getString(pack->jsonKey);
+        } else {
+            if (engine::equalsIgnoreCase(item.remoteConfigId, kHintPackId)) {
+                // The price of one hint, from the values before this document.
+                if (item.amount > 0) Constants::oneHintPrice = item.priceInCoins / item.amount;
+                else engine::Log::error(kTag, std::string(kHintPackId) + " has no hint amount; one hint keeps its price");
+            }
+            if (pack) settings.setString(pack->jsonKey, document);
         }
-        item.LoadFromJson(document);
+        if (!applied.empty()) {
+            item.LoadFromJson(applied);
+            if (offer && offer->item.remoteConfigId == item.remoteConfigId) offer->item.LoadFromJson(applied);
+        }
+        if (offer && !offer->oldPriceProductID.empty()) oldPriceProducts.push_back(offer->oldPriceProductID);
     }
+    // Registered after the walk: each adds to the items walked above.
+    for (const std::string& product : oldPriceProducts) store->AddInAppWithInAppPurchaseKey(product);
 }
 
 void FirebaseCustomController::readSwitches(const platform::RemoteConfig& values) {

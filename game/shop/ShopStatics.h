@@ -10,9 +10,11 @@
 namespace game {
 
 class ShopDialogMain;
+class ShopMenuBook;
 
 struct ShopStatics {
     engine::Handle<ShopDialogMain> shopDialogMain;
+    engine::Handle<ShopMenuBook> shopMenuBook;
 
     bool operator==(const ShopStatics&) const = default;
 };

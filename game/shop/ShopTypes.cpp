@@ -6,6 +6,7 @@
 #include "game/shop/CoinsShopCard.h"
 #include "game/shop/ScrollControllShop.h"
 #include "game/shop/ShopDialogMain.h"
+#include "game/shop/ShopMenuBook.h"
 #include "game/shop/ShopTabsListener.h"
 #include "game/shop/SortChildShopItems.h"
 #include "game/shop/SpecialOfferCouponDialog.h"
@@ -110,6 +111,15 @@ void registerShopTypes() {
         .method("CoinsButton", &ShopDialogMain::CoinsButton)
         .method("HintsButton", &ShopDialogMain::HintsButton)
         .method("SkipsButton", &ShopDialogMain::SkipsButton);
+    reg.addComponent<ShopMenuBook, Behaviour>("ShopMenuBook")
+        .field("activeTabs", &ShopMenuBook::activeTabs)
+        .field("inactiveTabs", &ShopMenuBook::inactiveTabs)
+        .field("realTabs", &ShopMenuBook::realTabs)
+        .field("regularOrnament", &ShopMenuBook::regularOrnament)
+        .field("maskedOrnament", &ShopMenuBook::maskedOrnament)
+        .field("rewardedCards", &ShopMenuBook::rewardedCards)
+        .method("RefreshTabs", &ShopMenuBook::RefreshTabs)
+        .method("ActivateTab", &ShopMenuBook::ActivateTab);
     reg.addComponent<ShopTabsListener, Behaviour>("ShopTabsListener").field("shopDialogMain", &ShopTabsListener::shopDialogMain);
     reg.addComponent<CoinsTabEnabled, Behaviour>("CoinsTabEnabled")
         .field("shopDialogMain", &CoinsTabEnabled::shopDialogMain)

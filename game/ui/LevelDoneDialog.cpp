@@ -156,11 +156,10 @@ void LevelDoneDialog::FinishLevelDone() {
     }
     engine::SettingsStore& store = settingsStore();
     if (store.hasKey(kDiaryButtonKey) || playedLevelName() != kTutorialRoom) {
-        using Type = SpecialOfferController::SpecialOfferType;
         if (SpecialOfferController* offers = SpecialOfferController::instance.get()) {
-            auto openPack = [&](Type type, DialogIDs id) {
+            // The pack dialog counts its own showing when it opens.
+            auto openPack = [&](DialogIDs id) {
                 offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::LevelDone;
-                offers->PackDialogShown(type);
                 UIManager::Show(id);
             };
             auto openVideoOffer = [&](SpecialOfferRewardedVideoType type) {
@@ -168,9 +167,9 @@ void LevelDoneDialog::FinishLevelDone() {
                 liveOpsStatics.rewardedVideoType = type;
                 UIManager::Show(DialogIDs::SpecialOfferRewardedVideo);
             };
-            if (offers->ShouldShowSpecialOfferDialog()) return openPack(Type::StandardPack, DialogIDs::SpecialOfferDialog_StandardPack);
-            if (offers->ShouldShowSpecialOfferDialogStarter()) return openPack(Type::StarterPack, DialogIDs::SpecialOfferDialog);
-            if (offers->ShouldShowSpecialOfferDialogTempPack()) return openPack(Type::TempPack, DialogIDs::SpecialOfferDialog_Temp);
+            if (offers->ShouldShowSpecialOfferDialog()) return openPack(DialogIDs::SpecialOfferDialog_StandardPack);
+            if (offers->ShouldShowSpecialOfferDialogStarter()) return openPack(DialogIDs::SpecialOfferDialog);
+            if (offers->ShouldShowSpecialOfferDialogTempPack()) return openPack(DialogIDs::SpecialOfferDialog_Temp);
             if (offers->ShouldShowSpecialOfferRewardedVideoDialogNonWatchers())
                 return openVideoOffer(SpecialOfferRewardedVideoType::Non_watchers);
             if (offers->ShouldShowSpecialOfferRewardedVideoDialogBackupOffer())

@@ -7,6 +7,8 @@
 #include "game/economy/MyIAPManager.h"
 #include "game/level/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
+#include "game/liveops/LiveOpsStatics.h"
+#include "game/offers/packs/SpecialOfferController.h"
 #include "game/testing/cheats/CheatAccess.h"
 #include "platform/doubles/RemoteConfigDouble.h"
 
@@ -118,6 +120,47 @@ TEST_F(RemoteKeysTest, ARepeatedIdOrAZeroHintAmountCostsOnlyThatEntry) {
     EXPECT_EQ(remote().values.defaults.count("cheat_active"), 1u) << "the defaults after the repeat are there";
     EXPECT_TRUE(game::Constants::hint_effect_enabled) << "the read went on";
     EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(RemoteKeysTest, APackKeepsTheDocumentOfItsFirstStartAndRegistersItsOldPriceProduct) {
+    using game::LiveOpsConstants;
+    auto* offers = add<game::SpecialOfferController>("Offers");
+    frames(1);
+    struct Case {
+        const char* id;
+        game::OfferPackItem game::SpecialOfferController::*pack;
+        std::string& jsonKey;
+        const char* startKey; // nullptr: the pack never started
+        const char* stored;   // the document kept at its start
+        int amount;           // the amount after the read
+        const char* kept;     // the document kept after the read
+    } cases[] = {
+        {"starter_pack", &game::SpecialOfferController::starterPack, LiveOpsConstants::starterPackJsonKey, nullptr, "", 70,
+         R"({"amount": 70})"},
+        {"special_offer", &game::SpecialOfferController::standard_pack, LiveOpsConstants::special_offer_json_key,
+         "activationTimeSpecialOffer", R"({"amount": 40})", 40, R"({"amount": 40})"},
+        {"special_offer_temp", &game::SpecialOfferController::tempPack, LiveOpsConstants::tempPackJsonKey,
+         "activationTimeSpecialOfferTemp", "", 10, ""},
+    };
+    for (const Case& c : cases) {
+        item(c.id, 10, 0);
+        game::OfferPackItem& pack = offers->*c.pack;
+        pack.item = store_->inApps.back();
+        pack.oldPriceProductID = std::string(c.id) + "_old";
+        if (c.startKey) {
+            store().setString(c.startKey, "started");
+            store().setString(c.jsonKey, c.stored);
+        }
+        remote().remote[c.id] = R"({"amount": 70})";
+    }
+    start();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(store_->inApps[i].amount, c.amount) << c.id;
+        EXPECT_EQ((offers->*c.pack).item.amount, c.amount) << c.id << ": the controller's pack reads the same";
+        EXPECT_EQ(store().getString(c.jsonKey), c.kept) << c.id;
+        EXPECT_TRUE(store_->GetPurchasableItem2(std::string(c.id) + "_old")) << c.id << ": its old price is fetched";
+    }
 }
 
 TEST_F(RemoteKeysTest, TheRemoteCheatSwitchActsOnlyWhereCheatsMay) {

@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyManager.h"
 #include "game/liveops/SpecialOfferController.h"
+#include "game/offers/packs/SpecialOfferPackDialog.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/UIManager.h"
@@ -204,11 +205,15 @@ TEST_F(LevelDoneDialogTest, ContinueOpensTheFirstThatApplies) {
     game::Constants::showLiveOpsFinishedDialog = false;
     frames(1);
 
-    // A due pack opens over the dialog once; the next press moves on.
+    // A due pack opens over the dialog once: its own dialog counts the
+    // showing, so the next press moves on.
+    screen<game::SpecialOfferPackDialog>(DialogIDs::SpecialOfferDialog_StandardPack)->packType = Type::StandardPack;
+    frames(1);
     offers->SetActive(Type::StandardPack, true);
     open(State::FirstTime, 1);
     dialog->buttons[0]->press();
     EXPECT_EQ(shownIds, std::vector<DialogIDs>{DialogIDs::SpecialOfferDialog_StandardPack});
+    EXPECT_EQ(store().getInt("totalSpecialOfferDialogsShown"), 1) << "one opening counts once";
     EXPECT_TRUE(open(DialogIDs::LevelDone));
     EXPECT_EQ(offers->specialOfferOrigin, game::SpecialOfferController::SpecialOfferOrigin::LevelDone);
     shownIds.clear();

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the older offers' dialog scenes with placeholder art.
+
+    tools/generate_pack_dialogs.py [--content content]
+
+Writes content/scenes/ui/SpecialOffer{Starter,Standard,Temp}PackDialog.json,
+SpecialOfferRewardedVideoDialog.json, SpecialOfferCouponDialog.json and
+SpecialOfferDiscount{,Xmas}Dialog.json, each opened by its dialog id. Texts
+carry their text ids (4100-4199). Rerunnable: the files are replaced whole.
+"""
+
+import argparse
+import json
+import pathlib
+
+CANVAS = 'UI/DialogCanvas/'
+
+def rect(x=0, y=0, w=0, h=0, full=False):
+    if full:
+        f = {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+    else:
+        f = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    return {"type": "RectTransform", "fields": f}
+
+def image(color, ray=False):
+    return {"type": "UiImage", "fields": {"color": color, "raycastTarget": ray}}
+
+LIGHT = [0.95, 0.9, 0.7, 1]
+DARK = [0.12, 0.1, 0.08, 1]
+
+def label(name, x, y, w, h, t, size, tid=0, color=LIGHT, children=None):
+    comps = [rect(x, y, w, h), {"type": "UiText", "fields": {"text": t, "fontSize": size, "color": color, "alignment": "MiddleCenter",
+             "font": "Fonts/Text-Bold", "bestFit": True, "minSize": 14, "maxSize": size}}]
+    if tid:
+        comps.append({"type": "LocalizeMe", "fields": {"textId": tid}})
+    o = {"name": name, "components": comps}
+    if children:
+        o["children"] = children
+    return o
+
+def box(name, x, y, w, h, color, children=()):
+    return {"name": name, "components": [rect(x, y, w, h), image(color)], "children": list(children)}
+
+def button(name, x, y, w, h, calls, tid, t, testId, close=None):
+    comps = [rect(x, y, w, h), image([0.85, 0.62, 0.25, 1], True),
+             {"type": "Button", "fields": {"onClickCalls": {"calls": calls + [
+                 {"target": {"path": "Audio/ButtonClick"}, "component": "AudioSource", "method": "PlayOneShot"}]}}}]
+    if close:
+        comps.append({"type": "ButtonAction", "fields": {"openDialogs": [], "closeDialogs": [close]}})
+    comps.append({"type": "CorvaneTestId", "fields": {"testId": testId}})
+    lab = {"name": "Label", "components": [rect(full=True), {"type": "UiText", "fields": {"text": t, "fontSize": 32, "color": DARK,
+           "alignment": "MiddleCenter", "font": "Fonts/Text-Bold", "bestFit": True, "minSize": 14, "maxSize": 32}}]}
+    if tid:
+        lab["components"].append({"type": "LocalizeMe", "fields": {"textId": tid}})
+    return {"name": name, "components": comps, "children": [lab]}
+
+def dialog(name, dialogId, comp, fields, content, escape=True):
+    base = CANVAS + name + '/Frame/Panel'
+    def resolve(v):
+        if isinstance(v, str) and v.startswith('@'):
+            return base + '/Box/' + v[1:]
+        if isinstance(v, dict):
+            return {k: resolve(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [resolve(x) for x in v]
+        return v
+    def fix(o):
+        for c in o.get("components", []):
+            c["fields"] = resolve(c.get("fields", {}))
+        for ch in o.get("children", []):
+            fix(ch)
+    b = box("Box", 0, 0, 1000, 620, [0.2, 0.18, 0.22, 1], content)
+    b["components"][1]["fields"]["raycastTarget"] = True
+    fix(b)
+    panel = {"name": "Panel", "active": False, "components": [rect(full=True), image([0, 0, 0, 0.6], True),
+             {"type": comp, "fields": resolve(fields)}], "children": [b]}
+    return {"name": name, "components": [rect(full=True), {"type": "DialogInstance", "fields": {
+        "dialogInstanceId": dialogId, "controlEscapeButton": escape, "blockGameplay": True}}],
+        "children": [{"name": "Frame", "components": [rect(full=True)], "children": [panel]}]}
+
+def ref(p, c=None):
+    r = {"path": '@' + p}
+    if c:
+        r["component"] = c
+    return r
+
+def call(name, comp, method):
+    return [{"target": {"path": CANVAS + name + '/Frame/Panel'}, "component": comp, "method": method}]
+
+GOLD = [0.98, 0.8, 0.2, 1]
+def pack(name, dialogId, packType, titleId, titleText, tag):
+    c = "SpecialOfferPackDialog"
+    content = [
+        label("Title", 0, 250, 800, 70, titleText, 48, titleId),
+        box("Coins", -300, 60, 220, 220, [0.3, 0.26, 0.32, 1], [
+            box("Icon", 0, 40, 110, 110, GOLD),
+            label("OldCoins", 0, -40, 200, 40, "", 26),
+            label("NewCoins", 0, -80, 200, 50, "", 40)]),
+        box("Hints", 0, 120, 160, 120, [0.3, 0.26, 0.32, 1], [box("Icon", 0, 20, 70, 70, [0.6, 0.8, 0.98, 1]), label("Count", 0, -40, 140, 40, "", 30)]),
+        box("Skips", 200, 120, 160, 120, [0.3, 0.26, 0.32, 1], [box("Icon", 0, 20, 70, 70, [0.7, 0.95, 0.6, 1]), label("Count", 0, -40, 140, 40, "", 30)]),
+        box("NoAds", 100, -20, 160, 120, [0.3, 0.26, 0.32, 1], [label("Label", 0, 0, 140, 60, "No ads", 28, 4107)]),
+        label("Badge", 380, 250, 140, 60, "", 34, 0, GOLD),
+        label("OldPrice", -120, -170, 220, 50, "", 30),
+        label("EndsIn", 120, -170, 260, 40, "Offer ends in", 26, 4113, children=None),
+        label("Time", 120, -205, 260, 40, "", 28),
+        button("Buy", -150, -265, 260, 80, call(name, c, "BuyButton"), 0, "", "PackBuy_" + tag),
+        button("Close", 150, -265, 260, 80, [], 12, "Close", "PackClose_" + tag, close=dialogId),
+    ]
+    content[9]["children"][0]["name"] = "NewPrice"
+    fields = {"packType": packType, "titles": [ref("Title")], "ownTitle": ref("Title"),
+              "newPriceText": ref("Buy/NewPrice", "UiText"), "oldPriceText": ref("OldPrice", "UiText"),
+              "timeText": ref("Time", "UiText"), "badgeText": ref("Badge", "UiText"),
+              "coinsRewardObject": ref("Coins"), "hintsRewardObject": ref("Hints"), "skipsRewardObject": ref("Skips"),
+              "removeAdsRewardObject": ref("NoAds"), "hintsCount": ref("Hints/Count", "UiText"),
+              "skipsCount": ref("Skips/Count", "UiText"), "oldCoinText": ref("Coins/OldCoins", "UiText"),
+              "newCointText": ref("Coins/NewCoins", "UiText"),
+              "rewardsTransforms": [ref("Hints", "RectTransform"), ref("Skips", "RectTransform"), ref("NoAds", "RectTransform")],
+              "positions": [[0, 120], [200, 120], [100, -20], [40, 90], [240, 90], [140, 60]]}
+    return dialog(name, dialogId, c, fields, content)
+
+def video():
+    name, c = "SpecialOfferRewardedVideoDialog", "SpecialOfferRewardedVideoDialog"
+    def reward(n, x, color):
+        return box(n, x, 40, 200, 200, [0.3, 0.26, 0.32, 1], [box("Icon", 0, 30, 100, 100, color), label("Amount", 0, -60, 180, 50, "", 36)])
+    content = [label("Title", 0, 240, 800, 70, "Watch a video and get", 44, 4114),
+               reward("Coins", -240, GOLD), reward("Hints", 0, [0.6, 0.8, 0.98, 1]), reward("Skips", 240, [0.7, 0.95, 0.6, 1]),
+               button("Watch", -150, -220, 260, 80, call(name, c, "WatchVideoButtonClicked"), 4106, "Watch", "VideoOfferWatch"),
+               button("Cancel", 150, -220, 260, 80, call(name, c, "CancelButtonClick"), 4115, "No, thanks", "VideoOfferCancel")]
+    fields = {"coinsReward": ref("Coins/Amount", "UiText"), "hintsReward": ref("Hints/Amount", "UiText"),
+              "skipsReward": ref("Skips/Amount", "UiText"), "coinsRewardHolder": ref("Coins"),
+              "hintsRewardHolder": ref("Hints"), "skipsRewardHolder": ref("Skips")}
+    return dialog(name, "SpecialOfferRewardedVideo", c, fields, content, escape=False)
+
+def shopWide(name, dialogId, comp, titleId, titleText, sentenceId, sentence, extra, tag):
+    content = [label("Title", 0, 240, 800, 70, titleText, 48, titleId),
+               label("Offer", 0, 80, 860, 140, sentence, 36, sentenceId),
+               label("Flag", 360, 240, 160, 60, "", 34, 0, GOLD),
+               label("EndsIn", 0, -60, 400, 40, "Offer ends in", 28, 4113),
+               label("Available", 0, -100, 400, 40, "", 28),
+               label("Time", 0, -140, 400, 40, "", 28),
+               button("Buy", -150, -240, 260, 80, call(name, comp, "BuyButton"), 3003, "Buy", tag + "Buy"),
+               button("Close", 150, -240, 260, 80, [], 12, "Close", tag + "Close", close=dialogId)]
+    if sentenceId and comp == "SpecialOfferDiscountDialog":
+        content[1]["components"].pop()  # the dialog writes the sentence with its badge
+    fields = {"timeText": ref("Time", "UiText"), "offerAvailableTime": ref("Available", "UiText")}
+    fields.update(extra)
+    return dialog(name, dialogId, comp, fields, content)
+
+
+def scenes():
+    return {
+        "SpecialOfferStarterPackDialog": pack("SpecialOfferStarterPackDialog", "SpecialOfferDialog", "StarterPack", 4108, "Starter pack", "Starter"),
+        "SpecialOfferStandardPackDialog": pack("SpecialOfferStandardPackDialog", "SpecialOfferDialog_StandardPack", "StandardPack", 4116, "Standard pack", "Standard"),
+        "SpecialOfferTempPackDialog": pack("SpecialOfferTempPackDialog", "SpecialOfferDialog_Temp", "TempPack", 4110, "Limited offer", "Temp"),
+        "SpecialOfferRewardedVideoDialog": video(),
+        "SpecialOfferCouponDialog": shopWide("SpecialOfferCouponDialog", "SpecialOfferCouponDialog", "SpecialOfferCouponDialog", 4109, "Special offer",
+                                             4111, "Coupon: more coins for the same price!", {"title": ref("Title")}, "Coupon"),
+        "SpecialOfferDiscountDialog": shopWide("SpecialOfferDiscountDialog", "SpecialOfferDiscountDialog", "SpecialOfferDiscountDialog", 4109, "Special offer",
+                                               4112, "Now ### on every coin pack!", {"dialogId": "SpecialOfferDiscountDialog", "offerTextId": 4112,
+                                               "offerText": ref("Offer", "UiText"), "flagText": ref("Flag", "UiText")}, "Discount"),
+        "SpecialOfferDiscountXmasDialog": shopWide("SpecialOfferDiscountXmasDialog", "SpecialOfferDiscountXmasDialog", "SpecialOfferDiscountDialog", 4117, "Holiday sale",
+                                                   4112, "Now ### on every coin pack!", {"dialogId": "SpecialOfferDiscountXmasDialog", "offerTextId": 4112,
+                                                   "offerText": ref("Offer", "UiText"), "flagText": ref("Flag", "UiText")}, "Xmas"),
+    }
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
+    args = parser.parse_args()
+    for name, scene in scenes().items():
+        with open(args.content / "scenes" / "ui" / (name + ".json"), "w") as f:
+            json.dump(scene, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
