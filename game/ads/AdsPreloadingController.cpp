@@ -128,12 +128,12 @@ void AdsPreloadingController::StartFormat(Format format) {
             if (offerVideo) Constants::newSPOfferVideoLoadedEvent.raise();
             if (AdsPreloadingController* c = self.get()) c->AvailabilityChanged();
         };
-        callbacks.failed = [self, id] {
-            engine::Log::info(kTag, "preload of " + id + " failed");
+        callbacks.failed = [self, pool = id] {
+            engine::Log::info(kTag, "preload of " + pool + " failed");
             if (AdsPreloadingController* c = self.get()) c->AvailabilityChanged();
         };
-        callbacks.exhausted = [self, id] {
-            engine::Log::info(kTag, "preload pool " + id + " is empty");
+        callbacks.exhausted = [self, pool = id] {
+            engine::Log::info(kTag, "preload pool " + pool + " is empty");
             if (AdsPreloadingController* c = self.get()) c->AvailabilityChanged();
         };
         if (ads().startPreload(platformFormat(format), id, config->ad_unit_id, std::max(config->pre_loading, 1),

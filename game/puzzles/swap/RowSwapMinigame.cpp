@@ -40,7 +40,7 @@ std::string RowSwapMinigame::Unsolvable() const {
     std::map<int, int> counts;
     for (int v : values) ++counts[v];
     for (const auto& [v, n] : counts) {
-        const auto greater = std::count_if(counts.begin(), counts.end(), [v](const auto& c) { return c.first > v; });
+        const auto greater = std::count_if(counts.begin(), counts.end(), [value = v](const auto& c) { return c.first > value; });
         if (n >= 2 && greater >= 2 && counts.begin()->first < v) return {};
     }
     return "no order of the values reads a > b > c = d > e";
