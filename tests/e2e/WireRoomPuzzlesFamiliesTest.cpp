@@ -183,7 +183,7 @@ TEST_P(WireRoomPuzzlesFamilies, ADriverPlaysTheRoomFromItsPackageToItsStoredFini
     e2e::playRoom(GetParam(), kPlayers);
 }
 
-// The remote on P4's shelf is only a clue: it has no task and is not played.
+// P4's remote is a clue device without a task: its row names no player for it.
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesFamilies,
     ::testing::Values(PlayedRoom{"O4", {{"Cabinet", "VerticalLock"}, {"FloorGrid", "PathGrid"}, {"ToyShelf", "Toys"}}},

@@ -1,5 +1,5 @@
 #pragma once
-// Pairs memory with covers: a press on a card not yet matched hides its
+// Pairs memory with covers: a press on an unmatched card hides its
 // cover; the second card of an attempt is judged `matchCheckDelay` seconds
 // later, presses being refused meanwhile. A pair stays open, any other pair
 // is covered again. Solved once the matched cards reach the number of
