@@ -111,18 +111,72 @@ def main_page():
         "levelPreview": {"path": "Book/Pages/MainPage/PreviewFrame/LevelPreview", "component": "RawImage"}}}])
 
 
+SHOP = "Book/Pages/ShopPage"
+SHOP_TABS = [  # (name, caption, text id, shop tab dialog)
+    ("Coins", "Coins", 4100, "CoinsShopDialog"),
+    ("Hints", "Hints", 4101, "HintsShopDialog"),
+    ("Skips", "Skips", 4102, "SkipsShopDialog"),
+]
+
+
+def shop_open_button(name, tab_dialog, test_id):
+    return obj(name, [centred(430, 120, 560, 160), image([0.45, 0.3, 0.2, 1], True), {"type": "Button"},
+                      {"type": "ButtonAction", "fields": {"openDialogs": ["MainShopDialog", tab_dialog],
+                                                          "opensShop": True, "shopOpenedFrom": "MainMenu"}},
+                      {"type": "CorvaneTestId", "fields": {"testId": test_id}}],
+               [label("Label", "Shop", 64, 3000, font="Fonts/Text-Bold")])
+
+
+def book_card(shelf, kind, remote, item_type, amount, price, color):
+    """A bundle card of the book's shop page, bought with coins."""
+    path = SHOP + "/" + shelf + "/Card"
+    return obj("Card", [centred(430, 430, 300, 380), image([0.62, 0.52, 0.40, 1], True),
+                        {"type": kind, "fields": {
+                            "purchasableItem": {"remoteConfigId": remote, "itemType": item_type, "purchaseType": "ForCoins",
+                                                "amount": amount, "priceInCoins": price},
+                            "rewardText": {"path": path + "/Amount", "component": "UiText"},
+                            "priceText": {"path": path + "/Buy/Label", "component": "UiText"}, "isBook": True}}], [
+        obj("Icon", [centred(150, 280, 130, 130), image(color)]),
+        obj("Amount", [centred(150, 170, 260, 70), text("x" + str(amount), 56, font="Fonts/Text-Bold")]),
+        button("Buy", 150, 60, 240, 90, [0.85, 0.62, 0.25, 1], str(price), None,
+               [{"target": {"path": path}, "component": kind, "method": "CardClicked"}], "BookShopBuy_" + remote),
+    ])
+
+
 def shop_page():
+    tabs = []
+    for i, (name, caption, text_id, _) in enumerate(SHOP_TABS):
+        x = 1392 + 300 * i
+        tabs.append(obj("Tab%sActive" % name, [centred(x, 1010, 280, 90), image([0.85, 0.62, 0.25, 1])],
+                        [label("Label", caption, 48, text_id, font="Fonts/Text-Bold")], active=i == 0))
+        tabs.append(button("Tab%s" % name, x, 1010, 280, 90, [0.62, 0.52, 0.40, 1], caption, text_id,
+                           [{"target": {"path": SHOP}, "component": "ShopMenuBook", "method": "ActivateTab", "argument": i}],
+                           "BookShop%sTab" % name))
+        tabs[-1]["active"] = i != 0
+    shelves = [obj("ShopShelf", [centred(1692, 560, 860, 700), image([0.80, 0.72, 0.58, 1])], [
+        shop_open_button("ShopOpenButton", "CoinsShopDialog", "BookShopOpenButton")])]
+    for name, kind, remote, item_type, amount, price, color in (
+            ("Hints", "HintsShopCard", "hint_pack_3", "Hints", 3, 300, [0.5, 0.8, 0.95, 1]),
+            ("Skips", "SkipsShopCard", "skip_pack_1", "Skips", 1, 500, [0.7, 0.95, 0.6, 1])):
+        shelf = "ShopShelf" + name
+        tab_dialog = next(t[3] for t in SHOP_TABS if t[0] == name)
+        shelves.append(obj(shelf, [centred(1692, 560, 860, 700), image([0.80, 0.72, 0.58, 1])], [
+            book_card(shelf, kind, remote, item_type, amount, price, color),
+            shop_open_button("ShopOpenButton", tab_dialog, "BookShopOpen%sButton" % name)], active=False))
+    refs = lambda names: [{"path": SHOP + "/" + n} for n in names]
     return page_canvas("ShopPage", 1, [
         obj("ShopTitle", [centred(564, 800, 900, 200), text("Shop", 130, font="Fonts/Text-Bold"), localized(3101)]),
         obj("ShopNote", [centred(564, 520, 900, 240), text("Coins, hints and skips for the rooms ahead.", 54), localized(3102)]),
-        obj("ShopShelf", [centred(1692, 560, 860, 700), image([0.80, 0.72, 0.58, 1])], [
-            obj("ShopOpenButton", [centred(430, 120, 560, 160), image([0.45, 0.3, 0.2, 1], True), {"type": "Button"},
-                                   {"type": "ButtonAction", "fields": {"openDialogs": ["MainShopDialog", "CoinsShopDialog"],
-                                                                       "opensShop": True, "shopOpenedFrom": "MainMenu"}},
-                                   {"type": "CorvaneTestId", "fields": {"testId": "BookShopOpenButton"}}],
-                [label("Label", "Shop", 64, 3000, font="Fonts/Text-Bold")]),
-        ]),
-    ], False)
+        obj("OrnamentRegular", [centred(564, 250, 600, 60), image([0.55, 0.42, 0.3, 1])], active=False),
+        obj("OrnamentMasked", [centred(564, 250, 600, 60), image([0.55, 0.42, 0.3, 0.35])]),
+        *tabs,
+        *shelves,
+    ], False, [{"type": "ShopMenuBook", "fields": {
+        "activeTabs": refs("Tab%sActive" % t[0] for t in SHOP_TABS),
+        "inactiveTabs": refs("Tab%s" % t[0] for t in SHOP_TABS),
+        "realTabs": refs(["ShopShelf", "ShopShelfHints", "ShopShelfSkips"]),
+        "regularOrnament": {"path": SHOP + "/OrnamentRegular"},
+        "maskedOrnament": {"path": SHOP + "/OrnamentMasked"}}}])
 
 
 LOOKS = [  # (name, colour, caption, text id)
