@@ -9,6 +9,8 @@
 #include "game/economy/EconomyAnalytics.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManagerRuStore.h"
+#include "game/shop/ShopDialogMain.h"
+#include "game/shop/SortChildShopItems.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 #include "platform/core/MainThread.h"
@@ -26,6 +28,10 @@ using State = StoreOrderJournal::State;
 using Type = PurchasableItem::ItemType;
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+void shopSpinner(bool show) {
+    if (ShopDialogMain* shop = ShopDialogMain::instance.get()) shop->ShowShopSpinner(show);
+}
 
 } // namespace
 
@@ -154,7 +160,16 @@ void MyIAPManager::GetPrices() {
         item.priceText = product->price;
     }
     getPriceFinished = true;
+    RefreshShopSorters();
     OnPricesReady.raise();
+}
+
+void MyIAPManager::RefreshShopSorters() {
+    for (SortChildShopItems* sorter : gameObject()->world().findObjectsOfType<SortChildShopItems>()) {
+        if (!sorter->gameObject()->activeInHierarchy()) continue;
+        sorter->setEnabled(false);
+        sorter->setEnabled(true);
+    }
 }
 
 void MyIAPManager::AddInAppWithInAppPurchaseKey(const std::string& key) {
@@ -247,6 +262,7 @@ void MyIAPManager::StartInAppPurchase(const PurchasableItem& item) {
         return;
     }
     purchaseInProgress = true;
+    shopSpinner(true);
     purchasableItemInfo = item;
     const Type t = item.itemType;
     const bool special = t == Type::SpecialOffer || t == Type::RVNonWatchers || t == Type::BckupOffer || t == Type::SpecialOffer_NewSystem ||
@@ -384,6 +400,7 @@ void MyIAPManager::grant(const PurchasableItem& item, const platform::Purchase& 
     purchaseInProgress = false;
     purchaseStartedFromClick = false;
     inAppProcessStarted = false;
+    shopSpinner(false);
     engine::SettingsStore& settings = settingsStore();
     // The Granted mark and the goods are written by one save.
     journal_.set(p.transactionId, p.productId, State::Granted, false);
@@ -457,12 +474,14 @@ void MyIAPManager::RestorePurchases() {
 
 void MyIAPManager::endPurchase() {
     purchaseInProgress = false;
+    shopSpinner(false);
     startedNonConsumablePurchase = false;
 }
 
 void MyIAPManager::PurchaseFailed() {
     engine::Log::info(kTag, "PurchaseFailed");
     purchaseInProgress = false;
+    shopSpinner(false);
     inAppProcessStarted = false;
     settingsStore().deleteKey(kPendingOfferKey);
     if (startedNonConsumablePurchase) {

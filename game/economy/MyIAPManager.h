@@ -20,7 +20,9 @@
 // An owned remove-ads product is given back at a connect only while ads are
 // not removed on this install, and is not counted as a new purchase.
 // With Constants::useRuStorePurchases (read before the store starts) the
-// second store's manager supplies the store; the road is the same.
+// second store's manager supplies the store; the road is the same. The
+// shop's purchase spinner shows from a purchase's start until its grant or
+// failure.
 
 #include "game/economy/EconomyStatics.h"
 #include "game/economy/PurchasableItem.h"
@@ -89,7 +91,10 @@ public:
     void InitInApps(bool forceFetch);
     bool IsInitialized() const { return controllerCreated_; }
     void FetchProducts();
+    // Reads the store's prices, then re-sorts the shop pages that show.
     void GetPrices();
+    // Switches every shown shop page sorter off and on, which sorts it again.
+    void RefreshShopSorters();
 
     void AddInAppWithInAppPurchaseKey(const std::string& key);
     bool IsInappAdded(const std::string& key) const;

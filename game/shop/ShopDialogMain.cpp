@@ -36,6 +36,7 @@ void ShopDialogMain::onEnable() {
 void ShopDialogMain::onDisable() {
     back_.listen(this, &ShopDialogMain::CloseShop, false);
     SetShopCardsState(rewardedCards, true);
+    ShowShopSpinner(false);
 }
 
 void ShopDialogMain::onDestroy() { back_.listen(this, &ShopDialogMain::CloseShop, false); }
@@ -96,8 +97,10 @@ void ShopDialogMain::TimerTick() {
 void ShopDialogMain::ShowShopSpinner(bool show) {
     if (spinnerTimeout_.isRunning()) stopRoutine(spinnerTimeout_);
     spinnerTimeout_ = {};
-    setShown(ShopSpinner, show);
-    if (show) spinnerTimeout_ = startRoutine(SpinnerTimeout(), "SpinnerTimeout");
+    // A closed shop shows no spinner: nothing there could time it out.
+    const bool shown = show && gameObject()->activeInHierarchy();
+    setShown(ShopSpinner, shown);
+    if (shown) spinnerTimeout_ = startRoutine(SpinnerTimeout(), "SpinnerTimeout");
 }
 
 engine::Routine ShopDialogMain::SpinnerTimeout() {

@@ -2,7 +2,8 @@
 // The shop dialog: three tabs (coins, hints, skips) shown through their
 // dialog ids, one of three coin card sets (coupon, discount or regular) by
 // the running shop-wide offer with its time left, and the purchase spinner,
-// which hides itself after 30 s and then lets a new purchase start. The
+// which hides itself after 30 s and then lets a new purchase start (it
+// shows only while the shop is open and hides when it closes). The
 // back button closes the shop to where it was opened from, unless the
 // loading panel's loader shows.
 

@@ -6,6 +6,7 @@
 
 #include "game/economy/StoreOrderJournal.h"
 #include "game/level/Constants.h"
+#include "game/shop/ShopDialogMain.h"
 
 using namespace economy_test;
 using game::DialogIDs;
@@ -315,6 +316,34 @@ TEST_F(PurchaseRoadTest, TheSecondStoreServesWhenItIsSwitchedOnBeforeTheStoreSta
     EXPECT_TRUE(billing().purchasesAsked.empty());
     EXPECT_EQ(economy->coins, 500);
     EXPECT_EQ(iap->GetInappPrice("coins_500"), "99 RUB");
+}
+
+TEST_F(PurchaseRoadTest, TheOpenShopShowsItsSpinnerFromAStoreStartUntilTheOrderEnds) {
+    auto* shop = add<game::ShopDialogMain>("Shop");
+    shop->ShopSpinner = world().createObject("Spinner", shop->gameObject());
+    shop->ShopSpinner->setActive(false);
+    frames(1);
+    struct Case {
+        const char* name;
+        PurchaseStatus outcome;
+    } cases[] = {{"paid", PurchaseStatus::Succeeded}, {"failed", PurchaseStatus::Failed}, {"waiting for payment", PurchaseStatus::Pending}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        billing().purchaseOutcome = c.outcome;
+        buy("coins_500");
+        EXPECT_TRUE(shop->ShopSpinner->activeSelf()) << "the store works";
+        seconds(1);
+        EXPECT_FALSE(shop->ShopSpinner->activeSelf()) << "the order ended";
+        EXPECT_FALSE(iap->purchaseInProgress);
+    }
+
+    // A closed shop shows no spinner, and none is left when it opens again.
+    shop->gameObject()->setActive(false);
+    buy("coins_500");
+    shop->gameObject()->setActive(true);
+    EXPECT_FALSE(shop->ShopSpinner->activeSelf());
+    seconds(1);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "not started")) << "no timeout was started on the closed shop";
 }
 
 } // namespace

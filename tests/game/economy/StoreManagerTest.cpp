@@ -1,5 +1,9 @@
-// The store manager's connection, prices and price questions.
+// The store manager's connection, prices and price questions, and the shop
+// pages sorted again after a price read.
 #include "EconomyFixture.h"
+
+#include "game/shop/CoinsShopCard.h"
+#include "game/shop/SortChildShopItems.h"
 
 using namespace economy_test;
 
@@ -71,6 +75,32 @@ TEST_F(StoreManagerTest, ASecondManagerRemovesItself) {
     EXPECT_EQ(game::MyIAPManager::instance.get(), iap);
     EXPECT_EQ(world().find("IAP2"), nullptr);
     (void)second;
+}
+
+TEST_F(StoreManagerTest, APriceReadSortsTheShownShopPagesAgainAndLeavesHiddenOnesAlone) {
+    // Two pages of cards "a" and "b", both ordered b first; one page is hidden.
+    std::vector<engine::GameObject*> pages;
+    for (const char* name : {"Shown", "Hidden"}) {
+        engine::GameObject* page = world().createObject(name);
+        world().createObject("Header", page);
+        for (const char* id : {"a", "b"}) {
+            auto* card = world().createObject(std::string("Card_") + id, page)->addComponent<game::CoinsShopCard>();
+            card->purchasableItem.remoteConfigId = id;
+            card->purchasableItem.purchaseType = Pay::ForCoins;
+        }
+        page->addComponent<game::SortChildShopItems>()->shopItemSort.Order = {"b", "a"};
+        pages.push_back(page);
+    }
+    frames(3);
+    auto firstCard = [](const engine::GameObject* page) { return page->child(1)->getComponent<game::CoinsShopCard>()->purchasableItem.remoteConfigId; };
+    ASSERT_EQ(firstCard(pages[0]), "b");
+    pages[1]->setActive(false);
+    for (engine::GameObject* page : pages) page->getComponent<game::SortChildShopItems>()->shopItemSort.Order = {"a", "b"};
+
+    iap->InitInApps(true); // the prices are read again
+    frames(3);
+    EXPECT_EQ(firstCard(pages[0]), "a") << "the shown page is sorted on the new prices";
+    EXPECT_EQ(firstCard(pages[1]), "b") << "a hidden page sorts when it shows";
 }
 
 } // namespace
