@@ -14,6 +14,7 @@
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/liveops/SpecialOfferController.h"
 #include "game/offers/NewSpecialOfferTrigger.h"
+#include "game/shop/CoinsShopCard.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void EconomyManager::awake() {
 void EconomyManager::start() {
     inventory.LoadInventory(userInventoryDefaultsJson);
     refreshInventory.raise();
+    durableCards.clear();
 }
 
 void EconomyManager::onDestroy() {
@@ -307,6 +309,8 @@ const std::vector<RewardableItem::Reward>* EconomyManager::ReturnBpFreeReward(bo
 void EconomyManager::grantAdRemoval() {
     inventory.adsAreRemoved = true;
     hideGameScreenBanner();
+    for (const engine::Handle<CoinsShopCard>& card : durableCards)
+        if (CoinsShopCard* c = card.get()) c->gameObject()->setActive(false);
     inventory.SaveInventory();
     if (NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get()) offers->OnAdsRemoved();
 }

@@ -31,6 +31,8 @@
 
 namespace game {
 
+class CoinsShopCard;
+
 class EconomyManager : public engine::Behaviour {
 public:
     using ItemType = EconomyItemType;
@@ -52,6 +54,9 @@ public:
 
     // Raised when a balance changed, for the screens that show them.
     engine::Event<> refreshInventory;
+    // Shop cards of durable store items; each adds itself while ads show,
+    // and all hide when ads get removed. Emptied at start.
+    std::vector<engine::Handle<CoinsShopCard>> durableCards;
 
     int numberOfHintsOnLevel = 0;
     int numberOfSkipsOnLevel = 0;

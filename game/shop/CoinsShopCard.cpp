@@ -47,6 +47,7 @@ void CoinsShopCard::SetCard() {
         setText(priceText, shop::priceLabel(it));
         setText(rewardText, std::to_string(it.amount));
         if (adsRemoved()) return hide();
+        if (EconomyManager* economy = EconomyManager::instance.get()) economy->durableCards.emplace_back(this);
         break;
     case Purchase::Consumable:
         if (it.itemType == Item::SpecialOffer) {

@@ -2,6 +2,7 @@
 #include "EconomyFixture.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/shop/CoinsShopCard.h"
 
 using namespace economy_test;
 
@@ -171,6 +172,31 @@ TEST_F(EconomyManagerTest, AnAdRemovingItemIsStoredBeforeItsDialogShows) {
     EXPECT_FALSE(economy->DidUserRemoveAds("LevelEnd"));
     EXPECT_NE(store().getString(game::UserInventory::kKey).find("\"adsAreRemoved\":true"), std::string::npos);
     EXPECT_FALSE(wasShown(game::DialogIDs::SuccessfulPurchaseDialog)) << "the dialog comes after the debounce";
+}
+
+TEST_F(EconomyManagerTest, DurableCardsJoinWhileAdsShowAndAllHideWhenAdsAreRemoved) {
+    // A shown card of a durable item and a card of coins: only the first joins.
+    auto card = [this](const std::string& name, Pay pay) {
+        auto* c = world().createObject(name)->addComponent<game::CoinsShopCard>();
+        c->purchasableItem.purchaseType = pay;
+        return c;
+    };
+    game::CoinsShopCard* durable = card("NoAdsCard", Pay::NonConsumable);
+    game::CoinsShopCard* coins = card("CoinsCard", Pay::Consumable);
+    frames(1);
+    ASSERT_EQ(economy->durableCards.size(), 1u);
+    EXPECT_EQ(economy->durableCards[0].get(), durable);
+
+    PurchasableItem removeAds = storeItem("remove_ads", Type::DurableInApp, 0);
+    removeAds.purchaseType = Pay::NonConsumable;
+    economy->ItemPurchased(&removeAds);
+    EXPECT_FALSE(durable->gameObject()->activeSelf()) << "ads are removed: the durable card hides";
+    EXPECT_TRUE(coins->gameObject()->activeSelf());
+
+    game::CoinsShopCard* late = card("LateCard", Pay::NonConsumable);
+    frames(1);
+    EXPECT_FALSE(late->gameObject()->activeSelf()) << "a durable card made after the removal hides at once";
+    EXPECT_EQ(economy->durableCards.size(), 1u) << "and does not join";
 }
 
 } // namespace
