@@ -131,13 +131,11 @@ engine::Routine LevelDoneDialog::CountUp(int from, int to) {
 
 void LevelDoneDialog::ContinueClicked() {
     const bool watched = alreadyWatched_; // the next step may close the dialog
-    FinishLevelDone();
-    if (!watched) ShowInterstitial();
+    if (!FinishLevelDone() && !watched) ShowInterstitial();
 }
 
 void LevelDoneDialog::MissOutClicked() {
-    FinishLevelDone();
-    ShowInterstitial();
+    if (!FinishLevelDone()) ShowInterstitial();
 }
 
 void LevelDoneDialog::ExtraButtonClicked() {
@@ -148,11 +146,11 @@ void LevelDoneDialog::SetPointsValue() {
     if (engine::UiText* text = pointsText.get()) text->text = std::to_string(currentPoints);
 }
 
-void LevelDoneDialog::FinishLevelDone() {
+bool LevelDoneDialog::FinishLevelDone() {
     if (Constants::showLiveOpsFinishedDialog && platform::services().device->networkReachable()) {
         liveOpsStatics.leaderboardOpenedFromLevelDone = true;
         UIManager::Show(DialogIDs::LiveOpsLeaderboardDialog);
-        return;
+        return false;
     }
     engine::SettingsStore& store = settingsStore();
     if (store.hasKey(kDiaryButtonKey) || playedLevelName() != kTutorialRoom) {
@@ -161,11 +159,13 @@ void LevelDoneDialog::FinishLevelDone() {
             auto openPack = [&](DialogIDs id) {
                 offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::LevelDone;
                 UIManager::Show(id);
+                return true;
             };
             auto openVideoOffer = [&](SpecialOfferRewardedVideoType type) {
                 offers->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::LevelDone;
                 liveOpsStatics.rewardedVideoType = type;
                 UIManager::Show(DialogIDs::SpecialOfferRewardedVideo);
+                return true;
             };
             if (offers->ShouldShowSpecialOfferDialog()) return openPack(DialogIDs::SpecialOfferDialog_StandardPack);
             if (offers->ShouldShowSpecialOfferDialogStarter()) return openPack(DialogIDs::SpecialOfferDialog);
@@ -176,15 +176,16 @@ void LevelDoneDialog::FinishLevelDone() {
                 return openVideoOffer(SpecialOfferRewardedVideoType::Backup_offer_Level_Done);
         }
         // A remote-configured offer's dialog goes on to the next level when it closes.
-        if (NewSpecialOfferTrigger::OpenLevelCompleteOffer()) return;
+        if (NewSpecialOfferTrigger::OpenLevelCompleteOffer()) return true;
         if (LevelOrder* order = LevelOrder::instance.get()) order->LevelCompletedDialogClosed();
-        return;
+        return false;
     }
     showingTutorial_ = true;
     store.setInt(kDiaryButtonKey, 1);
     store.setString("TutorialCompleted", "aaa");
     UIManager::Close(DialogIDs::LevelDone);
     UIManager::Show(DialogIDs::TutorialCompleteDialog);
+    return false;
 }
 
 void LevelDoneDialog::ShowInterstitial() {

@@ -14,7 +14,8 @@
 // event's finished leaderboard (only with a network), the first room's
 // tutorial-complete dialog (until "isDiaryButtonActive" is stored), a due
 // pack or video offer, else the next level; then an interstitial (continue:
-// unless a video was watched). Hidden, it grants the reward.
+// unless a video was watched; never over an offer dialog that opened).
+// Hidden, it grants the reward.
 // Buttons by index: 0 continue, 1 miss out, 2 video for one hint, 3 video
 // for double coins; their handlers are wired only while shown.
 
@@ -75,8 +76,9 @@ public:
     bool videoWatched() const { return alreadyWatched_; }
 
 private:
-    // Opens what follows the dialog (see the contract above).
-    void FinishLevelDone();
+    // Opens what follows the dialog (see the contract above); true when
+    // that is an offer dialog.
+    bool FinishLevelDone();
     void OnRewardedVideo(std::string placement);
     void ShowInterstitial();
     bool VideoOffered() const;

@@ -261,4 +261,29 @@ TEST_F(LevelDoneDialogTest, MissOutAlwaysShowsAnInterstitialAndContinueOnlyWitho
     EXPECT_EQ(doubles.ads->shows(Format::Rewarded), 0);
 }
 
+TEST_F(LevelDoneDialogTest, NoInterstitialCoversAnOfferDialogThatContinueOrMissOutOpened) {
+    using Type = game::SpecialOfferController::SpecialOfferType;
+    auto* offers = add<game::SpecialOfferController>("Offers");
+    screen<game::SpecialOfferPackDialog>(DialogIDs::SpecialOfferDialog_StandardPack)->packType = Type::StandardPack;
+    store().setInt("isDiaryButtonActive", 1);
+    order->activeLevelIndex = 2;
+    frames(1);
+    // Continue, and miss out (its button shows only with a video, so it is called).
+    for (bool missOut : {false, true}) {
+        const char* what = missOut ? "miss out" : "continue";
+        game::UIManager::Close(DialogIDs::SpecialOfferDialog_StandardPack);
+        game::UIManager::Close(DialogIDs::LevelDone);
+        offers->SetActive(Type::StandardPack, false);
+        offers->SetActive(Type::StandardPack, true); // one more start: the pack is due again
+        adsLoad(true);
+        const int interstitials = doubles.ads->shows(Format::Interstitial);
+        open(State::FirstTime, 1);
+        if (missOut) dialog->MissOutClicked();
+        else dialog->ContinueClicked();
+        frames(2);
+        EXPECT_EQ(shownIds, std::vector<DialogIDs>{DialogIDs::SpecialOfferDialog_StandardPack}) << what;
+        EXPECT_EQ(doubles.ads->shows(Format::Interstitial), interstitials) << what;
+    }
+}
+
 } // namespace
