@@ -5,8 +5,12 @@
 
 Writes content/scenes/ui/SpecialOffer{Starter,Standard,Temp}PackDialog.json,
 SpecialOfferRewardedVideoDialog.json, SpecialOfferCouponDialog.json and
-SpecialOfferDiscount{,Xmas}Dialog.json, each opened by its dialog id. Texts
+SpecialOfferDiscount{,Xmas}Dialog.json and the packs' success dialogs
+PackPurchase{Starter,Standard,Temp}Dialog.json, each opened by its dialog id. Texts
 carry their text ids (4100-4199). Rerunnable: the files are replaced whole.
+It also gives the offers' controller in content/scenes/ui/HudServices.json
+its starter pack (the same item as the store catalogue's "starter_pack" in
+content/scenes/Start.json), leaving the rest of that scene as it is.
 """
 
 import argparse
@@ -147,8 +151,31 @@ def shopWide(name, dialogId, comp, titleId, titleText, sentenceId, sentence, ext
     return dialog(name, dialogId, comp, fields, content)
 
 
+def packSuccess(name, dialogId, packId, titleId, titleText, tag):
+    c = "PackPurchaseRewardDialog"
+    def row(n, y, color, caption, tid):
+        return box(n, 0, y, 520, 70, [0.3, 0.26, 0.32, 1], [box("Icon", -200, 0, 50, 50, color),
+                                                             label("Amount", 40, 0, 360, 60, caption, 34, tid)])
+    content = [label("Title", 0, 240, 800, 70, titleText, 48, titleId),
+               label("Done", 0, 170, 800, 50, "Purchase successful", 34, 3001),
+               row("Coins", 80, GOLD, "", 0), row("Hints", 0, [0.6, 0.8, 0.98, 1], "", 0),
+               row("Skips", -80, [0.7, 0.95, 0.6, 1], "", 0), row("NoAds", -160, [0.9, 0.5, 0.4, 1], "Ads removed", 3005),
+               button("Collect", 0, -250, 300, 80, call(name, c, "CollectButton"), 3004, "Collect", "PackCollect_" + tag)]
+    fields = {"packId": packId, "dialog": dialogId, "rewardCoins": ref("Coins"), "rewardHints": ref("Hints"),
+              "rewardSkips": ref("Skips"), "rewardRemoveAds": ref("NoAds"),
+              "rewardAmount_coins_Text": ref("Coins/Amount", "UiText"), "rewardAmount_hints_Text": ref("Hints/Amount", "UiText"),
+              "rewardAmount_skips_Text": ref("Skips/Amount", "UiText")}
+    return dialog(name, dialogId, c, fields, content)
+
+
 def scenes():
     return {
+        "PackPurchaseStarterDialog": packSuccess("PackPurchaseStarterDialog", "StarterPackSuccessfulPurchaseDialog", "starter_pack",
+                                                 4108, "Starter pack", "Starter"),
+        "PackPurchaseStandardDialog": packSuccess("PackPurchaseStandardDialog", "SpecialOfferStandardSuccessfulPurchaseDialog",
+                                                  "special_offer", 4116, "Standard pack", "Standard"),
+        "PackPurchaseTempDialog": packSuccess("PackPurchaseTempDialog", "SpecialOfferTempSuccessfulPurchaseDialog",
+                                              "special_offer_temp", 4110, "Limited offer", "Temp"),
         "SpecialOfferStarterPackDialog": pack("SpecialOfferStarterPackDialog", "SpecialOfferDialog", "StarterPack", 4108, "Starter pack", "Starter"),
         "SpecialOfferStandardPackDialog": pack("SpecialOfferStandardPackDialog", "SpecialOfferDialog_StandardPack", "StandardPack", 4116, "Standard pack", "Standard"),
         "SpecialOfferTempPackDialog": pack("SpecialOfferTempPackDialog", "SpecialOfferDialog_Temp", "TempPack", 4110, "Limited offer", "Temp"),
@@ -164,6 +191,28 @@ def scenes():
     }
 
 
+# The starter pack: sold on the store as "starter_pack", from the second level
+# on, once per install, for two days.
+STARTER_PACK = {
+    "item": {"remoteConfigId": "starter_pack", "itemType": "SpecialOffer", "purchaseType": "Consumable",
+             "inAppPurchaseKey": "starter_pack", "removeAds": True,
+             "rewards": [{"itemType": "Coins", "amount": 1000}, {"itemType": "Hints", "amount": 5}]},
+    "duration": 172800, "activateOnLevel": 2, "maxActivationCount": 1, "offerNorAvailableForXHours": 72,
+}
+
+
+def give_controller_packs(path):
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    def walk(o):
+        for c in o.get("components", []):
+            if c["type"] == "SpecialOfferController":
+                c.setdefault("fields", {})["starterPack"] = STARTER_PACK
+        for ch in o.get("children", []):
+            walk(ch)
+    walk(scene["root"])
+    path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
@@ -172,6 +221,7 @@ def main():
         with open(args.content / "scenes" / "ui" / (name + ".json"), "w") as f:
             json.dump(scene, f, indent=1)
             f.write("\n")
+    give_controller_packs(args.content / "scenes" / "ui" / "HudServices.json")
 
 
 if __name__ == "__main__":

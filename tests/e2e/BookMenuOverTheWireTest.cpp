@@ -9,27 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kTool = DESKBOUND_TOOL_EXE;
-const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
 TEST(BookMenuOverTheWire, TheLevelsPageReplaysAFinishedRoom) {
     TempDir data;
     // Room A1 finished, Room A2 next: the game opens on the book menu.
     shop_wire::seedReturningPlayer(kTool, data.path());
 
-    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
-    const int port = game.waitForTestServerPort(60);
-    ASSERT_GT(port, 0);
-    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
-    ASSERT_TRUE(client);
-
-    ASSERT_NO_THROW(client->WaitForObject("BookLevelsTab", 30000)) << "the book menu did not open";
-    client->Wait(3000); // the loading panel lifts
+    GameProcess game(kGame, shop_wire::gameArgs(data.path()));
+    std::unique_ptr<driver::CorvaneTestClient> client;
+    ASSERT_NO_FATAL_FAILURE(shop_wire::openBookMenu(game, client, "BookLevelsTab"));
     EXPECT_NO_THROW(client->AssertNotVisible("drawer")) << "Room A1 is not loaded yet";
     EXPECT_NO_THROW(client->AssertNotVisible("LevelsPlayButton")) << "the levels page is not turned up";
 

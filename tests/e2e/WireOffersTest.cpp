@@ -4,7 +4,7 @@
 // the offer is bought on the local store and its goods arrive once.
 #include "GameProcess.h"
 #include "ProcessRunner.h"
-#include "WireRoomA1Play.h"
+#include "ShopWire.h"
 
 #include "driver/CorvaneTestClient.h"
 #include "engine/services/SettingsStore.h"
@@ -43,8 +43,6 @@ std::string writeProfile(const fs::path& folder) {
     return file.string();
 }
 
-json inventory(driver::CorvaneTestClient& client) { return json::parse(client.GetPlayerPref("LocalUserInventory"), nullptr, false); }
-
 TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce) {
     TempDir data, config;
     {
@@ -64,23 +62,16 @@ TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce
     const int port = game.waitForTestServerPort(60);
     ASSERT_GT(port, 0);
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
-    ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 20000)) << "the main menu did not open";
-    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
-    client->Wait(1500);
-    client->Tap("MainMenuPlayButton");
-    ASSERT_NO_THROW(client->WaitForObject("drawer", 20000)) << "Room A1 did not start";
-    ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
-    ASSERT_NO_THROW(client->WaitForObject("LevelDoneContinueButton", 5000)) << "Room A1 did not end in the level-done dialog";
-    client->Wait(800);
-    const json before = inventory(*client);
+    ASSERT_NO_FATAL_FAILURE(shop_wire::finishRoomA1FromTheMainMenu(*client));
+    const json before = shop_wire::inventory(*client);
     ASSERT_TRUE(before.is_object());
 
     client->Tap("LevelDoneContinueButton");
     ASSERT_NO_THROW(client->WaitForObject("OfferBuyButton", 5000)) << "the offer dialog did not open";
-    client->Wait(2000); // the interstitial placeholder that follows Continue closes after 60 frames
+    client->Wait(500); // no interstitial covers the offer: it is pressed as soon as it has set itself up
     client->Tap("OfferBuyButton");
     ASSERT_NO_THROW(client->WaitForObject("OfferRewardCollect", 6000)) << "the offer's reward dialog did not open";
-    const json bought = inventory(*client);
+    const json bought = shop_wire::inventory(*client);
     EXPECT_EQ(bought.value("coinsBalance", 0), before.value("coinsBalance", 0) + 700);
     EXPECT_EQ(bought.value("hintsBalance", 0), before.value("hintsBalance", 0) + 3);
     EXPECT_EQ(client->GetPlayerPref("new_sp_offer_wire_offer_purchased"), "1");
@@ -88,7 +79,7 @@ TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce
     client->Tap("OfferRewardCollect");
     client->Wait(1500);
     // Collecting grants nothing more; the level-done dialog's own coin reward follows as it closes.
-    const json after = inventory(*client);
+    const json after = shop_wire::inventory(*client);
     EXPECT_EQ(after.value("hintsBalance", 0), bought.value("hintsBalance", 0));
     EXPECT_LT(after.value("coinsBalance", 0), bought.value("coinsBalance", 0) + 700);
 
