@@ -26,4 +26,12 @@ void ShopItemSort::LoadFromJson(const std::string& json) {
     Order = std::move(order);
 }
 
+std::string ShopItemSort::OrderJson(const std::vector<std::string>& order) { return engine::Json{{"Order", order}}.dump(); }
+
+void ShopItemSort::ReadOrderJson(const std::string& json, std::vector<std::string>& order, const std::string& name) {
+    ShopItemSort sort{name, order};
+    sort.LoadFromJson(json);
+    order = std::move(sort.Order);
+}
+
 } // namespace game

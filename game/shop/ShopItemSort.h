@@ -16,6 +16,10 @@ struct ShopItemSort {
     // A bad document, or an "Order" that is not a list of strings, is logged
     // and changes nothing.
     void LoadFromJson(const std::string& json);
+
+    // The older sorters' form, {"Order": [...]}; `name` names the order in logs.
+    static std::string OrderJson(const std::vector<std::string>& order);
+    static void ReadOrderJson(const std::string& json, std::vector<std::string>& order, const std::string& name);
 };
 
 } // namespace game

@@ -7,6 +7,9 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 class ShopDialogMain;
@@ -15,6 +18,11 @@ class ShopMenuBook;
 struct ShopStatics {
     engine::Handle<ShopDialogMain> shopDialogMain;
     engine::Handle<ShopMenuBook> shopMenuBook;
+    // The older sorters' built-in orders.
+    std::vector<std::string> coinsItemsOrder{"money_pack_video", "special_offer", "money_pack_5", "money_pack_4",
+                                             "money_pack_3",     "money_pack_2",  "money_pack_1", "money_pack_0"};
+    std::vector<std::string> hintsItemsOrder{"starter_pack", "special_offer", "hint_pack_video", "hint_pack_4",
+                                             "hint_pack_3",  "hint_pack_2",   "hint_pack_1",     "hint_pack_0"};
 
     bool operator==(const ShopStatics&) const = default;
 };

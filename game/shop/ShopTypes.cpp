@@ -4,6 +4,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shop/BundleShopCard.h"
 #include "game/shop/CoinsShopCard.h"
+#include "game/shop/CoinsShopItemsSort.h"
+#include "game/shop/HintsShopItemsSort.h"
 #include "game/shop/ScrollControllShop.h"
 #include "game/shop/ShopDialogMain.h"
 #include "game/shop/ShopMenuBook.h"
@@ -70,6 +72,8 @@ void registerShopTypes() {
         .field("shopItemSort", &SortChildShopItems::shopItemSort)
         .field("startChild", &SortChildShopItems::startChild)
         .field("childType", &SortChildShopItems::childType);
+    reg.addComponent<CoinsShopItemsSort, Behaviour>("CoinsShopItemsSort");
+    reg.addComponent<HintsShopItemsSort, Behaviour>("HintsShopItemsSort");
     reg.addComponent<ScrollControllShop, Behaviour>("ScrollControllShop")
         .field("scrollBar", &ScrollControllShop::scrollBar)
         .field("step", &ScrollControllShop::step)

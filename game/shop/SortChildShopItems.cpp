@@ -45,19 +45,24 @@ void SortChildShopItems::onDisable() {
     listening_ = false;
 }
 
+void SortChildShopItems::MoveListed(engine::GameObject& container, const std::vector<std::string>& order, int first, bool onlyActive) {
+    const int count = static_cast<int>(container.childCount());
+    for (auto id = order.rbegin(); id != order.rend(); ++id)
+        for (int i = first; i < count; ++i) {
+            engine::GameObject* child = container.child(static_cast<std::size_t>(i));
+            if (onlyActive && !child->activeInHierarchy()) continue;
+            const PurchasableItem* item = cardItem(child);
+            if (item && sameId(item->remoteConfigId, *id)) child->setSiblingIndex(first);
+        }
+}
+
 void SortChildShopItems::Arrange(engine::GameObject& container, const std::vector<std::string>& order, int startChild) {
     const int count = static_cast<int>(container.childCount());
     const int first = std::max(startChild, 0);
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) names.push_back(container.child(static_cast<std::size_t>(i))->name());
 
-    for (auto id = order.rbegin(); id != order.rend(); ++id)
-        for (int i = first; i < count; ++i) {
-            engine::GameObject* child = container.child(static_cast<std::size_t>(i));
-            if (!child->activeInHierarchy()) continue;
-            const PurchasableItem* item = cardItem(child);
-            if (item && sameId(item->remoteConfigId, *id)) child->setSiblingIndex(first);
-        }
+    MoveListed(container, order, first, true);
     for (int i = count - 1; i >= first; --i)
         if (engine::GameObject* child = container.child(static_cast<std::size_t>(i)); disabledCard(child)) child->setAsLastSibling();
     for (int i = count - 1; i >= first; --i)

@@ -31,6 +31,10 @@ public:
     void OnGamepadUsed(bool used);
     bool isCardSelected() const;
 
+    // Moves each child (from `first` on) whose card's id the order lists,
+    // ignoring case, to `first`, so the listed cards lead in list order and
+    // the others keep theirs; with onlyActive, hidden children are skipped.
+    static void MoveListed(engine::GameObject& container, const std::vector<std::string>& order, int first, bool onlyActive);
     // Steps that need no frame: order, disabled last and hidden, names kept.
     static void Arrange(engine::GameObject& container, const std::vector<std::string>& order, int startChild);
     // Links the active children that carry a button, in order, and selects the first.

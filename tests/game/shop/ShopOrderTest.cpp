@@ -8,6 +8,8 @@
 #include "engine/ui/UiText.h"
 #include "game/economy/EconomyManager.h"
 #include "game/shop/CoinsShopCard.h"
+#include "game/shop/CoinsShopItemsSort.h"
+#include "game/shop/HintsShopItemsSort.h"
 #include "game/shop/ScrollControllShop.h"
 #include "game/shop/SortChildShopItems.h"
 #include "game/shop/TrackInventoryBalance.h"
@@ -68,6 +70,33 @@ TEST_F(ShopOrderTest, ListedCardsLeadInListOrderAndTheRestKeepTheirOrder) {
         EXPECT_EQ(ids(), c.expected) << c.what;
         while (page->childCount() > 1) world().destroyImmediate(page->child(1));
     }
+}
+
+TEST_F(ShopOrderTest, TheOlderSortersPutTheirBuiltInOrderFirst) {
+    // Coins: every child, hidden ones too, at once.
+    for (const char* id : {"money_pack_0", "x", "special_offer", "money_pack_video"}) card(id);
+    page->child(4)->setActive(false);
+    page->addComponent<game::CoinsShopItemsSort>();
+    EXPECT_EQ(ids(), "money_pack_video(hidden) special_offer money_pack_0 Header x ");
+
+    // Hints: only shown children, one frame after it is enabled.
+    while (page->childCount() > 0) world().destroyImmediate(page->child(0));
+    for (const char* id : {"starter_pack", "hint_pack_0", "y", "special_offer"}) card(id);
+    page->child(0)->setActive(false);
+    page->addComponent<game::HintsShopItemsSort>();
+    EXPECT_EQ(ids(), "starter_pack(hidden) hint_pack_0 y special_offer ") << "not before the next frame";
+    frames(1);
+    EXPECT_EQ(ids(), "special_offer hint_pack_0 starter_pack(hidden) y ");
+}
+
+TEST_F(ShopOrderTest, TheOlderSortersOrdersReadAndWriteTheirJsonAndKeepItOnABadDocument) {
+    game::HintsShopItemsSort::SetOrderJson(R"({"Order":["b","a"]})");
+    EXPECT_EQ(game::HintsShopItemsSort::GetCurrentOrderJson(), R"({"Order":["b","a"]})");
+    for (const char* bad : {"not json", R"({"Order":["b",3]})", R"({"Order":"b"})"}) {
+        game::HintsShopItemsSort::SetOrderJson(bad);
+        EXPECT_EQ(game::HintsShopItemsSort::trueItemsOrder, (std::vector<std::string>{"b", "a"})) << bad;
+    }
+    EXPECT_EQ(game::CoinsShopItemsSort::trueItemsOrder.front(), "money_pack_video") << "each sorter has its own order";
 }
 
 TEST_F(ShopOrderTest, DisabledCardsGoLastAndHideAndNamesStayWithPlaces) {
