@@ -9,8 +9,9 @@ name) with a sideways scroll view: arrows, a scroll bar and a card row that
 is ordered by its page order, holding a video card, the starter pack card,
 the regular, coupon and discount coin cards; above the row the coupon, the
 discount and the holiday discount timers. It adds or replaces the video
-card of the hints and skips pages and sets the shop component's card lists,
-timers, scroll view and video cards. Everything else in the scene stays.
+card of the hints and skips pages and the coin balance label that counts to
+each new balance, and sets the shop component's card lists, timers, scroll
+view and video cards. Everything else in the scene stays.
 Rerunnable: a second run leaves no diff.
 """
 
@@ -210,6 +211,9 @@ def main():
     box = panel["children"][0]
     regular, coupon, discount = coin_cards()
     put(box["children"], coins_page(regular, coupon, discount))
+    put(box["children"], obj("CoinsBalance", [rect((-500, 330), (200, 60)), text("", 36, GOLD),
+                                              {"type": "TrackInventoryBalance", "fields": {"itemType": "Coins"}},
+                                              {"type": "CorvaneTestId", "fields": {"testId": "ShopCoinsBalance"}}]))
     pages = {c["name"]: c for c in box["children"]}
     put(pages["HintsPage"]["children"], video_card(BOX + "/HintsPage", "Card_hint_pack_video", "HintsShopCard",
         {"remoteConfigId": "hint_pack_video", "itemType": "Hints", "purchaseType": "ForVideo", "amount": 1},
