@@ -20,7 +20,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import emit_room_puzzles as base  # noqa: E402
-from emit_room_locks import Ids, add_names, art, place_in_room, ref, sprite, tint, write, zone  # noqa: E402
+from emit_room_locks import Ids, add_names, art, load, place_in_room, put, ref, sprite, tint, write, zone  # noqa: E402
 
 ID_BASE = 130000
 TRIGGER_ROW = -3.8  # below the locks' row (-1.5) and the puzzles' row (1.9)
@@ -173,6 +173,19 @@ def place_power(room):
     write(path, level)
 
 
+# The clock's steam loop plays (silent until a ring turns) from the first look at the clock on.
+CLOCK_SOUND = {"name": "ClockFaceSound", "components": [{"type": "ReactionObject", "fields": {"reactionEvents": [
+    {"reactionId": "ClockFaceOpened", "reactionType": "PlaySound", "soundItem": "D1_Steam_Loop", "loopSound": True,
+     "soundVolume": 0}]}}]}
+
+
+def place_listener(room, listener):
+    path = pathlib.Path("content") / "rooms" / room.lower() / "ActionListeners.json"
+    listeners = load(path, f"Room {room} ActionListeners")
+    put(listeners.setdefault("children", []), [listener])
+    write(path, listeners)
+
+
 def main():
     rooms = {}
     for p in PUZZLES:
@@ -183,6 +196,8 @@ def main():
                       [task(p) for p in puzzles if is_minigame(p)], base.room_collection)
         if any(p["kind"] == "radio" for p in puzzles):
             place_power(room)
+        if any(p["kind"] == "clock" for p in puzzles):
+            place_listener(room, CLOCK_SOUND)
 
 
 if __name__ == "__main__":

@@ -89,6 +89,11 @@ std::string TypewriterMinigame::Unsolvable() const {
 
 engine::GameObject* TypewriterMinigame::Needle(int k) const { return at(kazaljke, k); }
 
+void TypewriterMinigame::OnControllerEnabled() {
+    MiniGameInputController::OnControllerEnabled();
+    if (!solved() && lettersID_[0] != -1) CheckFinish(); // a check cut short by a close
+}
+
 void TypewriterMinigame::OnControllerDisabled() {
     MiniGameInputController::OnControllerDisabled();
     // Routines and the delayed reset stop with the close-up: put the keys and
@@ -100,6 +105,22 @@ void TypewriterMinigame::OnControllerDisabled() {
         if (TypewriterButton* b = buttons[k].get()) b->Release();
     leftKazaljkaID_ = rightKazaljkaID_ = -1;
     writing_ = false;
+    for (const engine::Handle<engine::SpriteRenderer>& light : lettersLight) setOverlay(light, 0.0f);
+    for (size_t s = 0; s < lettersID_.size(); ++s)
+        if (lettersID_[s] != -1 && (s >= finalLettersList.size() || lettersID_[s] != finalLettersList[s])) {
+            for (const engine::Handle<engine::GameObject>& slot : lettersGroup) clearSlot(slot.get());
+            lettersID_.fill(-1);
+            lastIndex_ = -1;
+            if (TypewriterCarriage* carriage = mainKazaljka.get()) carriage->ID = 0;
+            break;
+        }
+    // the carriage stands on its slot, settled or not
+    if (TypewriterCarriage* carriage = mainKazaljka.get(); carriage && carriage->ID >= 0 &&
+                                                           static_cast<size_t>(carriage->ID) < points.size()) {
+        engine::Transform& t = carriage->gameObject()->transform();
+        const engine::Vec3 p = t.localPosition();
+        t.setLocalPosition({points[static_cast<size_t>(carriage->ID)], p.y, p.z});
+    }
     tempKazaljka_ = nullptr;
     tempCor_ = {};
     UnblockAnimation(kTiltBlock);

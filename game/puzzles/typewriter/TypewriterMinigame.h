@@ -13,6 +13,9 @@
 // is taken. Reactions: "pieceRelease" for each accepted key and each key
 // coming up, "KazaljkaPress" and "KazaljkaRelease" for the carriage.
 // A skip shows the word and finishes. A finished typewriter stays closed.
+// Closed while a letter is written, it puts its keys and needles back at
+// once, drops a wrong letter as the check would have, and when opened again
+// finishes if the word stands written.
 // Keys, needles, lights and slots that do not fit the word (ten keys in
 // their rows, five needles and slots of twenty letters, twenty lights, a
 // word of five letters 0 to 19) are reported at wake.
@@ -58,6 +61,7 @@ public:
     // (0 to 19), or -1 when they are the same or out of range.
     static int LetterOf(int left, int right);
 
+    void OnControllerEnabled() override;
     void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;

@@ -175,6 +175,42 @@ TEST_F(RoomPuzzlesC1E1Test, TheSolvedTypewriterStaysClosedAndASkipShowsTheWord) 
     }
 }
 
+TEST_F(RoomPuzzlesC1E1Test, ClosingTheTypewriterWhileALetterIsWrittenLosesNeitherInputNorTheWord) {
+    const Placed p = placedOf("TypewriterMinigame");
+    engine::GameObject* o = open(p);
+    ASSERT_TRUE(o);
+    TypewriterMinigame& tw = typewriterOf(o);
+    auto writeAndClose = [&](int letter) {
+        const auto [l, r] = needlesOf(letter);
+        tap(key(tw, l));
+        tap(key(tw, 5 + r));
+        wait(0.2); // the tilt is over, the letter is being checked
+        EXPECT_TRUE(tw.writing());
+        zones->CloseButtonZoomZoneClicked();
+        wait(1.0);
+        EXPECT_FALSE(o->activeInHierarchy()) << "the close-up did not close";
+        openCloseUp(p.trigger);
+    };
+
+    // a wrong letter cut short is dropped, and the keys and needles are back
+    writeAndClose((tw.finalLettersList.at(0) + 1) % 20);
+    EXPECT_FALSE(tw.writing()) << "input stays closed after the close";
+    EXPECT_FALSE(tw.isAnimationActive) << "the back button stays held";
+    EXPECT_EQ(tw.leftKazaljkaID(), -1);
+    EXPECT_EQ(tw.rightKazaljkaID(), -1);
+    for (int n = 0; n < 5; ++n) EXPECT_NEAR(tilt(tw, n), 0, 0.01) << "needle " << n;
+    for (int id : tw.lettersID()) EXPECT_EQ(id, -1);
+    EXPECT_EQ(tw.mainKazaljka->ID, 0);
+
+    // the last letter's check cut short: the word stands, so opening finishes
+    for (size_t s = 0; s + 1 < tw.finalLettersList.size(); ++s) type(tw, tw.finalLettersList[s]);
+    writeAndClose(tw.finalLettersList.back());
+    wait(0.5);
+    game::TaskCondition* condition = conditionFor(p.name);
+    ASSERT_TRUE(condition);
+    EXPECT_TRUE(condition->completed) << "the written word did not finish the typewriter";
+}
+
 TEST_F(RoomPuzzlesC1E1Test, TypewriterDataThatDoesNotFitTheWordIsReported) {
     engine::GameObject* o = open(placedOf("TypewriterMinigame"));
     ASSERT_TRUE(o);
