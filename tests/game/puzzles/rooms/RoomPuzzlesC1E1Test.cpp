@@ -358,4 +358,28 @@ TEST_F(RoomPuzzlesC1E1Test, RadioTurnsItsDialAndFlashesLettersOnlyOnceSwitchedOn
     EXPECT_FALSE(watch(3).empty());
 }
 
+TEST_F(RoomPuzzlesC1E1Test, ARadioShortOfPicturesOrLettersIsReportedAndTurnsWithoutThem) {
+    const Placed p = placedOf("StationRadio");
+    engine::GameObject* o = open(p);
+    ASSERT_TRUE(o);
+    auto& radio = *o->getComponent<game::StationRadio>();
+    radio.skale.resize(3);
+    radio.letters.resize(1);
+    engine::LogCapture log;
+    radio.awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Radio: it has 3 dial pictures, not 5"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Radio: it has 1 letters"));
+    engine::GameObject* button = o->getComponentInChildren<game::StationRadioButton>()->gameObject();
+    radio.RadioCanWork(true);
+    for (int t = 0; t < 6; ++t) {
+        tap(button); // stations past the pictures show none
+        if (radio.currentPos() == game::StationRadio::kClueStation) continue; // the clue spells it
+        for (int f = 0; f < 30; ++f) {
+            step();
+            EXPECT_FALSE(radio.letters[0]->activeSelf()) << "a lone letter cannot flash without repeating";
+        }
+    }
+    EXPECT_EQ(radio.currentPos(), 2);
+}
+
 } // namespace
