@@ -41,6 +41,7 @@ PUZZLE_ROOMS_A1_E2 = "A2 A3 B4 C4 D1 D2 E2".split()
 # The rooms whose puzzles tools/emit_room_puzzles_j5_n3.py writes.
 PUZZLE_ROOMS += "J5 K1 K5 L4 L5 M3 M4 M5 N1 N2 N3".split()
 PUZZLE_ROOMS += ["J4"]  # tools/emit_room_puzzles_h4_j5.py
+PUZZLE_ROOMS += "C1 E1".split()  # tools/emit_room_puzzles_c1_e1.py
 PUZZLE_ROOMS += "E4 F1 F2 F3 F4 F5 G4 G5 H1 H2 H3".split()  # tools/emit_room_puzzles_e4_h3.py
 PUZZLE_ROOMS += "P1 P4 P5 Q1 Q2 Q3 Q5 R1 R4 S1 S3".split()  # tools/emit_room_puzzles_families2.py
 PUZZLE_ROOMS += "O1 O2 O3 O4 O5 P2 P3 P4 R5".split()  # tools/emit_room_puzzles_families3.py

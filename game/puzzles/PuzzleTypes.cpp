@@ -39,6 +39,7 @@
 #include "game/puzzles/swap/SwapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
+#include "game/puzzles/typewriter/TypewriterTypes.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void registerPuzzleTypes() {
     registerCoinRingsTypes();
     registerBlocksTypes();
     registerKnittingTypes();
+    registerTypewriterTypes();
     registerEntryTypes();
     registerBallBoxTypes();
     registerDotsTypes();

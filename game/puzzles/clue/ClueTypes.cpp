@@ -7,6 +7,7 @@
 #include "game/puzzles/clue/GeigerCounter.h"
 #include "game/puzzles/clue/MorseLamp.h"
 #include "game/puzzles/clue/RemoteDisplays.h"
+#include "game/puzzles/clue/StationRadio.h"
 
 namespace game {
 
@@ -47,6 +48,14 @@ void registerClueTypes() {
         .field("pressReaction", &DragLensClue::pressReaction)
         .field("zoomedInObject", &DragLensClue::zoomedInObject)
         .field("zoomedInObjectMoveFactor", &DragLensClue::zoomedInObjectMoveFactor);
+    reg.addComponent<StationRadioButton, engine::Behaviour>("StationRadioButton");
+    reg.addComponent<StationRadio, MiniGameInputController>("StationRadio")
+        .field("skale", &StationRadio::skale)
+        .field("letters", &StationRadio::letters)
+        .field("radioCanWork", &StationRadio::radioCanWork)
+        .field("stationReaction", &StationRadio::stationReaction)
+        .method("RadioCanWork", &StationRadio::RadioCanWork).fromData()
+        .method("PlayAgain", &StationRadio::PlayAgain);
 }
 
 } // namespace game

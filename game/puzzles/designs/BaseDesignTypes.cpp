@@ -5,6 +5,7 @@
 #include "game/puzzles/rotation/LaserRing.h"
 #include "game/puzzles/rotation/LaserRingsMinigame.h"
 #include "game/puzzles/rotation/WindowRing.h"
+#include "game/puzzles/rotation/ClockRingsMinigame.h"
 #include "game/puzzles/rotation/WindowRingsMinigame.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/swap/SwapPiece.h"
@@ -114,6 +115,7 @@ void registerBaseDesignTypes() {
         .field("uprightTolerance", &WindowRingsMinigame::uprightTolerance)
         .field("collidersOffAtFinish", &WindowRingsMinigame::collidersOffAtFinish)
         .method("CheckFinish", &WindowRingsMinigame::CheckFinish);
+    reg.addComponent<ClockRingsMinigame, WindowRingsMinigame>("ClockRingsMinigame");
 }
 
 } // namespace game

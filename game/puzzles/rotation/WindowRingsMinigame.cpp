@@ -36,6 +36,10 @@ void WindowRingsMinigame::Holding(engine::Vec2 screenPos) {
 void WindowRingsMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     if (solved()) return;
+    if (freeTurning_) {
+        SetLoopVolume(0.0f);
+        return;
+    }
     if (WindowRing* ring = krug_.get()) {
         if (uprightTolerance <= 0) ring->CheckPosition();
         puzzle::fire(releaseReaction);
@@ -69,6 +73,7 @@ void WindowRingsMinigame::MiniGameSkipped() {
 }
 
 void WindowRingsMinigame::CheckFinish() {
+    if (freeTurning_) return;
     for (const engine::Handle<WindowRing>& handle : krugovi) {
         const WindowRing* ring = handle.get();
         if (!ring || !ring->onPosition) return;
@@ -84,7 +89,7 @@ std::string WindowRingsMinigame::Unsolvable() const {
         if (!ring->pivot.get()) return "ring " + std::to_string(k) + " has no pivot";
         for (const RingLink& link : ring->linkedRings)
             if (!link.otherObj.get()) return "ring " + std::to_string(k) + " is linked to a missing ring";
-        if (uprightTolerance > 0) continue; // only the rings together are tested
+        if (uprightTolerance > 0 || freeTurning_) continue; // no ring is tested alone
         if (!ring->named()) return "ring " + std::to_string(k) + " has kazaljka " + std::to_string(ring->kazaljka) +
                                    ", outside 0 to 3, so it never comes on position";
         if (ring->window <= 0.0f) return "ring " + std::to_string(k) + " has an empty window";

@@ -12,7 +12,9 @@
 // finishes with the rings where they are. With `collidersOffAtFinish` the
 // rings' colliders are turned off as the puzzle finishes (by a skip too).
 // Data with a missing ring, pivot or linked ring, or a ring that never comes
-// on position, is reported at wake.
+// on position, is reported at wake. Free-turning members (made by a
+// subclass) never test a ring: a release only silences the loop, fires
+// nothing and keeps the ring chosen, and only a skip finishes.
 
 #include "game/level/audio/SoundItem.h"
 #include "game/puzzles/designs/OnceFinishedController.h"
@@ -45,6 +47,7 @@ public:
     std::string Unsolvable() const override;
 
 protected:
+    explicit WindowRingsMinigame(bool freeTurning) : freeTurning_(freeTurning) {}
     void OnFinish() override;
 
 private:
@@ -52,6 +55,7 @@ private:
     void SetLoopVolume(float volume) const;
 
     engine::Handle<WindowRing> krug_;
+    bool freeTurning_ = false;
 };
 
 } // namespace game
