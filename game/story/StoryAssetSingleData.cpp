@@ -1,6 +1,7 @@
 #include "game/story/StoryAssetSingleData.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
@@ -36,7 +37,9 @@ void StoryAssetSingleData::Released(engine::Vec2, bool, engine::RaycastHit2D hit
     if (InputManager* input = InputManager::instance.get())
         if (engine::GameObject* blocker = input->UI_blocker.get(); blocker && blocker->activeSelf()) blocker->setActive(false);
     EvidenceShowcase* showcase = EvidenceShowcase::instance.get();
+    // The board may never have been opened (its tiles are still there).
     const EvidenceDialog* board = EvidenceDialog::instance.get();
+    if (!board) board = gameObject()->world().findObjectOfType<EvidenceDialog>(true);
     if (showcase && board) showcase->SetShowcaseImage(board->getEvidenceByID(evidenceID));
     if (openGameplayAfter) UIManager::Show(DialogIDs::GamePlayMenu);
     UIManager::Show(DialogIDs::EvidenceShowcase);

@@ -304,7 +304,7 @@ int StorySystemController::ReturnCollectedAssets(Constants::AssetGroup group, Le
 bool StorySystemController::IsEvidenceExistsOnLevel(Constants::Rooms room, bool checkIfActive) const {
     for (const StoryAssetSingleData* asset : holderAssets(assetsHolder.get()))
         if (asset->lvlOrderType == Constants::levelOrderType && asset->country == room)
-            return !checkIfActive || asset->gameObject()->activeSelf();
+            return !checkIfActive || asset->gameObject()->activeInHierarchy();
     return false;
 }
 
