@@ -102,6 +102,8 @@ engine::Routine StorySystemController::loadStoryTable() {
     else
         scStoryData = std::move(table);
     content->release(load);
+    // A level that loaded before the table arrived gets its selection now.
+    if (lastLoadedRoom_ != Constants::Rooms::None) LevelLoaded(lastLoadedRoom_);
 }
 
 void StorySystemController::LevelLoaded(Constants::Rooms room) {
@@ -111,6 +113,7 @@ void StorySystemController::LevelLoaded(Constants::Rooms room) {
     storyLevelData.reset();
     activeAssetOnLoad = nullptr;
     cancelInvoke("BlockUiForEnvelope");
+    lastLoadedRoom_ = room;
     if (!Constants::storyEnabled) return;
     startRoutine(selectLevel(room));
 }

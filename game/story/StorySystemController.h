@@ -114,6 +114,7 @@ private:
     engine::Routine selectLevel(Constants::Rooms room);
     void setUpAsset(StoryAssetSingleData* asset);
     void reportStep(const std::string& step) const;
+    Constants::Rooms lastLoadedRoom_ = Constants::Rooms::None;
 };
 
 } // namespace game
