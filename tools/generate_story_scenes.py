@@ -186,7 +186,8 @@ def story_hud():
             *image([0.2, 0.18, 0.22, 0.9], (780, 420), (240, 90), raycast=True),
             {"type": "EnvelopeCollectedInfo", "fields": {"evidenceCollectedNumber": {"path": f"{counter}/Number", "component": "UiText"}}},
             {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}}],
-         "children": [plain_text("Number", "0/16", (0, 0), (220, 70), 36, test_id="EvidenceCounterText")]}]}}
+         # Empty until the first pick-up: a test id reads its text once it is set.
+         "children": [plain_text("Number", "", (0, 0), (220, 70), 36, test_id="EvidenceCounterText")]}]}}
 
 
 def controller_node():
