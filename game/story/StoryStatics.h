@@ -12,6 +12,10 @@ namespace game {
 class StoryController;
 class StorySystemController;
 class ComicController;
+class EvidenceDialog;
+class EvidenceShowcase;
+class EnvelopeCollectedInfo;
+class StoryDialog;
 
 struct StoryStatics {
     bool noComic = true;
@@ -29,6 +33,12 @@ struct StoryStatics {
     engine::Handle<StorySystemController> storySystemController;
     engine::Handle<ComicController> comicController;
     int storySkippedForLevel = -1; // the started index whose story the player skipped
+    // storycore
+    bool tutorialStoryRead = false; // the first room's story has been told
+    engine::Handle<EvidenceDialog> evidenceDialog;
+    engine::Handle<EvidenceShowcase> evidenceShowcase;
+    engine::Handle<EnvelopeCollectedInfo> envelopeCollectedInfo;
+    engine::Handle<StoryDialog> storyDialog;
 
     bool operator==(const StoryStatics&) const = default;
 };
