@@ -57,9 +57,9 @@ void TapSwapMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
         if (piece) Tap(piece);
         return;
     }
-    DeselectAll();
     pressed_ = piece;
     if (!piece) return;
+    DeselectAll();
     pressStart_ = piece->transform().position();
     pressScreen_ = screenPos;
     pressOrder_ = piece->sortingOrder();

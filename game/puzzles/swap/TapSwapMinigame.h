@@ -9,7 +9,8 @@
 // release, and a tap swap holds the back button `tapSwapHoldSeconds`
 // ("EnableMove"). With `waitForMoves` presses wait while pieces glide.
 // The selection is tinted `selectColor` and its animator's "state" set; a
-// press of a drag board clears every "state" (the selection stays). Both
+// press on a piece of a drag board clears every "state" (the selection
+// stays). Both
 // pieces of a tap swap keep the tint until their glides end.
 // After each move the finish test runs once the glides end, or
 // `checkDelay` after the last move ("CheckGameFinished", restarted); the

@@ -480,7 +480,8 @@ TEST_F(RoomPuzzlesFamilies1Test, ASelectedBrickIsTintedUntilItIsLetGoOrItsSwapHa
 }
 
 // A selected toy sets its animator's "state", which grows it; the next press
-// clears every "state" though the selection stays until the release.
+// on a toy clears every "state" though the selection stays until the
+// release; a tap on nothing lets the selection go.
 TEST_F(RoomPuzzlesFamilies1Test, ASelectedToySetsItsAnimatorStateUntilTheNextPress) {
     engine::GameObject* o = open({"O4", "Toys", "TapSwapMinigame", "ToyShelf"});
     ASSERT_TRUE(o);
@@ -494,7 +495,14 @@ TEST_F(RoomPuzzlesFamilies1Test, ASelectedToySetsItsAnimatorStateUntilTheNextPre
     EXPECT_FALSE(state(second));
     wait(0.3);
     EXPECT_GT(first.transform().localScale().x, scale) << "the selected toy's animation did not play";
+    const Vec2 nothing = xy(o) + Vec2{0, 1.5f};
+    press(nothing);
+    EXPECT_TRUE(state(first)) << "a press on no toy cleared the state";
+    release(nothing);
+    EXPECT_FALSE(toys.selection()) << "a tap on nothing kept the selection";
+    EXPECT_FALSE(state(first));
 
+    tap(first.gameObject());
     press(xy(second.gameObject()));
     EXPECT_FALSE(state(first)) << "a press did not clear the state";
     EXPECT_EQ(toys.selection(), &first) << "the press dropped the selection";
