@@ -120,20 +120,18 @@ def build_electric(p, ids):
     return "RowSwapMinigame", fields, children, [6, 3.2]
 
 
-def tap_board(p, ids, places, solutions, scale, fields):
+def tap_board(p, ids, places, solutions, scale, fields, looks=()):
+    """A tap-swap board; `looks` are components each piece carries besides its own."""
     slots = [{"name": f"{p['name']}Slot{k}", "id": ids.take(), "position": [x, y, -0.05]}
              for k, (x, y) in enumerate(places)]
     pieces = []
     for k, place in enumerate(p["data"]["start"]):
-        frame_id = ids.take()
         x, y = places[place]
         pieces.append({"name": f"{p['name']}Piece{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
                        "position": [x, y, -0.1], "scale": scale,
                        "components": [sprite(tint(min(solutions[k]), len(places))), collider([1, 1]),
-                                      {"type": "TapSwapPiece", "fields": {"currentID": place, "solutions": solutions[k],
-                                                                          "selectedState": ref(frame_id)}}],
-                       "children": [art("Selected", [1, 1, 1, 0.5], [0, 0, -0.01], [1.1, 1.1], object_id=frame_id,
-                                        active=False)]})
+                                      {"type": "TapSwapPiece", "fields": {"currentID": place, "solutions": solutions[k]}},
+                                      *looks]})
     fields = {"allPieces": [ref(o["id"], "TapSwapPiece") for o in pieces], "slots": [ref(s["id"]) for s in slots],
               **fields}
     return "TapSwapMinigame", fields, slots + pieces
@@ -142,7 +140,9 @@ def tap_board(p, ids, places, solutions, scale, fields):
 def build_bricks(p, ids):
     n = len(p["data"]["start"])
     places = [[round((k % 3 - 1) * 1.5, 2), round(0.5 - (k // 3) * 0.9, 2)] for k in range(n)]
-    controller, fields, children = tap_board(p, ids, places, [[k] for k in range(n)], [1.4, 0.8], {})
+    # a selected brick is tinted; untinted again once its swap has glided
+    controller, fields, children = tap_board(p, ids, places, [[k] for k in range(n)], [1.4, 0.8],
+                                             {"selectColor": [1, 0.9, 0.4, 1]})
     # a clover above each column, shown while its two bricks are right
     clovers = []
     for c in range(3):
@@ -158,10 +158,12 @@ def build_bricks(p, ids):
 def build_toys(p, ids):
     d = p["data"]
     places = row(len(d["start"]), 1.6)
+    # a selected toy's animator grows it while its "state" is set (the clips key the scale 1.2 given here)
     controller, fields, children = tap_board(p, ids, places, d["solutions"], [1.2, 1.2], {
-        "dragToSlot": True, "tolerance": 0.5, "moveSeconds": 0.4, "checkDelay": 0.5, "tapSwapHoldSeconds": 0.45,
-        "waitForMoves": False, "releaseReaction": "pieceRelease", "moveReaction": "pieceRelease_1",
-        "skipCloseSeconds": 0.5})
+        "dragToSlot": True, "tolerance": 0.5, "moveSeconds": 0.4, "glideMode": "Accelerating", "checkDelay": 0.5,
+        "tapSwapHoldSeconds": 0.45, "waitForMoves": False, "releaseReaction": "pieceRelease",
+        "moveReaction": "pieceRelease_1", "skipCloseSeconds": 0.5},
+        looks=[{"type": "Animator", "fields": {"controller": "Animations/O4ToySelect"}}])
     return controller, fields, children, [len(places) * 1.6 + 0.6, 2]
 
 
@@ -218,7 +220,8 @@ def build_flower(p, ids):
     places = [[round(1.1 * dx, 2), round(0.9 + 1.1 * dy, 2)] for dx, dy in ((0, 1), (1, 0), (0, -1), (-1, 0))][:n]
     loose = [[x, -2.0] for x, _ in reversed(row(n, 1.5))]
     controller, fields, children = snap_board(p, ids, places, loose, [0.9, 0.9], {
-        "snapRadius": 1.0, "boardSize": [7, 6], "clampDrag": False, "glideSeconds": 0.4, "checkDelay": 0.5,
+        "snapRadius": 1.0, "boardSize": [7, 6], "clampDrag": False, "glideSeconds": 0.4, "glideMode": "Accelerating",
+        "checkDelay": 0.5,
         "exitHoldSeconds": 0.45, "pressReaction": "field_pressed", "releaseReaction": "",
         "lockReaction": "pieceRelease_1", "skipSolves": True})
     heart = art("Heart", [0.95, 0.85, 0.2, 1], [0, 0.9, -0.04], [0.7, 0.7])

@@ -32,6 +32,7 @@ void registerAdsTypes() {
     reg.addComponent<RemoveBannerForXController, Behaviour>("RemoveBannerForXController");
     reg.addComponent<RemoveBannerOfferDialog, Behaviour>("RemoveBannerOfferDialog")
         .field("dialog_text", &RemoveBannerOfferDialog::dialog_text)
+        .field("textId", &RemoveBannerOfferDialog::textId)
         .method("BackButton", &RemoveBannerOfferDialog::BackButton)
         .method("WatchVideoButtonClicked", &RemoveBannerOfferDialog::WatchVideoButtonClicked)
         .method("LocalizedText", &RemoveBannerOfferDialog::LocalizedText);

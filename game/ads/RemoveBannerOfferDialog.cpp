@@ -1,7 +1,11 @@
 #include "game/ads/RemoveBannerOfferDialog.h"
 
 #include "game/ads/RemoveBannerForXController.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "game/economy/EconomyManager.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/OnlyLocalizeFont.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/DialogIDs.h"
@@ -16,6 +20,10 @@ void RemoveBannerOfferDialog::onEnable() {
         input->systemBackButton.add(this, &RemoveBannerOfferDialog::BackButton);
         listening_ = true;
     }
+    if (LanguageManager* language = LanguageManager::instance.get(); language && !listeningToLanguage_) {
+        language->languageApplied.add(this, &RemoveBannerOfferDialog::OnLanguageApplied);
+        listeningToLanguage_ = true;
+    }
     LocalizedText();
 }
 
@@ -23,6 +31,15 @@ void RemoveBannerOfferDialog::onDisable() {
     if (InputManager* input = InputManager::instance.get(); input && listening_)
         input->systemBackButton.remove(this, &RemoveBannerOfferDialog::BackButton);
     listening_ = false;
+    if (LanguageManager* language = LanguageManager::instance.get(); language && listeningToLanguage_)
+        language->languageApplied.remove(this, &RemoveBannerOfferDialog::OnLanguageApplied);
+    listeningToLanguage_ = false;
+}
+
+void RemoveBannerOfferDialog::OnLanguageApplied(const std::string&) {
+    LocalizedText();
+    if (engine::UiText* label = dialog_text.get())
+        if (OnlyLocalizeFont* font = label->gameObject()->getComponent<OnlyLocalizeFont>()) font->Apply();
 }
 
 void RemoveBannerOfferDialog::BackButton() { UIManager::Close(DialogIDs::OfferRemoveBanner); }
@@ -56,6 +73,16 @@ std::string RemoveBannerOfferDialog::FillDuration(const std::string& text, const
     }
 }
 
+std::string RemoveBannerOfferDialog::Template() {
+    if (textId >= 0) {
+        const LanguageManager* language = LanguageManager::instance.get();
+        std::string text = language ? language->GetLocalizedTextByNumberInXML(textId) : std::string();
+        if (!text.empty()) return text;
+        engine::Log::warning("RemoveBannerOffer", "no text " + std::to_string(textId) + " in the current language; the label's own is shown");
+    }
+    return template_;
+}
+
 // The shown hours are the offer item's own, which remote configuration may change.
 void RemoveBannerOfferDialog::LocalizedText() {
     engine::UiText* label = dialog_text.get();
@@ -63,7 +90,7 @@ void RemoveBannerOfferDialog::LocalizedText() {
     if (template_.empty()) template_ = label->text;
     const RemoveBannerForXController* controller = RemoveBannerForXController::instance.get();
     const float hours = controller && controller->removeAdsForXItem ? controller->removeAdsForXItem->durationOfTurnOff : 24.0f;
-    label->text = FillDuration(template_, HoursText(hours));
+    label->text = FillDuration(Template(), HoursText(hours));
 }
 
 } // namespace game

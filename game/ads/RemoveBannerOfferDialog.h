@@ -1,7 +1,10 @@
 #pragma once
 // The remove-banner offer (dialog OfferRemoveBanner): "watch" buys the
 // offer's video item, back closes the dialog. Its text gets the offer's
-// hours in place of the stretch between the "[x]" and "[y]" markers.
+// hours in place of the stretch between the "[x]" and "[y]" markers. The
+// template is the current language's text `textId` (read again at each
+// enable and each applied language), else the label's own first text; the
+// label's font follows the language through its OnlyLocalizeFont.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -14,6 +17,7 @@ namespace game {
 class RemoveBannerOfferDialog : public engine::Behaviour {
 public:
     engine::Handle<engine::UiText> dialog_text;
+    int textId = -1;
 
     void onEnable() override;
     void onDisable() override;
@@ -27,8 +31,12 @@ public:
     static std::string HoursText(float hours);
 
 private:
+    std::string Template();
+    void OnLanguageApplied(const std::string& language);
+
     std::string template_;
     bool listening_ = false;
+    bool listeningToLanguage_ = false;
 };
 
 } // namespace game

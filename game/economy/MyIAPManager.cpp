@@ -6,6 +6,7 @@
 #include "engine/util/Utf.h"
 #include "engine/util/Rounding.h"
 #include "game/EngineAccess.h"
+#include "game/ads/RemoveBannerForXController.h"
 #include "game/economy/EconomyAnalytics.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManagerRuStore.h"
@@ -486,6 +487,12 @@ void MyIAPManager::PurchaseFailed() {
     settingsStore().deleteKey(kPendingOfferKey);
     if (startedNonConsumablePurchase) {
         startedNonConsumablePurchase = false;
+        // The failed ad removal is offered as a no-banner period for a video instead, where one is ready.
+        if (RemoveBannerForXController* removeBanner = RemoveBannerForXController::instance.get();
+            removeBanner && removeBanner->ShouldShowOffer()) {
+            removeBanner->ActivateRemoveBannerForXOffer();
+            return;
+        }
         if (UIManager::instance.get()) UIManager::Show(DialogIDs::UnsuccessfulPurchaseDialog);
         return;
     }

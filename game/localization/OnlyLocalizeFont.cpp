@@ -8,7 +8,7 @@
 
 namespace game {
 
-void OnlyLocalizeFont::onEnable() {
+void OnlyLocalizeFont::Apply() {
     LocalizedLabel label = LocalizedLabel::find(*gameObject());
     engine::TextFields* fields = label.fields();
     if (!fields) return;

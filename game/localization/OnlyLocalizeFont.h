@@ -16,7 +16,9 @@ public:
     bool didSetNameOfFont = false;
     char LineEnding = '\n';
 
-    void onEnable() override;
+    void onEnable() override { Apply(); }
+    // Gives the font again (and shapes Arabic), as at enable.
+    void Apply();
 };
 
 } // namespace game

@@ -71,4 +71,11 @@ engine::Vec3 lerpClamped(engine::Vec3 a, engine::Vec3 b, float f) {
     return a + (b - a) * t;
 }
 
+engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
+    const engine::Vec3 left = to - from;
+    const float distance = left.length();
+    if (distance <= maxStep || distance < 1e-12f) return to;
+    return from + left * (std::max(maxStep, 0.0f) / distance);
+}
+
 } // namespace game::puzzle

@@ -58,5 +58,7 @@ engine::Vec3 angleLerp(engine::Vec3 from, engine::Vec3 to, float t);
 
 // The point `f` of the way from `a` to `b`, `f` clamped to 0..1.
 engine::Vec3 lerpClamped(engine::Vec3 a, engine::Vec3 b, float f);
+// `from` moved towards `to` by at most `maxStep` world units, never past it.
+engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep);
 
 } // namespace game::puzzle

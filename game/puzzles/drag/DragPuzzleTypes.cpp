@@ -33,6 +33,7 @@ void registerDragPuzzleTypes() {
         .field("boardSize", &SnapSlotPuzzle::boardSize)
         .field("clampDrag", &SnapSlotPuzzle::clampDrag)
         .field("glideSeconds", &SnapSlotPuzzle::glideSeconds)
+        .field("glideMode", &SnapSlotPuzzle::glideMode)
         .field("checkDelay", &SnapSlotPuzzle::checkDelay)
         .field("exitHoldSeconds", &SnapSlotPuzzle::exitHoldSeconds)
         .field("heldOrder", &SnapSlotPuzzle::heldOrder)

@@ -21,7 +21,7 @@ void GlidingPiece::SetColliderEnabled(bool on) {
     if (engine::Collider2D* collider = gameObject()->getComponent<engine::Collider2D>()) collider->setEnabled(on);
 }
 
-void GlidingPiece::GlideTo(engine::Vec3 to, float seconds) {
+void GlidingPiece::GlideTo(engine::Vec3 to, float seconds, GlideMode mode) {
     if (gliding_) stopRoutine(glide_);
     from_ = transform().position();
     to_ = to;
@@ -31,12 +31,14 @@ void GlidingPiece::GlideTo(engine::Vec3 to, float seconds) {
         EndGlide();
         return;
     }
-    glide_ = startRoutine(Glide(seconds), "MoveToPos");
+    glide_ = startRoutine(Glide(seconds, mode), "MoveToPos");
 }
 
-engine::Routine GlidingPiece::Glide(float seconds) {
+engine::Routine GlidingPiece::Glide(float seconds, GlideMode mode) {
     for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::deltaTime()) {
-        transform().setPosition(puzzle::lerpClamped(from_, to_, elapsed / seconds));
+        const float share = elapsed / seconds;
+        transform().setPosition(mode == GlideMode::Accelerating ? puzzle::moveTowards(transform().position(), to_, share)
+                                                                : puzzle::lerpClamped(from_, to_, share));
         co_await engine::NextFrame{};
     }
     EndGlide();

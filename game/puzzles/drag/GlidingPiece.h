@@ -1,14 +1,24 @@
 #pragma once
 // A puzzle piece that glides: moved to a world point over some seconds with
 // its collider off, the collider back on at the end unless StaysOff(). A
-// glide cut short (the close-up closed) ends where it was going. Its own
-// sprite renderer takes the sorting order.
+// linear glide keeps an even pace; an accelerating one moves each frame at
+// most (elapsed ÷ seconds) world units nearer, never past the point, and is
+// set on it when the seconds are up. A glide cut short (the close-up
+// closed) ends where it was going. Its own sprite renderer takes the
+// sorting order.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "engine/util/EnumNames.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace game {
+
+enum class GlideMode { Linear, Accelerating };
 
 class GlidingPiece : public engine::Behaviour {
 public:
@@ -16,7 +26,7 @@ public:
     int sortingOrder() const;
     void SetColliderEnabled(bool on);
     // Moves to `to` over `seconds` (at once when 0 or when not shown).
-    void GlideTo(engine::Vec3 to, float seconds);
+    void GlideTo(engine::Vec3 to, float seconds, GlideMode mode = GlideMode::Linear);
     void EndGlide();
     bool gliding() const { return gliding_; }
 
@@ -24,7 +34,7 @@ protected:
     virtual bool StaysOff() const { return false; }
 
 private:
-    engine::Routine Glide(float seconds);
+    engine::Routine Glide(float seconds, GlideMode mode);
 
     engine::Vec3 from_{}, to_{};
     bool gliding_ = false;
@@ -32,3 +42,11 @@ private:
 };
 
 } // namespace game
+
+template <>
+struct engine::EnumInfo<game::GlideMode> {
+    static constexpr std::array names{
+        std::pair{game::GlideMode::Linear, std::string_view("Linear")},
+        std::pair{game::GlideMode::Accelerating, std::string_view("Accelerating")},
+    };
+};

@@ -120,7 +120,7 @@ void SnapSlotPuzzle::Released(engine::Vec2 screenPos, bool isClick, engine::Rayc
         Lock(*piece);
         puzzle::fire(lockReaction);
     } else if (!OnBoard(piece->transform().position())) {
-        piece->GlideTo(held_.startPosition(), glideSeconds);
+        piece->GlideTo(held_.startPosition(), glideSeconds, glideMode);
     }
     if (stacked) {
         stopRoutine(restack_);
@@ -147,7 +147,7 @@ void SnapSlotPuzzle::Lock(SnapPiece& piece) {
     }
     engine::Vec3 to = targetOf(piece)->transform().position();
     to.z = piece.transform().position().z;
-    piece.GlideTo(to, glideSeconds);
+    piece.GlideTo(to, glideSeconds, glideMode);
     if (stacked) {
         engine::Vec3 local = piece.transform().localPosition();
         piece.transform().setLocalPosition({local.x, local.y, 0});

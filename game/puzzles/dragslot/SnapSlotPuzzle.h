@@ -3,7 +3,8 @@
 // controller, or anywhere without `clampDrag`) and let go. A piece let go
 // within `snapRadius` of its own target (`targets` at its `finalID`; with
 // `nearestMustBeOwn` that target must also be the nearest one, ties to the
-// lower index) locks onto it, gliding there over `glideSeconds`, and takes
+// lower index) locks onto it, gliding there over `glideSeconds` (in
+// `glideMode`), and takes
 // no more drags. Any other drop leaves it where it lies, except that with a
 // `boardSize` above 0 a drop outside that box about the controller glides it
 // back to where the drag began. Solved when every piece is locked: judged
@@ -44,6 +45,7 @@ public:
     engine::Vec2 boardSize{0, 0};
     bool clampDrag = true;
     float glideSeconds = 0;
+    GlideMode glideMode = GlideMode::Linear;
     float checkDelay = 0;
     float exitHoldSeconds = 0;
     int heldOrder = 101;

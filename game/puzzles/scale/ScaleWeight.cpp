@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
 
@@ -40,9 +41,7 @@ engine::Routine ScaleWeight::MoveToPos(engine::Vec3 target) {
     glideTarget_ = target;
     engine::Transform& t = gameObject()->transform();
     for (float e = 0; e < kGlideSeconds; e += engine::Time::deltaTime()) {
-        const engine::Vec3 to = target - t.position();
-        const float left = to.length(), step = e / kGlideSeconds;
-        t.setPosition(left <= step ? target : t.position() + to * (step / left));
+        t.setPosition(puzzle::moveTowards(t.position(), target, e / kGlideSeconds));
         co_await engine::NextFrame{};
     }
     EndAt(target);

@@ -38,8 +38,7 @@ void registerSwapTypes() {
         .field("skipObj", &RowSwapMinigame::skipObj);
     reg.addComponent<TapSwapPiece, engine::Behaviour>("TapSwapPiece")
         .field("currentID", &TapSwapPiece::currentID)
-        .field("solutions", &TapSwapPiece::solutions)
-        .field("selectedState", &TapSwapPiece::selectedState);
+        .field("solutions", &TapSwapPiece::solutions);
     reg.addComponent<SwapClover, engine::Behaviour>("SwapClover")
         .field("checkBrickPieces", &SwapClover::checkBrickPieces)
         .method("CheckPieces", &SwapClover::CheckPieces);
@@ -49,7 +48,9 @@ void registerSwapTypes() {
         .field("clovers", &TapSwapMinigame::clovers)
         .field("dragToSlot", &TapSwapMinigame::dragToSlot)
         .field("tolerance", &TapSwapMinigame::tolerance)
+        .field("selectColor", &TapSwapMinigame::selectColor)
         .field("moveSeconds", &TapSwapMinigame::moveSeconds)
+        .field("glideMode", &TapSwapMinigame::glideMode)
         .field("checkDelay", &TapSwapMinigame::checkDelay)
         .field("tapSwapHoldSeconds", &TapSwapMinigame::tapSwapHoldSeconds)
         .field("waitForMoves", &TapSwapMinigame::waitForMoves)

@@ -59,6 +59,7 @@ void TapSwapMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
     }
     pressed_ = piece;
     if (!piece) return;
+    DeselectAll();
     pressStart_ = piece->transform().position();
     pressScreen_ = screenPos;
     pressOrder_ = piece->sortingOrder();
@@ -80,7 +81,7 @@ void TapSwapMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::Ray
     pressed_ = nullptr;
     if (isClick) {
         TapSwapPiece* tapped = ownPiece(hit.gameObject());
-        if (piece && tapped != piece) piece->GlideTo(slotPosition(piece->currentID), moveSeconds);
+        if (piece && tapped != piece) piece->GlideTo(slotPosition(piece->currentID), moveSeconds, glideMode);
         if (!selected_.get()) puzzle::fire(releaseReaction);
         Tap(tapped);
     } else if (piece) {
@@ -95,10 +96,17 @@ void TapSwapMinigame::Tap(TapSwapPiece* piece) {
     TapSwapPiece* chosen = selected_.get();
     if (!chosen) {
         selected_ = piece;
-        if (piece) piece->Select(true);
+        if (piece) {
+            piece->SetColorTo(selectColor);
+            piece->SetSelectedState(true);
+        }
         return;
     }
-    if (piece && piece != chosen) {
+    if (!piece || piece == chosen) {
+        chosen->SetColorTo({1, 1, 1, 1});
+    } else {
+        selected_ = nullptr; // both keep the tint until their glides end
+        piece->SetColorTo(selectColor);
         Swap(*chosen, *piece);
         if (dragToSlot && tapSwapHoldSeconds > 0) {
             stopRoutine(hold_);
@@ -108,23 +116,33 @@ void TapSwapMinigame::Tap(TapSwapPiece* piece) {
     Deselect();
 }
 
-void TapSwapMinigame::Deselect() {
+void TapSwapMinigame::DeselectAll() {
     for (const engine::Handle<TapSwapPiece>& h : allPieces)
-        if (TapSwapPiece* p = h.get()) p->Select(false);
+        if (TapSwapPiece* p = h.get()) p->SetSelectedState(false);
+}
+
+void TapSwapMinigame::Deselect() {
+    DeselectAll();
     selected_ = nullptr;
+}
+
+// Every piece but the selection back in its own colour.
+void TapSwapMinigame::Untint() {
+    for (const engine::Handle<TapSwapPiece>& h : allPieces)
+        if (TapSwapPiece* p = h.get(); p && p != selected_.get()) p->SetColorTo({1, 1, 1, 1});
 }
 
 void TapSwapMinigame::Swap(TapSwapPiece& a, TapSwapPiece& b) {
     std::swap(a.currentID, b.currentID);
-    a.GlideTo(slotPosition(a.currentID), moveSeconds);
-    b.GlideTo(slotPosition(b.currentID), moveSeconds);
+    a.GlideTo(slotPosition(a.currentID), moveSeconds, glideMode);
+    b.GlideTo(slotPosition(b.currentID), moveSeconds, glideMode);
     puzzle::fire(moveReaction);
     ScheduleCheck();
 }
 
 void TapSwapMinigame::MoveToSlot(TapSwapPiece& piece, int slot) {
     piece.currentID = slot;
-    piece.GlideTo(slotPosition(slot), moveSeconds);
+    piece.GlideTo(slotPosition(slot), moveSeconds, glideMode);
     puzzle::fire(moveReaction);
     ScheduleCheck();
 }
@@ -162,6 +180,7 @@ engine::Routine TapSwapMinigame::DelayedCheck() {
 
 void TapSwapMinigame::Check() {
     checkPending_ = false;
+    Untint();
     for (const engine::Handle<SwapClover>& clover : clovers)
         if (SwapClover* c = clover.get()) c->CheckPieces();
     if (puzzle::every(allPieces, [](const TapSwapPiece& p) { return p.isOnPos(); })) Finish();
@@ -187,6 +206,7 @@ void TapSwapMinigame::MiniGameSkipped() {
     MiniGameInputController::MiniGameSkipped();
     closing_ = true;
     Deselect();
+    Untint();
     if (skipCloseSeconds > 0 && gameObject()->activeInHierarchy()) startRoutine(puzzle::finishAfter(*this, skipCloseSeconds), "Close");
     else Finish();
 }

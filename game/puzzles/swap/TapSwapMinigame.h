@@ -1,13 +1,17 @@
 #pragma once
 // Tap-swap board: pieces stand on `slots` (points, by index). A tap on one
 // piece selects it, a tap on it again lets it go, a tap on another swaps the
-// two: they exchange `currentID` and glide over `moveSeconds` to each
-// other's slots. With `dragToSlot` a piece may also be dragged (drawn 100
+// two: they exchange `currentID` and glide over `moveSeconds` (in
+// `glideMode`) to each other's slots. With `dragToSlot` a piece may also be dragged (drawn 100
 // above its order) and let go within `tolerance` of another slot: the piece
 // there glides to the dragged one's slot and the dragged one takes its
 // place; a drag let go near no slot glides home. Taps are then judged at the
 // release, and a tap swap holds the back button `tapSwapHoldSeconds`
 // ("EnableMove"). With `waitForMoves` presses wait while pieces glide.
+// The selection is tinted `selectColor` and its animator's "state" set; a
+// press on a piece of a drag board clears every "state" (the selection
+// stays). Both
+// pieces of a tap swap keep the tint until their glides end.
 // After each move the finish test runs once the glides end, or
 // `checkDelay` after the last move ("CheckGameFinished", restarted); the
 // `clovers` are refreshed with it. Solved when every piece is right. A
@@ -36,7 +40,9 @@ public:
     std::vector<engine::Handle<SwapClover>> clovers;
     bool dragToSlot = false;
     float tolerance = 0.5f;
+    engine::Color selectColor{1, 1, 1, 1};
     float moveSeconds = 0.15f;
+    GlideMode glideMode = GlideMode::Linear;
     float checkDelay = 0;
     float tapSwapHoldSeconds = 0;
     bool waitForMoves = true;
@@ -61,7 +67,9 @@ private:
     void Swap(TapSwapPiece& a, TapSwapPiece& b);
     void MoveToSlot(TapSwapPiece& piece, int slot);
     void DropOnSlot(TapSwapPiece& piece);
+    void DeselectAll();
     void Deselect();
+    void Untint();
     void ScheduleCheck();
     void Check();
     engine::Routine DelayedCheck();

@@ -1,14 +1,13 @@
 #pragma once
 // One piece of a tap-swap board: `currentID` is the index of the slot it
-// stands on; it is right when `solutions` holds that index.
-// `selectedState`, when set, is shown while the piece is selected.
+// stands on; it is right when `solutions` holds that index. Its selection
+// shows as a tint of its own sprite (its colour times the tint, so white is
+// its own colour) and as the bool "state" of its animator, where it has one.
 
 #include "game/puzzles/drag/GlidingPiece.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -17,12 +16,16 @@ class TapSwapPiece : public GlidingPiece {
 public:
     int currentID = 0;
     std::vector<int> solutions;
-    engine::Handle<engine::GameObject> selectedState;
 
-    bool isOnPos() const { return std::find(solutions.begin(), solutions.end(), currentID) != solutions.end(); }
-    void Select(bool on) {
-        if (engine::GameObject* frame = selectedState.get()) frame->setActive(on);
-    }
+    bool isOnPos() const;
+    void SetColorTo(engine::Color tint);
+    engine::Color color() const;
+    // Sets the animator's "state"; nothing without an animator controller.
+    void SetSelectedState(bool on);
+
+private:
+    engine::Color ownColor_{};
+    bool ownColorRead_ = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // and tasters are on the base designs and are played by RoomPuzzlesTest.
 #include "RoomPuzzleTable.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -445,6 +446,71 @@ TEST_F(RoomPuzzlesFamilies1Test, TheBricksShowACloverOnlyOnceItsBricksAreRight) 
         EXPECT_EQ(clover.gameObject()->activeSelf(), a.isOnPos() && b.isOnPos());
     }
     EXPECT_TRUE(clover.gameObject()->activeSelf());
+}
+
+// A selected brick is tinted (its colour times the room's select colour),
+// and so are both bricks of a swap until their glides end; a second tap on
+// the selected brick lets it go in its own colour.
+TEST_F(RoomPuzzlesFamilies1Test, ASelectedBrickIsTintedUntilItIsLetGoOrItsSwapHasGlided) {
+    engine::GameObject* o = open({"Q3", "Bricks", "TapSwapMinigame", "BrickWall"});
+    ASSERT_TRUE(o);
+    auto& bricks = *o->getComponent<game::TapSwapMinigame>();
+    const engine::Color tint = bricks.selectColor;
+    ASSERT_NE(tint, (engine::Color{1, 1, 1, 1})) << "the room's bricks are not tinted";
+    game::TapSwapPiece& a = *bricks.allPieces.at(0);
+    game::TapSwapPiece& b = *bricks.allPieces.at(1);
+    const engine::Color ownA = a.color(), ownB = b.color();
+    auto tinted = [&](engine::Color own) { return engine::Color{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a}; };
+    tap(a.gameObject());
+    EXPECT_EQ(a.color(), tinted(ownA));
+    EXPECT_EQ(b.color(), ownB);
+    tap(a.gameObject());
+    EXPECT_EQ(a.color(), ownA) << "let go, still tinted";
+    EXPECT_FALSE(bricks.selection());
+
+    tap(a.gameObject());
+    tap(b.gameObject());
+    step();
+    ASSERT_TRUE(a.gliding());
+    EXPECT_EQ(a.color(), tinted(ownA)) << "untinted mid-swap";
+    EXPECT_EQ(b.color(), tinted(ownB));
+    wait(bricks.moveSeconds + 0.1);
+    EXPECT_EQ(a.color(), ownA);
+    EXPECT_EQ(b.color(), ownB);
+}
+
+// A selected toy sets its animator's "state", which grows it; the next press
+// on a toy clears every "state" though the selection stays until the
+// release; a tap on nothing lets the selection go.
+TEST_F(RoomPuzzlesFamilies1Test, ASelectedToySetsItsAnimatorStateUntilTheNextPress) {
+    engine::GameObject* o = open({"O4", "Toys", "TapSwapMinigame", "ToyShelf"});
+    ASSERT_TRUE(o);
+    auto& toys = *o->getComponent<game::TapSwapMinigame>();
+    game::TapSwapPiece& first = *toys.allPieces.at(0);
+    game::TapSwapPiece& second = *toys.allPieces.at(1);
+    auto state = [](game::TapSwapPiece& p) { return p.gameObject()->getComponent<engine::Animator>()->getBool("state"); };
+    const float scale = first.transform().localScale().x;
+    tap(first.gameObject());
+    EXPECT_TRUE(state(first));
+    EXPECT_FALSE(state(second));
+    wait(0.3);
+    EXPECT_GT(first.transform().localScale().x, scale) << "the selected toy's animation did not play";
+    const Vec2 nothing = xy(o) + Vec2{0, 1.5f};
+    press(nothing);
+    EXPECT_TRUE(state(first)) << "a press on no toy cleared the state";
+    release(nothing);
+    EXPECT_FALSE(toys.selection()) << "a tap on nothing kept the selection";
+    EXPECT_FALSE(state(first));
+
+    tap(first.gameObject());
+    press(xy(second.gameObject()));
+    EXPECT_FALSE(state(first)) << "a press did not clear the state";
+    EXPECT_EQ(toys.selection(), &first) << "the press dropped the selection";
+    release(xy(second.gameObject()));
+    EXPECT_FALSE(toys.selection());
+    EXPECT_FALSE(state(first) || state(second));
+    wait(0.5);
+    EXPECT_FLOAT_EQ(first.transform().localScale().x, scale) << "the toy did not shrink back";
 }
 
 // The value rule reads the first five chips by place; fewer than five never
