@@ -142,7 +142,7 @@ def build_bricks(p, ids):
     places = [[round((k % 3 - 1) * 1.5, 2), round(0.5 - (k // 3) * 0.9, 2)] for k in range(n)]
     # a selected brick is tinted; untinted again once its swap has glided
     controller, fields, children = tap_board(p, ids, places, [[k] for k in range(n)], [1.4, 0.8],
-                                             {"selectColor": [1, 0.9, 0.4, 1]})
+                                             {"selectColor": [1, 0.9, 0.4, 1], "slideOrder": 51, "restOrder": 50})
     # a clover above each column, shown while its two bricks are right
     clovers = []
     for c in range(3):

@@ -51,6 +51,8 @@ void registerSwapTypes() {
         .field("selectColor", &TapSwapMinigame::selectColor)
         .field("moveSeconds", &TapSwapMinigame::moveSeconds)
         .field("glideMode", &TapSwapMinigame::glideMode)
+        .field("slideOrder", &TapSwapMinigame::slideOrder)
+        .field("restOrder", &TapSwapMinigame::restOrder)
         .field("checkDelay", &TapSwapMinigame::checkDelay)
         .field("tapSwapHoldSeconds", &TapSwapMinigame::tapSwapHoldSeconds)
         .field("waitForMoves", &TapSwapMinigame::waitForMoves)

@@ -107,6 +107,10 @@ void TapSwapMinigame::Tap(TapSwapPiece* piece) {
     } else {
         selected_ = nullptr; // both keep the tint until their glides end
         piece->SetColorTo(selectColor);
+        if (slideOrder != 0) {
+            chosen->SetMySpriteRendererOrder(slideOrder);
+            piece->SetMySpriteRendererOrder(slideOrder);
+        }
         Swap(*chosen, *piece);
         if (dragToSlot && tapSwapHoldSeconds > 0) {
             stopRoutine(hold_);
@@ -126,10 +130,13 @@ void TapSwapMinigame::Deselect() {
     selected_ = nullptr;
 }
 
-// Every piece but the selection back in its own colour.
+// Every piece but the selection back in its own colour and resting order.
 void TapSwapMinigame::Untint() {
     for (const engine::Handle<TapSwapPiece>& h : allPieces)
-        if (TapSwapPiece* p = h.get(); p && p != selected_.get()) p->SetColorTo({1, 1, 1, 1});
+        if (TapSwapPiece* p = h.get(); p && p != selected_.get()) {
+            p->SetColorTo({1, 1, 1, 1});
+            if (restOrder != 0) p->SetMySpriteRendererOrder(restOrder);
+        }
 }
 
 void TapSwapMinigame::Swap(TapSwapPiece& a, TapSwapPiece& b) {

@@ -11,7 +11,8 @@
 // The selection is tinted `selectColor` and its animator's "state" set; a
 // press on a piece of a drag board clears every "state" (the selection
 // stays). Both
-// pieces of a tap swap keep the tint until their glides end.
+// pieces of a tap swap keep the tint until their glides end, drawn at
+// `slideOrder` while they glide and `restOrder` after (0 leaves the order).
 // After each move the finish test runs once the glides end, or
 // `checkDelay` after the last move ("CheckGameFinished", restarted); the
 // `clovers` are refreshed with it. Solved when every piece is right. A
@@ -43,6 +44,8 @@ public:
     engine::Color selectColor{1, 1, 1, 1};
     float moveSeconds = 0.15f;
     GlideMode glideMode = GlideMode::Linear;
+    int slideOrder = 0;
+    int restOrder = 0;
     float checkDelay = 0;
     float tapSwapHoldSeconds = 0;
     bool waitForMoves = true;

@@ -449,8 +449,9 @@ TEST_F(RoomPuzzlesFamilies1Test, TheBricksShowACloverOnlyOnceItsBricksAreRight) 
 }
 
 // A selected brick is tinted (its colour times the room's select colour),
-// and so are both bricks of a swap until their glides end; a second tap on
-// the selected brick lets it go in its own colour.
+// and so are both bricks of a swap until their glides end, drawn above the
+// wall while they glide; a second tap on the selected brick lets it go in
+// its own colour.
 TEST_F(RoomPuzzlesFamilies1Test, ASelectedBrickIsTintedUntilItIsLetGoOrItsSwapHasGlided) {
     engine::GameObject* o = open({"Q3", "Bricks", "TapSwapMinigame", "BrickWall"});
     ASSERT_TRUE(o);
@@ -474,9 +475,14 @@ TEST_F(RoomPuzzlesFamilies1Test, ASelectedBrickIsTintedUntilItIsLetGoOrItsSwapHa
     ASSERT_TRUE(a.gliding());
     EXPECT_EQ(a.color(), tinted(ownA)) << "untinted mid-swap";
     EXPECT_EQ(b.color(), tinted(ownB));
+    EXPECT_EQ(a.sortingOrder(), bricks.slideOrder);
+    EXPECT_EQ(b.sortingOrder(), bricks.slideOrder);
     wait(bricks.moveSeconds + 0.1);
     EXPECT_EQ(a.color(), ownA);
     EXPECT_EQ(b.color(), ownB);
+    EXPECT_EQ(a.sortingOrder(), bricks.restOrder) << "still drawn at the sliding order";
+    EXPECT_EQ(b.sortingOrder(), bricks.restOrder);
+    EXPECT_NE(bricks.slideOrder, bricks.restOrder);
 }
 
 // A selected toy sets its animator's "state", which grows it; the next press
