@@ -63,7 +63,13 @@ std::string VialRackMinigame::Unsolvable() const {
 }
 
 bool VialRackMinigame::Busy(const RackVial* vial) const {
-    return std::any_of(busy_.begin(), busy_.end(), [&](const engine::Handle<RackVial>& h) { return h.get() == vial; });
+    return std::any_of(pours_.begin(), pours_.end(),
+                       [&](const Pour& p) { return p.vial.get() == vial || p.other.get() == vial; });
+}
+
+void VialRackMinigame::Upright(RackVial& vial, engine::Vec3 start) {
+    vial.transform().setEulerAngles({0, 0, 0});
+    vial.transform().setPosition(start);
 }
 
 void VialRackMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
@@ -105,10 +111,12 @@ void VialRackMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::Ra
 
 void VialRackMinigame::OnControllerDisabled() {
     MiniGameInputController::OnControllerDisabled();
-    // A vial held as the close-up shuts is back on its place; pours stopped by it leave theirs there too.
+    // A vial held or pouring as the close-up shuts is back on its place.
     if (RackVial* vial = tempPiece_.get()) vial->transform().setPosition(tempStartPosition_);
     tempPiece_ = nullptr;
-    busy_.clear();
+    for (const Pour& p : pours_)
+        if (RackVial* vial = p.vial.get()) Upright(*vial, p.start);
+    pours_.clear();
 }
 
 engine::Routine VialRackMinigame::CheckOnRelease(engine::Handle<RackVial> vial, engine::Vec3 start) {
@@ -123,8 +131,7 @@ engine::Routine VialRackMinigame::CheckOnRelease(engine::Handle<RackVial> vial, 
         co_await engine::NextFrame{};
         co_return;
     }
-    busy_.push_back(vial);
-    busy_.push_back(other);
+    pours_.push_back({vial, other, start});
     const int run = vial->TopRun();
     for (int i = 0; i < run; ++i) {
         if (!vial || !other || other->IsFull || vial->isEmpty) continue;
@@ -136,12 +143,9 @@ engine::Routine VialRackMinigame::CheckOnRelease(engine::Handle<RackVial> vial, 
         other->ReorderColors(1, vial->lastColorIndex);
         co_await engine::WaitSeconds{kLayerSeconds};
     }
-    busy_.erase(std::remove_if(busy_.begin(), busy_.end(),
-                               [&](const engine::Handle<RackVial>& h) { return h.get() == vial.get() || h.get() == other.get(); }),
-                busy_.end());
+    std::erase_if(pours_, [&](const Pour& p) { return p.vial.get() == vial.get(); });
     if (!vial) co_return;
-    vial->transform().setEulerAngles({0, 0, 0});
-    vial->transform().setPosition(start);
+    Upright(*vial, start);
     startRoutine(CheckFinish());
 }
 

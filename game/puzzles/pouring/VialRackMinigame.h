@@ -8,7 +8,8 @@
 // at its release. 0.2 s after each pour the rack is solved when exactly
 // three vials are of one colour: the blue vial shows at the vial of colours
 // 2 and 5 and the colliders go off. A skip finishes without the blue vial.
-// Vials in a pour cannot be taken until it ends; the rack finishes once.
+// Vials in a pour cannot be taken until it ends, and the close-up shut
+// mid-pour puts the pouring vial back upright; the rack finishes once.
 // Data that cannot be poured or solved is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
@@ -45,7 +46,7 @@ public:
     void OnControllerDisabled() override;
     void MiniGameSkipped() override;
     std::string Unsolvable() const override;
-    bool Pouring() const { return !busy_.empty(); }
+    bool Pouring() const { return !pours_.empty(); }
 
     // A shortest list of drops (from, to) after which exactly three vials of
     // `capacity` layers each hold one colour pair, for these pairs (bottom
@@ -57,14 +58,19 @@ protected:
     void OnFinish() override;
 
 private:
+    struct Pour {
+        engine::Handle<RackVial> vial, other;
+        engine::Vec3 start;
+    };
     engine::Routine CheckOnRelease(engine::Handle<RackVial> vial, engine::Vec3 start);
     engine::Routine CheckFinish();
     bool Busy(const RackVial* vial) const;
+    static void Upright(RackVial& vial, engine::Vec3 start);
 
     engine::Handle<RackVial> tempPiece_;
     engine::Vec3 tempStartPosition_{};
     engine::Vec2 dragStartPosition_{};
-    std::vector<engine::Handle<RackVial>> busy_;
+    std::vector<Pour> pours_;
 };
 
 } // namespace game

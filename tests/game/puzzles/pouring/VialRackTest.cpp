@@ -4,7 +4,8 @@
 // room, and goes back; one dropped beside the vials or clicked goes back
 // untouched; exactly three vials of one colour solve it 0.2 s after a pour,
 // showing the blue vial at the blue one (a fourth makes it no solve); a skip
-// finishes without it; vials in a pour cannot be taken; data that cannot be
+// finishes without it; vials in a pour cannot be taken, and one pouring as
+// the close-up shuts goes back upright; data that cannot be
 // poured or solved is reported with the object's path.
 #include "game/puzzles/locks/LockRig.h"
 
@@ -170,6 +171,16 @@ TEST_F(VialRackTest, VialsInAPourCannotBeTakenUntilItEnds) {
     EXPECT_EQ(colours(2), (std::vector<int>{0, 0, 0, 6})) << "a vial in a pour was taken";
     seconds(1);
     EXPECT_EQ(colours(1), (std::vector<int>{0, 2, 2, 4}));
+}
+
+TEST_F(VialRackTest, ShuttingTheCloseUpMidPourPutsThePouringVialBackUpright) {
+    build({{0, 2, 2, 4}, {0, 0, 0, 4}});
+    dropOn(0, 1);
+    seconds(0.15);
+    root->setActive(false);
+    EXPECT_TRUE(xy(vial(0).gameObject()).x == 0 && xy(vial(0).gameObject()).y == 0);
+    EXPECT_NEAR(vial(0).transform().eulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_FALSE(rack->Pouring());
 }
 
 TEST_F(VialRackTest, DataThatCannotBePouredOrSolvedIsReportedWithItsPath) {
