@@ -43,6 +43,14 @@ PUZZLES = [
     # six coins, shuffled from their places by turning these rings
     puzzle("B4", "CoinRings", "CoinTray", "coins", turns=["downLeft", "upRight", "upLeft", "downLeft"]),
     puzzle("D1", "Calendar", "CalendarWall", "freecell", columns=3, rows=3, walk=[5, 4, 3, 0, 1, 4, 7]),
+    # a frame round a slot keypad: the keypad's code tells the frame to finish
+    puzzle("A3", "CodeFrame", "WallFrame", "frame", symbols=4, code="2031"),
+    # pieces the scene clicks (each tap a condition that calls the piece), watched until all are right
+    puzzle("A4", "KeypadPieces", "Cabinet", "pieces", pictures=3, start=[0, 2, 1, 0], targets=[2, 1, 0, 1]),
+    # layers bottom first; four of colour 1 in one tube bring out the blue vial (six pours)
+    puzzle("B3", "TubeRow", "TubeStand", "tubes", colours=4, layers=[[1, 2, 1, 3], [3, 1, 2], [2, 1], []]),
+    # colour pairs bottom first (0 red, 1 blue, 2 yellow); three vials of one colour each solve it (nine drops)
+    puzzle("B3", "VialRack", "VialShelf", "vials", pairs=[[0, 1, 0, 2], [1, 2, 1], [2, 0, 2], [0, 1]]),
 ]
 
 
@@ -238,13 +246,206 @@ def vent(p, ids):
     return "VentTilesMinigame", fields, children, body
 
 
-DESIGNS = {"knitting": knitting, "vent": vent, "blocks": blocks, "switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
+def call(target, component, method, argument=None):
+    c = {"target": ref(target), "component": component, "method": method}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def answer(reaction, calls, completion="Normal"):
+    return {"reactionId": reaction, "completionType": completion, "reactionType": "Event",
+            "multiEvent": {"calls": calls}}
+
+
+def frame(p, ids):
+    """A KeypadFrame round a slot keypad: setting the keypad's code completes
+    a task whose reaction calls the frame's Finish."""
+    d = p["data"]
+    name, self_id = p["name"], ids.take()
+    keypad = f"{name}Keypad"
+    slots = []
+    for k in range(len(d["code"])):
+        start_id, end_id = ids.take(), ids.take()
+        symbols = [art(f"{keypad}{k}Symbol{v}", tint(v, d["symbols"]), [0, 0, -0.01], [0.8, 0.8])
+                   for v in range(d["symbols"])]
+        slots.append({"name": f"{keypad}Slot{k}", "id": ids.take(),
+                      "position": [round((k - (len(d["code"]) - 1) / 2) * 1.2, 2), -0.2, -0.1],
+                      "components": [{"type": "InteractableCollection", "fields": {"interactableName": f"{keypad}Slot{k}"}},
+                                     base.collider([1, 1]),
+                                     {"type": "KeypadSlot", "fields": {"startPos": ref(start_id), "endPos": ref(end_id)}}],
+                      "children": [{"name": "Strip", "children": symbols},
+                                   {"name": "Start", "id": start_id, "position": [0, 1, 0]},
+                                   {"name": "End", "id": end_id, "position": [0, 0, 0]}]})
+    children = [{"name": keypad, "id": ids.take(), "position": [0, 0, 0],
+                 "components": [{"type": "InteractableCollection", "fields": {"interactableName": keypad}},
+                                {"type": "Keypad", "fields": {"code": d["code"]}}],
+                 "children": slots},
+                art("Glass", [0.7, 0.8, 0.9, 0.25], [0, 1.3, -0.15], [len(d["code"]) * 1.2, 1])]
+    set_reaction = f"{keypad}Set"
+    p["self_id"] = self_id
+    p["extra_components"] = [{"type": "ReactionObject", "fields": {"reactionEvents": [
+        answer(set_reaction, [call(self_id, "KeypadFrame", "Finish")])]}}]
+    # the condition raises the reaction (a task's reaction that finishes the frame would be raised again
+    # by the finish, before the task is marked done)
+    p["tasks_before"] = [{"taskName": f"Set the {base.spaced(keypad)} code", "zoomZone": name, "reactionID": "",
+                          "conditions": [{"conditionEvent": "CompleteKeypad", "interactableNames": [keypad],
+                                          "reactionID": set_reaction}]}]
+    p["reaction_ids"] = [set_reaction]
+    p["names"] = [keypad] + [s["components"][0]["fields"]["interactableName"] for s in slots]
+    return "KeypadFrame", {}, children, [len(d["code"]) * 1.2 + 0.8, 3.2]
+
+
+def pieces(p, ids):
+    """Click-to-cycle pieces with no board: a tap on a piece is a room click
+    whose undoable condition calls the piece's Click (its reaction comes as
+    Normal and Undone in turn), then asks the TilesOnTarget watcher, whose
+    reaction calls the KeypadFrame's Finish."""
+    d = p["data"]
+    name, self_id = p["name"], ids.take()
+    solved = f"{name}Set"
+    tiles, non_flow = [], []
+    for k, start in enumerate(d["start"]):
+        piece, tile_id = f"{name}Piece{k}", ids.take()
+        tapped = f"{piece}Tapped"
+        pictures = [art(f"Picture{v}", tint(v, d["pictures"]), [0, 0, -0.01], [0.9, 0.9],
+                        object_id=ids.take(), active=v == start) for v in range(d["pictures"])]
+        calls = [call(tile_id, "CycleTile", "Click"), call(self_id, "TilesOnTarget", "Check")]
+        tiles.append({"name": piece, "id": tile_id,
+                      "position": [round((k - (len(d["start"]) - 1) / 2) * 1.3, 2), 0, -0.1],
+                      "components": [{"type": "InteractableCollection", "fields": {"interactableName": piece}},
+                                     {"type": "ClickEventObject"}, base.collider([1.2, 1.2]),
+                                     {"type": "CycleTile", "fields": {
+                                         "currentID": start, "finalID": d["targets"][k], "secondFinalID": d["targets"][k],
+                                         "piecesSprites": [ref(o["id"]) for o in pictures]}},
+                                     {"type": "ReactionObject", "fields": {"reactionEvents": [
+                                         answer(tapped, calls), answer(tapped, calls, "Undone")]}}],
+                      "children": pictures})
+        non_flow.append({"conditionEvent": "Clicked", "interactableNames": [piece], "reactionID": tapped,
+                         "canBeUnfinished": True, "showPointerHint": False})
+    p["self_id"] = self_id
+    p["extra_components"] = [
+        {"type": "TilesOnTarget", "fields": {"pieces": [ref(t["id"], "CycleTile") for t in tiles], "reactionID": solved}},
+        {"type": "ReactionObject", "fields": {"reactionEvents": [answer(solved, [call(self_id, "KeypadFrame", "Finish")])]}}]
+    p["non_flow"] = non_flow
+    p["names"] = [t["name"] for t in tiles]
+    return "KeypadFrame", {}, tiles, [len(tiles) * 1.3 + 0.6, 2]
+
+
+LAYER_COLOURS = [[0.6, 0.6, 0.6, 1], [0.2, 0.4, 0.95, 1], [0.9, 0.25, 0.25, 1], [0.95, 0.85, 0.2, 1],
+                 [0.3, 0.8, 0.35, 1], [0.7, 0.35, 0.85, 1]]
+TUBE_STEP = 2.2
+LAYER_STEP = 0.62
+
+
+def blue_vial(p, vial_id, active=None):
+    """The blue vial the puzzle shows at its finish: in the close-up beside the
+    puzzle, off the view until then, so that it stays once the puzzle hides."""
+    vial = art(f"{p['name']}BlueVial", LAYER_COLOURS[1], [40, 0, -0.3], [0.6, 2.4], object_id=vial_id, active=active)
+    p["close_up_extras"] = [vial]
+
+
+def tubes(p, ids):
+    d = p["data"]
+    tube_list = []
+    for k, layers in enumerate(d["layers"]):
+        holders = []
+        for place in range(4):
+            colours = [art(f"Colour{c}", LAYER_COLOURS[c], [0, 0, -0.01], [1, 1], active=False)
+                       for c in range(d["colours"])]
+            holders.append({"name": f"Layer{place}", "id": ids.take(),
+                            "position": [0, round(-0.93 + LAYER_STEP * place, 2), -0.01], "scale": [0.55, 0.58],
+                            "children": colours})
+        marks = [art(f"Crtica{m}", [0.9, 0.9, 0.95, 1], [0.3, round(-0.62 + LAYER_STEP * m, 2), -0.03], [0.15, 0.03])
+                 for m in range(3)]
+        drawing = {"name": "Drawing", "position": [0, 0, -0.01], "components": [sprite([0.75, 0.85, 0.9, 0.5])],
+                   "scale": [1, 1], "children": holders + marks}
+        tube_list.append({"name": f"{p['name']}Tube{k}", "id": ids.take(), "layer": base.PUZZLE_LAYER,
+                          "position": [round((k - (len(d["layers"]) - 1) / 2) * TUBE_STEP, 2), -0.3, -0.1],
+                          "components": [base.collider([0.8, 2.8]),
+                                         {"type": "PouringTube", "fields": {
+                                             "colorIndexList": layers, "colorBases": [ref(h["id"]) for h in holders]}}],
+                          "children": [drawing]})
+    vial_id = ids.take()
+    blue_vial(p, vial_id)
+    fields = {"allEpruvete": [ref(t["id"], "PouringTube") for t in tube_list], "plavaEpruvetaCollect": ref(vial_id)}
+    return "TubeRowMinigame", fields, tube_list, [TUBE_STEP * len(tube_list) + 0.6, 3.8]
+
+
+PAIR_NAMES = ["Red", "Blue", "Yellow"]
+PAIR_COLOURS = [LAYER_COLOURS[2], LAYER_COLOURS[1], LAYER_COLOURS[3]]
+VIAL_PLACES = 4
+VIAL_STEP = 2.0
+
+
+def vials(p, ids):
+    """The vial rack: colour templates k (colour k + 1; upper shapes at 0 to 2,
+    the narrower bottom shapes at 3 to 5) under a hidden holder, and vials
+    whose places (top first) start with the colour of each layer."""
+    d = p["data"]
+    templates = []
+    for k in range(6):
+        pair, bottom = k % 3, k >= 3
+        templates.append({"name": f"{PAIR_NAMES[pair]}{'Bottom' if bottom else 'Layer'}", "id": ids.take(),
+                          "scale": [0.5 if bottom else 0.62, 0.5],
+                          "components": [sprite(PAIR_COLOURS[pair]),
+                                         {"type": "VialLayer", "fields": {"colorIndex": k + 1, "color": PAIR_NAMES[pair]}}]})
+    vial_list = []
+    for k, pairs in enumerate(d["pairs"]):
+        places = [{"name": f"Place{j}", "id": ids.take(), "position": [0, round(0.9 - 0.6 * j, 2), -0.01], "scale": [0.62, 0.55]}
+                  for j in range(VIAL_PLACES)]
+        start = [0] * VIAL_PLACES  # no template has colour 0: the place starts empty
+        for depth, pair in enumerate(pairs):
+            place = VIAL_PLACES - 1 - depth
+            start[place] = pair + (4 if place == VIAL_PLACES - 1 else 1)
+        vial_list.append({"name": f"{p['name']}Vial{k}", "id": ids.take(), "layer": base.PUZZLE_LAYER,
+                          "position": [round((k - (len(d["pairs"]) - 1) / 2) * VIAL_STEP, 2), -0.4, -0.1],
+                          "components": [sprite([0.75, 0.85, 0.9, 0.45]), base.collider([0.8, 2.6]),
+                                         {"type": "RackVial", "fields": {
+                                             "pozicije": [ref(pl["id"]) for pl in places],
+                                             "boje": [ref(t["id"]) for t in templates],
+                                             "nizBojaZaInstanciranjeNaPocetku": start, "maxDuzinaNiza": VIAL_PLACES}}],
+                          "scale": [1, 1], "children": places})
+    vial_id = ids.take()
+    blue_vial(p, vial_id, active=False)
+    children = [{"name": "Templates", "active": False, "children": templates}] + vial_list
+    fields = {"mask": base.PUZZLE_MASK, "allObjects": [ref(v["id"], "RackVial") for v in vial_list],
+              "blueVial": ref(vial_id)}
+    return "VialRackMinigame", fields, children, [VIAL_STEP * len(vial_list) + 0.6, 3.6]
+
+
+DESIGNS = {"vials": vials, "tubes": tubes, "frame": frame, "pieces": pieces, "knitting": knitting, "vent": vent, "blocks": blocks, "switches": switches, "gems": gems, "caesar": caesar, "freecell": freecell, "coins": coins}
 
 
 def close_up(p, base_id):
     controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base_id))
     components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
-    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+    z = zone(p["name"], components + [{"type": controller, "fields": fields}] + p.get("extra_components", []),
+             children, body)
+    if "self_id" in p:
+        z["children"][0]["children"][1]["id"] = p["self_id"]
+    z["children"][0]["children"] += p.get("close_up_extras", [])
+    return z
+
+
+def tasks(p):
+    """The puzzle's task, after the tasks its design adds before it."""
+    return p.get("tasks_before", []) + [base.task(p)]
+
+
+def place_level_extras(room, puzzles):
+    """The names and the conditions outside the flow that the designs add, replaced by reaction id."""
+    path = pathlib.Path("content") / "levels" / f"Room{room}.json"
+    level = json.loads(path.read_text())
+    add_names(level, "interactablesNames", [n for p in puzzles for n in p.get("names", [])])
+    conditions = [c for p in puzzles for c in p.get("non_flow", [])]
+    add_names(level, "reactionIds", [c["reactionID"] for c in conditions] + [r for p in puzzles for r in p.get("reaction_ids", [])])
+    collection = base.room_collection(level)
+    ours = {c["reactionID"] for c in conditions}
+    kept = [c for c in collection.get("nonFlowConditions", []) if c.get("reactionID") not in ours]
+    if kept or conditions:
+        collection["nonFlowConditions"] = kept + conditions
+    write(path, level)
 
 
 def trigger(p, k, count, before):
@@ -334,7 +535,8 @@ def main():
         before = sum(1 for q in base.PUZZLES if q["room"] == room)
         place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
                       [trigger(p, k, len(puzzles), before) for k, p in enumerate(puzzles)],
-                      [base.task(p) for p in puzzles], base.room_collection)
+                      [t for p in puzzles for t in tasks(p)], base.room_collection)
+        place_level_extras(room, puzzles)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "game/puzzles/drag/DragPuzzleTypes.h"
 #include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/freecell/FreeCellTypes.h"
+#include "game/puzzles/pouring/PouringTypes.h"
 #include "game/puzzles/knitting/KnittingTypes.h"
 #include "game/puzzles/lenses/LensTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
@@ -58,6 +59,7 @@ void registerPuzzleTypes() {
     registerRoomATypes();
     registerFreeCellTypes();
     registerCoinRingsTypes();
+    registerPouringTypes();
     registerBlocksTypes();
     registerKnittingTypes();
     registerTypewriterTypes();

@@ -1,13 +1,17 @@
 // The rooms from A1 to E2 whose puzzles are all built, each played from its
 // start to its finish over the test protocol, with a player for the
 // click-to-cycle, free-cell and sliding-block boards, the knitting and the
-// coin rings besides the shared ones.
+// coin rings, the frames (a slot keypad, or pieces the scene clicks) and the
+// tube row and the vial rack besides the shared ones.
 #include "WireRoomPlay.h"
 
 #include "game/puzzles/blocks/SlidingBlocksBoard.h"
 #include "game/puzzles/coinrings/CoinRingsSolver.h"
 #include "game/puzzles/freecell/FreeCellSolver.h"
 #include "game/puzzles/knitting/KnittingMinigame.h"
+#include "game/puzzles/pouring/TubeRowMinigame.h"
+#include "game/puzzles/pouring/VialRackMinigame.h"
+#include "game/room/mechanics/Keypad.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,63 @@ void playTiles(Client& client, const Json& puzzle, const std::string&) {
             EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*tile))) << tile->value("name", "");
             client.Wait(100);
         }
+    }
+}
+
+// Each slot of the frame's keypad tapped round to its code's symbol (every
+// slot starts on its first), then the frame's pieces like tiles.
+void playFrame(Client& client, const Json& puzzle, const std::string& mark) {
+    for (const Json* keypad : e2e::partsOf(puzzle, "Keypad")) {
+        const std::string code = e2e::fieldsOf(*keypad, "Keypad").at("code");
+        const std::vector<const Json*> slots = e2e::partsOf(*keypad, "KeypadSlot");
+        ASSERT_EQ(slots.size(), code.size()) << "a slot for each symbol of the code";
+        for (size_t k = 0; k < slots.size(); ++k) {
+            const int taps = game::Keypad::GetIntFromString(code, k);
+            for (int t = 0; t < taps; ++t) {
+                EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*slots[k]))) << slots[k]->value("name", "");
+                client.Wait(120); // the symbol slides in
+            }
+        }
+    }
+    playTiles(client, puzzle, mark);
+}
+
+// The tubes dragged onto each other along a shortest way to four blue layers in one.
+void playTubes(Client& client, const Json& puzzle, const std::string&) {
+    std::vector<std::vector<int>> layers;
+    std::vector<std::string> ids;
+    for (const Json* tube : e2e::partsOf(puzzle, "PouringTube")) {
+        layers.push_back(e2e::fieldsOf(*tube, "PouringTube").at("colorIndexList").get<std::vector<int>>());
+        ids.push_back(e2e::testIdOf(*tube));
+    }
+    const auto way = game::TubeRowMinigame::Solution(layers);
+    ASSERT_TRUE(way && !way->empty()) << "no pours solve the tubes";
+    for (const auto& [from, to] : *way) {
+        e2e::send(client, "drag", ids.at(static_cast<size_t>(from)), ids.at(static_cast<size_t>(to)));
+        client.Wait(200);
+    }
+}
+
+// The vials dropped onto each other along a shortest way to three of one colour.
+void playVials(Client& client, const Json& puzzle, const std::string&) {
+    std::vector<std::vector<int>> pairs;
+    std::vector<std::string> ids;
+    int capacity = 4;
+    for (const Json* vial : e2e::partsOf(puzzle, "RackVial")) {
+        const Json& f = e2e::fieldsOf(*vial, "RackVial");
+        std::vector<int> bottomFirst;
+        const std::vector<int> start = f.at("nizBojaZaInstanciranjeNaPocetku").get<std::vector<int>>();
+        for (auto it = start.rbegin(); it != start.rend(); ++it)
+            if (const int pair = game::VialLayer::Pair(*it); pair >= 0) bottomFirst.push_back(pair);
+        pairs.push_back(bottomFirst);
+        capacity = f.value("maxDuzinaNiza", 4);
+        ids.push_back(e2e::testIdOf(*vial));
+    }
+    const auto way = game::VialRackMinigame::Solution(pairs, capacity);
+    ASSERT_TRUE(way && !way->empty()) << "no drops solve the rack";
+    for (const auto& [from, to] : *way) {
+        e2e::send(client, "drag", ids.at(static_cast<size_t>(from)), ids.at(static_cast<size_t>(to)));
+        client.Wait(1000); // a layer each 0.2 s
     }
 }
 
@@ -148,7 +209,9 @@ void playBlocks(Client& client, const Json& puzzle, const std::string&) {
 }
 
 const e2e::CloseUpPlayer kPlayers[] = {{"SlidingBlocksBoard", playBlocks},{"KnittingMinigame", playKnitting}, {"VentTilesMinigame", playTiles},
-    {"CycleTilesMinigame", playTiles}, {"FreeCellBoard", playFreeCell}, {"CoinRings", playCoins}};
+    {"CycleTilesMinigame", playTiles}, {"FreeCellBoard", playFreeCell}, {"CoinRings", playCoins},
+    {"KeypadFrame", playFrame}, {"TubeRowMinigame", playTubes},
+    {"VialRackMinigame", playVials}};
 
 class WireRoomPuzzlesA1E2 : public ::testing::TestWithParam<PlayedRoom> {};
 
@@ -159,7 +222,11 @@ TEST_P(WireRoomPuzzlesA1E2, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WireRoomPuzzlesA1E2,
     ::testing::Values(PlayedRoom{"A2", {{"Container", "ContainerTiles"}, {"Shelf", "SlidingBlocks"}}},
-                      PlayedRoom{"A3", {{"Chest", "Padlock"}, {"Door", "DoorKeypad"}, {"FuseBox", "SwitchBoard"}}},
+                      PlayedRoom{"A3", {{"Chest", "Padlock"}, {"Door", "DoorKeypad"}, {"FuseBox", "SwitchBoard"},
+                                        {"WallFrame", "CodeFrame"}}},
+                      PlayedRoom{"A4", {{"Sink", "SinkKeypad"}, {"AccordionCase", "Accordion"},
+                                        {"Cabinet", "KeypadPieces"}}},
+                      PlayedRoom{"B3", {{"TubeStand", "TubeRow"}, {"VialShelf", "VialRack"}}},
                       PlayedRoom{"B4", {{"Wardrobe", "LetterLocker"}, {"CoinTray", "CoinRings"}}},
                       PlayedRoom{"C4", {{"Doll", "DollKeypad"}, {"GemBox", "Gems"}}},
                       PlayedRoom{"D1", {{"Box", "BoxLock"}, {"CalendarWall", "Calendar"}}},

@@ -12,6 +12,7 @@
 #include "game/puzzles/tiles/CycleTile.h"
 #include "game/puzzles/tiles/ColourKeypadMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
+#include "game/puzzles/tiles/TilesOnTarget.h"
 #include "game/puzzles/tiles/TurnTile.h"
 #include "game/puzzles/tiles/TurningTilesMinigame.h"
 #include "game/puzzles/tiles/VentTilesMinigame.h"
@@ -29,6 +30,10 @@ void registerBaseDesignTypes() {
         .field("laser", &CycleTile::laser)
         .field("finalIDs", &CycleTile::finalIDs)
         .method("Click", &CycleTile::Click);
+    reg.addComponent<TilesOnTarget, engine::Behaviour>("TilesOnTarget")
+        .field("pieces", &TilesOnTarget::pieces)
+        .field("reactionID", &TilesOnTarget::reactionID)
+        .method("Check", &TilesOnTarget::Check);
     reg.addComponent<CycleTilesMinigame, MiniGameInputController>("CycleTilesMinigame")
         .field("allPieces", &CycleTilesMinigame::allPieces)
         .field("normalObj", &CycleTilesMinigame::normalObj)

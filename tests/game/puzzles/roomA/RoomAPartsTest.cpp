@@ -3,7 +3,8 @@
 // the tap that lines them all up, and data that a switch cannot reach is
 // reported), the frame controller finishes only by a scene call or a skip
 // (a call while shut is told once it opens), and a cycling piece steps when
-// the scene calls it.
+// the scene calls it, and the watcher over such pieces fires once they all
+// stand on their targets.
 #include "game/puzzles/locks/LockRig.h"
 
 #include "engine/core/PersistentCall.h"
@@ -12,6 +13,7 @@
 #include "game/puzzles/roomA/KeypadFrame.h"
 #include "game/puzzles/tiles/CycleTile.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
+#include "game/puzzles/tiles/TilesOnTarget.h"
 
 using namespace lock_test;
 
@@ -162,6 +164,48 @@ TEST_F(RoomAPartsTest, ACyclingPieceStepsWhenTheSceneCallsIt) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
     EXPECT_EQ(shown(piece), 1);
     EXPECT_FALSE(piece->isIDGood());
+}
+
+TEST_F(RoomAPartsTest, TheWatcherFiresOnceWhenEveryPieceStandsOnItsTarget) {
+    root->setActive(true);
+    auto* watcher = root->addComponent<game::TilesOnTarget>();
+    watcher->reactionID = "PiecesSet";
+    game::CycleTile* a = addTile(root, 3, 0, 2, false);
+    game::CycleTile* b = addTile(root, 2, 1, 1, false);
+    watcher->pieces = {a, b};
+    struct Step { game::CycleTile* click; long heard; } steps[] = {
+        {nullptr, 0}, // b is right, a is not
+        {a, 0},
+        {a, 1},       // a reaches 2: both right
+        {b, 1},       // b leaves its target: nothing more
+        {b, 1},       // and comes back: still once only
+    };
+    for (const Step& s : steps) {
+        if (s.click) s.click->Click();
+        watcher->Check();
+        EXPECT_EQ(count("PiecesSet"), s.heard) << "a at " << a->currentID << ", b at " << b->currentID;
+    }
+}
+
+TEST_F(RoomAPartsTest, AWatcherWhosePiecesCannotAllStandRightIsReportedWithItsPath) {
+    struct Case { const char* what; int pictures, start, target; bool twoState; bool missing; const char* says; } cases[] = {
+        {"a target beyond the pictures", 3, 0, 3, false, false, "can never show"},
+        {"a two-state piece wanting picture 2", 3, 0, 2, true, false, "can never show"},
+        {"a piece that is gone", 2, 0, 1, false, true, "missing"},
+    };
+    for (const Case& c : cases) {
+        restart();
+        engine::LogCapture log;
+        engine::GameObject* holder = child("Watcher", root);
+        auto* watcher = holder->addComponent<game::TilesOnTarget>();
+        game::CycleTile* piece = addTile(holder, c.pictures, c.start, c.target, c.twoState);
+        watcher->pieces = {c.missing ? nullptr : piece};
+        root->setActive(true);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Watcher")) << c.what << ": the report names the object";
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.says)) << c.what;
+        watcher->Check();
+        EXPECT_TRUE(reactions.empty()) << c.what << ": nothing can be set";
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 // shared table does the same for the base designs placed here); then the
 // rooms' own behaviour: the C4 gems hold the back button while a gem is
 // pressed, the D2 cipher wheel lights its lamps and tells its own finish
-// before the room hears it, and the A3 switches only toggle.
+// before the room hears it, the A3 switches only toggle, and the frames of A3
+// and A4 finish only when the scene tells them: the A3 frame when its slot
+// keypad shows the code, the A4 frame when every piece the scene clicks is
+// right.
 #include "RoomPuzzleTable.h"
 
 #include "game/puzzles/coinrings/CoinRingsSolver.h"
@@ -15,6 +18,11 @@
 #include "game/puzzles/dial/TargetAngleDial.h"
 #include "game/puzzles/freecell/FreeCellBoard.h"
 #include "game/puzzles/knitting/KnittingMinigame.h"
+#include "game/puzzles/pouring/TubeRowMinigame.h"
+#include "game/puzzles/pouring/VialRackMinigame.h"
+#include "game/puzzles/roomA/KeypadFrame.h"
+#include "game/room/mechanics/Keypad.h"
+#include "game/room/mechanics/KeypadSlot.h"
 #include "game/puzzles/tiles/VentTilesMinigame.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
@@ -198,6 +206,112 @@ public:
         return heardCount(kPieceRelease) == released + 1 ? "" : "the release did not fire its reaction";
     }
 
+    // --- the frames: a slot keypad, or pieces the scene clicks ---------------------------------------
+
+    // Taps each slot and each piece of the frame until it shows what it wants.
+    std::string solveFrame(engine::GameObject* o) {
+        for (game::KeypadSlot* slot : o->getComponentsInChildren<game::KeypadSlot>()) {
+            const int n = slot->SymbolCount();
+            if (n == 0 || slot->correctIndex < 0) return slot->gameObject()->name() + " can show no code";
+            for (int t = ((slot->correctIndex - slot->currentIndex) % n + n) % n; t > 0; --t) {
+                tap(slot->gameObject());
+                wait(0.15);
+            }
+        }
+        for (game::CycleTile* piece : o->getComponentsInChildren<game::CycleTile>()) {
+            const int n = piece->pictures();
+            for (int t = ((piece->finalID - piece->currentID) % n + n) % n; t > 0; --t) {
+                tap(piece->gameObject());
+                wait(0.1);
+            }
+            if (!piece->isIDGood()) return piece->gameObject()->name() + " did not step to its target";
+        }
+        return {};
+    }
+    // A tap on the frame's body and one step of its first part: neither tells the frame.
+    std::string tapTheFrameAndOnePart(engine::GameObject* o) {
+        tap(xy(o) + Vec2{0, 1.0f});
+        wait(0.2);
+        auto* slot = o->getComponentInChildren<game::KeypadSlot>();
+        auto* piece = o->getComponentInChildren<game::CycleTile>();
+        engine::GameObject* part = slot ? slot->gameObject() : piece ? piece->gameObject() : nullptr;
+        if (!part) return "the frame holds no keypad and no pieces";
+        const int before = slot ? slot->currentIndex : piece->currentID;
+        tap(part);
+        wait(0.3);
+        const int after = slot ? slot->currentIndex : piece->currentID;
+        if (after == before) return part->name() + " did not step";
+        return o->getComponent<game::KeypadFrame>()->finished() ? "the frame finished by itself" : "";
+    }
+
+    // --- the tube row -------------------------------------------------------------------------------
+
+    static std::vector<std::vector<int>> layersOf(const game::TubeRowMinigame& row) {
+        std::vector<std::vector<int>> layers;
+        for (const auto& h : row.allEpruvete) layers.push_back(h->colorIndexList);
+        return layers;
+    }
+    void pourTube(game::TubeRowMinigame& row, size_t from, size_t to) {
+        drag(xy(row.allEpruvete.at(from)->gameObject()), xy(row.allEpruvete.at(to)->gameObject()));
+        step(2);
+    }
+    std::string solveTubes(engine::GameObject* o) {
+        auto& row = *o->getComponent<game::TubeRowMinigame>();
+        const auto way = game::TubeRowMinigame::Solution(layersOf(row));
+        if (!way || way->empty()) return "no pours bring the blue layers together";
+        for (const auto& [from, to] : *way) pourTube(row, static_cast<size_t>(from), static_cast<size_t>(to));
+        const engine::GameObject* vial = row.plavaEpruvetaCollect.get();
+        const int solved = row.FinishID();
+        if (solved < 0) return "no tube was solved";
+        if (!vial || !same(xy(vial), xy(row.allEpruvete.at(static_cast<size_t>(solved))->gameObject())))
+            return "the blue vial is not where the solved tube stood";
+        return vial->activeInHierarchy() ? "" : "the blue vial went with the puzzle";
+    }
+    std::string pourOntoAnotherColour(engine::GameObject* o) {
+        auto& row = *o->getComponent<game::TubeRowMinigame>();
+        const auto before = layersOf(row);
+        for (size_t a = 0; a < before.size(); ++a)
+            for (size_t b = 0; b < before.size(); ++b)
+                if (a != b && !before[a].empty() && !before[b].empty() && before[a].back() != before[b].back()) {
+                    pourTube(row, a, b);
+                    if (layersOf(row) != before) return "a pour onto another colour went in";
+                    return heardCount(kPieceRelease) == 0 ? "" : "a refused pour fired its reaction";
+                }
+        return "no two tubes show different colours on top";
+    }
+
+    // --- the vial rack ------------------------------------------------------------------------------
+
+    static std::vector<std::vector<int>> pairsOf(const game::VialRackMinigame& rack) {
+        std::vector<std::vector<int>> pairs;
+        for (const auto& h : rack.allObjects) pairs.push_back(h->Pairs());
+        return pairs;
+    }
+    std::string solveVials(engine::GameObject* o) {
+        auto& rack = *o->getComponent<game::VialRackMinigame>();
+        const auto way = game::VialRackMinigame::Solution(pairsOf(rack), rack.allObjects.at(0)->maxDuzinaNiza);
+        if (!way || way->empty()) return "no drops leave three vials of one colour";
+        for (const auto& [from, to] : *way) {
+            drag(xy(rack.allObjects.at(static_cast<size_t>(from))->gameObject()),
+                 xy(rack.allObjects.at(static_cast<size_t>(to))->gameObject()));
+            wait(1.1);
+        }
+        const engine::GameObject* vial = rack.blueVial.get();
+        if (!vial || !vial->activeInHierarchy()) return "the blue vial is not shown";
+        for (const auto& h : rack.allObjects)
+            if (h->Pairs() == std::vector<int>(4, 1)) return same(xy(vial), xy(h->gameObject())) ? "" : "the blue vial is not at the blue one";
+        return "no vial is blue";
+    }
+    std::string dropAVialBesideTheOthers(engine::GameObject* o) {
+        auto& rack = *o->getComponent<game::VialRackMinigame>();
+        const auto before = pairsOf(rack);
+        const Vec2 at = xy(rack.allObjects.at(0)->gameObject());
+        drag(at, at + Vec2{0, 3.0f});
+        wait(0.6);
+        if (pairsOf(rack) != before) return "a drop beside the vials poured";
+        return same(xy(rack.allObjects.at(0)->gameObject()), at) ? "" : "the vial did not go back";
+    }
+
 protected:
     engine::GameObject* openPuzzle(const char* roomName, const char* name) {
         for (const Placed& p : placedPuzzles([](const std::string&) { return true; }))
@@ -244,6 +358,11 @@ const RoomPuzzlesA1E2Test::Design RoomPuzzlesA1E2Test::kDesigns[] = {
          auto* c = o->getComponent<game::VentTilesMinigame>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
      }},
+    {"VialRackMinigame", &RoomPuzzlesA1E2Test::solveVials, &RoomPuzzlesA1E2Test::dropAVialBesideTheOthers,
+     fixed<kPieceRelease>},
+    {"TubeRowMinigame", &RoomPuzzlesA1E2Test::solveTubes, &RoomPuzzlesA1E2Test::pourOntoAnotherColour,
+     fixed<kPieceRelease>},
+    {"KeypadFrame", &RoomPuzzlesA1E2Test::solveFrame, &RoomPuzzlesA1E2Test::tapTheFrameAndOnePart, fixed<kNone>},
     {"CoinRings", &RoomPuzzlesA1E2Test::solveCoins, &RoomPuzzlesA1E2Test::dragOffARingButton, fixed<kPieceRelease>,
      [](engine::GameObject* o) {
          auto* c = o->getComponent<game::CoinRings>();
@@ -345,6 +464,47 @@ TEST_F(RoomPuzzlesA1E2Test, TheSwitchesOfTheSwitchBoardOnlyToggle) {
         seen.push_back(first.currentID);
     }
     EXPECT_EQ(seen, (std::vector<int>{1 - start, start, 1 - start}));
+}
+
+TEST_F(RoomPuzzlesA1E2Test, EachFrameHearsFromItsSceneOnlyOnceItsPartsAreRight) {
+    struct Case { const char* room; const char* name; const char* told; } cases[] = {
+        {"A3", "CodeFrame", "CodeFrameKeypadSet"},
+        {"A4", "KeypadPieces", "KeypadPiecesSet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        engine::GameObject* o = openPuzzle(c.room, c.name);
+        ASSERT_TRUE(o);
+        auto& frame = *o->getComponent<game::KeypadFrame>();
+        EXPECT_EQ(tapTheFrameAndOnePart(o), "");
+        EXPECT_EQ(heardCount(c.told), 0);
+        EXPECT_EQ(solveFrame(o), "");
+        wait(0.5);
+        EXPECT_EQ(heardCount(c.told), 1) << "the scene's word to the frame";
+        EXPECT_TRUE(frame.finished());
+        const long told = position(std::string(c.told) + "/Normal");
+        const long task = position(std::string(c.name) + "Opened/Normal");
+        ASSERT_GE(told, 0);
+        EXPECT_GT(task, told) << "the frame finished before its scene told it";
+    }
+}
+
+TEST_F(RoomPuzzlesA1E2Test, EveryTapOnAKeypadPieceStepsItThroughAllItsPictures) {
+    engine::GameObject* o = openPuzzle("A4", "KeypadPieces");
+    ASSERT_TRUE(o);
+    game::CycleTile* piece = o->getComponentInChildren<game::CycleTile>();
+    ASSERT_TRUE(piece);
+    const int n = piece->pictures(), start = piece->currentID;
+    ASSERT_GE(n, 3) << "a piece of two pictures cannot tell a toggle from a step";
+    std::vector<int> seen, wanted;
+    for (int k = 1; k <= n + 1; ++k) { // the tap's condition completes and is undone in turn
+        tap(piece->gameObject());
+        wait(0.1);
+        seen.push_back(piece->currentID);
+        wanted.push_back((start + k) % n);
+    }
+    EXPECT_EQ(seen, wanted);
 }
 
 } // namespace
