@@ -15,13 +15,13 @@ bool SingleTask::AreAllConditionFinished() const {
 
 void SingleTask::CheckConditions() {
     const bool result = AreAllConditionFinished();
-    if (result && !isCompleted) {
-        if (ReactionController* bus = ReactionController::instance.get())
-            bus->InvokeReaction(reactionID, CompletionType::Normal);
-        else if (HintManager* hints = HintManager::instance.get())
-            hints->TasksChanged(false);
-    }
-    isCompleted = result;
+    const bool changed = result && !isCompleted;
+    isCompleted = result; // before the reaction, which may check this task again
+    if (!changed) return;
+    if (ReactionController* bus = ReactionController::instance.get())
+        bus->InvokeReaction(reactionID, CompletionType::Normal);
+    else if (HintManager* hints = HintManager::instance.get())
+        hints->TasksChanged(false);
 }
 
 } // namespace game

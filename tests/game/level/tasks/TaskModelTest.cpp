@@ -144,6 +144,17 @@ TEST_F(TaskModelTest, ATaskRaisesItsReactionAtEachChangeToCompleted) {
     task.conditions[0].completed = true;
     task.CheckConditions();
     EXPECT_EQ(take(), (std::vector<std::string>{"T/Normal", "T/Normal"}));
+
+    // a reaction that checks the task again (a puzzle finished by it) is raised once
+    SingleTask again;
+    again.reactionID = "R";
+    again.conditions[0].completed = true;
+    bus->hint.add([&again](std::string id, CompletionType) {
+        if (id == "R") again.CheckConditions();
+    });
+    again.CheckConditions();
+    EXPECT_TRUE(again.isCompleted);
+    EXPECT_EQ(take(), (std::vector<std::string>{"R/Normal"}));
 }
 
 TEST_F(TaskModelTest, CollectionsWithoutTasksFollowTheirDependencies) {
