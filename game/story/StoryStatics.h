@@ -7,11 +7,15 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <string>
+
 namespace game {
 
 class StoryController;
 class StorySystemController;
 class ComicController;
+class StoryJson;
+class DodCatStoryDialog;
 
 struct StoryStatics {
     bool noComic = true;
@@ -29,6 +33,12 @@ struct StoryStatics {
     engine::Handle<StorySystemController> storySystemController;
     engine::Handle<ComicController> comicController;
     int storySkippedForLevel = -1; // the started index whose story the player skipped
+    // The girl-and-cat dialogues: the script in use, the dialog, and what it plays when shown.
+    engine::Handle<StoryJson> storyJson;
+    engine::Handle<DodCatStoryDialog> dodCatStoryDialog;
+    bool dodCatIsTutorial = false;
+    std::string dodCatGroupToShow = "Linear";
+    std::string dodCatTitleToShow = "1";
 
     bool operator==(const StoryStatics&) const = default;
 };

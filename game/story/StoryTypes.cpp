@@ -6,6 +6,7 @@
 #include "game/story/ComicController.h"
 #include "game/story/StoryController.h"
 #include "game/story/StorySystemController.h"
+#include "game/story/dialogue/DialogueTypes.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void registerStoryTypes() {
     reg.addComponent<ComicController, Behaviour>("ComicController").field("blackScreen", &ComicController::blackScreen);
     reg.addComponent<StorySystemController, Behaviour>("StorySystemController")
         .field("storyLevelIndexes", &StorySystemController::storyLevelIndexes);
+    registerDialogueTypes();
 }
 
 } // namespace game
