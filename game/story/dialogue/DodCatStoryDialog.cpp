@@ -52,6 +52,7 @@ void DodCatStoryDialog::onDestroy() {
 void DodCatStoryDialog::onEnable() {
     nextButtonBlocked = false;
     showView(false);
+    currentStory = isTutorial ? kOnboardingGroup : groupToShow; // a skip before the first line names it too
     if (isTutorial) Constants::onBoardingActive = true;
     startRoutine(StartWhenLoaded());
 }
