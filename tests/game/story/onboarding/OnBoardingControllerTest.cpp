@@ -41,17 +41,17 @@ TEST_F(OnBoardingControllerTest, TapsDuringTheOpeningAndWithinTwoSecondsOfAStepA
     seconds(0.2);
     EXPECT_EQ(overlay->currentState, State::Step2) << "the opening reveals the second step";
     EXPECT_EQ(shownStep(), 1);
-    seconds(1.9);
+    seconds(1.8);
     overlay->MoveToNext();
-    EXPECT_EQ(overlay->currentState, State::Step2);
-    seconds(0.2);
+    EXPECT_EQ(overlay->currentState, State::Step2) << "within 2 s of the step";
+    seconds(0.3);
     overlay->MoveToNext();
     EXPECT_EQ(overlay->currentState, State::Step3);
     EXPECT_EQ(shownStep(), 2);
 }
 
 TEST_F(OnBoardingControllerTest, TheSeventhAcceptedTapOpensTheHudAndHidesTheOverlay) {
-    seconds(8.1);
+    seconds(8.1 + 2.1); // the opening, then the second step's 2 s
     std::vector<bool> aquariumShown;
     for (int tap = 1; tap <= 7; ++tap) {
         EXPECT_TRUE(overlay->canMoveToNextStep) << tap;
