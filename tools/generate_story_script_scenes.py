@@ -123,6 +123,9 @@ def character(name, x, box):
 
 
 def story_dialog():
+    """The dialogue on the tutorial dialog. Comics open that dialog too: all
+    that shows (dim, characters, buttons) is in View, shown only while a
+    dialogue plays, so a comic's opening leaves nothing on screen."""
     panel = f"{CANVAS}/{DIALOG}/Frame/Panel"
     box = f"{panel}/Box"
     component = {"type": "DodCatStoryDialog", "fields": {
@@ -130,16 +133,23 @@ def story_dialog():
                           {"path": f"{box}/View/Girl", "component": "CharacterDialog"}],
         "storyJson": {"path": f"{CANVAS}/{DIALOG}", "component": "StoryJson"},
         "dialogueView": {"path": f"{box}/View"}}}
-    view = {"name": "View", "active": False, "components": [rect(stretch=True)], "children": [
-        character("Cat", -450, box), character("Girl", 450, box)]}
-    tree = dialog(DIALOG, "TutorialDialog", component, [
-        view,
+    view = {"name": "View", "active": False, "components": [
+        rect(stretch=True), {"type": "UiImage", "fields": {"color": [0, 0, 0, 0.6], "raycastTarget": True}}],
+            "children": [
+        character("Cat", -450, box), character("Girl", 450, box),
         button("Next", "Next", 4700, (700, -440), [call(panel, DIALOG, "NextButtonClicked")], test_id="DodCatNext"),
         button("Skip", "Skip", 4701, (-700, -440), [call(panel, DIALOG, "SkipButtonClicked")], test_id="DodCatSkip"),
-    ], size=(1900, 1060))
+    ]}
+    tree = dialog(DIALOG, "TutorialDialog", component, [view])
+    panel_node = tree["children"][0]["children"][0]
+    panel_node["components"][1]["fields"] = {"color": [0, 0, 0, 0], "raycastTarget": False}
+    box_node = panel_node["children"][0]
+    box_node["components"] = [rect(stretch=True)]
     tree["components"].append({"type": "StoryJson", "fields": {"textAsset": "Story/"}})
     instance = tree["components"][1]["fields"]
     instance["controlEscapeButton"] = False  # the skip button ends the dialogue
+    instance["playOpenSound"] = False  # comics open this dialog too; the dialogue plays its own sounds
+    instance["playCloseSound"] = False
     return tree
 
 

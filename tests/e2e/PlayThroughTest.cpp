@@ -244,7 +244,7 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     seconds(1.5); // the loading panel lifts
     ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
     ASSERT_TRUE(ui().IsThisDialogActive(game::DialogIDs::TutorialDialog)) << "the onboarding did not start";
-    tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/Skip"));
+    tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/View/Skip"));
     ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); })) << "the HUD did not open";
     seconds(0.5);
     // Whether the HUD's opening sound is heard depends on when the interface

@@ -18,7 +18,7 @@ TEST(WireOnboarding, AFreshStartPlaysTheOnboardingDialogueToTheHud) {
     int taps = 0;
     bool hud = false;
     for (; taps < 40 && !hud; ++taps) {
-        client.Tap("DodCatNext");
+        e2e::errorCodeOf([&] { client.Tap("DodCatNext"); }); // gone once the dialogue ends
         client.Wait(150);
         hud = e2e::errorCodeOf([&] { client.AssertVisible("home-button"); }) == "<no error>";
     }
