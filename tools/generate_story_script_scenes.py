@@ -134,7 +134,7 @@ def story_dialog():
         "storyJson": {"path": f"{CANVAS}/{DIALOG}", "component": "StoryJson"},
         "dialogueView": {"path": f"{box}/View"}}}
     view = {"name": "View", "active": False, "components": [
-        rect(stretch=True), {"type": "UiImage", "fields": {"color": [0, 0, 0, 0.6], "raycastTarget": True}}],
+        rect(stretch=True), {"type": "UiImage", "fields": {"color": [0, 0, 0, 0.25], "raycastTarget": True}}],
             "children": [
         character("Cat", -450, box), character("Girl", 450, box),
         button("Next", "Next", 4700, (700, -440), [call(panel, DIALOG, "NextButtonClicked")], test_id="DodCatNext"),

@@ -25,7 +25,8 @@ TEST(WireOnboarding, AFreshStartPlaysTheOnboardingDialogueToTheHud) {
     EXPECT_TRUE(hud) << "the onboarding did not end in the HUD";
     EXPECT_GE(taps, 9) << "the dialogue ended before its lines were shown";
     EXPECT_NO_THROW(client.AssertNotVisible("DodCatNext"));
-    EXPECT_NE(client.GetPlayerPref("numberOfSkippedStories"), "1") << "played to its end, not skipped";
+    EXPECT_EQ(e2e::errorCodeOf([&] { client.GetPlayerPref("numberOfSkippedStories"); }), "KEY_NOT_FOUND")
+        << "played to its end, not skipped";
     EXPECT_EQ(wire.stop(), 0);
 }
 
