@@ -22,6 +22,7 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/tasks/TaskCollectionCheck.h"
+#include "game/story/script/StoryScript.h"
 
 #include <cmath>
 #include <map>
@@ -144,7 +145,8 @@ private:
         }
         case ContentType::Text: {
             std::string text;
-            if (!engine::AssetReader::readText(file, text, error)) bad(entry, error);
+            if (!engine::AssetReader::readText(file, text, error)) return bad(entry, error);
+            if (entry.hasLabel("Story")) checkStoryScript(entry, text);
             return;
         }
         case ContentType::Template:
@@ -164,6 +166,13 @@ private:
             return;
         }
         bad(entry, "unknown type");
+    }
+
+    // A story script as the dialogues read it: each error with its line.
+    void checkStoryScript(const ContentLocation& entry, const std::string& text) {
+        game::StoryScript script;
+        script.ParseText(text, entry.file);
+        for (const game::StoryScript::Error& e : script.errors) bad(entry, "line " + std::to_string(e.line) + ": " + e.message);
     }
 
     // Built under an inactive holder in a scratch World, so nothing wakes.

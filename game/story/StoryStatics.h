@@ -7,6 +7,8 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <string>
+
 namespace game {
 
 class StoryController;
@@ -16,6 +18,8 @@ class EvidenceDialog;
 class EvidenceShowcase;
 class EnvelopeCollectedInfo;
 class StoryDialog;
+class StoryJson;
+class DodCatStoryDialog;
 
 struct StoryStatics {
     bool noComic = true;
@@ -39,6 +43,12 @@ struct StoryStatics {
     engine::Handle<EvidenceShowcase> evidenceShowcase;
     engine::Handle<EnvelopeCollectedInfo> envelopeCollectedInfo;
     engine::Handle<StoryDialog> storyDialog;
+    // The girl-and-cat dialogues: the script in use, the dialog, and what it plays when shown.
+    engine::Handle<StoryJson> storyJson;
+    engine::Handle<DodCatStoryDialog> dodCatStoryDialog;
+    bool dodCatIsTutorial = false;
+    std::string dodCatGroupToShow = "Linear";
+    std::string dodCatTitleToShow = "1";
 
     bool operator==(const StoryStatics&) const = default;
 };

@@ -23,6 +23,7 @@
 #include "game/story/StoryInfo.h"
 #include "game/story/StorySCData.h"
 #include "game/story/StorySystemController.h"
+#include "game/story/dialogue/DialogueTypes.h"
 
 namespace game {
 
@@ -169,6 +170,7 @@ void registerStoryTypes() {
     registerStoryTable(reg);
     registerEvidence(reg);
     registerControllers(reg);
+    registerDialogueTypes();
 }
 
 } // namespace game

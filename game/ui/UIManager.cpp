@@ -15,6 +15,8 @@
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/story/dialogue/DodCatStoryDialog.h"
+#include "game/story/onboarding/OnboardingStart.h"
 
 #include <algorithm>
 
@@ -70,6 +72,7 @@ void UIManager::waitForIntro() {
 
 void UIManager::FirstEntry() {
     if (LevelOrder* order = LevelOrder::instance.get()) order->ActiveLevelStarted();
+    DodCatStoryDialog::isTutorial = true;
     showDialog.raise(DialogIDs::TutorialDialog);
     LevelManager* levels = LevelManager::instance.get();
     if (SoundManager* sounds = SoundManager::instance.get(); sounds && levels) sounds->EnteredLevel(levels->singleLevel);
@@ -98,7 +101,9 @@ void UIManager::ShowMainDialog() {
     LoadingPanel::loadingWasShown = true;
     engine::Engine* e = engine::Engine::current();
     const bool finishedFirstRoom = e && e->settings().hasKey("isDiaryButtonActive");
-    Show(finishedFirstRoom || order->startedLevelIndex != 0 ? DialogIDs::MainMenu : DialogIDs::GamePlayMenu);
+    const bool firstRoom = !finishedFirstRoom && order->startedLevelIndex == 0;
+    if (firstRoom && OnboardingStart::Begin(onBoardingOverlay.get())) return;
+    Show(firstRoom ? DialogIDs::GamePlayMenu : DialogIDs::MainMenu);
 }
 
 UIManager::NotchInsets UIManager::notchInsets(int screenWidth, int screenHeight, engine::Rect safeArea,

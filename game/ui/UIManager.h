@@ -6,8 +6,8 @@
 // listener reacts. A second manager destroys its object when it wakes.
 // It also opens the first screen of a run: 0.02 s after waking, the active
 // level starts and the HUD opens for a player who has not finished the first
-// room, the main menu for everyone else. With testIntro it takes the intro
-// path instead: it waits for the first level load to start and end, then
+// room (after its onboarding, when one plays), the main menu for everyone
+// else. With testIntro it takes the intro path instead: it waits for the first level load to start and end, then
 // starts the level with the onboarding dialog and hides the intro objects.
 // When it wakes, every scaler of canvasesToFix matches width and height
 // evenly on screens taller than aspectForIPads (tablets), height otherwise.
@@ -54,6 +54,7 @@ public:
     bool testIntro = false;
     engine::Handle<engine::GameObject> introObject;
     engine::Handle<engine::GameObject> IntroCanvas;
+    engine::Handle<engine::GameObject> onBoardingOverlay; // the first room's steps when the story mode is off
     std::vector<engine::Handle<engine::CanvasScaler>> canvasesToFix;
     // The HUD's panels kept inside the safe area (playModePanel reaches out).
     engine::Handle<engine::RectTransform> middlePanel;

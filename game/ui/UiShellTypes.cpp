@@ -60,6 +60,7 @@ void registerUiShellTypes() {
         .field("testIntro", &UIManager::testIntro)
         .field("introObject", &UIManager::introObject)
         .field("IntroCanvas", &UIManager::IntroCanvas)
+        .field("onBoardingOverlay", &UIManager::onBoardingOverlay)
         .field("canvasesToFix", &UIManager::canvasesToFix)
         .field("middlePanel", &UIManager::middlePanel)
         .field("mainPanelAssetBar", &UIManager::mainPanelAssetBar)

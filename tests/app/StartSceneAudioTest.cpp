@@ -1,6 +1,7 @@
 // The start scene's sounds on the silent backend: the room's music loop and the
 // start chime play from the first frames, their positions follow game time,
 // and a button press layers the click.
+#include "support/OnboardingTestUtil.h"
 #include "app/ShippedGame.h"
 
 #include "engine/audio/AudioSource.h"
@@ -54,6 +55,8 @@ TEST(StartSceneAudioTest, TheMusicAndTheChimePlayAndAButtonClicks) {
 
     // The buttons of the start scene play the click on top of what they do;
     // the dialogs they close and open play their close and open sounds.
+    test_support::skipOnboarding(); // the first room opens with it; the HUD comes after
+    for (int i = 0; i < 5; ++i) game.frame();
     engine::GameObject* button = game.engine().world().find("HomeButton");
     if (!button) button = game.engine().world().find("PlayButton");
     ASSERT_TRUE(button);

@@ -6,6 +6,7 @@
 // checked, and Room A2 plays; attribution, which the stand-in's consent
 // allows, has started. A second start with the packs on the device shows
 // no dialog.
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -78,6 +79,7 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         ASSERT_GT(port, 0);
         auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
         ASSERT_NO_THROW(client->WaitForObject("drawer", 20000)) << "the loading scene did not lead to Room A1";
+        ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*client));
         EXPECT_EQ(client->GetPlayerPref("userAgePrefsKey"), "18");
         EXPECT_EQ(client->GetPlayerPref("gdprConsentStatus"), "NotRequired");
         EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");

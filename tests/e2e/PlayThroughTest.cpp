@@ -238,12 +238,15 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     engine::LogCapture log;
     startGame();
 
-    // A new player goes straight into the first room.
-    ASSERT_TRUE(waitFor([&] { return game::UIManager::instance && ui().IsGameplayOnlyActive(); }))
-        << "the HUD did not open";
+    // A new player goes straight into the first room, where the onboarding
+    // dialogue plays before the HUD opens; the player skips it.
     ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
     seconds(1.5); // the loading panel lifts
     ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
+    ASSERT_TRUE(ui().IsThisDialogActive(game::DialogIDs::TutorialDialog)) << "the onboarding did not start";
+    tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/View/Skip"));
+    ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); })) << "the HUD did not open";
+    seconds(0.5);
     // Whether the HUD's opening sound is heard depends on when the interface
     // clips finish loading; the room's own sounds start here.
     game::SoundManager::ClearPlayedSounds();

@@ -2,6 +2,7 @@
 // switched off in the room's settings is stored and still off after a
 // restart, and each screen opens on the bus, shows its content and is
 // captured (DESKBOUND_SCREENSHOT_DIR, when set, receives the pictures).
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -34,6 +35,7 @@ struct GameRun {
         if (port <= 0) return;
         client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
         client->WaitForObject("drawer", 20000); // Room A1 is in
+        e2e::passOnboarding(*client);
         EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
         client->Wait(1500); // the loading panel lifts
     }

@@ -1,6 +1,7 @@
 // The shop over the test protocol: opened from the HUD's coin balance, a
 // coin pack bought on the local store grows the HUD's balance and the
 // stored inventory by the pack.
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -36,6 +37,7 @@ TEST(ShopOverTheWire, ACoinPackBoughtOnTheLocalStoreGrowsTheHudBalanceAndTheStor
     ASSERT_GT(port, 0);
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     client->WaitForObject("drawer", 20000); // Room A1 is in
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*client));
     EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client->Wait(1500); // the loading panel lifts
 

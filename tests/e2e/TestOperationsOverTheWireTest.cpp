@@ -1,5 +1,6 @@
 // A driver in another process registers the game's adapter and calls its
 // test operations by name over the test protocol.
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -27,6 +28,7 @@ TEST(TestOperationsOverTheWire, ADriverRegistersTheAdapterPressesByNameAndTakesA
     ASSERT_GT(port, 0);
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     ASSERT_NO_THROW(client->WaitForObject("drawer", 20000));
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*client));
 
     EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     EXPECT_EQ(client->CallMethod("AdapterRegistry", "GetRegisteredAdapterNames"), "Sallowmere");

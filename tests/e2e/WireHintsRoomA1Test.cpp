@@ -3,6 +3,7 @@
 // hint hand points at (a tap, a drag onto the spot the hint names, or the
 // skip of the mini-game the hint says is next), knowing nothing of the
 // room's solution, until the room ends.
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "WireRoom.h"
 
@@ -56,6 +57,7 @@ TEST(WireHintsRoomA1, ADriverFinishesRoomA1ByFollowingTheHintHandAtEveryStep) {
         const int port = first.waitForTestServerPort(60);
         ASSERT_GT(port, 0);
         auto setup = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+        ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*setup));
         ASSERT_NO_THROW(setup->WaitForObject("HudHelpButton", 20000));
         setup->SetPlayerPref("LocalUserInventory", R"({"coinsBalance": 0, "hintsBalance": 40, "skipsBalance": 5})");
         setup.reset();
@@ -67,6 +69,7 @@ TEST(WireHintsRoomA1, ADriverFinishesRoomA1ByFollowingTheHintHandAtEveryStep) {
     ASSERT_GT(port, 0);
     auto connected = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     driver::CorvaneTestClient& client = *connected;
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(client));
     ASSERT_NO_THROW(client.WaitForObject("HudHelpButton", 20000)) << "Room A1 did not start";
     client.Wait(3000); // the loading panel lifts
     EXPECT_EQ(client.GetPlayerPref("LevelStateRoomARoom A1"), "Active");

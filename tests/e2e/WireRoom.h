@@ -1,10 +1,12 @@
 #pragma once
 // A game for the wire tests: started headless on the test server in a fresh
-// data folder with the shipped content, the driver connected; and bringing a
-// room up on it once Room A1 has started.
+// data folder with the shipped content, the driver connected and, unless
+// asked not to, the onboarding skipped; and bringing a room up on it once
+// Room A1 has started.
 
 #include "GameProcess.h"
 #include "ProcessRunner.h"
+#include "WireOnboarding.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -17,11 +19,12 @@ namespace e2e {
 
 class WireGame {
 public:
-    WireGame()
+    explicit WireGame(bool skipOnboarding = true)
         : game(DESKBOUND_GAME_EXE, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
                                     std::string(DESKBOUND_SOURCE_DIR) + "/content"}) {
         if (const int port = game.waitForTestServerPort(60); port > 0)
             client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+        if (client && skipOnboarding) passOnboarding(*client);
     }
     // Disconnects and stops the game; its exit code.
     int stop() {

@@ -3,6 +3,7 @@
 // test server on a free loopback port and a fresh data folder. The
 // injected-touch play-through (PlayThroughTest) tests the game; this one the
 // wire.
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -29,6 +30,7 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
 
     for (const char* id : {"door", "drawer", "painting", "lamp"}) ASSERT_NO_THROW(client->WaitForObject(id, 20000)) << id;
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*client));
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Active");
     ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
 

@@ -6,6 +6,7 @@
 // rings the bell counter, skips the switch-places tiles, and uses the lantern
 // the two pieces craft into. The room's finish stores its own state and
 // leaves the played rooms' states as they were.
+#include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -142,6 +143,7 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
     client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
 
     ASSERT_NO_THROW(client->WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*client));
     EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     EXPECT_EQ(call("IsMultiSceneActive"), "false") << "Room A1 has one scene";
     call("SpawnLevelByID", "Test Room");

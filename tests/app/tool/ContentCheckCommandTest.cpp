@@ -115,6 +115,23 @@ TEST(ContentCheck, SoundFilesAreDecoded) {
     EXPECT_EQ(lines(r.out)[1], "content check: 5 entries, 1 bad");
 }
 
+// A story script is read as the dialogues read it; an error names its line.
+TEST(ContentCheck, StoryScriptsAreParsed) {
+    TempDir dir;
+    writeFile(dir / "catalogue.json", R"({"entries": [
+          {"address": "Start", "file": "scenes/Start.json", "type": "scene"},
+          {"address": "Story/English", "file": "story/English.txt", "type": "text", "labels": ["Story"]},
+          {"address": "Story/German", "file": "story/German.txt", "type": "text", "labels": ["Story"]}]})");
+    writeFile(dir / "scenes/Start.json", R"({"name": "Start", "objects": []})");
+    writeFile(dir / "config/app.json", R"({"startScene": "Start"})");
+    writeFile(dir / "story/English.txt", "— Onboarding\n—— 1\n——— 1.1\ncat: Meow.\n");
+    writeFile(dir / "story/German.txt", "— Onboarding\n\n——— 1.1\n");
+    Result r = check(dir.path());
+    EXPECT_EQ(r.code, 1);
+    ASSERT_EQ(lines(r.out).size(), 2u) << r.out;
+    EXPECT_EQ(lines(r.out)[0], "bad: Story/German (story/German.txt): line 3: a line before any story of its group");
+}
+
 TEST(ContentCheck, MissingCatalogueFails) {
     TempDir dir;
     Result r = check(dir.path());

@@ -3,6 +3,7 @@
 // condition inside a close-up, at the way into it), and doing what the
 // hint shows must lead to the end of the room. Nothing here knows A1's
 // solution: the expected target is read from the level's task conditions.
+#include "support/OnboardingTestUtil.h"
 #include "support/LevelTestUtil.h"
 
 #include "engine/physics/Physics2D.h"
@@ -62,6 +63,7 @@ protected:
         game::LevelManager::levelStarted.add([&started] { ++started; });
         for (int i = 0; i < 600 && started == 0; ++i) frames(1);
         ASSERT_EQ(started, 1);
+        test_support::skipOnboarding();
         play(1.0);
         hints = game::HintManager::instance.get();
         hand = game::HintHandController::instance.get();

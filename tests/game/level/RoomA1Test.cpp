@@ -1,6 +1,7 @@
 // Room A1 as shipped: the start scene loads it behind the menu through the
 // level list and the loader with its sounds and music, and the events of a
 // full solution finish it.
+#include "support/OnboardingTestUtil.h"
 #include "support/LevelTestUtil.h"
 
 #include "engine/physics/Collider2D.h"
@@ -35,6 +36,7 @@ protected:
         game::LevelManager::levelStarted.add([this] { ++started; });
         for (int i = 0; i < 600 && started == 0; ++i) frames(1);
         ASSERT_EQ(started, 1);
+        test_support::skipOnboarding();
         seconds(0.5); // the HUD's level entry ("LevelStarted") comes before play
         bus = game::ReactionController::instance.get();
         events = game::InteractableObjectEvents::instance.get();

@@ -1,5 +1,6 @@
 // The HUD and its small dialogs as shipped in the start scene: the first
 // room starts under the HUD, and its buttons reach their dialogs by test id.
+#include "support/OnboardingTestUtil.h"
 #include "support/LevelTestUtil.h"
 
 #include "engine/ui/Button.h"
@@ -28,6 +29,7 @@ protected:
         game::LevelManager::levelStarted.add([this] { ++started; });
         for (int i = 0; i < 600 && started == 0; ++i) frames(1);
         ASSERT_EQ(started, 1);
+        test_support::skipOnboarding();
         game::ReactionController::instance->hint.add([this](const std::string& id, game::CompletionType) { reactions.push_back(id); });
         seconds(3);
         ui = game::UIManager::instance.get();

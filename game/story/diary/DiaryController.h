@@ -1,0 +1,59 @@
+#pragma once
+// The open diary: a mini-game view of spreads (one scene object each) that
+// unlock one by one as the diary progress grows. The progress is stored under
+// "DiaryIndex" (default 1) and only ever increases; a further spread unlocks
+// for each `newPage` value below it. Finishing a level whose number is in
+// `comicLevels` finishes a chapter (number / 5): it reports the chapter to the
+// game services and raises the progress to chapter + 1. A tap on a
+// DiaryPageClick area turns one spread back (left) or forward (right) within
+// the unlocked spreads; the page labels read 2 * spread + 1 and + 2.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/UiText.h"
+#include "game/level/minigame/MiniGameInputController.h"
+
+#include <vector>
+
+namespace game {
+
+class DiaryController : public MiniGameInputController {
+public:
+    static constexpr const char* kDiaryIndexKey = "DiaryIndex";
+    static constexpr const char* kDiaryButtonKey = "isDiaryButtonActive";
+
+    engine::Handle<engine::UiText> pagesTextLeft;
+    engine::Handle<engine::UiText> pagesTextRight;
+    std::vector<engine::Handle<engine::GameObject>> allPages;
+    engine::Handle<engine::GameObject> fakeClickClue;
+    int currentPage = 0;
+    int pagesUnlocked = 1;
+    int diaryIndex = 1;
+    std::vector<int> newPage{1, 2, 3, 4, 5, 6, 7};
+    std::vector<int> comicLevels{5, 10, 15, 20, 25, 30};
+
+    void start() override;
+    void onDestroy() override;
+    void OnControllerEnabled() override;
+    void OnControllerDisabled() override;
+    void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
+
+    void SetPage(int index);
+    // Stores index when the stored progress is below it.
+    void SetDiaryIndex(int index);
+    // Progress to at least index + 1, then recount the spreads.
+    void ActivateDiaryWithIndex(int index);
+    void ActivateNextNote();
+    void ActivateNextNoteWithDelay(float delay);
+    void CheckFakeClickClue();
+    void DiaryClosed();
+    // A level finished: the tutorial step after level 1, a chapter after each of `comicLevels`.
+    void LevelFinished();
+    // Recounts the unlocked spreads from `diaryIndex` and opens the newest.
+    void ActiveDiaryNotes();
+
+private:
+    bool listening_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,138 @@
+"""The onboarding dialogue's spoken lines in every shipped language, and the
+sprite parts, animations and delays of each line (shared by all languages).
+Read by tools/generate_story_script_scenes.py, which writes the story
+scripts content/story/<Language>.txt from them."""
+
+# (line title, speaker, cat parts, girl parts, animation index or None, auto-continue seconds or None)
+ONBOARDING = [
+    ("1", [
+        ("1.1", "girl", ["cat_calm"], ["girl_worried"], 1, None),
+        ("1.2", "cat", ["cat_grin"], ["girl_worried"], 0, 2),
+        ("1.3", "cat", ["cat_grin"], ["girl_calm"], 1, None),
+        ("1.4", "girl", ["cat_calm"], ["girl_smile"], 0, None),
+        ("1.5", "cat", ["cat_wide_eyes"], ["girl_calm"], 1, None),
+        ("1.6", "girl", ["cat_calm"], ["girl_smile"], 1, None),
+        ("1.7", "cat", ["cat_grin"], ["girl_calm"], 0, None),
+        ("1.8", "girl", ["cat_calm"], ["girl_smile"], 0, None),
+    ]),
+    ("2", [
+        ("2.1", "girl", ["cat_wide_eyes"], ["girl_worried"], 1, None),
+        ("2.2", "cat", ["cat_grin"], ["girl_calm"], 1, None),
+        ("2.3", "girl", ["cat_grin"], ["girl_smile"], 0, None),
+    ]),
+]
+
+TEXTS = {
+    "English": [
+        "Where am I? This is not my room.",
+        "Meow. The door is locked. We are in here together.",
+        "Tap anything that looks odd to take a closer look.",
+        "What I pick up goes into my bag on the right.",
+        "Drag a thing from the bag onto the room to use it.",
+        "Drag the wall to look around. Pinch or scroll to zoom.",
+        "Stuck? The hint button shows the next step.",
+        "The back button closes a close-up.",
+        "Look, an envelope! Someone left us clues.",
+        "Collect every clue and the story comes together.",
+        "Then let's find the way out.",
+    ],
+    "German": [
+        "Wo bin ich? Das ist nicht mein Zimmer.",
+        "Miau. Die Tür ist verschlossen. Wir sitzen hier zusammen fest.",
+        "Tippe auf alles, was seltsam aussieht, um es genauer anzusehen.",
+        "Was ich aufhebe, kommt rechts in meine Tasche.",
+        "Ziehe etwas aus der Tasche in den Raum, um es zu benutzen.",
+        "Ziehe an der Wand, um dich umzusehen. Mit zwei Fingern oder dem Mausrad zoomst du.",
+        "Kommst du nicht weiter? Der Hinweisknopf zeigt den nächsten Schritt.",
+        "Die Zurück-Taste schließt eine Nahansicht.",
+        "Sieh mal, ein Umschlag! Jemand hat uns Hinweise hinterlassen.",
+        "Sammle alle Hinweise, dann fügt sich die Geschichte zusammen.",
+        "Dann lass uns den Weg hinaus finden.",
+    ],
+    "Turkish": [
+        "Neredeyim? Burası benim odam değil.",
+        "Miyav. Kapı kilitli. Burada birlikte mahsur kaldık.",
+        "Tuhaf görünen her şeye dokunarak yakından bak.",
+        "Aldığım şeyler sağdaki çantama gider.",
+        "Kullanmak için çantadan bir şeyi odaya sürükle.",
+        "Etrafa bakmak için duvarı sürükle. Yakınlaştırmak için iki parmakla sıkıştır ya da kaydır.",
+        "Takıldın mı? İpucu düğmesi bir sonraki adımı gösterir.",
+        "Geri düğmesi yakın görünümü kapatır.",
+        "Bak, bir zarf! Biri bize ipuçları bırakmış.",
+        "Bütün ipuçlarını topla, hikâye bir araya gelsin.",
+        "O zaman çıkış yolunu bulalım.",
+    ],
+    "Russian": [
+        "Где я? Это не моя комната.",
+        "Мяу. Дверь заперта. Мы здесь вдвоём.",
+        "Нажми на всё, что выглядит странно, чтобы рассмотреть поближе.",
+        "Всё, что я подбираю, попадает в мою сумку справа.",
+        "Перетащи предмет из сумки в комнату, чтобы использовать его.",
+        "Тяни стену, чтобы осмотреться. Сведи пальцы или прокрути колесо, чтобы приблизить.",
+        "Застрял? Кнопка подсказки покажет следующий шаг.",
+        "Кнопка «назад» закрывает крупный план.",
+        "Смотри, конверт! Кто-то оставил нам подсказки.",
+        "Собери все подсказки, и история сложится.",
+        "Тогда давай найдём выход.",
+    ],
+    "Japanese": [
+        "ここはどこ？わたしの部屋じゃない。",
+        "ニャー。ドアには鍵がかかってる。ふたりで閉じこめられたね。",
+        "気になるものをタップすると、近くで見られるよ。",
+        "拾ったものは右のかばんに入るの。",
+        "かばんから部屋へドラッグすると、アイテムを使えるよ。",
+        "壁をドラッグして見回してね。ピンチかスクロールでズーム。",
+        "困ったら、ヒントボタンが次の一歩を教えてくれるよ。",
+        "戻るボタンで拡大画面を閉じられるよ。",
+        "見て、封筒！だれかが手がかりを残していったんだ。",
+        "手がかりを全部集めると、物語がつながるよ。",
+        "じゃあ、出口をさがそう。",
+    ],
+    "Chinese": [
+        "我在哪儿？这不是我的房间。",
+        "喵。门锁上了，我们被一起关在这里。",
+        "点一下看起来奇怪的东西，就能凑近看看。",
+        "我捡到的东西会放进右边的包里。",
+        "把包里的东西拖到房间里就能使用它。",
+        "拖动墙壁可以环顾四周，双指捏合或滚动可以缩放。",
+        "卡住了？提示按钮会告诉你下一步。",
+        "返回键可以关闭特写画面。",
+        "看，一个信封！有人给我们留下了线索。",
+        "收集所有线索，故事就会完整起来。",
+        "那我们去找出口吧。",
+    ],
+    "Arabic": [
+        "أين أنا؟ هذه ليست غرفتي.",
+        "مياو. الباب مقفل. نحن هنا معًا.",
+        "المس أي شيء يبدو غريبًا لتنظر إليه عن قرب.",
+        "ما ألتقطه يذهب إلى حقيبتي على اليمين.",
+        "اسحب شيئًا من الحقيبة إلى الغرفة لتستخدمه.",
+        "اسحب الجدار لتنظر حولك. قرّب إصبعيك أو مرّر العجلة للتكبير.",
+        "هل علقت؟ زر التلميح يريك الخطوة التالية.",
+        "زر الرجوع يغلق المنظر القريب.",
+        "انظر، ظرف! أحدهم ترك لنا أدلة.",
+        "اجمع كل الأدلة فتكتمل القصة.",
+        "إذن لنجد طريق الخروج.",
+    ],
+}
+
+
+def script(language):
+    """The story script of one language."""
+    texts = iter(TEXTS[language])
+    out = ["# The girl-and-cat dialogues, " + language + ". Written by tools/generate_story_script_scenes.py.",
+           "— Onboarding"]
+    for title, lines in ONBOARDING:
+        out.append("—— *" + title + "*")
+        for line, speaker, cat, girl, anim, delay in lines:
+            out.append("——— " + line)
+            out.append("———— cat_delovi")
+            out += ["————— " + p for p in cat]
+            out.append("———— devojcica_delovi")
+            out += ["————— " + p for p in girl]
+            out.append(speaker + ": " + next(texts))
+            if anim is not None:
+                out.append("spine: " + str(anim))
+            if delay is not None:
+                out.append("continue: " + str(delay))
+    return "\n".join(out) + "\n"
