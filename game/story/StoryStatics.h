@@ -12,6 +12,7 @@ namespace game {
 class StoryController;
 class StorySystemController;
 class ComicController;
+class CatController;
 
 struct StoryStatics {
     bool noComic = true;
@@ -28,6 +29,7 @@ struct StoryStatics {
     engine::Handle<StoryController> storyController;
     engine::Handle<StorySystemController> storySystemController;
     engine::Handle<ComicController> comicController;
+    engine::Handle<CatController> catController; // the pet cat
     int storySkippedForLevel = -1; // the started index whose story the player skipped
 
     bool operator==(const StoryStatics&) const = default;

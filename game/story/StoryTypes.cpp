@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/story/ComicController.h"
+#include "game/story/comics/StoryExtrasTypes.h"
 #include "game/story/StoryController.h"
 #include "game/story/StorySystemController.h"
 
@@ -13,7 +13,7 @@ void registerStoryTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<StoryController, Behaviour>("StoryController");
-    reg.addComponent<ComicController, Behaviour>("ComicController").field("blackScreen", &ComicController::blackScreen);
+    registerStoryExtrasTypes(reg);
     reg.addComponent<StorySystemController, Behaviour>("StorySystemController")
         .field("storyLevelIndexes", &StorySystemController::storyLevelIndexes);
 }
