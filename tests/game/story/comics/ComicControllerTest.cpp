@@ -11,10 +11,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/Constants.h"
+#include "game/level/AddressablesHolder.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/level/reactions/ReactionObject.h"
 #include "game/room/input/InputManager.h"
 #include "game/story/comics/ComicController.h"
 #include "game/ui/GameplayScreen.h"
@@ -246,6 +248,24 @@ TEST_F(ComicControllerTest, WithTheStoryModeOffAComicLevelPlaysItsComic) {
     seconds(0.2);
     EXPECT_FALSE(comics->IsPlaying());
     EXPECT_FALSE(comics->blackScreen->activeSelf());
+}
+
+TEST_F(ComicControllerTest, TheComicReactionOpensTheTutorialDialogAndPlaysItsComic) {
+    addPart(101, 1);
+    auto* levels = add<game::LevelManager>("Levels");
+    auto* holder = add<game::AddressablesHolder>("InteractableAssets");
+    levels->holders.push_back(holder);
+    game::ReactionEvent comic;
+    comic.reactionId = "DoorOpened";
+    comic.reactionType = game::ReactionType::Comic;
+    comic.comicIndex = 101;
+    add<game::ReactionObject>("Opening", holder->gameObject())->reactionEvents = {comic};
+    bus->FindInInteractables();
+    bus->InvokeReaction("DoorOpened", game::CompletionType::Normal);
+    frames(2);
+    EXPECT_EQ(shown, std::vector<DialogIDs>{DialogIDs::TutorialDialog});
+    EXPECT_TRUE(comics->IsPlaying());
+    EXPECT_EQ(comics->comicIndex, 101);
 }
 
 TEST(ComicFittingTest, NarrowScreensScaleTheHolderWiderOnesKeepIt) {
