@@ -12,6 +12,7 @@
 #include "game/hints/HintManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
+#include "game/story/StorySystemController.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/rules/SingleLevelController.h"
@@ -184,6 +185,8 @@ void LevelManager::LoadingFinished() {
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->Setup();
     if (InteractionController* interaction = InteractionController::instance.get())
         interaction->SetupInteractableCollections();
+    if (StorySystemController* story = StorySystemController::instance.get(); story && Constants::storyEnabled)
+        story->LevelLoaded(singleLevel->room);
     if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->Setup(singleLevel);
     if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(0, true);
     singleLevel->SetAllNotCompleted();

@@ -19,7 +19,7 @@ public:
     SingleLevel::LevelDifficulty lastLevelDifficulty = SingleLevel::LevelDifficulty::Easy;
     bool storyDialogsEnabled = true;
     int lastStoryShownOnLevel = 0;
-    bool tutorialStoryRead = false; // the first room's story has been told
+    static inline bool& tutorialStoryRead = storyStatics.tutorialStoryRead; // the first room's story has been told
 
     void awake() override;
     void start() override; // "storyDialogsDisabled" stored: dialogs off

@@ -13,6 +13,10 @@ class StoryController;
 class StorySystemController;
 class ComicController;
 class CatController;
+class EvidenceDialog;
+class EvidenceShowcase;
+class EnvelopeCollectedInfo;
+class StoryDialog;
 
 struct StoryStatics {
     bool noComic = true;
@@ -31,6 +35,12 @@ struct StoryStatics {
     engine::Handle<ComicController> comicController;
     engine::Handle<CatController> catController; // the pet cat
     int storySkippedForLevel = -1; // the started index whose story the player skipped
+    // storycore
+    bool tutorialStoryRead = false; // the first room's story has been told
+    engine::Handle<EvidenceDialog> evidenceDialog;
+    engine::Handle<EvidenceShowcase> evidenceShowcase;
+    engine::Handle<EnvelopeCollectedInfo> envelopeCollectedInfo;
+    engine::Handle<StoryDialog> storyDialog;
 
     bool operator==(const StoryStatics&) const = default;
 };
