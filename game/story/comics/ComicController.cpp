@@ -1,9 +1,9 @@
 #include "game/story/comics/ComicController.h"
 
-#include "game/EngineAccess.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "game/EngineAccess.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"

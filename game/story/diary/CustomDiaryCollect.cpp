@@ -1,9 +1,9 @@
 #include "game/story/diary/CustomDiaryCollect.h"
 
-#include "game/EngineAccess.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/EngineAccess.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelStatics.h"
 #include "game/level/reactions/ReactionController.h"

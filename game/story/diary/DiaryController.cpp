@@ -1,7 +1,7 @@
 #include "game/story/diary/DiaryController.h"
 
-#include "game/EngineAccess.h"
 #include "engine/core/GameObject.h"
+#include "game/EngineAccess.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelStatics.h"
