@@ -172,7 +172,12 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         if (c.couponActive) offers->specialOfferCoupon.active = true;
         if (c.discountActive) offers->specialOfferDiscount.active = true;
         offers->specialOfferDiscount.isXmas = c.xmas;
-        story->storyLevelIndexes = c.storyLevel ? std::vector<int>{order->startedLevelIndex} : std::vector<int>{};
+        story->scStoryData->storyData.storyLevelData.clear();
+        if (c.storyLevel) {
+            game::StorySCData::SingleStoryLevelData entry;
+            entry.levelIndex = order->startedLevelIndex;
+            story->scStoryData->storyData.storyLevelData.push_back(entry);
+        }
         offers->specialOfferOrigin = game::SpecialOfferController::SpecialOfferOrigin::MainMenu;
         ui->openedDialogs.clear();
         openAfterLoad();

@@ -192,6 +192,8 @@ TEST_F(SmallDialogsTest, ResetProgressForgetsTheFirstRoomAndTurnsTheStoryBackOnF
     store().setInt("isDiaryButtonActive", 1);
     store().setString("storyDisabledByUser", "sss");
     store().setInt("CurrentLanguageKept", 3);
+    story->collectedStoryAssets_SC->AssetCollected(
+        {1, game::StoryAssetType::Room_Koverta_A1, game::Constants::AssetGroup::FILES_DOCUMENTS, game::LevelOrderType::Default_Order});
     game::Constants::storyDisabledByUser = true;
     game::Constants::storyDialogsEnabled = false;
     game::Constants::newStoryUser = false;
@@ -204,7 +206,7 @@ TEST_F(SmallDialogsTest, ResetProgressForgetsTheFirstRoomAndTurnsTheStoryBackOnF
     EXPECT_FALSE(store().hasPendingChanges()) << "saved at once";
     EXPECT_FALSE(game::Constants::storyDisabledByUser);
     EXPECT_TRUE(game::Constants::storyDialogsEnabled && game::Constants::newStoryUser && game::Constants::storyEnabled);
-    EXPECT_EQ(story->collectableResets, 1);
+    EXPECT_EQ(store().getString("StoryAssetsCollected"), R"({"collectedStoryAssets":[]})") << "the evidence is forgotten";
     EXPECT_TRUE(open().empty());
 
     restartEngine();
