@@ -46,6 +46,11 @@ void GameServicesController::TutorialCompleted() {
     platform::services().gameServices->unlockAchievement(kTutorialAchievement);
 }
 
+void GameServicesController::ChapterDone(int chapter) {
+    if (chapter != 1 && chapter != 3 && chapter != 5) return;
+    platform::services().gameServices->unlockAchievement("FINISH_CHAPTER_" + std::to_string(chapter));
+}
+
 void GameServicesController::Initialize() {
     platform::GameServices& services = *platform::services().gameServices;
     if (services.signedIn()) return;

@@ -29,6 +29,8 @@ public:
     void LevelComplete();
     void AllLevelsCompleted();
     void TutorialCompleted();
+    // Unlocks the chapter achievement of chapters 1, 3 and 5; other chapters have none.
+    void ChapterDone(int chapter);
 
     static constexpr const char* kCloudSaveName = "progress";
     // Signs the player in to the game services (once a sign-in succeeded, later calls do nothing).

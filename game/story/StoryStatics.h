@@ -14,6 +14,7 @@ namespace game {
 class StoryController;
 class StorySystemController;
 class ComicController;
+class CatController;
 class EvidenceDialog;
 class EvidenceShowcase;
 class EnvelopeCollectedInfo;
@@ -36,6 +37,7 @@ struct StoryStatics {
     engine::Handle<StoryController> storyController;
     engine::Handle<StorySystemController> storySystemController;
     engine::Handle<ComicController> comicController;
+    engine::Handle<CatController> catController; // the pet cat
     int storySkippedForLevel = -1; // the started index whose story the player skipped
     // storycore
     bool tutorialStoryRead = false; // the first room's story has been told

@@ -11,13 +11,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/level/minigame/MiniGameInputController.h"
-#include "game/story/ComicController.h"
 #include "game/story/EnvelopeClickA1Helper.h"
 #include "game/story/EnvelopeCollectedInfo.h"
 #include "game/story/EvidenceDialog.h"
 #include "game/story/EvidenceShowcase.h"
 #include "game/story/EvidenceUIHelper.h"
 #include "game/story/StoryAssetSingleData.h"
+#include "game/story/comics/StoryExtrasTypes.h"
 #include "game/story/StoryController.h"
 #include "game/story/StoryDialog.h"
 #include "game/story/StoryInfo.h"
@@ -123,7 +123,7 @@ void registerEvidence(engine::TypeRegistry& reg) {
 void registerControllers(engine::TypeRegistry& reg) {
     using engine::Behaviour;
     reg.addComponent<StoryController, Behaviour>("StoryController");
-    reg.addComponent<ComicController, Behaviour>("ComicController").field("blackScreen", &ComicController::blackScreen);
+    registerStoryExtrasTypes(reg);
     reg.addComponent<StorySystemController, Behaviour>("StorySystemController")
         .field("storyTableAddress", &StorySystemController::storyTableAddress)
         .field("assetsHolder", &StorySystemController::assetsHolder)

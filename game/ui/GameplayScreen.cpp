@@ -18,7 +18,7 @@
 #include "game/room/input/InputManager.h"
 #include "game/room/zoom/ZoomZoneClickObject.h"
 #include "game/room/zoom/ZoomZoneController.h"
-#include "game/story/ComicController.h"
+#include "game/story/comics/ComicController.h"
 #include "game/story/StorySystemController.h"
 #include "game/ui/HelpDialog.h"
 #include "game/ui/LoadingPanel.h"

@@ -16,6 +16,7 @@
 #include "game/level/reactions/ReactionObject.h"
 #include "game/level/reactions/SkeletonResponses.h"
 #include "game/room/input/InputManager.h"
+#include "game/story/comics/ComicController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VibrationController.h"
 
@@ -199,7 +200,8 @@ ReactionOutcome actComic(ReactionResponse& r) {
         return ReactionOutcome::Skipped;
     }
     UIManager::Show(DialogIDs::TutorialDialog);
-    r.detail = "tutorial dialog only: no comic controller";
+    if (ComicController* comics = ComicController::instance.get()) comics->PlayComicWithID(r.entry.comicIndex);
+    else r.detail = "tutorial dialog only: no comic controller";
     return ReactionOutcome::Acted;
 }
 

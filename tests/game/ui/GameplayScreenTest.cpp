@@ -13,7 +13,7 @@
 #include "game/level/reactions/ReactionController.h"
 #include "game/liveops/SpecialOfferController.h"
 #include "game/room/input/InputManager.h"
-#include "game/story/ComicController.h"
+#include "game/story/comics/ComicController.h"
 #include "game/story/StorySystemController.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/GameplayScreen.h"

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes the scene objects of the comics, the diary view and the pet cat.
+
+    tools/generate_story_extras_scenes.py [--content content]
+
+Writes content/scenes/ui/StoryExtras.json (the comic holder with the first
+room's opening comic, id 101, in two parts of placeholder panels, its next
+and skip controls and the eye blink; the diary's spreads, page labels and tap
+areas; the pet cat), points the ComicController object of
+content/scenes/ui/HudServices.json at them and adds the file's include line
+to content/scenes/Start.json under the game canvas. Rerunnable: only these
+objects are replaced, found by name; a second run leaves no diff.
+"""
+
+import argparse
+import json
+import pathlib
+
+from generate_download_dialogs import call, rect, text, write
+
+ROOT = "UI/GameCanvas/StoryExtras"
+INCLUDE = "ui/StoryExtras.json"
+AFTER_INCLUDE = "ui/GamePlayMenu.json"
+OPENING_COMIC = 101
+# (part, caption, text id, colour): two parts of one comic.
+PANELS = [
+    (0, "The evening the cat came home", 4802, [0.32, 0.36, 0.52, 1]),
+    (0, "A diary under the bed", 4803, [0.45, 0.33, 0.28, 1]),
+    (1, "Every room hides a clue", 4804, [0.28, 0.42, 0.34, 1]),
+]
+SPREADS = 3
+
+
+def image(color, raycast=False):
+    return {"type": "UiImage", "fields": {"color": color, "raycastTarget": raycast}}
+
+
+def control(name, label, text_id, pos, method, argument=None):
+    target = call("Managers/HudServices/ComicController", "ComicController", method)
+    if argument is not None:
+        target["argument"] = argument
+    return {"name": name, "components": [
+        rect(pos, (260, 80)), image([0.85, 0.62, 0.25, 1], True),
+        {"type": "Button", "fields": {"onClickCalls": {"calls": [target]}}},
+        {"type": "CorvaneTestId", "fields": {"testId": "Comic" + name}}],
+            "children": [text("Label", label, text_id, (0, 0), (240, 70), 30)]}
+
+
+def comic_holder():
+    panels = []
+    for i, (_, caption, text_id, color) in enumerate(PANELS):
+        panels.append({"name": f"Panel{i + 1}", "components": [
+            rect((-520 + 520 * i, 40), (480, 620)), image(color),
+            {"type": "CanvasGroup", "fields": {"alpha": 0}}],
+                       "children": [text("Caption", caption, text_id, (0, -250), (440, 90), 30)]})
+    return {"name": "ComicHolder", "active": False,
+            "components": [rect(stretch=True), image([0, 0, 0, 0.85], True)],
+            "children": panels + [control("Next", "Next", 4800, (780, -440), "NextComicGroupButton"),
+                                  control("Skip", "Skip", 4801, (-780, -440), "StopComic", True)]}
+
+
+def diary():
+    spreads = []
+    for i in range(SPREADS):
+        spreads.append({"name": f"Spread{i + 1}", "active": i == 0,
+                        "components": [rect((0, 0), (1200, 760)), image([0.93, 0.88, 0.76, 1])]})
+    areas = [{"name": name, "components": [
+        rect(pos, (560, 700)), {"type": "DiaryPageClick", "fields": {"left": left}},
+        {"type": "BoxCollider2D", "fields": {"size": [5.6, 7]}}]}
+        for name, pos, left in (("LeftPage", (-300, 0), True), ("RightPage", (300, 0), False))]
+    labels = [{"name": name, "components": [
+        rect(pos, (120, 50)),
+        {"type": "UiText", "fields": {"text": number, "fontSize": 28, "color": [0.2, 0.16, 0.12, 1],
+                                      "alignment": "MiddleCenter", "font": "Fonts/Text-Bold"}}]}
+        for name, pos, number in (("PageLeft", (-500, -340), "1"), ("PageRight", (500, -340), "2"))]
+    clue = {"name": "FakeClickClue", "components": [rect((300, -200), (90, 90)), image([1, 0.9, 0.75, 1])]}
+    fields = {
+        "pagesTextLeft": {"path": f"{ROOT}/Diary/PageLeft", "component": "UiText"},
+        "pagesTextRight": {"path": f"{ROOT}/Diary/PageRight", "component": "UiText"},
+        "allPages": [{"path": f"{ROOT}/Diary/Spread{i + 1}"} for i in range(SPREADS)],
+        "fakeClickClue": {"path": f"{ROOT}/Diary/FakeClickClue"},
+    }
+    return {"name": "Diary", "active": False,
+            "components": [rect(stretch=True), {"type": "DiaryController", "fields": fields}],
+            "children": spreads + labels + areas + [clue,
+                                                    text("Title", "Diary", 4805, (0, 340), (600, 70), 40)]}
+
+
+def pet_cat():
+    return {"name": "PetCat", "active": False,
+            "components": [rect((-820, -380), (220, 220)), image([0.95, 0.7, 0.35, 1]),
+                           {"type": "CatController", "fields": {"animatorParameter": "AnimationIndex"}}]}
+
+
+def story_extras():
+    return {"name": "StoryExtras", "components": [rect(stretch=True)],
+            "children": [comic_holder(),
+                         {"name": "Blink", "active": False,
+                          "components": [rect(stretch=True), image([0, 0, 0, 1])]},
+                         diary(), pet_cat()]}
+
+
+def comic_fields():
+    parts = []
+    for part, _, _, _ in PANELS:
+        if len(parts) <= part:
+            parts.append({"comicIndex": OPENING_COMIC, "comicGroups": []})
+    for i, (part, _, _, _) in enumerate(PANELS):
+        parts[part]["comicGroups"].append({
+            "duration": 3,
+            "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Panel{i + 1}", "component": "CanvasGroup"}})
+    return {"comicHolder": {"path": f"{ROOT}/ComicHolder"}, "blinkingAnim": {"path": f"{ROOT}/Blink"},
+            "allComics": parts}
+
+
+def point_comic_controller(path):
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    for child in scene["root"]["children"]:
+        if child.get("name") == "ComicController":
+            child["components"] = [{"type": "ComicController", "fields": comic_fields()}]
+            break
+    else:
+        scene["root"]["children"].append({"name": "ComicController", "components": [
+            {"type": "ComicController", "fields": comic_fields()}]})
+    write(path, scene)
+
+
+def add_include(path):
+    lines = path.read_text(encoding="utf-8").split("\n")
+    if any(f'"include": "{INCLUDE}"' in line for line in lines):
+        return
+    for i, line in enumerate(lines):
+        if f'"include": "{AFTER_INCLUDE}"' in line:
+            indent = line[:len(line) - len(line.lstrip())]
+            lines.insert(i + 1, f'{indent}{{ "include": "{INCLUDE}" }},')
+            break
+    else:
+        raise SystemExit(f"{path}: no include of {AFTER_INCLUDE} to place {INCLUDE} after")
+    path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
+    args = parser.parse_args()
+    scenes = args.content / "scenes"
+    write(scenes / "ui" / "StoryExtras.json", story_extras())
+    point_comic_controller(scenes / "ui" / "HudServices.json")
+    add_include(scenes / "Start.json")
+
+
+if __name__ == "__main__":
+    main()
