@@ -39,7 +39,7 @@ struct StoryStatics {
     engine::Handle<ComicController> comicController;
     engine::Handle<CatController> catController; // the pet cat
     int storySkippedForLevel = -1; // the started index whose story the player skipped
-    // storycore
+    // The story core: whether the first room's story was told, and its dialogs.
     bool tutorialStoryRead = false; // the first room's story has been told
     engine::Handle<EvidenceDialog> evidenceDialog;
     engine::Handle<EvidenceShowcase> evidenceShowcase;
