@@ -296,6 +296,14 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     EXPECT_EQ(playing(), "Room A2");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
 
+    // Room A2 tells its story when it is entered fresh: tapped through.
+    const std::string storyTap = "UI/DialogCanvas/StoryDialog/Frame/Panel/TapToContinue";
+    for (int taps = 0; taps < 20 && waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::StoryDialog); }, 1); ++taps) {
+        tap(uiObject(storyTap));
+        seconds(0.2);
+    }
+    EXPECT_FALSE(ui().IsThisDialogActive(game::DialogIDs::StoryDialog)) << "the story dialog stays open";
+
     // Home leaves the room loaded behind the menu; Play goes back in. The
     // room takes taps again once the loading panel's blockers are gone.
     seconds(0.5);
