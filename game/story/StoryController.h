@@ -26,6 +26,8 @@ public:
 
     // Deletes the story's progress keys and turns story dialogs on again.
     void ResetStoryProgress();
+    // Unlocks the diary up to `diaryIndex` + 1 and opens it on its newest spread.
+    void ShowDiary(int diaryIndex);
 };
 
 } // namespace game

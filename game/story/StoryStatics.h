@@ -21,6 +21,7 @@ class EnvelopeCollectedInfo;
 class StoryDialog;
 class StoryJson;
 class DodCatStoryDialog;
+class DiaryController;
 
 struct StoryStatics {
     bool noComic = true;
@@ -38,6 +39,7 @@ struct StoryStatics {
     engine::Handle<StorySystemController> storySystemController;
     engine::Handle<ComicController> comicController;
     engine::Handle<CatController> catController; // the pet cat
+    engine::Handle<DiaryController> diaryController; // set once the diary has first been opened
     int storySkippedForLevel = -1; // the started index whose story the player skipped
     // The story core: whether the first room's story was told, and its dialogs.
     bool tutorialStoryRead = false; // the first room's story has been told

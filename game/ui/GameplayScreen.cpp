@@ -373,11 +373,15 @@ void GameplayScreen::HelpButtonClicked() { UIManager::Show(DialogIDs::HelpDialog
 void GameplayScreen::DiaryButtonClick() {
     ZoomZoneController* zones = ZoomZoneController::instance.get();
     if (!zones) return;
-    if (!zones->zoomZones.empty()) {
-        zones->CloseAllZoomZones(diaryTransform.get(), true, true);
-    } else if (ZoomZoneClickObject* diary = diaryTransform.get()) {
+    if (!zones->zoomZones.empty()) zones->CloseAllZoomZones(diaryTransform.get(), true, true);
+    else OpenDiary();
+}
+
+void GameplayScreen::OpenDiary() {
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    ZoomZoneClickObject* diary = diaryTransform.get();
+    if (zones && diary && zones->zoomZones.empty())
         zones->FindZoomZoneAndOpen("Diary", diary->gameObject()->transform().position(), true, 0);
-    }
 }
 
 void GameplayScreen::SpecialOfferStarterButtonClicked() {

@@ -122,6 +122,7 @@ public:
     void SettingsButtonClicked();
     void HelpButtonClicked();
     void DiaryButtonClick();
+    void OpenDiary(); // opens the diary's zoom zone when no zone is open
     void SpecialOfferStarterButtonClicked();
     void SpecialOfferStandardButtonClicked();
     void SpecialOfferTempButtonClicked();

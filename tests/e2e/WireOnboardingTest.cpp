@@ -15,14 +15,8 @@ TEST(WireOnboarding, AFreshStartPlaysTheOnboardingDialogueToTheHud) {
     ASSERT_NO_THROW(client.WaitForObject("DodCatNext", 20000)) << "the onboarding did not start";
     EXPECT_NO_THROW(client.AssertNotVisible("home-button")) << "the HUD waits for the onboarding";
 
-    int taps = 0;
-    bool hud = false;
-    for (; taps < 40 && !hud; ++taps) {
-        e2e::errorCodeOf([&] { client.Tap("DodCatNext"); }); // gone once the dialogue ends
-        client.Wait(150);
-        hud = e2e::errorCodeOf([&] { client.AssertVisible("home-button"); }) == "<no error>";
-    }
-    EXPECT_TRUE(hud) << "the onboarding did not end in the HUD";
+    const int taps = e2e::playOnboarding(client);
+    EXPECT_NE(taps, -1) << "the onboarding did not end in the HUD";
     EXPECT_GE(taps, 9) << "the dialogue ended before its lines were shown";
     EXPECT_NO_THROW(client.AssertNotVisible("DodCatNext"));
     EXPECT_EQ(e2e::errorCodeOf([&] { client.GetPlayerPref("numberOfSkippedStories"); }), "KEY_NOT_FOUND")

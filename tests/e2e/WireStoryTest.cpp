@@ -1,6 +1,7 @@
-// Room A1's story over the wire: the story dialog types the first room's
-// line, a tap ends it, the envelope is picked up, the showcase is dismissed
-// and the HUD's evidence counter reads one collected item.
+// Room A1's story over the wire from a fresh start: the onboarding is played
+// through, the story dialog types the first room's line, a tap ends it, the
+// envelope is picked up, the showcase is dismissed and the HUD's evidence
+// counter reads one collected item.
 #include "DriverErrors.h"
 #include "WireRoom.h"
 
@@ -38,10 +39,12 @@ bool tapUntilGone(driver::CorvaneTestClient& client, const std::string& tapId, c
 }
 
 TEST(WireStory, RoomA1EnvelopeIsCollectedAfterTheTypedLineAndTheCounterReadsOne) {
-    e2e::WireGame wire;
+    e2e::WireGame wire(false);
     ASSERT_TRUE(wire.client);
     driver::CorvaneTestClient& client = *wire.client;
     ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_THROW(client.WaitForObject("DodCatNext", 20000)) << "the onboarding did not start";
+    ASSERT_GT(e2e::playOnboarding(client), 1) << "the onboarding is played through to the HUD";
     ASSERT_NO_THROW(client.WaitForObject("EnvelopeA1", 5000)) << "the envelope was not placed";
     client.Wait(1500); // the loading panel lifts
 

@@ -16,6 +16,7 @@
 #include "game/level/reactions/ReactionObject.h"
 #include "game/level/reactions/SkeletonResponses.h"
 #include "game/room/input/InputManager.h"
+#include "game/story/StoryController.h"
 #include "game/story/comics/ComicController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VibrationController.h"
@@ -246,8 +247,13 @@ ReactionOutcome actVibrate(ReactionResponse& r) {
 }
 
 ReactionOutcome actShowDiary(ReactionResponse& r) {
-    r.detail = "no diary";
-    return ReactionOutcome::Recorded;
+    StoryController* story = StoryController::instance.get();
+    if (!story) {
+        r.detail = "no story controller";
+        return ReactionOutcome::Recorded;
+    }
+    story->ShowDiary(r.entry.diaryIndex);
+    return ReactionOutcome::Acted;
 }
 
 constexpr size_t kKinds = static_cast<size_t>(ReactionType::BlockHintHand) + 1;

@@ -33,6 +33,8 @@ void showNotificationDot(bool shown) {
 
 } // namespace
 
+void DiaryController::awake() { instance = this; }
+
 void DiaryController::start() {
     diaryIndex = settingsStore().getInt(kDiaryIndexKey, 1);
     ActiveDiaryNotes();
@@ -79,12 +81,16 @@ void DiaryController::SetPage(int index) {
     setLabel(pagesTextRight, currentPage * 2 + 2);
 }
 
-void DiaryController::SetDiaryIndex(int index) {
+bool DiaryController::RaiseStoredIndex(int index) {
     engine::SettingsStore& store = settingsStore();
-    if (store.getInt(kDiaryIndexKey, 1) >= index) return;
+    if (store.getInt(kDiaryIndexKey, 1) >= index) return false;
     store.setInt(kDiaryIndexKey, index);
     store.save();
-    diaryIndex = index;
+    return true;
+}
+
+void DiaryController::SetDiaryIndex(int index) {
+    if (RaiseStoredIndex(index)) diaryIndex = index;
 }
 
 void DiaryController::ActivateDiaryWithIndex(int index) {

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/UiText.h"
 #include "game/level/minigame/MiniGameInputController.h"
+#include "game/story/StoryStatics.h"
 
 #include <vector>
 
@@ -21,6 +22,7 @@ class DiaryController : public MiniGameInputController {
 public:
     static constexpr const char* kDiaryIndexKey = "DiaryIndex";
     static constexpr const char* kDiaryButtonKey = "isDiaryButtonActive";
+    static inline engine::Handle<DiaryController>& instance = storyStatics.diaryController;
 
     engine::Handle<engine::UiText> pagesTextLeft;
     engine::Handle<engine::UiText> pagesTextRight;
@@ -32,6 +34,7 @@ public:
     std::vector<int> newPage{1, 2, 3, 4, 5, 6, 7};
     std::vector<int> comicLevels{5, 10, 15, 20, 25, 30};
 
+    void awake() override;
     void start() override;
     void onDestroy() override;
     void OnControllerEnabled() override;
@@ -41,6 +44,8 @@ public:
     void SetPage(int index);
     // Stores index when the stored progress is below it.
     void SetDiaryIndex(int index);
+    // The same on the store alone, for a diary not opened yet; whether it rose.
+    static bool RaiseStoredIndex(int index);
     // Progress to at least index + 1, then recount the spreads.
     void ActivateDiaryWithIndex(int index);
     void ActivateNextNote();

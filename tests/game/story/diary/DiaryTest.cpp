@@ -9,6 +9,7 @@
 #include "game/level/LevelOrder.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/startup/GameServicesController.h"
+#include "game/story/StoryController.h"
 #include "game/story/diary/CustomDiaryCollect.h"
 #include "game/story/diary/DiaryController.h"
 #include "game/story/diary/DiaryPageClick.h"
@@ -122,6 +123,23 @@ TEST_F(DiaryTest, TheClueShowsUntilTheDiaryButtonExists) {
     EXPECT_FALSE(diary->fakeClickClue->activeSelf());
     diary->DiaryClosed();
     EXPECT_EQ(reactions, std::vector<std::string>{"DiaryClosed"});
+}
+
+TEST_F(DiaryTest, ShowDiaryUnlocksUpToItsIndexWhetherOrNotTheDiaryWasOpened) {
+    auto* story = add<game::StoryController>("Story");
+    frames(1);
+    story->ShowDiary(2); // no diary yet: the progress waits in the store
+    EXPECT_EQ(store().getInt("DiaryIndex", 0), 3);
+    makeDiary();
+    EXPECT_EQ(diary->pagesUnlocked, 3) << "the diary opens on what was stored";
+    EXPECT_EQ(labels(), "5/6");
+
+    story->ShowDiary(3);
+    EXPECT_EQ(diary->pagesUnlocked, 4);
+    EXPECT_EQ(labels(), "7/8");
+    story->ShowDiary(0); // an earlier page locks nothing again
+    EXPECT_EQ(store().getInt("DiaryIndex", 0), 4);
+    EXPECT_EQ(diary->pagesUnlocked, 4);
 }
 
 class DiaryCollectTest : public DiaryTest {
