@@ -1,6 +1,6 @@
 #pragma once
 // The diary lying in the first room. Once made collectable (SetCollectToFalse)
-// and while the diary button does not exist yet, a click grows it for 0.5 s,
+// and while the game screen has no diary button, a click grows it for 0.5 s,
 // flies it up to above the inventory bar while it shrinks, hides it and
 // switches the game screen's diary button on, raising "DiaryMoving",
 // "BlockDiaryMove" (simulation) and "DiaryCollected" on the way. The
