@@ -21,6 +21,7 @@
 #include "game/puzzles/pouring/PouringTypes.h"
 #include "game/puzzles/knitting/KnittingTypes.h"
 #include "game/puzzles/lenses/LensTypes.h"
+#include "game/puzzles/letters/LetterTypes.h"
 #include "game/puzzles/lines/LineTypes.h"
 #include "game/puzzles/marbles/MarbleTypes.h"
 #include "game/puzzles/locks/LockTypes.h"
@@ -28,6 +29,7 @@
 #include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/pathgrid/PathGridTypes.h"
 #include "game/puzzles/pinlock/PinLockTypes.h"
+#include "game/puzzles/polyomino/PolyominoTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
@@ -36,6 +38,7 @@
 #include "game/puzzles/scale/ScaleTypes.h"
 #include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/sliding/SlidingTypes.h"
+#include "game/puzzles/stacks/StackTypes.h"
 #include "game/puzzles/starmap/StarMapTypes.h"
 #include "game/puzzles/swap/SwapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
@@ -84,6 +87,9 @@ void registerPuzzleTypes() {
     registerPathGridTypes();
     registerDrawerTypes();
     registerRoomOTypes();
+    registerPolyominoTypes();
+    registerStackTypes();
+    registerLetterTypes();
 }
 
 } // namespace game

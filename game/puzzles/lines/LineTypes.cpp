@@ -5,6 +5,7 @@
 #include "game/puzzles/lines/DrawnLine.h"
 #include "game/puzzles/lines/LineDrawing.h"
 #include "game/puzzles/lines/LineStar.h"
+#include "game/puzzles/lines/PatternLock.h"
 
 namespace game {
 
@@ -26,6 +27,18 @@ void registerLineTypes() {
         .field("lineParent", &LineDrawing::lineParent)
         .method("FadeInLines", &LineDrawing::FadeInLines)
         .method("FadeOutLines", &LineDrawing::FadeOutLines);
+    reg.addComponent<PatternDot, engine::Behaviour>("PatternDot").field("id", &PatternDot::dotId);
+    reg.addRecord<PatternCombination>("Combination")
+        .field("done", &PatternCombination::done)
+        .field("finalCombination", &PatternCombination::finalCombination)
+        .field("turnOnObj", &PatternCombination::turnOnObj);
+    reg.addComponent<PatternLock, MiniGameInputController>("PatternLock")
+        .field("LRTemplate", &PatternLock::LRTemplate)
+        .field("allPoints", &PatternLock::allPoints)
+        .field("allCombinations", &PatternLock::allCombinations)
+        .field("range", &PatternLock::range)
+        .field("maxRange", &PatternLock::maxRange)
+        .method("CheckCombination", &PatternLock::CheckCombination);
 }
 
 } // namespace game

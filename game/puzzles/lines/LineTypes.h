@@ -1,5 +1,5 @@
 #pragma once
-// Registers the line-drawing puzzle with the type registry.
+// Registers the line-drawing puzzle and the pattern lock with the type registry.
 
 namespace game {
 

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the letter entry's types.
+
+namespace game {
+void registerLetterTypes();
+}

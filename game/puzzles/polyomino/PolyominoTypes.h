@@ -1,0 +1,6 @@
+#pragma once
+// Registers the polyomino board's types.
+
+namespace game {
+void registerPolyominoTypes();
+}

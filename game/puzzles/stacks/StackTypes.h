@@ -1,0 +1,6 @@
+#pragma once
+// Registers the stacked blocks' types.
+
+namespace game {
+void registerStackTypes();
+}
