@@ -26,7 +26,7 @@ PUZZLES = [
     puzzle("P5", "CrossBoard", "CrossTable", "polyomino", columns=4, rows=3,
            pieces=[([(0, 0), (1, 0), (2, 0), (0, 1)], (5.5, 1.5)),
                    ([(3, 0), (2, 1), (3, 1), (3, 2)], (4.0, -0.5)),
-                   ([(1, 1), (0, 2), (1, 2), (2, 2)], (4.5, -2.0))]),
+                   ([(1, 1), (0, 2), (1, 2), (2, 2)], (4.5, -1.8))]),
     # the phone: dots 0 to 8 on a 3 x 3 grid, two patterns to draw, each in either direction
     puzzle("P3", "PhoneLock", "PhoneStand", "pattern", patterns=[[0, 1, 2, 5, 8], [6, 4, 2]]),
     # the stacks: symbols bottom up; the middle stack must end with 1, 2, 3 from the bottom (4 and 5 are spares)
@@ -101,7 +101,7 @@ def build_polyomino(p, ids):
               "snapDistance": 0.25, "normalObj": ref(normal_id), "skipObj": ref(skip_id)}
     children = [{"name": "Normal", "id": normal_id, "children": slots + pieces},
                 {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
-    return "PolyominoBoard", fields, children, [10.5, 5.6]
+    return "PolyominoBoard", fields, children, [10.5, 6.4]
 
 
 # --- the pattern lock

@@ -85,8 +85,8 @@ inline void playOrderedPresses(Client& client, const Json& puzzle) {
 
 // Each place in turn gets an allowed piece: the piece is dragged onto the one
 // there, and they swap. `type` names the pieces' component, `allowedKey` the
-// list of places each may stand on.
-inline void playSwaps(Client& client, const Json& puzzle, const char* type, const char* allowedKey) {
+// list of places each may stand on. With `taps` the piece is tapped and then the one there.
+inline void playSwaps(Client& client, const Json& puzzle, const char* type, const char* allowedKey, bool taps = false) {
     struct Piece {
         std::string id;
         int place;
@@ -109,7 +109,12 @@ inline void playSwaps(Client& client, const Json& puzzle, const char* type, cons
                 return p.place != place && !std::count(fixed.begin(), fixed.end(), p.place) && allows(p, place);
             });
             ASSERT_NE(mover, pieces.end()) << "no piece may stand on place " << place;
-            send(client, "drag", mover->id, holder->id);
+            if (taps) {
+                EXPECT_NO_THROW(client.Tap(mover->id));
+                EXPECT_NO_THROW(client.Tap(holder->id));
+            } else {
+                send(client, "drag", mover->id, holder->id);
+            }
             client.Wait(500); // both glide to their new places
             std::swap(mover->place, holder->place);
         }
