@@ -167,6 +167,13 @@ def stack_moves(stacks, target, wanted):
     sys.exit("the stacks cannot reach their target")
 
 
+def symbol_art(symbol, count):
+    """A block's symbol, drawn over the block (order 105) and under nothing that moves past it."""
+    o = art(f"Symbol{symbol}", tint(symbol - 1, count), [0, 0, -0.01], [0.4, 0.5])
+    o["components"][0]["fields"]["order"] = 107
+    return o
+
+
 def build_stacks(p, ids):
     d = p["data"]
     wanted = d["wanted"]
@@ -184,7 +191,7 @@ def build_stacks(p, ids):
                            "position": [x, round(FLOOR + STEP * level, 3), -0.1], "scale": [1.6, 1.2],
                            "components": [sprite(WHITE, order=105), collider([1, 1]),
                                           {"type": "StackBlock", "fields": {"symbolID": symbol}}],
-                           "children": [art(f"Symbol{symbol}", tint(symbol - 1, count), [0, 0, -0.01], [0.4, 0.5])]})
+                           "children": [symbol_art(symbol, count)]})
         stacks.append({"name": f"{p['name']}Stack{k}", "id": ids.take(), "position": [x, 0, -0.3],
                        "components": [collider([1.9, 5.6]),
                                       {"type": "BlockStack", "fields": {"ID": k, "myPieces": [ref(i, "StackBlock")
