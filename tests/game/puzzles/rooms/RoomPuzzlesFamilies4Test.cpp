@@ -317,6 +317,30 @@ TEST_F(RoomPuzzleRulesFamilies4Test, APatternCountsBackwardsAndJoinsOnlyDotsInRe
     EXPECT_TRUE(first.turnOnObj->activeSelf());
 }
 
+TEST_F(RoomPuzzleRulesFamilies4Test, APatternLockShutMidDrawingForgetsTheChainAndItsFinishTurnsTheDotsOff) {
+    engine::GameObject* o = openPlaced("PatternLock");
+    ASSERT_TRUE(o);
+    auto& lock = *o->getComponent<game::PatternLock>();
+    const size_t children = o->childCount();
+    const std::vector<int>& first = lock.allCombinations.at(0).finalCombination;
+    press(dotAt(lock, first[0]));
+    moveTo(dotAt(lock, first[1]));
+    ASSERT_EQ(lock.chain().size(), 2u);
+    o->setActive(false);
+    step();
+    o->setActive(true);
+    step();
+    EXPECT_TRUE(lock.chain().empty()) << "the chain of the shut drawing stays";
+    EXPECT_EQ(o->childCount(), children) << "its lines stay";
+    release(dotAt(lock, first[1]));
+    EXPECT_FALSE(lock.allCombinations[0].done);
+
+    for (const game::PatternCombination& c : lock.allCombinations) draw(lock, c.finalCombination);
+    EXPECT_TRUE(lock.solved());
+    for (const auto& h : lock.allPoints)
+        EXPECT_FALSE(h->gameObject()->getComponent<engine::Collider2D>()->enabled()) << "a dot still takes presses";
+}
+
 TEST_F(RoomPuzzleRulesFamilies4Test, APatternOutOfReachOrOfNoDotIsReported) {
     engine::GameObject* o = openPlaced("PatternLock");
     ASSERT_TRUE(o);
