@@ -47,6 +47,7 @@ PUZZLE_ROOMS += "P1 P4 P5 Q1 Q2 Q3 Q5 R1 R4 S1 S3".split()  # tools/emit_room_pu
 PUZZLE_ROOMS += "O1 O2 O3 O4 O5 P2 P3 P4 R5".split()  # tools/emit_room_puzzles_families3.py
 PUZZLE_ROOMS += "O4 O5 P1 P2 P3 P4 Q3 Q4 R4 R5".split()  # tools/emit_room_puzzles_families1.py
 PUZZLE_ROOMS += ["B3"]  # tools/emit_room_puzzles_a1_e2.py: the tube row and the vial rack
+PUZZLE_ROOMS += "P3 P5 Q3".split()  # tools/emit_room_puzzles_families4.py
 AUTHORED_PACKAGES = {(room, kind) for room in ["A3", *LOCK_ROOMS, *PUZZLE_ROOMS, *PUZZLE_ROOMS_A1_E2]
                      for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")}
 
