@@ -1,11 +1,13 @@
-// Rooms P5 and Q3, whose puzzles are all built, each played from its start
-// to its finish over the test protocol, with players for the polyomino
-// board, the stacked blocks, the letter entry, the token board and the
-// bricks swapped by taps, worked out from the room package.
+// Rooms P3, P5 and Q3, whose puzzles are all built, each played from its
+// start to its finish over the test protocol, with players for the polyomino
+// board, the pattern lock, the stacked blocks, the letter entry, the token
+// board, the bricks swapped by taps, the dice and the chips, worked out from
+// the room package; P3's linked hands are skipped, as a player may.
 #include "WireFamilyPlayers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -191,6 +193,93 @@ void playTokens(Client& client, const Json& puzzle) {
     }
 }
 
+// Each target pattern drawn: a press on its first dot, a hold over each further one.
+void playPattern(Client& client, const Json& puzzle) {
+    std::map<int, std::string> dots;
+    for (const Json* dot : e2e::partsOf(puzzle, "PatternDot"))
+        dots[e2e::fieldsOf(*dot, "PatternDot").value("id", 0)] = e2e::testIdOf(*dot);
+    const Json& patterns = e2e::fieldsOf(puzzle, "PatternLock").at("allCombinations");
+    for (size_t n = 0; n < patterns.size(); ++n) {
+        const std::vector<int> ids = patterns[n].at("finalCombination").get<std::vector<int>>();
+        e2e::send(client, "press", dots.at(ids.front()));
+        for (size_t k = 1; k < ids.size(); ++k) e2e::send(client, "hold", dots.at(ids[k]));
+        // the last pattern finishes the lock and closes it before the release
+        e2e::errorCodeOf([&] { client.SendAndWait(client.CreateCommand("release", dots.at(ids.back()))); });
+        client.Wait(200);
+    }
+}
+
+// Taps on the dice until their faces add up to the target: one die turned to
+// what makes up the sum when one can, else the first die turned to its top face.
+void playDice(Client& client, const Json& puzzle) {
+    const int target = e2e::fieldsOf(puzzle, "DiceSumMinigame").value("targetSum", 16);
+    struct Die {
+        std::string id;
+        int value, faces;
+    };
+    std::vector<Die> dice;
+    for (const Json* d : e2e::partsOf(puzzle, "TapDie")) {
+        const Json& f = e2e::fieldsOf(*d, "TapDie");
+        dice.push_back({e2e::testIdOf(*d), f.value("diceValue", 1), static_cast<int>(f.at("diceSprites").size())});
+    }
+    const auto turn = [&](Die& d, int to) {
+        for (; d.value != to; d.value = d.value % d.faces + 1) EXPECT_NO_THROW(client.Tap(d.id));
+    };
+    for (size_t pass = 0; pass <= dice.size(); ++pass) {
+        int sum = 0;
+        for (const Die& d : dice) sum += d.value;
+        if (sum == target) return;
+        auto fits = std::find_if(dice.begin(), dice.end(), [&](const Die& d) {
+            const int to = d.value + target - sum;
+            return to >= 1 && to <= d.faces;
+        });
+        if (fits != dice.end()) {
+            turn(*fits, fits->value + target - sum);
+            return;
+        }
+        turn(dice.at(pass % dice.size()), dice[pass % dice.size()].faces);
+    }
+    ADD_FAILURE() << "the dice never add up to " << target;
+}
+
+// The chips in the order the value rule reads (a > b > c = d > e on the first
+// five places), each dragged onto the chip on its place.
+void playChips(Client& client, const Json& puzzle) {
+    struct Chip {
+        std::string id;
+        int place, value;
+    };
+    std::vector<Chip> chips;
+    for (const Json* c : e2e::partsOf(puzzle, "RowPiece")) {
+        const Json& f = e2e::fieldsOf(*c, "RowPiece");
+        chips.push_back({e2e::testIdOf(*c), f.value("currentID", 0), f.value("chipsValue", 0)});
+    }
+    std::map<int, std::vector<size_t>, std::greater<>> byValue;
+    for (size_t k = 0; k < chips.size(); ++k) byValue[chips[k].value].push_back(k);
+    std::vector<size_t> order;
+    for (auto pair = byValue.begin(); pair != byValue.end() && order.empty(); ++pair) {
+        if (pair->second.size() < 2 || std::distance(byValue.begin(), pair) < 2 || std::next(pair) == byValue.end())
+            continue;
+        order = {byValue.begin()->second[0], std::next(byValue.begin())->second[0], pair->second[0], pair->second[1],
+                 std::next(pair)->second[0]};
+    }
+    ASSERT_FALSE(order.empty()) << "no order of the chips reads the rule";
+    const auto reads = [&] { // the first five places by value read a > b > c = d > e: solved, and closed
+        std::map<int, int> at;
+        for (const Chip& c : chips) at[c.place] = c.value;
+        return at[0] > at[1] && at[1] > at[2] && at[2] == at[3] && at[3] > at[4];
+    };
+    for (int place = 0; place < static_cast<int>(order.size()) && !reads(); ++place) {
+        Chip& chip = chips[order[static_cast<size_t>(place)]];
+        auto there = std::find_if(chips.begin(), chips.end(), [&](const Chip& c) { return c.place == place; });
+        ASSERT_NE(there, chips.end());
+        if (&*there == &chip) continue;
+        e2e::send(client, "drag", chip.id, there->id);
+        client.Wait(400); // both slide to their new places
+        std::swap(chip.place, there->place);
+    }
+}
+
 const CloseUpPlayer kOwnPlayers[] = {
     // the bricks swap by two taps; boards that drag are left to the shared player
     {"TapSwapMinigame",
@@ -202,6 +291,12 @@ const CloseUpPlayer kOwnPlayers[] = {
     {"StackedBlocksMinigame", [](Client& c, const Json& o, const std::string&) { playStacks(c, o); }},
     {"LetterDisplaysMinigame", [](Client& c, const Json& o, const std::string&) { playLetters(c, o); }},
     {"TokenSlideBoard", [](Client& c, const Json& o, const std::string&) { playTokens(c, o); }},
+    {"PatternLock", [](Client& c, const Json& o, const std::string&) { playPattern(c, o); }},
+    {"DiceSumMinigame", [](Client& c, const Json& o, const std::string&) { playDice(c, o); }},
+    {"RowSwapMinigame", [](Client& c, const Json& o, const std::string&) { playChips(c, o); }},
+    // the linked hands have no marks to turn them by over the wire: the player skips them
+    {"WindowRingsMinigame",
+     [](Client& c, const Json&, const std::string&) { EXPECT_EQ(c.CallMethod("TestGameAdapter", "SkipMinigame"), "true"); }},
 };
 
 class WireRoomPuzzlesFamilies4 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -211,7 +306,11 @@ TEST_P(WireRoomPuzzlesFamilies4, ADriverPlaysTheRoomFromItsPackageToItsStoredFin
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, WireRoomPuzzlesFamilies4,
-                         ::testing::Values(PlayedRoom{"P5", {{"Suitcase", "SuitcaseLock"},
+                         ::testing::Values(PlayedRoom{"P3", {{"ChipTray", "Chips"},
+                                                             {"DiceTray", "Dice"},
+                                                             {"PhoneStand", "PhoneLock"},
+                                                             {"HamsaWall", "HamsaHands"}}},
+                                           PlayedRoom{"P5", {{"Suitcase", "SuitcaseLock"},
                                                              {"Bookcase", "FirstSafe"},
                                                              {"CrossTable", "CrossBoard"}}},
                                            PlayedRoom{"Q3", {{"BrickWall", "Bricks"},
