@@ -11,13 +11,14 @@ before or after the other emitters, again and again. Run from the
 repository root.
 """
 
+import json
 import math
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import emit_room_puzzles as base  # noqa: E402
-from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint, zone  # noqa: E402
+from emit_room_locks import Ids, add_names, art, place_in_room, ref, sprite, tint, write, zone  # noqa: E402
 from emit_room_puzzles import PUZZLE_LAYER, PUZZLE_MASK, collider, grid, puzzle  # noqa: E402
 
 ID_BASE = 70000
@@ -57,6 +58,11 @@ PUZZLES = [
     # the solved grid scrambled by these arrow taps (row or column, direction)
     puzzle("H3", "ArrowGrid", "GridPicture", "grid", scramble=[("row", 0, "Desno"), ("column", 2, "Dole"),
                                                               ("row", 1, "Levo")]),
+    # slots (local x, y, angle) on the board; the matches lie beside it until the box is tapped
+    puzzle("G4", "Matches", "MatchTable", "matches",
+           slots=[(-1.0, 1.0, 0), (-1.0, -1.0, 0), (-2.0, 0.0, 90), (0.0, 0.0, 90), (-1.0, 0.35, 0), (-1.0, -0.35, 0)],
+           first=[0, 1, 2, 3], second=[0, 4, 5, 1], matches=[(2.2, 1.4, 20), (2.6, 0.5, -15), (2.2, -0.4, 35),
+                                                             (2.6, -1.3, 0)]),
 ]
 
 # --- designs of these rooms
@@ -378,16 +384,71 @@ def build_lenses(p, ids):
     return "LensRowMinigame", fields, children, [len(lenses) * 1.8 + 0.8, 2.8]
 
 
-DESIGNS = {**base.DESIGNS, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+MATCH_SOUNDS = {"piecePress": "Wooden_Click_1", "pieceRelease": "Wooden_Click_2", "MatchesPutIn": "Pickup_Gameplay_1"}
+
+
+def sound_reactions(sounds):
+    return {"type": "ReactionObject", "fields": {"reactionEvents": [
+        {"reactionId": rid, "reactionType": "PlaySound", "soundItem": item} for rid, item in sounds.items()]}}
+
+
+def build_matches(p, ids):
+    """The matches and the slots share one parent (the puzzle), so the slots' local place and angle are
+    the matches'. The first solution's slots carry a hidden match that a skip shows."""
+    d = p["data"]
+    match_look = [0.95, 0.8, 0.45, 1]
+    slots = []
+    for k, (x, y, angle) in enumerate(d["slots"]):
+        slot = {"name": f"{p['name']}Slot{k}", "id": ids.take(), "position": [x, y, -0.1], "rotation": [0, 0, angle],
+                "children": [art(f"{p['name']}Slot{k}Mark", [0.35, 0.3, 0.25, 1], [0, 0, 0.05], [1.6, 0.06])]}
+        if k in d["first"]:
+            slot["scale"] = [1, 1]
+            slot["components"] = [dict(sprite(match_look), enabled=False)]
+        slots.append(slot)
+    matches = []
+    for k, (x, y, angle) in enumerate(d["matches"]):
+        matches.append({"name": f"{p['name']}Match{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                        "position": [x, y, -0.15], "rotation": [0, 0, angle],
+                        "components": [{"type": "Room_G4_Match"}, collider([1.6, 0.18])],
+                        "children": [art("Stick", match_look, [0, 0, 0], [1.6, 0.18]),
+                                     art("Head", [0.8, 0.15, 0.1, 1], [0.75, 0, -0.01], [0.22, 0.24])]})
+    box = {"name": "Matchbox", "position": [2.4, -2.3, -0.1], "scale": [1.4, 0.7],
+           "components": [{"type": "InteractableCollection", "fields": {"interactableName": "Matchbox"}},
+                          {"type": "ClickEventObject"}, sprite([0.7, 0.25, 0.2, 1]), collider([1, 1]),
+                          {"type": "ReactionObject", "fields": {"reactionEvents": [
+                              {"reactionId": "MatchesPutIn", "reactionType": "SendMessage",
+                               "scriptName": p["name"], "functionName": "UbacioSibice"},
+                              {"reactionId": "MatchesPutIn", "reactionType": "Toggle"}]}}]}
+    board = art(f"{p['name']}Board", [0.25, 0.2, 0.18, 1], [-1.0, 0, 0.02], [3.6, 3.0])
+    fields = {"allSibice": [ref(m["id"], "Room_G4_Match") for m in matches],
+              "allSibicePositions": [ref(o["id"]) for o in slots], "puzzleLayerMask": PUZZLE_MASK,
+              "firstSolution": [ref(slots[k]["id"]) for k in d["first"]],
+              "secondSolution": [ref(slots[k]["id"]) for k in d["second"]], "easeType": 3}
+    return ("Room_G4_MatchesMinigame", fields, [board] + slots + matches + [box], [8, 5.6], [],
+            [sound_reactions(MATCH_SOUNDS)])
+
+
+# The room's own steps before a puzzle, by puzzle name: (task, interactable names it adds to the level).
+FLOWS = {"Matches": ({"taskName": "Put the matches in", "zoomZone": "Matches", "reactionID": "MatchesPutIn",
+                      "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Matchbox"]}]},
+                     ["Matchbox"])}
+
+
+def tasks_of(p):
+    flow = FLOWS.get(p["name"])
+    return ([flow[0]] if flow else []) + [base.task(p)]
+
+
+DESIGNS = {**base.DESIGNS, "matches": build_matches, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
 
 
 def close_up(p, object_base):
-    controller, fields, children, body, *hint = DESIGNS[p["kind"]](p, Ids(object_base))
+    controller, fields, children, body, *rest = DESIGNS[p["kind"]](p, Ids(object_base))
     minigame = {"isInScene": True, "registerOnEnable": True}
-    if hint:  # the keypad hint's steps
-        minigame.update({"keypadSlots": hint[0], "keypadHint": True})
-    components = [{"type": "MinigameObject", "fields": minigame}]
-    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+    if rest and rest[0]:  # the keypad hint's steps
+        minigame.update({"keypadSlots": rest[0], "keypadHint": True})
+    components = [{"type": "MinigameObject", "fields": minigame}, {"type": controller, "fields": fields}]
+    return zone(p["name"], components + (rest[1] if len(rest) > 1 else []), children, body)
 
 
 def trigger(p, k, count, before):
@@ -409,7 +470,14 @@ def main():
         before = sum(1 for p in base.PUZZLES if p["room"] == room)
         place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
                       [trigger(p, k, len(puzzles), before) for k, p in enumerate(puzzles)],
-                      [base.task(p) for p in puzzles], base.room_collection)
+                      [t for p in puzzles for t in tasks_of(p)], base.room_collection)
+        flows = [FLOWS[p["name"]] for p in puzzles if p["name"] in FLOWS]
+        if flows:
+            level_path = pathlib.Path("content/levels") / f"Room{room}.json"
+            level = json.loads(level_path.read_text())
+            for _, names in flows:
+                add_names(level, "interactablesNames", names)
+            write(level_path, level)
 
 
 if __name__ == "__main__":

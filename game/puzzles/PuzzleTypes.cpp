@@ -29,6 +29,7 @@
 #include "game/puzzles/pathgrid/PathGridTypes.h"
 #include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
+#include "game/puzzles/roomG/RoomGTypes.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
@@ -67,6 +68,7 @@ void registerPuzzleTypes() {
     registerBallBoxTypes();
     registerDotsTypes();
     registerMarbleTypes();
+    registerRoomGTypes();
     registerRoomHTypes();
     registerRoomITypes();
     registerRoomJTypes();

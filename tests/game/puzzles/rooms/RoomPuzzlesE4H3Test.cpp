@@ -11,6 +11,7 @@
 #include "game/puzzles/arrowgrid/ArrowGridMinigame.h"
 #include "game/puzzles/lenses/LensRowMinigame.h"
 #include "game/puzzles/pinlock/PinLockMinigame.h"
+#include "game/puzzles/roomG/Room_G4_MatchesMinigame.h"
 #include "game/puzzles/starmap/StarMapMinigame.h"
 #include "game/puzzles/clocks/AnalogClockMinigame.h"
 #include "game/puzzles/clocks/DigitalClockMinigame.h"
@@ -309,6 +310,58 @@ public:
         return star.starSprite->color == engine::Color{1, 1, 1, 1} ? "" : "the star stays orange";
     }
 
+    // --- G4 matches ---------------------------------------------------------------------------
+
+    // The matchbox of the close-up is tapped: its reaction puts the matches in.
+    void putTheMatchesIn(game::Room_G4_MatchesMinigame& puzzle) {
+        if (puzzle.ubacioSibice) return;
+        game::InteractableCollection* box = controller->FindCollection("Matchbox");
+        ASSERT_TRUE(box) << "the close-up has no matchbox";
+        tap(box->gameObject());
+        wait(0.2);
+    }
+    std::string solveMatches(engine::GameObject* o) {
+        auto& puzzle = *o->getComponent<game::Room_G4_MatchesMinigame>();
+        putTheMatchesIn(puzzle);
+        if (!puzzle.ubacioSibice) return "the matchbox did not put the matches in";
+        std::vector<game::Room_G4_Match*> free;
+        for (const auto& h : puzzle.allSibice) {
+            const bool placed = std::any_of(puzzle.firstSolution.begin(), puzzle.firstSolution.end(), [&](const auto& s) {
+                const Vec2 d = xy(s.get()) - xy(h->gameObject());
+                return std::hypot(d.x, d.y) < 0.05f;
+            });
+            if (!placed) free.push_back(h.get());
+        }
+        for (const auto& s : puzzle.firstSolution) {
+            if (puzzle.Occupied(*s.get())) continue;
+            if (free.empty()) return "too few matches for the first pattern";
+            drag(xy(free.back()->gameObject()), xy(s.get()));
+            free.pop_back();
+            wait(0.3);
+        }
+        return {};
+    }
+    // Before the box a drag moves nothing; then a match dropped on a slot
+    // that another match holds goes back where it was picked up.
+    std::string dropAMatchOnAnother(engine::GameObject* o) {
+        auto& puzzle = *o->getComponent<game::Room_G4_MatchesMinigame>();
+        engine::GameObject* a = puzzle.allSibice.at(0)->gameObject();
+        engine::GameObject* b = puzzle.allSibice.at(1)->gameObject();
+        const Vec2 slot = xy(puzzle.firstSolution.at(0).get());
+        const Vec2 start = xy(a);
+        drag(start, slot);
+        wait(0.3);
+        if (xy(a) != start) return "a match moved before the matches were put in";
+        putTheMatchesIn(puzzle);
+        drag(start, slot);
+        wait(0.3);
+        const Vec2 from = xy(b);
+        drag(from, slot);
+        wait(0.3);
+        const Vec2 d = xy(b) - from;
+        return std::hypot(d.x, d.y) < 1e-3f ? "" : "a match took a slot another match holds";
+    }
+
     // --- lens row -----------------------------------------------------------------------------
 
     std::string solveLenses(engine::GameObject* o) {
@@ -365,6 +418,8 @@ const RoomPuzzlesE4H3Test::Design RoomPuzzlesE4H3Test::kDesigns[] = {
          auto* c = o->getComponent<game::LensRowMinigame>();
          return Pictures{c->normalObj.get(), c->skipObj.get()};
      }},
+    {"Room_G4_MatchesMinigame", &RoomPuzzlesE4H3Test::solveMatches, &RoomPuzzlesE4H3Test::dropAMatchOnAnother,
+     fixed<kPieceReleaseLow>},
     {"CupboardSliders", &RoomPuzzlesE4H3Test::solveSliders, &RoomPuzzlesE4H3Test::letASliderGoPastItsMark,
      fixed<kPieceReleaseLow>},
 };
