@@ -50,7 +50,11 @@ std::string Room_G5_TestTubesMinigame::Unsolvable() const {
 void Room_G5_TestTubesMinigame::OnControllerDisabled() {
     MiniGameInputController::OnControllerDisabled();
     // A tube away (poured, or gliding back) is on its place, and no block stays held.
-    if (gliding()) stopRoutine(tempCor_);
+    if (gliding()) {
+        stopRoutine(tempCor_);
+        if (Room_G5_TestTube* tube = returning_.get()) tube->transform().setLocalPosition({localStartPos_.x, localStartPos_.y, 0});
+    }
+    returning_ = nullptr;
     if (Room_G5_TestTube* tube = held_.letGo()) tube->transform().setLocalPosition(localStartPos_);
     cancelInvoke("InvokeReturnEpruveta");
     InvokeReturnEpruveta();
@@ -106,7 +110,9 @@ void Room_G5_TestTubesMinigame::CheckDrop(Room_G5_TestTube& tube) {
         disableInputs(kPourSeconds);
         return;
     }
-    if (gameObject()->activeInHierarchy()) tempCor_ = startRoutine(returnEpruveta(&tube), kReturnBlock);
+    if (!gameObject()->activeInHierarchy()) return;
+    returning_ = &tube;
+    tempCor_ = startRoutine(returnEpruveta(&tube), kReturnBlock);
 }
 
 void Room_G5_TestTubesMinigame::InvokeReturnEpruveta() {

@@ -69,7 +69,8 @@ private:
 
     HeldPiece<Room_G5_TestTube> held_;
     engine::Vec3 localStartPos_{};
-    engine::Handle<Room_G5_TestTube> poured_; // hidden until InvokeReturnEpruveta
+    engine::Handle<Room_G5_TestTube> poured_;    // hidden until InvokeReturnEpruveta
+    engine::Handle<Room_G5_TestTube> returning_; // gliding back
     engine::RoutineHandle tempCor_;
 };
 
