@@ -67,6 +67,9 @@ PUZZLES = [
     puzzle("G5", "TestTubes", "TubeRack", "tubes", tubes=[0, 1, 2], wanted=[1, 0, 2]),
     # candle k belongs on slot k; they start on these slots
     puzzle("G5", "Candles", "Candlestick", "candles", start=[2, 0, 3, 1]),
+    # two rings that turn freely: a clue to look at, done once seen (a skip finishes it too)
+    puzzle("G5", "ColourRings", "RingShelf", "free_rings", rings=[("Yellow", [0.95, 0.85, 0.2, 1], 30),
+                                                                 ("Red", [0.9, 0.25, 0.2, 1], 250)]),
 ]
 
 # --- designs of these rooms
@@ -485,7 +488,7 @@ def build_candles(p, ids):
     d = p["data"]
     normal_id, skip_id = ids.take(), ids.take()
     slots = [{"name": f"{p['name']}Slot{k}", "id": ids.take(), "position": [round((k - 1.5) * 1.4, 2), -0.2, 0],
-              "children": [art(f"{p['name']}Slot{k}Mark", [0.7, 0.6, 0.3, 1], [0, -0.9, 0.05], [0.9, 0.15])]}
+              "children": [art(f"{p['name']}Slot{k}Mark", [0.7, 0.6, 0.3, 1], [0, 0, 0.05], [0.9, 0.15])]}
              for k in range(len(d["start"]))]
     candles = []
     for k, at in enumerate(d["start"]):
@@ -504,6 +507,19 @@ def build_candles(p, ids):
     return "Room_G5_CandlesMinigame", fields, children, [7, 4.4], [], [sound_reactions(CANDLE_SOUNDS)]
 
 
+def build_free_rings(p, ids):
+    rings = []
+    for k, (name, colour, angle) in enumerate(p["data"]["rings"]):
+        ring_id = ids.take()
+        rings.append({"name": f"{p['name']}{name}", "id": ring_id, "position": [round((k - 0.5) * 3, 2), 0, -0.1],
+                      "rotation": [0, 0, angle], "scale": [2.4, 2.4],
+                      "components": [sprite(colour), {"type": "CircleCollider2D", "fields": {"radius": 0.5}},
+                                     {"type": "WindowRing", "fields": {"kazaljka": -1, "pivot": ref(ring_id)}}],
+                      "children": [art("Mark", [0.1, 0.1, 0.1, 1], [0, 0.36, -0.01], [0.08, 0.28])]})
+    fields = {"krugovi": [ref(r["id"], "WindowRing") for r in rings]}
+    return "ClockRingsMinigame", fields, rings, [6.6, 3.6]
+
+
 # The room's own steps before a puzzle, by puzzle name: (task, interactable names it adds to the level).
 FLOWS = {"Matches": ({"taskName": "Put the matches in", "zoomZone": "Matches", "reactionID": "MatchesPutIn",
                       "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Matchbox"]}]},
@@ -518,10 +534,15 @@ REPEATED_CLICKS = {"TestTubes": [{"conditionEvent": "Clicked", "interactableName
 
 def tasks_of(p):
     flow = FLOWS.get(p["name"])
-    return ([flow[0]] if flow else []) + [base.task(p)]
+    t = base.task(p)
+    if p["kind"] == "free_rings":  # a clue: seeing it does its task, and so does a skip
+        t.update({"taskName": f"Look at the {base.spaced(p['name'])}", "conditionLinkIsAnd": False,
+                  "conditions": [{"conditionEvent": "OpenZoomZone", "interactableNames": [f"{p['name']}CloseUp"]}] +
+                  t["conditions"]})
+    return ([flow[0]] if flow else []) + [t]
 
 
-DESIGNS = {**base.DESIGNS, "matches": build_matches, "tubes": build_tubes, "candles": build_candles, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+DESIGNS = {**base.DESIGNS, "matches": build_matches, "tubes": build_tubes, "candles": build_candles, "free_rings": build_free_rings, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
 
 
 def named(o, name):

@@ -128,6 +128,93 @@ void playMatches(Client& client, const Json& puzzle) {
     }
 }
 
+// Each sequence the bulbs play is watched (the lead-in and a pulse a bulb)
+// and pressed back; the next one plays as soon as one is done.
+void playBulbs(Client& client, const Json& puzzle) {
+    std::vector<std::string> bulbs;
+    for (const Json* b : e2e::partsOf(puzzle, "SequenceButton")) bulbs.push_back(e2e::testIdOf(*b));
+    const Json& f = e2e::fieldsOf(puzzle, "SequenceMemory");
+    const size_t count = static_cast<size_t>(f.value("sequencesToComplete", 1));
+    for (size_t s = 0; s < count && s < f.at("sequences").size(); ++s) {
+        const Json& sequence = f.at("sequences").at(s).at("sequenceList");
+        client.Wait(700 + 400 * static_cast<int>(sequence.size()));
+        for (int b : sequence) {
+            EXPECT_NO_THROW(client.Tap(bulbs.at(static_cast<size_t>(b))));
+            client.Wait(80);
+        }
+        client.Wait(300);
+    }
+}
+
+// Each lens tapped until it shows its target state, a turn at a time.
+void playLenses(Client& client, const Json& puzzle) {
+    for (const Json* lens : e2e::partsOf(puzzle, "Lens")) {
+        const Json& f = e2e::fieldsOf(*lens, "Lens");
+        for (int t = ((f.value("finalID", 0) - f.value("currentID", 0)) % 6 + 6) % 6; t > 0; --t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*lens)));
+            client.Wait(450);
+        }
+    }
+}
+
+// The stopper is tapped away, then the tube of each wanted colour poured on its place.
+void playTestTubes(Client& client, const Json& puzzle) {
+    EXPECT_NO_THROW(client.Tap(e2e::idOf("TubeStopper")));
+    client.Wait(300);
+    const Json& f = e2e::fieldsOf(puzzle, "Room_G5_TestTubesMinigame");
+    const auto tubes = e2e::partsOf(puzzle, "Room_G5_TestTube");
+    const auto wanted = f.at("wantedIDs").get<std::vector<int>>();
+    for (size_t k = 0; k < wanted.size(); ++k) {
+        const auto tube = std::find_if(tubes.begin(), tubes.end(), [&](const Json* t) {
+            return e2e::fieldsOf(*t, "Room_G5_TestTube").value("ID", 0) == wanted[k];
+        });
+        const Json* place = byId(puzzle, f.at("dropPlaces").at(k).at("ref").get<int>());
+        ASSERT_TRUE(tube != tubes.end() && place) << "place " << k;
+        e2e::send(client, "drag", e2e::testIdOf(**tube), e2e::testIdOf(place->at("children").at(0)));
+        client.Wait(2500); // it pours with all input off
+    }
+}
+
+// Each candle in turn is held over the slots on its way to its own one,
+// changing places with each candle it meets, and let go there.
+void playCandles(Client& client, const Json& puzzle) {
+    const Json& f = e2e::fieldsOf(puzzle, "Room_G5_CandlesMinigame");
+    std::vector<std::string> marks; // by slot
+    for (const Json& slot : f.at("allPos")) marks.push_back(e2e::testIdOf(byId(puzzle, slot.at("ref").get<int>())->at("children").at(0)));
+    struct Candle {
+        std::string id;
+        int at, own;
+    };
+    std::vector<Candle> candles;
+    for (const Json* c : e2e::partsOf(puzzle, "Room_G5_Candle")) {
+        const Json& cf = e2e::fieldsOf(*c, "Room_G5_Candle");
+        candles.push_back({e2e::testIdOf(*c), cf.value("currentPos", 0), cf.value("finalPos", 0)});
+    }
+    for (Candle& c : candles) {
+        if (c.at == c.own) continue;
+        e2e::send(client, "press", c.id);
+        const int way = c.own > c.at ? 1 : -1;
+        for (int slot = c.at + way; slot != c.own + way; slot += way) {
+            client.Wait(40);
+            e2e::send(client, "hold", marks.at(static_cast<size_t>(slot)));
+            client.Wait(250); // the candle met there glides away
+            for (Candle& other : candles)
+                if (other.at == slot) other.at = c.at;
+            c.at = slot;
+        }
+        e2e::send(client, "release", marks.at(static_cast<size_t>(c.own)));
+        client.Wait(300);
+    }
+}
+
+// The colour rings are a clue: seeing them does their task; one is turned a little on the way.
+void playColourRings(Client& client, const Json& puzzle) {
+    for (const Json* ring : e2e::partsOf(puzzle, "WindowRing")) {
+        EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*ring)));
+        break;
+    }
+}
+
 // Each ring is grabbed at its graduation of 0 degrees and the finger held on
 // the graduations counterclockwise, 15 degrees at a time, until the ring's
 // start angle plus the turn lies on its snap angle; let go there.
@@ -368,6 +455,11 @@ const e2e::CloseUpPlayer kRoomPlayers[] = {
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
     {"ArrowGridMinigame", [](Client& c, const Json& o, const std::string&) { playArrowGrid(c, o); }},
     {"WindowRingsMinigame", [](Client& c, const Json& o, const std::string&) { playWindowRings(c, o); }},
+    {"SequenceMemory", [](Client& c, const Json& o, const std::string&) { playBulbs(c, o); }},
+    {"LensRowMinigame", [](Client& c, const Json& o, const std::string&) { playLenses(c, o); }},
+    {"Room_G5_TestTubesMinigame", [](Client& c, const Json& o, const std::string&) { playTestTubes(c, o); }},
+    {"Room_G5_CandlesMinigame", [](Client& c, const Json& o, const std::string&) { playCandles(c, o); }},
+    {"ClockRingsMinigame", [](Client& c, const Json& o, const std::string&) { playColourRings(c, o); }},
 };
 
 class WireRoomPuzzlesE4H3 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -388,6 +480,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"H2", {{"SwitchPanel", "Switches"}, {"BoxLid", "WoodenBox"}}},
                       PlayedRoom{"E4", {{"TabletStand", "Tablet"}, {"PoliceDesk", "PoliceBoard"}}},
                       PlayedRoom{"G4", {{"MatchTable", "Matches"}}},
+                      PlayedRoom{"G5", {{"BulbPanel", "SignalBulbs"}, {"LensRack", "Lenses"}, {"TubeRack", "TestTubes"},
+                                        {"Candlestick", "Candles"}, {"RingShelf", "ColourRings"}}},
                       // first a trigger Room A1 has not (A1 has a painting), so the driver waits for H3
                       PlayedRoom{"H3", {{"RingTable", "Rings"}, {"GridPicture", "ArrowGrid"}, {"Painting", "SecondSafe"},
                                         {"Remote", "RemoteKeypad"}, {"Safe", "SafeKeypad"},

@@ -14,10 +14,12 @@
 #include "game/puzzles/roomG/Room_G4_MatchesMinigame.h"
 #include "game/puzzles/roomG/Room_G5_CandlesMinigame.h"
 #include "game/puzzles/roomG/Room_G5_TestTubesMinigame.h"
+#include "game/puzzles/rotation/ClockRingsMinigame.h"
 #include "game/puzzles/starmap/StarMapMinigame.h"
 #include "game/puzzles/clocks/AnalogClockMinigame.h"
 #include "game/puzzles/clocks/DigitalClockMinigame.h"
 #include "game/puzzles/colourlines/ColourLinesMinigame.h"
+#include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/differences/DifferencesMinigame.h"
 #include "game/puzzles/sliders/CupboardSliders.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
@@ -552,6 +554,38 @@ TEST_F(RoomPuzzlesE4H3Test, ThePlacedSwapBoardsLightTheirLampsAndFireTheirSwapRe
             EXPECT_EQ(board->lightObjects.size(), pieces.size() / 2);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The colour rings of G5 are a clue: looking at them does their task, a
+// ring follows the finger about its centre from where it was grabbed (no
+// jump at the press), a full circle turns it a full circle, nothing ever
+// finishes them, and a skip does.
+TEST_F(RoomPuzzlesE4H3Test, TheColourRingsTurnFreelyAndLookingAtThemDoesTheirTask) {
+    engine::GameObject* o = open({"G5", "ColourRings", "ClockRingsMinigame", "RingShelf"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(heardCount("ColourRingsOpened"), 1);
+    auto& rings = *o->getComponent<game::ClockRingsMinigame>();
+    for (const auto& h : rings.krugovi) {
+        engine::GameObject* r = h->gameObject();
+        const float before = game::puzzle::zAngle(*r);
+        press(xy(r) + Vec2{0.9f, 0});
+        moveTo(xy(r) + Vec2{0.9f, 0.001f});
+        EXPECT_NEAR(std::fabs(game::puzzle::shorterTurn(before, game::puzzle::zAngle(*r))), 0, 0.5f) << "a jump at the grab";
+        release(xy(r) + Vec2{0.9f, 0.001f});
+        turn(xy(r), 0.9f, 0, 360);
+        EXPECT_NEAR(std::fabs(game::puzzle::shorterTurn(before, game::puzzle::zAngle(*r))), 0, 1.0f) << "a full circle";
+        turn(xy(r), 0.9f, 0, 100);
+        EXPECT_NEAR(game::puzzle::shorterTurn(before, game::puzzle::zAngle(*r)), 100, 1.5f);
+    }
+    wait(0.5);
+    EXPECT_FALSE(rings.solved());
+    game::MinigameController::instance->Skip();
+    wait(0.5);
+    EXPECT_TRUE(rings.finished()) << "a skip finishes the rings";
 }
 
 } // namespace
