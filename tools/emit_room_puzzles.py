@@ -38,7 +38,8 @@ PUZZLES = [
     puzzle("A2", "ContainerTiles", "Container", "tiles", pictures=4,
            start=[0, 1, 3, 2], first=[1, 3, 2, 0], second=[2, 0, 1, 3]),
     puzzle("B1", "CartBoard", "Cart", "swap", start=[2, 0, 3, 1], finals=[[0], [1], [2, 3], [2, 3]]),
-    puzzle("H3", "Rings", "RingTable", "rings", start=[90, 200, 300, 45]),
+    # graduations every 15 degrees on each ring, for the test driver's fingers
+    puzzle("H3", "Rings", "RingTable", "rings", start=[90, 200, 300, 45], ticks=True),
     puzzle("J2", "CircuitBoard", "Circuit", "nearest",
            # a loop of four tiles on a 2 x 2 grid; the tiles start on the wrong points
            tiles=[("right", "down"), ("left", "down"), ("right", "up"), ("left", "up")], start=[3, 2, 1, 0]),
@@ -137,7 +138,11 @@ def build_rings(p, ids):
                       "scale": [2, 2],
                       "children": [art("Pointer", [0.1, 0.1, 0.1, 1], [0.3, 0, -0.01], [0.4, 0.08])]})
     fields = {"krugovi": [ref(r["id"], "WindowRing") for r in rings]}
-    return "WindowRingsMinigame", fields, rings, [5.4, 5.4]
+    ticks = [art(f"{ring['name']}Tick{a}", [0.8, 0.8, 0.8, 1],
+                 [round(ring["position"][0] + 0.6 * math.cos(math.radians(a)), 3),
+                  round(ring["position"][1] + 0.6 * math.sin(math.radians(a)), 3), -0.3], [0.06, 0.06])
+             for ring in rings for a in range(0, 360, 15)] if d.get("ticks") else []
+    return "WindowRingsMinigame", fields, rings + ticks, [5.4, 5.4]
 
 
 SIDES = ("left", "right", "up", "down")

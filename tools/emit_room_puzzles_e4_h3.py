@@ -11,13 +11,14 @@ before or after the other emitters, again and again. Run from the
 repository root.
 """
 
+import json
 import math
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import emit_room_puzzles as base  # noqa: E402
-from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint, zone  # noqa: E402
+from emit_room_locks import Ids, add_names, art, place_in_room, ref, sprite, tint, write, zone  # noqa: E402
 from emit_room_puzzles import PUZZLE_LAYER, PUZZLE_MASK, collider, grid, puzzle  # noqa: E402
 
 ID_BASE = 70000
@@ -57,6 +58,18 @@ PUZZLES = [
     # the solved grid scrambled by these arrow taps (row or column, direction)
     puzzle("H3", "ArrowGrid", "GridPicture", "grid", scramble=[("row", 0, "Desno"), ("column", 2, "Dole"),
                                                               ("row", 1, "Levo")]),
+    # slots (local x, y, angle) on the board; the matches lie beside it until the box is tapped
+    puzzle("G4", "Matches", "MatchTable", "matches",
+           slots=[(-1.0, 1.0, 0), (-1.0, -1.0, 0), (-2.0, 0.0, 90), (0.0, 0.0, 90), (-1.0, 0.35, 0), (-1.0, -0.35, 0)],
+           first=[0, 1, 2, 3], second=[0, 4, 5, 1], matches=[(2.2, 1.4, 20), (2.6, 0.5, -15), (2.2, -0.4, 35),
+                                                             (2.6, -1.3, 0)]),
+    # tubes of colours 0 to 2 in the rack; places 0, 1, 2 want colours 1, 0, 2; a drain under each place
+    puzzle("G5", "TestTubes", "TubeRack", "tubes", tubes=[0, 1, 2], wanted=[1, 0, 2]),
+    # candle k belongs on slot k; they start on these slots
+    puzzle("G5", "Candles", "Candlestick", "candles", start=[2, 0, 3, 1]),
+    # two rings that turn freely: a clue to look at, done once seen (a skip finishes it too)
+    puzzle("G5", "ColourRings", "RingShelf", "free_rings", rings=[("Yellow", [0.95, 0.85, 0.2, 1], 30),
+                                                                 ("Red", [0.9, 0.25, 0.2, 1], 250)]),
 ]
 
 # --- designs of these rooms
@@ -378,16 +391,181 @@ def build_lenses(p, ids):
     return "LensRowMinigame", fields, children, [len(lenses) * 1.8 + 0.8, 2.8]
 
 
-DESIGNS = {**base.DESIGNS, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+MATCH_SOUNDS = {"piecePress": "Wooden_Click_1", "pieceRelease": "Wooden_Click_2", "MatchesPutIn": "Pickup_Gameplay_1"}
+
+
+def sound_reactions(sounds):
+    return {"type": "ReactionObject", "fields": {"reactionEvents": [
+        {"reactionId": rid, "reactionType": "PlaySound", "soundItem": item} for rid, item in sounds.items()]}}
+
+
+def build_matches(p, ids):
+    """The matches and the slots share one parent (the puzzle), so the slots' local place and angle are
+    the matches'. The first solution's slots carry a hidden match that a skip shows."""
+    d = p["data"]
+    match_look = [0.95, 0.8, 0.45, 1]
+    slots = []
+    for k, (x, y, angle) in enumerate(d["slots"]):
+        slot = {"name": f"{p['name']}Slot{k}", "id": ids.take(), "position": [x, y, -0.1], "rotation": [0, 0, angle],
+                "children": [art(f"{p['name']}Slot{k}Mark", [0.35, 0.3, 0.25, 1], [0, 0, 0.05], [1.6, 0.06])]}
+        if k in d["first"]:
+            slot["scale"] = [1, 1]
+            slot["components"] = [dict(sprite(match_look), enabled=False)]
+        slots.append(slot)
+    matches = []
+    for k, (x, y, angle) in enumerate(d["matches"]):
+        matches.append({"name": f"{p['name']}Match{k}", "id": ids.take(), "layer": PUZZLE_LAYER,
+                        "position": [x, y, -0.15], "rotation": [0, 0, angle],
+                        "components": [{"type": "Room_G4_Match"}, collider([1.6, 0.18])],
+                        "children": [art("Stick", match_look, [0, 0, 0], [1.6, 0.18]),
+                                     art("Head", [0.8, 0.15, 0.1, 1], [0.75, 0, -0.01], [0.22, 0.24])]})
+    box = {"name": "Matchbox", "position": [2.4, -2.3, -0.1], "scale": [1.4, 0.7],
+           "components": [{"type": "InteractableCollection", "fields": {"interactableName": "Matchbox"}},
+                          {"type": "ClickEventObject"}, sprite([0.7, 0.25, 0.2, 1]), collider([1, 1]),
+                          {"type": "ReactionObject", "fields": {"reactionEvents": [
+                              {"reactionId": "MatchesPutIn", "reactionType": "SendMessage",
+                               "scriptName": p["name"], "functionName": "UbacioSibice"},
+                              {"reactionId": "MatchesPutIn", "reactionType": "Toggle"}]}}]}
+    board = art(f"{p['name']}Board", [0.25, 0.2, 0.18, 1], [-1.0, 0, 0.02], [3.6, 3.0])
+    fields = {"allSibice": [ref(m["id"], "Room_G4_Match") for m in matches],
+              "allSibicePositions": [ref(o["id"]) for o in slots], "puzzleLayerMask": PUZZLE_MASK,
+              "firstSolution": [ref(slots[k]["id"]) for k in d["first"]],
+              "secondSolution": [ref(slots[k]["id"]) for k in d["second"]], "easeType": 3}
+    return ("Room_G4_MatchesMinigame", fields, [board] + slots + matches + [box], [8, 5.6], [],
+            [sound_reactions(MATCH_SOUNDS)])
+
+
+TUBE_SOUNDS = {"piecePress": "Test_Tubes_Click_1", "epruvetaPour": "G5_Erlenmeyer1_Water",
+               "epruvetaClear": "Test_Tubes_Exit", "TubesFreed": "Test_Tubes_Enter"}
+CANDLE_SOUNDS = {"piecePress": "Wooden_Click_1", "pieceRelease": "G5_Candle_Idle"}
+
+
+def clicker(name, position, scale, colour, events):
+    """A room object in the close-up whose click the level's tasks take; `events` answer its reactions."""
+    return {"name": name, "position": position, "scale": scale,
+            "components": [{"type": "InteractableCollection", "fields": {"interactableName": name}},
+                           {"type": "ClickEventObject"}, sprite(colour), collider([1, 1]),
+                           {"type": "ReactionObject", "fields": {"reactionEvents": events}}]}
+
+
+def build_tubes(p, ids):
+    """The tubes' colliders start off: the stopper's click frees them (ActivateColliders). Each place has a
+    drain whose clicks empty it (Clear)."""
+    d = p["data"]
+    puzzle_id, normal_id, skip_id = ids.take(), ids.take(), ids.take()
+    p["object_id"] = puzzle_id
+    places, drains, marks = [], [], []
+    for k, _ in enumerate(d["wanted"]):
+        x = round((k - (len(d["wanted"]) - 1) / 2) * 2.0, 2)
+        place_id = ids.take()
+        places.append({"name": f"{p['name']}Place{k}", "id": place_id, "position": [x, 1.4, -0.1],
+                       "children": [art(f"{p['name']}Place{k}Mark", [0.55, 0.55, 0.6, 1], [0, 0, 0.05], [1.0, 1.0])]})
+        calls = {"calls": [{"target": ref(puzzle_id), "component": "Room_G5_TestTubesMinigame", "method": "Clear",
+                            "argument": k}]}
+        drains.append(clicker(f"Drain{k}", [x, 2.4, -0.1], [0.6, 0.3], [0.3, 0.3, 0.35, 1],
+                              [{"reactionId": f"Drain{k}Click", "completionType": kind, "reactionType": "Event",
+                                "multiEvent": calls} for kind in ("Normal", "Undone")]))
+    tubes = []
+    for k, colour in enumerate(d["tubes"]):
+        tubes.append({"name": f"{p['name']}Tube{k}", "id": ids.take(), "position": [round((k - 1) * 1.3, 2), -1.4, 0],
+                      "components": [{"type": "Room_G5_TestTube", "fields": {"ID": colour}},
+                                     dict(collider([0.5, 1.6]), enabled=False)],
+                      "children": [art("Glass", tint(colour, len(d["tubes"])), [0, 0, 0], [0.5, 1.6])]})
+    solved = [art(f"Poured{k}", tint(colour, len(d["tubes"])), [places[k]["position"][0], 1.4, -0.1], [0.9, 0.9])
+              for k, colour in enumerate(d["wanted"])]
+    stopper = clicker("TubeStopper", [0, -0.4, -0.2], [4.2, 0.25], [0.6, 0.35, 0.2, 1],
+                      [{"reactionId": "TubesFreed", "reactionType": "SendMessage", "scriptName": p["name"],
+                        "functionName": "ActivateColliders"}, {"reactionId": "TubesFreed", "reactionType": "Toggle"}])
+    fields = {"sveEpruvete": [ref(t["id"], "Room_G5_TestTube") for t in tubes],
+              "dropPlaces": [ref(o["id"]) for o in places], "finalIDs": [-1] * len(places), "wantedIDs": d["wanted"],
+              "easeType": 3, "normalObj": ref(normal_id), "skipObj": ref(skip_id)}
+    children = [{"name": "Normal", "id": normal_id, "children": places + drains + tubes + [stopper]},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    return "Room_G5_TestTubesMinigame", fields, children, [7, 6], [], [sound_reactions(TUBE_SOUNDS)]
+
+
+def build_candles(p, ids):
+    d = p["data"]
+    normal_id, skip_id = ids.take(), ids.take()
+    slots = [{"name": f"{p['name']}Slot{k}", "id": ids.take(), "position": [round((k - 1.5) * 1.4, 2), -0.2, 0],
+              "children": [art(f"{p['name']}Slot{k}Mark", [0.7, 0.6, 0.3, 1], [0, 0, 0.05], [0.9, 0.15])]}
+             for k in range(len(d["start"]))]
+    candles = []
+    for k, at in enumerate(d["start"]):
+        candles.append({"name": f"{p['name']}Candle{k}", "id": ids.take(), "position": list(slots[at]["position"]),
+                        "components": [{"type": "Room_G5_Candle", "fields": {"currentPos": at, "finalPos": k}},
+                                       collider([0.5, 1.6])],
+                        "children": [art("Wax", tint(k, len(d["start"])), [0, 0, 0], [0.5, 1.6]),
+                                     art("Flame", [1, 0.75, 0.2, 1], [0, 0.95, -0.01], [0.2, 0.3])]})
+    stand = art(f"{p['name']}Stand", [0.45, 0.35, 0.2, 1], [0, -1.15, 0.02], [6.2, 0.3])
+    solved = [dict(art(f"Solved{k}", tint(k, len(d["start"])), list(slots[k]["position"]), [0.5, 1.6]))
+              for k in range(len(d["start"]))]
+    fields = {"sveSvece": [ref(c["id"], "Room_G5_Candle") for c in candles], "allPos": [ref(o["id"]) for o in slots],
+              "easeType": 3, "normalObj": ref(normal_id), "skipObj": ref(skip_id)}
+    children = [{"name": "Normal", "id": normal_id, "children": [stand] + slots + candles},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    return "Room_G5_CandlesMinigame", fields, children, [7, 4.4], [], [sound_reactions(CANDLE_SOUNDS)]
+
+
+def build_free_rings(p, ids):
+    rings = []
+    for k, (name, colour, angle) in enumerate(p["data"]["rings"]):
+        ring_id = ids.take()
+        rings.append({"name": f"{p['name']}{name}", "id": ring_id, "position": [round((k - 0.5) * 3, 2), 0, -0.1],
+                      "rotation": [0, 0, angle], "scale": [2.4, 2.4],
+                      "components": [sprite(colour), {"type": "CircleCollider2D", "fields": {"radius": 0.5}},
+                                     {"type": "WindowRing", "fields": {"kazaljka": -1, "pivot": ref(ring_id)}}],
+                      "children": [art("Mark", [0.1, 0.1, 0.1, 1], [0, 0.36, -0.01], [0.08, 0.28])]})
+    fields = {"krugovi": [ref(r["id"], "WindowRing") for r in rings]}
+    return "ClockRingsMinigame", fields, rings, [6.6, 3.6]
+
+
+# The room's own steps before a puzzle, by puzzle name: (task, interactable names it adds to the level).
+FLOWS = {"Matches": ({"taskName": "Put the matches in", "zoomZone": "Matches", "reactionID": "MatchesPutIn",
+                      "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Matchbox"]}]},
+                     ["Matchbox"]),
+         "TestTubes": ({"taskName": "Free the tubes", "zoomZone": "TestTubes", "reactionID": "TubesFreed",
+                        "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["TubeStopper"]}]},
+                       ["TubeStopper", "Drain0", "Drain1", "Drain2"])}
+# Clicks the room takes again and again while it is open (each one done or undone in turn), by puzzle name.
+REPEATED_CLICKS = {"TestTubes": [{"conditionEvent": "Clicked", "interactableNames": [f"Drain{k}"],
+                                  "reactionID": f"Drain{k}Click", "canBeUnfinished": True} for k in range(3)]}
+
+
+def tasks_of(p):
+    flow = FLOWS.get(p["name"])
+    t = base.task(p)
+    if p["kind"] == "free_rings":  # a clue: seeing it does its task, and so does a skip
+        t.update({"taskName": f"Look at the {base.spaced(p['name'])}", "conditionLinkIsAnd": False,
+                  "conditions": [{"conditionEvent": "OpenZoomZone", "interactableNames": [f"{p['name']}CloseUp"]}] +
+                  t["conditions"]})
+    return ([flow[0]] if flow else []) + [t]
+
+
+DESIGNS = {**base.DESIGNS, "matches": build_matches, "tubes": build_tubes, "candles": build_candles, "free_rings": build_free_rings, "lenses": build_lenses, "starmap": build_starmap, "differences": build_differences, "colourlines": build_colourlines, "arrows": build_arrows, "pins": build_pins, "analog": build_analog, "digital": build_digital, "sliders": build_sliders, "faces": build_faces, "bulbs": build_bulbs, "grid": build_grid, "police": build_police, "vases": build_vases}
+
+
+def named(o, name):
+    """The first object called `name` in `o` or below it."""
+    if o.get("name") == name:
+        return o
+    for child in o.get("children", []):
+        found = named(child, name)
+        if found:
+            return found
+    return None
 
 
 def close_up(p, object_base):
-    controller, fields, children, body, *hint = DESIGNS[p["kind"]](p, Ids(object_base))
+    controller, fields, children, body, *rest = DESIGNS[p["kind"]](p, Ids(object_base))
     minigame = {"isInScene": True, "registerOnEnable": True}
-    if hint:  # the keypad hint's steps
-        minigame.update({"keypadSlots": hint[0], "keypadHint": True})
-    components = [{"type": "MinigameObject", "fields": minigame}]
-    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+    if rest and rest[0]:  # the keypad hint's steps
+        minigame.update({"keypadSlots": rest[0], "keypadHint": True})
+    components = [{"type": "MinigameObject", "fields": minigame}, {"type": controller, "fields": fields}]
+    closeup = zone(p["name"], components + (rest[1] if len(rest) > 1 else []), children, body)
+    if "object_id" in p:  # the puzzle's object is named by the data's calls
+        named(closeup, p["name"])["id"] = p["object_id"]
+    return closeup
 
 
 def trigger(p, k, count, before):
@@ -409,7 +587,19 @@ def main():
         before = sum(1 for p in base.PUZZLES if p["room"] == room)
         place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
                       [trigger(p, k, len(puzzles), before) for k, p in enumerate(puzzles)],
-                      [base.task(p) for p in puzzles], base.room_collection)
+                      [t for p in puzzles for t in tasks_of(p)], base.room_collection)
+        flows = [FLOWS[p["name"]] for p in puzzles if p["name"] in FLOWS]
+        if flows:
+            level_path = pathlib.Path("content/levels") / f"Room{room}.json"
+            level = json.loads(level_path.read_text())
+            for _, names in flows:
+                add_names(level, "interactablesNames", names)
+            repeated = [c for p in puzzles for c in REPEATED_CLICKS.get(p["name"], [])]
+            collection = base.room_collection(level)
+            conditions = collection.setdefault("nonFlowConditions", [])
+            conditions[:] = [c for c in conditions if c not in repeated] + repeated
+            add_names(level, "reactionIds", [c["reactionID"] for c in repeated])
+            write(level_path, level)
 
 
 if __name__ == "__main__":

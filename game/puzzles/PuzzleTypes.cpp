@@ -31,6 +31,7 @@
 #include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/polyomino/PolyominoTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
+#include "game/puzzles/roomG/RoomGTypes.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
@@ -70,6 +71,7 @@ void registerPuzzleTypes() {
     registerBallBoxTypes();
     registerDotsTypes();
     registerMarbleTypes();
+    registerRoomGTypes();
     registerRoomHTypes();
     registerRoomITypes();
     registerRoomJTypes();

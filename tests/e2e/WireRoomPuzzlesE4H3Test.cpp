@@ -69,16 +69,171 @@ void playSliders(Client& client, const Json& puzzle) {
     }
 }
 
-// The two tiles of each pair, in turn.
-void playFaces(Client& client, const Json& puzzle) {
-    std::map<int, std::vector<std::string>> pairs;
-    for (const Json* tile : e2e::partsOf(puzzle, "PairCard"))
-        pairs[e2e::fieldsOf(*tile, "PairCard").value("pairingId", 0)].push_back(e2e::testIdOf(*tile));
-    for (const auto& [id, tiles] : pairs)
-        for (const std::string& tile : tiles) {
-            EXPECT_NO_THROW(client.Tap(tile)) << id;
+// The object of `puzzle` whose package id is `id`, or none.
+const Json* byId(const Json& puzzle, int id) {
+    if (puzzle.value("id", -1) == id) return &puzzle;
+    if (!puzzle.contains("children")) return nullptr;
+    for (const Json& child : puzzle.at("children"))
+        if (const Json* found = byId(child, id)) return found;
+    return nullptr;
+}
+
+// The two cards of each pair in turn. Laid-out pairs come from the package;
+// cards dealt when the puzzle starts are read from the object tree, where
+// each symbol lies below the card it was dealt to, and are found in the
+// order the signs ask for.
+void playPairs(Client& client, const Json& puzzle) {
+    const Json& f = e2e::fieldsOf(puzzle, "PairsMemory");
+    std::map<std::string, std::vector<std::string>> pairs; // pair -> its cards' test ids
+    std::vector<std::string> order;
+    if (!f.value("dealAtStart", true)) {
+        for (const Json* card : e2e::partsOf(puzzle, "PairCard"))
+            pairs[std::to_string(e2e::fieldsOf(*card, "PairCard").value("pairingId", 0))].push_back(e2e::testIdOf(*card));
+    } else {
+        std::set<std::string> cards;
+        for (const Json* card : e2e::partsOf(puzzle, "PairCard")) cards.insert(card->at("name").get<std::string>());
+        for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects) {
+            const std::string parentPath = o.debugPath.substr(0, o.debugPath.rfind('/'));
+            const std::string parent = parentPath.substr(parentPath.rfind('/') + 1);
+            if (cards.count(parent)) pairs[o.name].push_back(e2e::idOf(parent));
+        }
+        if (f.contains("signsHolder"))
+            if (const Json* signs = byId(puzzle, f.at("signsHolder").at("ref").get<int>()))
+                if (signs->contains("children"))
+                    for (const Json& sign : signs->at("children")) order.push_back(sign.at("name"));
+    }
+    for (const auto& [pair, tiles] : pairs)
+        if (std::find(order.begin(), order.end(), pair) == order.end()) order.push_back(pair);
+    for (const std::string& pair : order) {
+        ASSERT_EQ(pairs[pair].size(), 2u) << "pair " << pair;
+        for (const std::string& tile : pairs[pair]) {
+            EXPECT_NO_THROW(client.Tap(tile)) << pair;
             client.Wait(450);
         }
+    }
+}
+
+// The matchbox is tapped (it puts the matches in), then a match is dragged
+// onto each slot of the first pattern.
+void playMatches(Client& client, const Json& puzzle) {
+    EXPECT_NO_THROW(client.Tap(e2e::idOf("Matchbox")));
+    client.Wait(300);
+    const auto matches = e2e::partsOf(puzzle, "Room_G4_Match");
+    size_t next = 0;
+    for (const Json& slot : e2e::fieldsOf(puzzle, "Room_G4_MatchesMinigame").at("firstSolution")) {
+        const Json* at = byId(puzzle, slot.at("ref").get<int>());
+        ASSERT_TRUE(at && next < matches.size()) << "a slot of the pattern without a match for it";
+        e2e::send(client, "drag", e2e::testIdOf(*matches[next++]), e2e::testIdOf(at->at("children").at(0)));
+        client.Wait(300); // the match lands
+    }
+}
+
+// Each sequence the bulbs play is watched (the lead-in and a pulse a bulb)
+// and pressed back; the next one plays as soon as one is done.
+void playBulbs(Client& client, const Json& puzzle) {
+    std::vector<std::string> bulbs;
+    for (const Json* b : e2e::partsOf(puzzle, "SequenceButton")) bulbs.push_back(e2e::testIdOf(*b));
+    const Json& f = e2e::fieldsOf(puzzle, "SequenceMemory");
+    const size_t count = static_cast<size_t>(f.value("sequencesToComplete", 1));
+    for (size_t s = 0; s < count && s < f.at("sequences").size(); ++s) {
+        const Json& sequence = f.at("sequences").at(s).at("sequenceList");
+        client.Wait(700 + 400 * static_cast<int>(sequence.size()));
+        for (int b : sequence) {
+            EXPECT_NO_THROW(client.Tap(bulbs.at(static_cast<size_t>(b))));
+            client.Wait(80);
+        }
+        client.Wait(300);
+    }
+}
+
+// Each lens tapped until it shows its target state, a turn at a time.
+void playLenses(Client& client, const Json& puzzle) {
+    for (const Json* lens : e2e::partsOf(puzzle, "Lens")) {
+        const Json& f = e2e::fieldsOf(*lens, "Lens");
+        for (int t = ((f.value("finalID", 0) - f.value("currentID", 0)) % 6 + 6) % 6; t > 0; --t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*lens)));
+            client.Wait(450);
+        }
+    }
+}
+
+// The stopper is tapped away, then the tube of each wanted colour poured on its place.
+void playTestTubes(Client& client, const Json& puzzle) {
+    EXPECT_NO_THROW(client.Tap(e2e::idOf("TubeStopper")));
+    client.Wait(300);
+    const Json& f = e2e::fieldsOf(puzzle, "Room_G5_TestTubesMinigame");
+    const auto tubes = e2e::partsOf(puzzle, "Room_G5_TestTube");
+    const auto wanted = f.at("wantedIDs").get<std::vector<int>>();
+    for (size_t k = 0; k < wanted.size(); ++k) {
+        const auto tube = std::find_if(tubes.begin(), tubes.end(), [&](const Json* t) {
+            return e2e::fieldsOf(*t, "Room_G5_TestTube").value("ID", 0) == wanted[k];
+        });
+        const Json* place = byId(puzzle, f.at("dropPlaces").at(k).at("ref").get<int>());
+        ASSERT_TRUE(tube != tubes.end() && place) << "place " << k;
+        e2e::send(client, "drag", e2e::testIdOf(**tube), e2e::testIdOf(place->at("children").at(0)));
+        client.Wait(2500); // it pours with all input off
+    }
+}
+
+// Each candle in turn is held over the slots on its way to its own one,
+// changing places with each candle it meets, and let go there.
+void playCandles(Client& client, const Json& puzzle) {
+    const Json& f = e2e::fieldsOf(puzzle, "Room_G5_CandlesMinigame");
+    std::vector<std::string> marks; // by slot
+    for (const Json& slot : f.at("allPos")) marks.push_back(e2e::testIdOf(byId(puzzle, slot.at("ref").get<int>())->at("children").at(0)));
+    struct Candle {
+        std::string id;
+        int at, own;
+    };
+    std::vector<Candle> candles;
+    for (const Json* c : e2e::partsOf(puzzle, "Room_G5_Candle")) {
+        const Json& cf = e2e::fieldsOf(*c, "Room_G5_Candle");
+        candles.push_back({e2e::testIdOf(*c), cf.value("currentPos", 0), cf.value("finalPos", 0)});
+    }
+    for (Candle& c : candles) {
+        if (c.at == c.own) continue;
+        e2e::send(client, "press", c.id);
+        const int way = c.own > c.at ? 1 : -1;
+        for (int slot = c.at + way; slot != c.own + way; slot += way) {
+            client.Wait(40);
+            e2e::send(client, "hold", marks.at(static_cast<size_t>(slot)));
+            client.Wait(250); // the candle met there glides away
+            for (Candle& other : candles)
+                if (other.at == slot) other.at = c.at;
+            c.at = slot;
+        }
+        e2e::send(client, "release", marks.at(static_cast<size_t>(c.own)));
+        client.Wait(300);
+    }
+}
+
+// The colour rings are a clue: seeing them does their task; one is turned a little on the way.
+void playColourRings(Client& client, const Json& puzzle) {
+    for (const Json* ring : e2e::partsOf(puzzle, "WindowRing")) {
+        EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*ring)));
+        break;
+    }
+}
+
+// Each ring is grabbed at its graduation of 0 degrees and the finger held on
+// the graduations counterclockwise, 15 degrees at a time, until the ring's
+// start angle plus the turn lies on its snap angle; let go there.
+void playWindowRings(Client& client, const Json& puzzle) {
+    for (const Json* ring : e2e::partsOf(puzzle, "WindowRing")) {
+        const std::string name = ring->at("name");
+        const float from = ring->at("rotation").at(2);
+        const float snap = e2e::fieldsOf(*ring, "WindowRing").value("snapAngle", 0.0f);
+        const int turn = 15 * static_cast<int>(std::lround(e2e::wrap(snap - from) / 15));
+        auto graduation = [&](int degrees) { return e2e::idOf(name + "Tick" + std::to_string(degrees % 360)); };
+        e2e::send(client, "press", graduation(0));
+        for (int at = 15; at <= turn; at += 15) {
+            client.Wait(40);
+            e2e::send(client, "hold", graduation(at));
+        }
+        client.Wait(40);
+        e2e::send(client, "release", graduation(turn));
+        client.Wait(300);
+    }
 }
 
 // Each hand is grabbed and held on an hour mark inside its window.
@@ -293,11 +448,18 @@ const e2e::CloseUpPlayer kRoomPlayers[] = {
     {"ArrowBoxMinigame", [](Client& c, const Json& o, const std::string& mark) { playArrowBox(c, o, mark); }},
     {"PinLockMinigame", [](Client& c, const Json& o, const std::string& mark) { playPinLock(c, o, mark); }},
     {"CupboardSliders", [](Client& c, const Json& o, const std::string&) { playSliders(c, o); }},
-    {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playFaces(c, o); }},
+    {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playPairs(c, o); }},
+    {"Room_G4_MatchesMinigame", [](Client& c, const Json& o, const std::string&) { playMatches(c, o); }},
     {"AnalogClockMinigame", [](Client& c, const Json& o, const std::string&) { playAnalogClock(c, o); }},
     {"DigitalClockMinigame", [](Client& c, const Json& o, const std::string&) { playDigitalClock(c, o); }},
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
     {"ArrowGridMinigame", [](Client& c, const Json& o, const std::string&) { playArrowGrid(c, o); }},
+    {"WindowRingsMinigame", [](Client& c, const Json& o, const std::string&) { playWindowRings(c, o); }},
+    {"SequenceMemory", [](Client& c, const Json& o, const std::string&) { playBulbs(c, o); }},
+    {"LensRowMinigame", [](Client& c, const Json& o, const std::string&) { playLenses(c, o); }},
+    {"Room_G5_TestTubesMinigame", [](Client& c, const Json& o, const std::string&) { playTestTubes(c, o); }},
+    {"Room_G5_CandlesMinigame", [](Client& c, const Json& o, const std::string&) { playCandles(c, o); }},
+    {"ClockRingsMinigame", [](Client& c, const Json& o, const std::string&) { playColourRings(c, o); }},
 };
 
 class WireRoomPuzzlesE4H3 : public ::testing::TestWithParam<PlayedRoom> {};
@@ -315,7 +477,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"F5", {{"CupboardDoor", "Cupboard"}, {"FirstAidBox", "FirstAid"}}},
                       PlayedRoom{"H1", {{"WallClock", "AnalogClock"}, {"AlarmClock", "DigitalClock"}}},
                       PlayedRoom{"F4", {{"Box", "ColourBox"}, {"Case", "CaseLock"}, {"VaseShelf", "Vases"}}},
-                      PlayedRoom{"H2", {{"SwitchPanel", "Switches"}, {"BoxLid", "WoodenBox"}}}),
+                      PlayedRoom{"H2", {{"SwitchPanel", "Switches"}, {"BoxLid", "WoodenBox"}}},
+                      PlayedRoom{"E4", {{"TabletStand", "Tablet"}, {"PoliceDesk", "PoliceBoard"}}},
+                      PlayedRoom{"G4", {{"MatchTable", "Matches"}}},
+                      PlayedRoom{"G5", {{"BulbPanel", "SignalBulbs"}, {"LensRack", "Lenses"}, {"TubeRack", "TestTubes"},
+                                        {"Candlestick", "Candles"}, {"RingShelf", "ColourRings"}}},
+                      // first a trigger Room A1 has not (A1 has a painting), so the driver waits for H3
+                      PlayedRoom{"H3", {{"RingTable", "Rings"}, {"GridPicture", "ArrowGrid"}, {"Painting", "SecondSafe"},
+                                        {"Remote", "RemoteKeypad"}, {"Safe", "SafeKeypad"},
+                                        {"Door", "TransitionDoorKeypad"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 
 } // namespace
