@@ -129,9 +129,9 @@ def build_edge_tiles(p, ids):
     edges = solved_edges(columns, rows, d["colours"], d["seed"])
     if sorted(t for t in d["start"] if t is not None) != list(range(len(edges))):
         sys.exit(f"{p['name']}: the start must lay each tile on one cell")
-    points = [{"name": f"Cell{k}", "id": ids.take(), "position": [x, y, -0.05],
-               "children": [art("Art", [0.35, 0.25, 0.2, 1], [0, 0, 0.01], [1.4, 1.4])]}
-              for k, (x, y) in enumerate(cells)]
+    # drawn on the cell itself, so that a drag can be aimed at it
+    points = [{"name": f"{p['name']}Cell{k}", "id": ids.take(), "position": [x, y, -0.05], "scale": [1.4, 1.4],
+               "components": [sprite([0.35, 0.25, 0.2, 1])]} for k, (x, y) in enumerate(cells)]
     tiles = []
     for cell, t in enumerate(d["start"]):
         if t is None:
@@ -203,18 +203,21 @@ def build_robot_arm(p, ids):
     segment = hand
     segments = []
     for k in reversed(range(len(lengths))):
-        at = [ARM_BASE[0], ARM_BASE[1], -0.1 - 0.01 * k] if k == 0 else [lengths[k - 1], 0, -0.01]
+        at = [ARM_BASE[0], ARM_BASE[1], -0.1] if k == 0 else [lengths[k - 1], 0, -0.01]
         segment_id = ids.take()
         segment = {"name": f"{p['name']}Segment{k}", "id": segment_id, "position": at,
                    "rotation": [0, 0, d["start"][k]],
                    "components": [collider([lengths[k], 0.45], offset=[lengths[k] / 2, 0]),
                                   {"type": "ArmSegment", "fields": {"rotationSpeed": 5}}],
-                   "children": [art("Arm", tint(k, len(lengths), 0.75), [lengths[k] / 2, 0, 0], [lengths[k], 0.35]),
+                   "children": [art(f"{p['name']}Segment{k}Arm", tint(k, len(lengths), 0.75), [lengths[k] / 2, 0, 0],
+                                    [lengths[k], 0.35]),
                                 art("Joint", DARK, [0, 0, -0.01], [0.25, 0.25]), segment]}
         segments.insert(0, segment)
+    # the marks at the hand's depth: the reach is measured in 3D
+    hand_z = round(-0.1 - 0.01 * (len(lengths) - 1) - 0.02, 3)
     target_at = tip_of(lengths, d["solution"])
-    marks = [art(f"{p['name']}Target", [0.3, 0.9, 0.3, 1], [*target_at, -0.05], [0.35, 0.35], object_id=target_id)]
-    marks += [art(f"{p['name']}Decoy{k}", [0.9, 0.5, 0.2, 1], [*tip_of(lengths, a), -0.05], [0.35, 0.35],
+    marks = [art(f"{p['name']}Target", [0.3, 0.9, 0.3, 1], [*target_at, hand_z], [0.35, 0.35], object_id=target_id)]
+    marks += [art(f"{p['name']}Decoy{k}", [0.9, 0.5, 0.2, 1], [*tip_of(lengths, a), hand_z], [0.35, 0.35],
                   object_id=decoy_ids[k]) for k, a in enumerate(d["decoys"])]
     lights = [art("RightLight", [0.3, 1, 0.3, 1], [3.2, 2.6, -0.1], [0.4, 0.4], object_id=good_id, active=False),
               art("WrongLight", [1, 0.3, 0.2, 1], [3.8, 2.6, -0.1], [0.4, 0.4], object_id=bad_id, active=False)]
@@ -238,10 +241,10 @@ def build_conveyor(p, ids):
     n = d["places"]
     spots = []
     for k in range(n):
-        spots.append({"name": f"Place{k}", "id": ids.take(), "position": [round(-3 + 2 * k, 2), 1, -0.05],
-                      "components": [{"type": "ConveyorSpot", "fields": {"posId": k}}],
-                      "children": [art("Art", [0.25, 0.25, 0.3, 1] if k else [0.3, 0.45, 0.3, 1], [0, 0, 0.01],
-                                       [1.8, 1.8])]})
+        spots.append({"name": f"{p['name']}Place{k}", "id": ids.take(), "position": [round(-3 + 2 * k, 2), 1, -0.05],
+                      "scale": [1.8, 1.8],
+                      "components": [sprite([0.25, 0.25, 0.3, 1] if k else [0.3, 0.45, 0.3, 1]),
+                                     {"type": "ConveyorSpot", "fields": {"posId": k}}]})
     belt = art("Belt", [0.15, 0.15, 0.18, 1], [0, 1, -0.02], [2 * n + 0.4, 2.1])
     # the dropped k-th (from 1) ends on place n - k, the last on the entry: the picture reads 0 .. n-1 from the entry on
     pieces = []

@@ -112,7 +112,7 @@ public:
 
     // A segment is tapped on its arm's middle: its pivot lies on the edge of the segment before it.
     void tapSegment(const game::ArmSegment& segment) {
-        const engine::GameObject* arm = segment.gameObject()->findChild("Arm");
+        const engine::GameObject* arm = segment.gameObject()->findChild(segment.gameObject()->name() + "Arm");
         tap(arm ? arm : segment.gameObject());
     }
 
