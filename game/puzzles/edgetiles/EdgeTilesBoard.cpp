@@ -117,7 +117,16 @@ void EdgeTilesBoard::EndMove() {
     moves_.clear();
     moving_ = false;
     UnblockAnimation(block_);
-    CheckFinish(); // a move into the free cell is tested too, so a board it completes finishes
+    // a move into the free cell is tested too, so a board it completes finishes
+    if (gameObject()->activeInHierarchy()) CheckFinish();
+    else testPending_ = true;
+}
+
+void EdgeTilesBoard::update() {
+    OnceFinishedController::update();
+    if (!testPending_) return;
+    testPending_ = false;
+    CheckFinish();
 }
 
 bool EdgeTilesBoard::CheckFinish() {

@@ -10,7 +10,8 @@
 // board is tested: solved when every tile's neighbours 1.5 above, below,
 // left and right (where there are tiles) show the touching edge's colour.
 // A skip hides `normalObj`, shows `skipObj` and finishes. A close-up shut
-// mid-drag puts the tile back; mid-move it ends the move at once. A board
+// mid-drag puts the tile back; mid-move it ends the move at once, and the
+// board is tested once it is open again. A board
 // whose tiles fit no arrangement over its cells is reported at wake.
 
 #include "game/puzzles/designs/OnceFinishedController.h"
@@ -36,6 +37,7 @@ public:
 
     static constexpr float kCellSpacing = 1.5f;
 
+    void update() override;
     void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Holding(engine::Vec2 screenPos) override;
@@ -67,6 +69,7 @@ private:
     std::vector<Move> moves_;
     std::string block_;
     bool moving_ = false;
+    bool testPending_ = false; // a move ended while shut: the tiles' colliders are away until it opens
     engine::RoutineHandle tempCor_;
 };
 

@@ -60,7 +60,7 @@ void StampSheet::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     Run(MoveStamp(*stamp), "MoveStamp", [this, held, scale] {
         if (StampPiece* s = held.get()) {
             PutBack(*s, scale);
-            ShowPrint(static_cast<size_t>(std::max(s->ID, 0)), s->ID >= 0);
+            if (s->ID >= 0) ShowPrint(static_cast<size_t>(s->ID), true);
         }
         EndRun();
         CheckPattern();

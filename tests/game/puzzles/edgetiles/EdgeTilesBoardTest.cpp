@@ -107,6 +107,25 @@ TEST_F(EdgeTilesBoardTest, ATileDraggedFarStopsAtTheBoxAroundTheBoard) {
     EXPECT_NEAR(at(tiles[0]).x, 3, 1e-3f) << "it lands on the cell nearest the box edge";
 }
 
+TEST_F(EdgeTilesBoardTest, AMoveCutShortByTheCloseUpEndsAtOnceAndTheBoardIsTestedOnceOpen) {
+    lay(4, {{R, B}, {R, B}, {R, B}}, {1, 0, 2});
+    open(board);
+    press(tiles[2]->gameObject(), at(tiles[2]));
+    hold({4.4f, 0});
+    release(false, {4.4f, 0});
+    frames(2);
+    root->setActive(false);
+    EXPECT_NEAR(at(tiles[2]).x, 4.5f, 1e-3f) << "the move ends where it was going";
+    EXPECT_FALSE(board->moving());
+    root->setActive(true);
+    hub->SetMinigame(marker);
+    EXPECT_FALSE(board->isAnimationActive);
+    frames(1);
+    EXPECT_FALSE(board->solved()) << "tested shut, no tile would have had a neighbour";
+    drag(tiles[2], {3.1f, 0});
+    EXPECT_NEAR(at(tiles[2]).x, 3, 1e-3f) << "input is taken again";
+}
+
 TEST_F(EdgeTilesBoardTest, ABoardThatNoArrangementSolvesIsReported) {
     engine::LogCapture log;
     lay(3, {{R, B}, {R, B}, {R, B}}, {0, 1, 2});
