@@ -10,15 +10,18 @@
 #include "game/puzzles/clue/ClueTypes.h"
 #include "game/puzzles/coinrings/CoinRingsTypes.h"
 #include "game/puzzles/colourlines/ColourLinesTypes.h"
+#include "game/puzzles/conveyor/ConveyorTypes.h"
 #include "game/puzzles/designs/BaseDesignTypes.h"
 #include "game/puzzles/dial/DialTypes.h"
 #include "game/puzzles/differences/DifferencesTypes.h"
 #include "game/puzzles/dots/DotsTypes.h"
 #include "game/puzzles/drawers/DrawerTypes.h"
 #include "game/puzzles/drag/DragPuzzleTypes.h"
+#include "game/puzzles/edgetiles/EdgeTilesTypes.h"
 #include "game/puzzles/entry/EntryTypes.h"
 #include "game/puzzles/freecell/FreeCellTypes.h"
 #include "game/puzzles/pouring/PouringTypes.h"
+#include "game/puzzles/knight/KnightTypes.h"
 #include "game/puzzles/knitting/KnittingTypes.h"
 #include "game/puzzles/lenses/LensTypes.h"
 #include "game/puzzles/letters/LetterTypes.h"
@@ -30,6 +33,7 @@
 #include "game/puzzles/pathgrid/PathGridTypes.h"
 #include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/polyomino/PolyominoTypes.h"
+#include "game/puzzles/robotarm/RobotArmTypes.h"
 #include "game/puzzles/roomA/RoomATypes.h"
 #include "game/puzzles/roomG/RoomGTypes.h"
 #include "game/puzzles/roomH/RoomHTypes.h"
@@ -40,6 +44,7 @@
 #include "game/puzzles/sliders/SliderTypes.h"
 #include "game/puzzles/sliding/SlidingTypes.h"
 #include "game/puzzles/stacks/StackTypes.h"
+#include "game/puzzles/stamps/StampsTypes.h"
 #include "game/puzzles/starmap/StarMapTypes.h"
 #include "game/puzzles/swap/SwapTypes.h"
 #include "game/puzzles/timing/TimingTypes.h"
@@ -92,6 +97,11 @@ void registerPuzzleTypes() {
     registerPolyominoTypes();
     registerStackTypes();
     registerLetterTypes();
+    registerStampsTypes();
+    registerEdgeTilesTypes();
+    registerRobotArmTypes();
+    registerConveyorTypes();
+    registerKnightTypes();
 }
 
 } // namespace game

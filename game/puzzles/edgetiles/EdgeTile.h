@@ -1,0 +1,44 @@
+#pragma once
+// A tile of the edge-matching board: a colour on each of its four edges. It
+// glides like the other drag pieces; its own sprite takes the drawing order.
+// CheckLights holds when every neighbour it has (any may be none) shows its
+// own colour on the edge that touches.
+
+#include "game/puzzles/drag/GlidingPiece.h"
+
+#include "engine/util/EnumNames.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace game {
+
+enum class EdgeColour { Yellow, Blue, Green, White, Red, Purple, Cyan, Pink };
+
+class EdgeTile : public GlidingPiece {
+public:
+    EdgeColour upColor = EdgeColour::Yellow;
+    EdgeColour downColor = EdgeColour::Yellow;
+    EdgeColour leftColor = EdgeColour::Yellow;
+    EdgeColour rightColor = EdgeColour::Yellow;
+
+    void SetSRIndex(int index) { SetMySpriteRendererOrder(index); }
+    bool CheckLights(const EdgeTile* up, const EdgeTile* down, const EdgeTile* left, const EdgeTile* right) const;
+};
+
+} // namespace game
+
+template <>
+struct engine::EnumInfo<game::EdgeColour> {
+    static constexpr std::array names{
+        std::pair{game::EdgeColour::Yellow, std::string_view("Yellow")},
+        std::pair{game::EdgeColour::Blue, std::string_view("Blue")},
+        std::pair{game::EdgeColour::Green, std::string_view("Green")},
+        std::pair{game::EdgeColour::White, std::string_view("White")},
+        std::pair{game::EdgeColour::Red, std::string_view("Red")},
+        std::pair{game::EdgeColour::Purple, std::string_view("Purple")},
+        std::pair{game::EdgeColour::Cyan, std::string_view("Cyan")},
+        std::pair{game::EdgeColour::Pink, std::string_view("Pink")},
+    };
+};
