@@ -41,6 +41,10 @@
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
 #include "game/puzzles/typewriter/TypewriterTypes.h"
+#include "game/puzzles/gears/GearsTypes.h"
+#include "game/puzzles/laserring/LaserRingTypes.h"
+#include "game/puzzles/triplelock/TripleLockTypes.h"
+#include "game/puzzles/waves/WavesTypes.h"
 
 namespace game {
 
@@ -84,6 +88,10 @@ void registerPuzzleTypes() {
     registerPathGridTypes();
     registerDrawerTypes();
     registerRoomOTypes();
+    registerGearsTypes();
+    registerWavesTypes();
+    registerLaserRingTypes();
+    registerTripleLockTypes();
 }
 
 } // namespace game
