@@ -27,6 +27,7 @@ from emit_room_puzzles_e4_h3 import PUZZLES as PUZZLES_E4_H3  # noqa: E402
 from emit_room_puzzles_families1 import PUZZLES as PUZZLES_FAMILIES1  # noqa: E402
 from emit_room_puzzles_families2 import PUZZLES as PUZZLES_FAMILIES2  # noqa: E402
 from emit_room_puzzles_families3 import PUZZLES as PUZZLES_FAMILIES3  # noqa: E402
+from emit_room_puzzles_families6 import PUZZLES as PUZZLES_FAMILIES6  # noqa: E402
 from emit_room_puzzles_c1_e1 import PUZZLES as PUZZLES_C1_E1  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
@@ -56,6 +57,7 @@ def main():
     puzzles = PUZZLES + PUZZLES_A1_E2 + PUZZLES_H4_J5 + PUZZLES_J5_N3 + PUZZLES_E4_H3 + [dossier]
     puzzles += PUZZLES_FAMILIES1 + PUZZLES_FAMILIES2 + PUZZLES_FAMILIES3
     puzzles += PUZZLES_C1_E1
+    puzzles += PUZZLES_FAMILIES6
     for puzzle in puzzles:
         if not wanted or puzzle["name"] in wanted or puzzle["room"] in wanted:
             try:
