@@ -84,7 +84,8 @@ def build_gears(p, ids):
 
 def wave(name, object_id, colour):
     return {"name": name, "id": object_id, "position": [0, 0.9, -0.1], "scale": [0.5, 0.5],
-            "components": [{"type": "LineRenderer", "fields": {"width": 0.12, "color": colour, "useWorldSpace": False}}]}
+            "components": [{"type": "LineRenderer", "fields": {"width": 0.12, "color": colour, "useWorldSpace": False,
+                                                             "order": 5}}]}
 
 
 def build_radio(p, ids):
@@ -116,7 +117,7 @@ def build_laser_ring(p, ids):
         b = ring[(k + 1) % len(ring)]
         pa, pb = places[a]["position"], places[b]["position"]
         hints.append({"name": f"Hint{k}", "position": [0, 0, -0.09], "components": [{"type": "LineRenderer", "fields": {
-            "width": 0.05, "color": [1, 0.4, 0.4, 0.35], "useWorldSpace": False,
+            "width": 0.05, "color": [1, 0.4, 0.4, 0.35], "useWorldSpace": False, "order": 1,
             "points": [[pa[0], pa[1], 0], [pb[0], pb[1], 0]]}}]})
     balls, beams = [], []
     for k, at in enumerate(d["start"]):
