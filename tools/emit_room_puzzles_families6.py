@@ -7,7 +7,8 @@ completes, as in tools/emit_room_puzzles.py, whose helpers place them; the task 
 collection that finishes the room. Only these puzzles' own objects and tasks are replaced, so
 this script and the other room emitters run in any order, again and again. Object ids of a
 room's close-ups here start at 160000, 1000 apart; the triggers stand on a row of their own at
-y -1.0. Art is placeholder sprites. Run from the repository root.
+y 4.1, free in these rooms and above where the other close-ups' pieces lie. Art is placeholder
+sprites. Run from the repository root.
 """
 
 import math
@@ -168,7 +169,7 @@ DESIGNS = {"gears": build_gears, "radio": build_radio, "laser_ring": build_laser
            "triple_lock": build_triple_lock}
 
 ID_BASE = 160000
-TRIGGER_ROW = -1.0
+TRIGGER_ROW = 4.1
 
 
 def close_up(p, base):
@@ -178,7 +179,7 @@ def close_up(p, base):
 
 
 def trigger(p, k, count):
-    """On a row of its own at y -1.0, clear of the other room emitters' rows."""
+    """On a row of its own at y 4.1, clear of the other room emitters' rows in these rooms."""
     body, mark = puzzle_trigger(p, k, count)
     body["position"][1], body["scale"] = TRIGGER_ROW, [2, 1.2]
     mark["position"][1] = round(TRIGGER_ROW + 0.9, 2)
