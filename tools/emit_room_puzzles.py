@@ -386,18 +386,17 @@ def room_collection(level):
     return collection
 
 
-def place_puzzles(puzzles, id_base, close_up_of=None, trigger_of=None):
-    """Places `puzzles` room by room, close-up ids from `id_base`, 1000 apart: their close-ups by
-    `close_up_of` (p, base) and triggers by `trigger_of` (p, k, count), this script's (kinds in
-    DESIGNS) when not given."""
-    close_up_of, trigger_of = close_up_of or close_up, trigger_of or trigger
+def place_puzzles(puzzles, id_base, close_up_of=None, trigger_of=None, is_solved=None):
+    """Places `puzzles` (their kinds in DESIGNS) room by room, close-up ids from `id_base`, 1000 apart;
+    another emitter passes its own close-up and trigger makers and the test of which puzzles get a task."""
+    close_up_of, trigger_of, is_solved = close_up_of or close_up, trigger_of or trigger, is_solved or is_minigame
     rooms = {}
     for p in puzzles:
         rooms.setdefault(p["room"], []).append(p)
     for room, in_room in rooms.items():
         place_in_room(room, in_room, [close_up_of(p, id_base + 1000 * k) for k, p in enumerate(in_room)],
                       [trigger_of(p, k, len(in_room)) for k, p in enumerate(in_room)],
-                      [task(p) for p in in_room if is_minigame(p)], room_collection)
+                      [task(p) for p in in_room if is_solved(p)], room_collection)
 
 
 def main():

@@ -50,6 +50,10 @@
 #include "game/puzzles/timing/TimingTypes.h"
 #include "game/puzzles/turning/TurningTypes.h"
 #include "game/puzzles/typewriter/TypewriterTypes.h"
+#include "game/puzzles/gears/GearsTypes.h"
+#include "game/puzzles/laserring/LaserRingTypes.h"
+#include "game/puzzles/triplelock/TripleLockTypes.h"
+#include "game/puzzles/waves/WavesTypes.h"
 
 namespace game {
 
@@ -102,6 +106,10 @@ void registerPuzzleTypes() {
     registerRobotArmTypes();
     registerConveyorTypes();
     registerKnightTypes();
+    registerGearsTypes();
+    registerWavesTypes();
+    registerLaserRingTypes();
+    registerTripleLockTypes();
 }
 
 } // namespace game

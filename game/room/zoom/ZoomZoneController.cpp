@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
@@ -305,6 +306,8 @@ void ZoomZoneController::ApplyDepthLook(ZoomZoneClickObject* top) {
         }
         for (engine::MeshRenderer* mesh : content->getComponentsInChildren<engine::MeshRenderer>(true))
             mesh->sortingLayerName = layer;
+        for (engine::LineRenderer* line : content->getComponentsInChildren<engine::LineRenderer>(true))
+            line->sortingLayerName = layer;
         for (engine::SpriteMask* mask : content->getComponentsInChildren<engine::SpriteMask>(true)) {
             if (mask->gameObject()->getComponent<SkipAddingZoomZoneMaterial>()) continue;
             mask->frontSortingLayer = layer;

@@ -2,6 +2,7 @@
 // and chains, the drop onto a closed zone, crafting zones and the hint path.
 #include "ZoomZoneTestUtil.h"
 
+#include "engine/render/LineRenderer.h"
 #include "game/hints/HintManager.h"
 #include "game/level/Constants.h"
 #include "game/room/DroppableObject.h"
@@ -26,6 +27,7 @@ TEST_F(ZoomZoneTest, AZoneOpenedFromItsTriggerTakesTheStackLayerMaterialAndMiniG
     auto* own = world().createObject("OwnLook", content(drawer));
     own->addComponent<game::SkipAddingZoomZoneMaterial>();
     auto* ownSprite = own->addComponent<engine::SpriteRenderer>();
+    auto* beam = world().createObject("Beam", content(drawer))->addComponent<engine::LineRenderer>();
     ZoomZoneClickObject* t = trigger("Drawer", {3, -2});
     ready();
     int finished = 0;
@@ -42,6 +44,7 @@ TEST_F(ZoomZoneTest, AZoneOpenedFromItsTriggerTakesTheStackLayerMaterialAndMiniG
     EXPECT_FLOAT_EQ(zones->MaterialOf(0)->alpha(), 0);
     EXPECT_EQ(ownSprite->sortingLayerName, "ZoomZone0");
     EXPECT_EQ(ownSprite->sharedMaterial, nullptr) << "a marked sprite keeps its own material";
+    EXPECT_EQ(beam->sortingLayerName, "ZoomZone0") << "lines are drawn with the zone too";
     EXPECT_EQ(art(drawer)->gameObject()->tag(), "colliderTag");
     EXPECT_EQ(drawer->gameObject()->tag(), "Untagged") << "only the subtree is tagged";
     EXPECT_EQ(minigames->currentMinigame.get(), minigame);
