@@ -32,6 +32,7 @@
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
+#include "game/puzzles/roomN/RoomNTypes.h"
 #include "game/puzzles/roomO/RoomOTypes.h"
 #include "game/puzzles/scale/ScaleTypes.h"
 #include "game/puzzles/sliders/SliderTypes.h"
@@ -84,6 +85,7 @@ void registerPuzzleTypes() {
     registerPathGridTypes();
     registerDrawerTypes();
     registerRoomOTypes();
+    registerRoomNTypes();
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
-// Rooms K1, K5, L4, L5, M3, M4 and N3, whose puzzles are all built, each
+// Rooms K1, K5, L4, L5, M3, M4, M5 and N3, whose puzzles are all built, each
 // played from its start to its finish over the test protocol, with players
 // for the element lockbox, the card table, the rings, the ball box, the
-// moving dots, the star, the marble rings, the flowers and the cards.
-#include "WireRoomPlay.h"
+// moving dots, the star, the marble rings, the flowers and the cards (the
+// shared boards' and families' players for the rest).
+#include "WireBoardPlayers.h"
+#include "WireFamilyPlayers.h"
 
 #include "game/puzzles/rooms/BallSort.h"
 #include "game/puzzles/marbles/MarbleType.h"
@@ -17,15 +19,6 @@ using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
 
-// The object of `puzzle` whose package id is `id`.
-const Json* objectWithId(const Json& puzzle, int id) {
-    if (puzzle.value("id", -1) == id) return &puzzle;
-    if (!puzzle.contains("children")) return nullptr;
-    for (const Json& child : puzzle.at("children"))
-        if (const Json* found = objectWithId(child, id)) return found;
-    return nullptr;
-}
-
 // The three symbols of the solution, tapped in turn.
 void playLockbox(Client& client, const Json& puzzle) {
     const std::string name = puzzle.at("name");
@@ -39,7 +32,7 @@ void playLockbox(Client& client, const Json& puzzle) {
 // Each card dragged onto its own slot.
 void playCards(Client& client, const Json& puzzle) {
     for (const Json* card : e2e::partsOf(puzzle, "SlotPiece")) {
-        const Json* slot = objectWithId(puzzle, e2e::fieldsOf(*card, "SlotPiece").at("correctTriggerPos").at("ref"));
+        const Json* slot = e2e::withId(puzzle, e2e::fieldsOf(*card, "SlotPiece").at("correctTriggerPos").at("ref"));
         ASSERT_TRUE(slot) << card->at("name") << " has no slot";
         e2e::send(client, "drag", e2e::testIdOf(*card), e2e::testIdOf(*slot));
         client.Wait(300);
@@ -80,7 +73,7 @@ void playBalls(Client& client, const Json& puzzle) {
         boxes.emplace_back();
         names.emplace_back();
         for (const Json& ref : f.at("pozicije")) {
-            const Json* position = objectWithId(puzzle, ref.at("ref"));
+            const Json* position = e2e::withId(puzzle, ref.at("ref"));
             ASSERT_TRUE(position);
             const auto balls = e2e::partsOf(*position, "BallPiece");
             boxes.back().push_back(balls.empty() ? -1 : e2e::fieldsOf(*balls[0], "BallPiece").at("index").get<int>());
@@ -242,12 +235,14 @@ const CloseUpPlayer kOwnPlayers[] = {
     {"MarbleRingsMinigame", [](Client& c, const Json& o, const std::string&) { playMarbles(c, o); }},
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playFlowers(c, o); }},
     {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playPairs(c, o); }},
+    {"KeypadFrame", e2e::playFrame},
+    {"FreeCellBoard", e2e::playFreeCell},
 };
 
 class WireRoomPuzzlesJ5N3 : public ::testing::TestWithParam<PlayedRoom> {};
 
 TEST_P(WireRoomPuzzlesJ5N3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
-    e2e::playRoom(GetParam(), kOwnPlayers);
+    e2e::playRoom(GetParam(), e2e::withFamilyPlayers(kOwnPlayers));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,6 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"L5", {{"DiodePanel", "Diodes"}, {"DotBoard", "MovingDots"}}},
                       PlayedRoom{"M3", {{"StarTable", "Star"}}},
                       PlayedRoom{"M4", {{"MarbleTable", "MarbleRings"}, {"Cabinet", "VerticalLock"},
+                                        {"Door", "TransitionDoor"}}},
+                      PlayedRoom{"M5", {{"PhoneDesk", "Phone"}, {"WallClock", "Clock"}, {"DiscStand", "MetalDiscs"},
+                                        {"TileFrame", "TilePuzzle"}, {"Panel", "ColourLock"},
                                         {"Door", "TransitionDoor"}}},
                       PlayedRoom{"N3", {{"FlowerPot", "Flowers"}, {"CardBox", "Cards"}, {"RockPile", "RockRings"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
