@@ -10,7 +10,7 @@
 // flag. A close-up shut during an exchange sets the books on their places.
 // Places that are not the books' flags in some order are reported at wake.
 
-#include "game/puzzles/roomN/LateClosingController.h"
+#include "game/puzzles/designs/LateClosingController.h"
 #include "game/puzzles/roomN/ShelfBook.h"
 
 #include "engine/core/Handle.h"

@@ -8,7 +8,7 @@
 // reported at wake.
 
 #include "game/puzzles/roomN/AnimalCog.h"
-#include "game/puzzles/roomN/LateClosingController.h"
+#include "game/puzzles/designs/LateClosingController.h"
 
 #include "engine/core/Handle.h"
 

@@ -6,7 +6,7 @@
 // A display without fields is reported at wake.
 
 #include "game/puzzles/roomN/DisplayField.h"
-#include "game/puzzles/roomN/LateClosingController.h"
+#include "game/puzzles/designs/LateClosingController.h"
 
 #include "engine/core/Handle.h"
 

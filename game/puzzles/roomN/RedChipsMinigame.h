@@ -12,7 +12,7 @@
 // Numbers that do not give each field its chip are reported at wake.
 
 #include "game/puzzles/roomN/ChipField.h"
-#include "game/puzzles/roomN/LateClosingController.h"
+#include "game/puzzles/designs/LateClosingController.h"
 #include "game/puzzles/roomN/RedChip.h"
 
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 // judgement 0.5 s after an exchange and a close-up shut mid-exchange; display
 // toggles; red chips sent to the last free field along their hops, the
 // reset, a full track; the delayed skip and data reported at wake.
-#include "../locks/LockRig.h"
+#include "RoomNRig.h"
 
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -19,6 +19,7 @@
 #include <functional>
 
 using namespace lock_test;
+using room_n_test::ReportCase;
 
 namespace {
 
@@ -27,7 +28,7 @@ float wrapped(float degrees) {
     return d < 0 ? d + 360.0f : d;
 }
 
-class RoomN2PuzzlesTest : public LockRig {
+class RoomN2PuzzlesTest : public room_n_test::RoomNRig {
 public:
     game::CogsMinigame* cogs(std::vector<std::pair<int, int>> quarters) {
         auto* c = root->addComponent<game::CogsMinigame>();
@@ -322,12 +323,7 @@ TEST_F(RoomN2PuzzlesTest, AChipTravellingAsTheCloseUpShutsLandsOnItsFieldAndASki
 }
 
 TEST_F(RoomN2PuzzlesTest, DataThatCannotBeSolvedIsReportedAtWake) {
-    struct Case {
-        const char* what;
-        std::function<game::MiniGameInputController*(RoomN2PuzzlesTest&)> build;
-        const char* says;
-    };
-    const Case cases[] = {
+    const ReportCase<RoomN2PuzzlesTest> cases[] = {
         {"a cog's quarter beyond 3", [](RoomN2PuzzlesTest& t) { return t.cogs({{0, 4}}); }, "not 0 to 3"},
         {"two books on one place", [](RoomN2PuzzlesTest& t) { return t.shelf({1, 1}); }, "two books"},
         {"a place no flag names", [](RoomN2PuzzlesTest& t) { return t.shelf({0, 5}); }, "flags"},
@@ -336,14 +332,7 @@ TEST_F(RoomN2PuzzlesTest, DataThatCannotBeSolvedIsReportedAtWake) {
          [](RoomN2PuzzlesTest& t) { return t.track({game::ArcMode::None, game::ArcMode::None}, {1, 1}); },
          "field 0 has 0 chips"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        engine::LogCapture log;
-        open(c.build(*this));
-        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.says));
-        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Lock")) << "the report names the object";
-    }
+    expectReportedAtWake<RoomN2PuzzlesTest>(*this, cases);
 }
 
 } // namespace

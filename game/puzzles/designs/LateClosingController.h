@@ -1,5 +1,5 @@
 #pragma once
-// Base of the controllers of Room N2: a skip finishes 0.5 s later ("Close"),
+// Base of the controllers whose skip finishes 0.5 s later ("Close"),
 // at once should the close-up shut first. ReleaseExitIn clears
 // `isAnimationActive` some seconds after its last call (an earlier pending
 // release is dropped), under the name of the delayed call.
@@ -23,7 +23,7 @@ public:
     bool skipped() const { return skipped_; }
 
 protected:
-    LateClosingController() : OnceFinishedController("GAME FINISHED!!!!") {}
+    explicit LateClosingController(const char* finishLine = "GAME FINISHED!!!!") : OnceFinishedController(finishLine) {}
 
     // Clears `isAnimationActive` `seconds` from now through `callName`.
     void ReleaseExitIn(float seconds, const char* callName);

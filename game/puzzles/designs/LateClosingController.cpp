@@ -1,4 +1,4 @@
-#include "game/puzzles/roomN/LateClosingController.h"
+#include "game/puzzles/designs/LateClosingController.h"
 
 #include "engine/log/Log.h"
 
