@@ -10,6 +10,7 @@ at 90000, 1000 apart. Art is placeholder sprites. Run from the repository
 root.
 """
 
+import json
 import math
 import pathlib
 import sys
@@ -579,6 +580,52 @@ DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards,
 
 ID_BASE = 90000
 
+# The sounds that the new puzzles' reactions play, by puzzle: reaction id -> sound item. Each
+# room loads them as its level sound effects (catalogue entries "Audio/<room>/<item>").
+SOUNDS = {
+    "MetalDiscs": {"MetalDiscsSet": "Slide_1"},
+    "TilePuzzle": {"pieceRelease": "Slide_2"},
+    "FoxRun": {"foxCoinCollected": "Coin_Click", "foxStop": "Negative_Gameplay"},
+    "Cogs": {"pieceRelease": "Wheel_Arrow_Click"},
+    "Bookshelf": {"pieceRelease": "Click_Page_Turn"},
+    "Display": {"pieceRelease": "Click_Enter"},
+    "RedChips": {"pieceRelease": "Slide_3"},
+}
+
+
+def sound_answers(p):
+    """The puzzle's ReactionObject playing its SOUNDS, or none."""
+    sounds = SOUNDS.get(p["name"])
+    if not sounds:
+        return []
+    return [{"type": "ReactionObject", "fields": {"reactionEvents": [
+        {"reactionId": r, "reactionType": "PlaySound", "soundItem": item} for r, item in sounds.items()]}}]
+
+
+def with_sounds(o, p):
+    """Adds the puzzle's sound answers to the ReactionObject of `o`, or as one."""
+    answers = sound_answers(p)
+    own = next((c for c in o["components"] if c["type"] == "ReactionObject"), None)
+    if own and answers:
+        own["fields"]["reactionEvents"] += answers[0]["fields"]["reactionEvents"]
+    else:
+        o["components"] += answers
+
+
+def register_sounds(rooms):
+    """Catalogue entries for the rooms' puzzle sounds, replaced by address."""
+    path = pathlib.Path("content") / "catalogue.json"
+    catalogue = json.loads(path.read_text())
+    wanted = [{"address": f"Audio/{room}/{item}", "file": "audio/Click.wav", "type": "audio",
+               "labels": ["Audio", f"Room {room}", "FXSounds"]}
+              for room, puzzles in rooms.items() for p in puzzles for item in SOUNDS.get(p["name"], {}).values()]
+    addresses = {e["address"] for e in wanted}
+    entries = catalogue["entries"]
+    kept = [e for e in entries if e["address"] not in addresses]
+    if kept + wanted != entries:
+        catalogue["entries"] = kept + wanted
+        path.write_text(json.dumps(catalogue, indent=2) + "\n")
+
 
 def discs(close_up_zone):
     """Round colliders for the metal discs."""
@@ -589,13 +636,13 @@ def discs(close_up_zone):
 
 
 def close_up(p, base):
-    if p["kind"] == "pieces":
-        return discs(frames.close_up(p, base))
     if p["kind"] in frames.DESIGNS:
-        return frames.close_up(p, base)
+        z = frames.close_up(p, base)
+        with_sounds(z["children"][0]["children"][1], p)
+        return discs(z) if p["kind"] == "pieces" else z
     controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base))
     components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
-    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+    return zone(p["name"], components + [{"type": controller, "fields": fields}] + sound_answers(p), children, body)
 
 
 def trigger(p, k, count):
@@ -615,6 +662,7 @@ def main():
                       [trigger(p, k, len(puzzles)) for k, p in enumerate(puzzles)],
                       [t for p in puzzles for t in frames.tasks(p)], room_collection)
         frames.place_level_extras(room, puzzles)
+    register_sounds(rooms)
 
 
 if __name__ == "__main__":
