@@ -208,6 +208,24 @@ TEST_F(RoomN2PuzzlesTest, ABookshelfShutDuringAnExchangeSetsTheBooksOnTheirPlace
     EXPECT_EQ(completed, 1) << "the solve the shut close-up held is told once it opens";
 }
 
+TEST_F(RoomN2PuzzlesTest, ASkipBeforeAPendingJudgementFinishesOnce) {
+    auto* s = shelf({1, 0});
+    open(s);
+    tap(book(*s, 0));
+    tap(book(*s, 1)); // the exchange that solves it, judged 0.5 s later
+    hub->Skip();
+    seconds(1);
+    EXPECT_EQ(completed, 1) << "the judgement after the skip finishes nothing again";
+
+    restart();
+    auto* c = cogs({{3, 0}});
+    open(c);
+    tap(cog(*c, 0)); // the turn that solves it ends after the skip
+    hub->Skip();
+    seconds(1);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(RoomN2PuzzlesTest, DisplayFieldsToggleAndTheDisplayIsJudgedAfterEachToggle) {
     auto* d = display({{false, true}, {false, true}});
     open(d);
