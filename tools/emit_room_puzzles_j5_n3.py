@@ -65,9 +65,10 @@ PUZZLES = [
     # the red chips: a tapped chip slides in and hops to the last free field; field k wants chip k
     puzzle("N2", "RedChips", "ChipBoard", "chips", rest=[2, 0, 3, 1], arcs=["Up", "Up", "None", "Down"]),
     # the fox runner: the first layer carries the hedgehogs (below the fox's feet, so a jump clears
-    # them) and the coins on the fox's ground, by their x on the layer; ten coins finish it
-    puzzle("N1", "FoxRun", "ArcadeMachine", "runner", speed=-6, distance=18, hedgehogs=[6, 12],
-           coins=[-2, -1, 0, 1, 2, 3, 9, 14.5]),
+    # them; the first meets the fox 2 s after the start) and the coins on the fox's ground, by their
+    # x on the layer; eight coins pass in a lap and the first two again after the wrap: ten finish it
+    puzzle("N1", "FoxRun", "ArcadeMachine", "runner", speed=-6, distance=18, hedgehogs=[9, 14],
+           coins=[-2, -1, 0, 1, 2, 3, 6, 11.5]),
     puzzle("N3", "Flowers", "FlowerPot", "flowers", pictures=4, start=[0, 2, 3, 1], final=[2, 2, 1, 3]),
     # the cards: fixed pairs; one wrong pair covers every card again
     puzzle("N3", "Cards", "CardBox", "cards_n3", pairs=[1, 0, 2, 1, 3, 0, 2, 3]),
@@ -528,7 +529,7 @@ def build_runner(p, ids):
            "children": [art(f"{name}Sky", [0.55, 0.75, 0.95, 1], [0, 0, 0], [8, 3.6])]}
     ground = art("Ground", [0.35, 0.55, 0.25, 1], [0, -1.6, 0.02], [8, 0.5])
     # what scrolls beyond the screen's edges stays behind these
-    frames_ = [art(f"Edge{k}", [0.2, 0.2, 0.22, 1], [side * 10.2, 0, -0.3], [12, 4.4]) for k, side in enumerate((-1, 1))]
+    frames_ = [art(f"{name}Edge{k}", [0.2, 0.2, 0.22, 1], [side * 10.2, 0, -0.3], [12, 4.4]) for k, side in enumerate((-1, 1))]
     for o in frames_:
         o["components"][0]["fields"]["order"] = 5
     counts = [{"name": f"{name}Count{n}", "id": ids.take(), "active": n == 0, "position": [1.6, 1.9, -0.2],

@@ -35,8 +35,10 @@ void FoxRunMinigame::awake() {
 
 void FoxRunMinigame::start() { puzzle::fire("foxStart"); }
 
+// Measured in the runner's own space, so that a close-up scaling in as it opens brings nothing near.
 bool FoxRunMinigame::near(const engine::GameObject& o) const {
-    const engine::Vec3 a = o.transform().position(), b = fox->transform().position();
+    const engine::Vec3 a = transform().inverseTransformPoint(o.transform().position());
+    const engine::Vec3 b = transform().inverseTransformPoint(fox->transform().position());
     return std::hypot(a.x - b.x, a.y - b.y) < kTouch;
 }
 

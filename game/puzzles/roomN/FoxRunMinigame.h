@@ -4,7 +4,8 @@
 // each wrap of the first layer shows the first two hedgehogs and coins
 // again. A press on the tap area (FoxRunTapArea) jumps the fox from y -0.67
 // to 1 and back, each half `jumpSpeed` seconds on curve `easeType`, unless a
-// jump or a restart runs. A shown hedgehog within 1 of the fox restarts the
+// jump or a restart runs. A shown hedgehog within 1 of the fox (in the
+// runner's own units, whatever the close-up's scale) restarts the
 // run: the scrolling stops ("foxStop"), the wipe mask closes and opens in
 // `restartSpeed` seconds each, and the run begins again with no coins
 // ("foxStart"). A shown coin within 1 is collected ("foxCoinCollected");
