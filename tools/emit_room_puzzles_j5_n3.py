@@ -10,6 +10,7 @@ at 90000, 1000 apart. Art is placeholder sprites. Run from the repository
 root.
 """
 
+import json
 import math
 import pathlib
 import sys
@@ -19,6 +20,7 @@ from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint  # noqa: 
 from emit_room_puzzles import (PUZZLE_LAYER, PUZZLE_MASK, build_ordered, build_rings, build_sequence,  # noqa: E402
                                build_tiles, collider, grid, puzzle, room_collection, task, zone)
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
+import emit_room_puzzles_a1_e2 as frames  # noqa: E402
 
 ELEMENTS = ["Fire", "Water", "Wind", "Snow", "Mountain", "Thunder"]
 
@@ -48,6 +50,25 @@ PUZZLES = [
     puzzle("M5", "Phone", "PhoneDesk", "phone", buttons=10, sequences=[[1, 4, 7], [2, 5, 8, 0], [3, 6, 9, 1, 4]]),
     # the clock: its parts exchanged by dragging one onto another, judged 0.1 s after each exchange
     puzzle("M5", "Clock", "WallClock", "clock", start=[3, 0, 1, 2]),
+    # the metal discs: the room plays them (each disc a click the scene answers by turning it a
+    # quarter), and a watcher tells the frame to finish once every disc shows its mark
+    puzzle("M5", "MetalDiscs", "DiscStand", "pieces", pictures=4, start=[1, 3, 0, 2], targets=[0, 2, 3, 1]),
+    # the tile puzzle: Room D1's free-cell board, 3 x 3, shuffled by walking the free cell from 8
+    puzzle("M5", "TilePuzzle", "TileFrame", "freecell", columns=3, rows=3, walk=[7, 4, 5, 2, 1, 4]),
+    # the cogs: a tap turns a cog a quarter; each must stand on its solution quarter
+    puzzle("N2", "Cogs", "CogBox", "cogs", start=[1, 3, 2], solution=[0, 1, 0]),
+    # the bookshelf: two clicked books change places; each book belongs on the place of its flag
+    puzzle("N2", "Bookshelf", "Bookcase", "books", start=[2, 0, 4, 1, 3]),
+    # the display: a tap toggles a field; the pattern must equal the solution
+    puzzle("N2", "Display", "DisplayScreen", "display", columns=3,
+           start=[0, 1, 0, 0, 0, 1, 1, 0, 0], solution=[1, 1, 0, 0, 1, 0, 1, 0, 1]),
+    # the red chips: a tapped chip slides in and hops to the last free field; field k wants chip k
+    puzzle("N2", "RedChips", "ChipBoard", "chips", rest=[2, 0, 3, 1], arcs=["Up", "Up", "None", "Down"]),
+    # the fox runner: the first layer carries the hedgehogs (below the fox's feet, so a jump clears
+    # them; the first meets the fox 2 s after the start) and the coins on the fox's ground, by their
+    # x on the layer; eight coins pass in a lap and the first two again after the wrap: ten finish it
+    puzzle("N1", "FoxRun", "ArcadeMachine", "runner", speed=-6, distance=18, hedgehogs=[9, 14],
+           coins=[-2, -1, 0, 1, 2, 3, 6, 11.5]),
     puzzle("N3", "Flowers", "FlowerPot", "flowers", pictures=4, start=[0, 2, 3, 1], final=[2, 2, 1, 3]),
     # the cards: fixed pairs; one wrong pair covers every card again
     puzzle("N3", "Cards", "CardBox", "cards_n3", pairs=[1, 0, 2, 1, 3, 0, 2, 3]),
@@ -372,6 +393,158 @@ def build_clock(p, ids):
     return "SwapBoardMinigame", fields, [face] + parts, [4.6, 4.6]
 
 
+def build_cogs(p, ids):
+    d = p["data"]
+    cogs = []
+    for k, (start, solution) in enumerate(zip(d["start"], d["solution"])):
+        angle = 90 * start
+        animals = [{"name": f"Animal{a}", "position": [round(0.32 * math.cos(math.radians(90 * a - angle)), 3),
+                                                       round(0.32 * math.sin(math.radians(90 * a - angle)), 3), -0.01],
+                    "rotation": [0, 0, -angle], "scale": [0.22, 0.3],
+                    "components": [sprite(tint(a, 4, 0.6), order=2), {"type": "UprightAnimal"}]} for a in range(2)]
+        # the notch shows the quarter the cog stands on
+        notch = art("Notch", [0.1, 0.1, 0.1, 1], [0, 0.42, -0.01], [0.12, 0.16])
+        cogs.append({"name": f"{p['name']}Cog{k}", "id": ids.take(), "position": [round((k - 1) * 2.2, 2), 0.2, -0.1],
+                     "rotation": [0, 0, angle], "scale": [1.9, 1.9],
+                     "components": [sprite(tint(k, len(d["start"]))), {"type": "CircleCollider2D", "fields": {"radius": 0.5}},
+                                    {"type": "AnimalCog", "fields": {"currentIndex": start, "solutionIndex": solution}}],
+                     "children": [notch] + animals})
+    # under each cog a mark where its notch must point
+    marks = [art(f"{p['name']}Goal{k}", [0.3, 0.9, 0.3, 1],
+                 [round(c["position"][0] + 1.15 * math.cos(math.radians(90 + 90 * sol)), 2),
+                  round(0.2 + 1.15 * math.sin(math.radians(90 + 90 * sol)), 2), -0.05], [0.18, 0.18])
+             for k, (c, sol) in enumerate(zip(cogs, d["solution"]))]
+    fields = {"allBlocks": [ref(c["id"], "AnimalCog") for c in cogs]}
+    return "CogsMinigame", fields, cogs + marks, [len(cogs) * 2.2 + 0.6, 3.4]
+
+
+def build_books(p, ids):
+    start = p["data"]["start"]
+    n = len(start)
+
+    def place(k):
+        return round((k - (n - 1) / 2) * 1.0, 2)
+    books = []
+    for k, at in enumerate(start):
+        look_id = ids.take()
+        books.append({"name": f"{p['name']}Book{k}", "id": ids.take(), "position": [place(at), 0, -0.1],
+                      "scale": [0.8, 2.2],
+                      "components": [sprite(tint(k, n), order=3), collider([1, 1]),
+                                     {"type": "ShelfBook", "fields": {"currentPosition": at, "flagID": k,
+                                                                      "selectedLook": ref(look_id)}}],
+                      "children": [art("Selected", [1, 1, 0.6, 0.6], [0, 0, -0.01], [1.1, 1.05], object_id=look_id,
+                                       active=False)]})
+    # each place's flag in the colour of the book it wants
+    flags = [art(f"{p['name']}Flag{k}", tint(k, n), [place(k), -1.45, -0.05], [0.4, 0.3]) for k in range(n)]
+    board = art("Shelf", [0.45, 0.3, 0.2, 1], [0, -1.2, 0.02], [n * 1.0 + 0.4, 0.15])
+    fields = {"allBlocks": [ref(b["id"], "ShelfBook") for b in books]}
+    return "BookshelfMinigame", fields, [board] + flags + books, [n * 1.0 + 0.8, 3.6]
+
+
+def build_display(p, ids):
+    d = p["data"]
+    fields_ = []
+    for k, (on, at) in enumerate(zip(d["start"], grid(len(d["start"]), d["columns"], 1.0))):
+        # the lit square shows while the field is not selected; the dark one stays behind it
+        fields_ += [art(f"Back{k}", [0.15, 0.15, 0.2, 1], [at[0], at[1], -0.05], [0.85, 0.85]),
+                    {"name": f"{p['name']}Field{k}", "id": ids.take(), "position": [at[0], at[1], -0.1],
+                     "scale": [0.85, 0.85],
+                     "components": [dict(sprite([0.4, 0.9, 0.9, 1], order=2), enabled=not on), collider([1, 1]),
+                                    {"type": "DisplayField", "fields": {"fieldSeleceted": bool(on),
+                                                                        "solutionState": bool(d["solution"][k])}}]}]
+    # the solution beside the screen, small
+    hint = [art(f"Wanted{k}", [0.4, 0.9, 0.9, 1] if not want else [0.15, 0.15, 0.2, 1],
+                [round(2.3 + at[0] * 0.3, 2), round(at[1] * 0.3, 2), -0.1], [0.25, 0.25])
+            for k, (want, at) in enumerate(zip(d["solution"], grid(len(d["start"]), d["columns"], 1.0)))]
+    fields = {"allBlocks": [ref(f["id"], "DisplayField") for f in fields_ if "id" in f]}
+    return "DisplayMinigame", fields, fields_ + hint, [4.4, 3.4]
+
+
+# a hop's height over its progress: up and back down
+HOP_CURVE = {"keys": [{"time": 0, "value": 0, "outTangent": 4}, {"time": 0.5, "value": 1},
+                      {"time": 1, "value": 0, "inTangent": -4}]}
+
+
+def build_chips(p, ids):
+    d = p["data"]
+    n = len(d["rest"])
+    fields_, chips, rests, solved = [], [], [], []
+    for k, arc in enumerate(d["arcs"]):
+        x = round(-1.6 + 1.2 * k, 2)
+        fields_.append({"name": f"{p['name']}Field{k}", "id": ids.take(), "position": [x, 0.6, -0.05],
+                        "scale": [1, 1],
+                        "components": [sprite(tint(k, n, 0.45)),
+                                       {"type": "ChipField", "fields": {"arcMode": arc, "arcHeight": 0.6,
+                                                                        "arcCurve": HOP_CURVE}}],
+                        "children": [art("Number", tint(k, n), [0, -0.6, -0.01], [0.3, 0.15])]})
+        solved.append(art(f"Solved{k}", tint(k, n), [x, 0.6, -0.1], [0.8, 0.8]))
+    for k, place in enumerate(d["rest"]):
+        rest_id = ids.take()
+        x = round(-1.8 + 1.2 * place, 2)
+        rests.append({"name": f"Rest{k}", "id": rest_id, "position": [x, -1.4, -0.1]})
+        chips.append({"name": f"{p['name']}Chip{k}", "id": ids.take(), "position": [x, -1.4, -0.1],
+                      "scale": [0.8, 0.8],
+                      "components": [sprite(tint(k, n), order=4), {"type": "CircleCollider2D", "fields": {"radius": 0.5}},
+                                     {"type": "RedChip", "fields": {"chipdID": k, "startPosition": ref(rest_id)}}],
+                      "children": [art("Dot", [0.95, 0.95, 0.95, 1], [0, 0, -0.01], [0.25, 0.25])]})
+    start_id, end_id, look_id = ids.take(), ids.take(), ids.take()
+    entry = [{"name": "Entry", "id": start_id, "position": [-3.4, 1.6, -0.1]},
+             {"name": "SlideEnd", "id": end_id, "position": [-2.8, 0.6, -0.1]},
+             art("Chute", [0.3, 0.3, 0.35, 1], [-3.1, 1.1, -0.02], [0.5, 1.4])]
+    reset = {"name": "ButtonReset", "id": ids.take(), "position": [2.6, -1.4, -0.1], "scale": [0.9, 0.6],
+             "components": [sprite([0.8, 0.3, 0.3, 1]), collider([1, 1])],
+             "children": [art("Pressed", [0.95, 0.95, 0.6, 1], [0, 0, -0.01], [0.9, 0.9], object_id=look_id,
+                              active=False)]}
+    normal_id, skip_id = ids.take(), ids.take()
+    children = [{"name": "Normal", "id": normal_id, "children": fields_ + rests + chips + entry + [reset]},
+                {"name": "Skip", "id": skip_id, "active": False, "children": solved}]
+    fields = {"allChips": [ref(c["id"], "RedChip") for c in chips],
+              "allFields": [ref(f["id"], "ChipField") for f in fields_], "normalObj": ref(normal_id),
+              "skipObj": ref(skip_id), "startPos": ref(start_id), "endPos": ref(end_id), "resetBtn": ref(look_id)}
+    return "RedChipsMinigame", fields, children, [7.4, 4]
+
+
+RUNNER_FOX_X = -3
+RUNNER_GROUND = -0.67  # the fox's feet: the controller's ground height
+
+
+def build_runner(p, ids):
+    d = p["data"]
+    name = p["name"]
+    fox_id, mask_id, layer_id, clouds_id = ids.take(), ids.take(), ids.take(), ids.take()
+    hedgehogs = [art(f"{name}Hedgehog{k}", [0.45, 0.3, 0.2, 1], [x, -1.4, -0.02], [0.6, 0.4], object_id=ids.take())
+                 for k, x in enumerate(d["hedgehogs"])]
+    coins = [art(f"{name}Coin{k}", [1, 0.85, 0.2, 1], [x, RUNNER_GROUND, -0.02], [0.3, 0.3], object_id=ids.take())
+             for k, x in enumerate(d["coins"])]
+    for o in hedgehogs + coins:  # above the sky
+        o["components"][0]["fields"]["order"] = 2
+    layer = {"name": f"{name}Layer0", "id": layer_id, "position": [0, 0, -0.08], "children": hedgehogs + coins}
+    clouds = {"name": f"{name}Clouds", "id": clouds_id, "position": [0, 0, -0.04],
+              "children": [art(f"Cloud{k}", [0.95, 0.95, 1, 1], [x, 1.3, 0], [1.2, 0.4]) for k, x in enumerate([-2, 2, 6, 10])]}
+    fox = {"name": f"{name}Fox", "id": fox_id, "position": [RUNNER_FOX_X, RUNNER_GROUND, -0.1], "scale": [0.6, 0.7],
+           "components": [sprite([0.95, 0.5, 0.15, 1], order=3)],
+           "children": [art("Tail", [1, 1, 1, 1], [-0.55, -0.2, -0.01], [0.4, 0.25])]}
+    # the sky squashed by the restart's wipe (the wipe scales its holder); the ground strip
+    sky = {"name": f"{name}Mask", "id": mask_id, "position": [0, 0.4, 0.03],
+           "children": [art(f"{name}Sky", [0.55, 0.75, 0.95, 1], [0, 0, 0], [8, 3.6])]}
+    ground = art("Ground", [0.35, 0.55, 0.25, 1], [0, -1.6, 0.02], [8, 0.5])
+    # what scrolls beyond the screen's edges stays behind these
+    frames_ = [art(f"{name}Edge{k}", [0.2, 0.2, 0.22, 1], [side * 10.2, 0, -0.3], [12, 4.4]) for k, side in enumerate((-1, 1))]
+    for o in frames_:
+        o["components"][0]["fields"]["order"] = 5
+    counts = [{"name": f"{name}Count{n}", "id": ids.take(), "active": n == 0, "position": [1.6, 1.9, -0.2],
+               "children": [art(f"Pip{k}", [1, 0.85, 0.2, 1], [0.22 * k, 0, 0], [0.16, 0.16]) for k in range(n)] or
+               [art("None", [0.3, 0.3, 0.3, 1], [0, 0, 0], [0.16, 0.16])]} for n in range(11)]
+    tap = {"name": f"{name}TapArea", "id": ids.take(), "position": [0, 0, -0.25],
+           "components": [collider([8, 4]), {"type": "FoxRunTapArea"}]}
+    fields = {"fox": ref(fox_id), "jumpSpeed": 0.35, "restartSpeed": 0.4, "dinoMask": ref(mask_id),
+              "parallaxGroups": [{"distance": d["distance"], "parallaxSpeed": d["speed"], "parallaxGroup": ref(layer_id)},
+                                 {"distance": 8, "parallaxSpeed": -2, "parallaxGroup": ref(clouds_id)}],
+              "jezevi": [ref(h["id"]) for h in hedgehogs], "coins": [ref(c["id"]) for c in coins],
+              "points": [ref(c["id"]) for c in counts], "easeType": 21}
+    return "FoxRunMinigame", fields, [sky, ground, clouds, layer, fox] + frames_ + counts + [tap], [8, 4.4]
+
+
 def build_cards_n3(p, ids):
     pairs = p["data"]["pairs"]
     kinds = max(pairs) + 1
@@ -402,16 +575,75 @@ def build_rock_rings(p, ids):
 DESIGNS = {"scale": build_scale, "lockbox": build_lockbox, "cards": build_cards, "windows": build_windows,
            "balls": build_balls, "fan": build_fan, "diodes": build_diodes, "dots": build_dots,
            "star": build_star, "marbles": build_marbles, "flowers": build_flowers, "cards_n3": build_cards_n3,
-           "phone": build_phone, "clock": build_clock,
+           "phone": build_phone, "clock": build_clock, "cogs": build_cogs, "books": build_books,
+           "display": build_display, "chips": build_chips, "runner": build_runner,
            "rock_rings": build_rock_rings}
 
 ID_BASE = 90000
 
+# The sounds that the new puzzles' reactions play, by puzzle: reaction id -> sound item. Each
+# room loads them as its level sound effects (catalogue entries "Audio/<room>/<item>").
+SOUNDS = {
+    "MetalDiscs": {"MetalDiscsSet": "Slide_1"},
+    "TilePuzzle": {"pieceRelease": "Slide_2"},
+    "FoxRun": {"foxCoinCollected": "Coin_Click", "foxStop": "Negative_Gameplay"},
+    "Cogs": {"pieceRelease": "Wheel_Arrow_Click"},
+    "Bookshelf": {"pieceRelease": "Click_Page_Turn"},
+    "Display": {"pieceRelease": "Click_Enter"},
+    "RedChips": {"pieceRelease": "Slide_3"},
+}
+
+
+def sound_answers(p):
+    """The puzzle's ReactionObject playing its SOUNDS, or none."""
+    sounds = SOUNDS.get(p["name"])
+    if not sounds:
+        return []
+    return [{"type": "ReactionObject", "fields": {"reactionEvents": [
+        {"reactionId": r, "reactionType": "PlaySound", "soundItem": item} for r, item in sounds.items()]}}]
+
+
+def with_sounds(o, p):
+    """Adds the puzzle's sound answers to the ReactionObject of `o`, or as one."""
+    answers = sound_answers(p)
+    own = next((c for c in o["components"] if c["type"] == "ReactionObject"), None)
+    if own and answers:
+        own["fields"]["reactionEvents"] += answers[0]["fields"]["reactionEvents"]
+    else:
+        o["components"] += answers
+
+
+def register_sounds(rooms):
+    """Catalogue entries for the rooms' puzzle sounds, replaced by address."""
+    path = pathlib.Path("content") / "catalogue.json"
+    catalogue = json.loads(path.read_text())
+    wanted = [{"address": f"Audio/{room}/{item}", "file": "audio/Click.wav", "type": "audio",
+               "labels": ["Audio", f"Room {room}", "FXSounds"]}
+              for room, puzzles in rooms.items() for p in puzzles for item in SOUNDS.get(p["name"], {}).values()]
+    addresses = {e["address"] for e in wanted}
+    entries = catalogue["entries"]
+    kept = [e for e in entries if e["address"] not in addresses]
+    if kept + wanted != entries:
+        catalogue["entries"] = kept + wanted
+        path.write_text(json.dumps(catalogue, indent=2) + "\n")
+
+
+def discs(close_up_zone):
+    """Round colliders for the metal discs."""
+    for o in close_up_zone["children"][0]["children"][1]["children"]:
+        o["components"] = [{"type": "CircleCollider2D", "fields": {"radius": 0.6}}
+                           if c["type"] == "BoxCollider2D" else c for c in o.get("components", [])]
+    return close_up_zone
+
 
 def close_up(p, base):
+    if p["kind"] in frames.DESIGNS:
+        z = frames.close_up(p, base)
+        with_sounds(z["children"][0]["children"][1], p)
+        return discs(z) if p["kind"] == "pieces" else z
     controller, fields, children, body = DESIGNS[p["kind"]](p, Ids(base))
     components = [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}}]
-    return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
+    return zone(p["name"], components + [{"type": controller, "fields": fields}] + sound_answers(p), children, body)
 
 
 def trigger(p, k, count):
@@ -429,7 +661,9 @@ def main():
     for room, puzzles in rooms.items():
         place_in_room(room, puzzles, [close_up(p, ID_BASE + 1000 * k) for k, p in enumerate(puzzles)],
                       [trigger(p, k, len(puzzles)) for k, p in enumerate(puzzles)],
-                      [task(p) for p in puzzles], room_collection)
+                      [t for p in puzzles for t in frames.tasks(p)], room_collection)
+        frames.place_level_extras(room, puzzles)
+    register_sounds(rooms)
 
 
 if __name__ == "__main__":

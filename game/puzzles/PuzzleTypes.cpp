@@ -39,6 +39,7 @@
 #include "game/puzzles/roomH/RoomHTypes.h"
 #include "game/puzzles/roomI/RoomITypes.h"
 #include "game/puzzles/roomJ/RoomJTypes.h"
+#include "game/puzzles/roomN/RoomNTypes.h"
 #include "game/puzzles/roomO/RoomOTypes.h"
 #include "game/puzzles/scale/ScaleTypes.h"
 #include "game/puzzles/sliders/SliderTypes.h"
@@ -110,6 +111,7 @@ void registerPuzzleTypes() {
     registerWavesTypes();
     registerLaserRingTypes();
     registerTripleLockTypes();
+    registerRoomNTypes();
 }
 
 } // namespace game

@@ -3,15 +3,13 @@
 // click-to-cycle, free-cell and sliding-block boards, the knitting and the
 // coin rings, the frames (a slot keypad, or pieces the scene clicks) and the
 // tube row and the vial rack besides the shared ones.
-#include "WireRoomPlay.h"
+#include "WireBoardPlayers.h"
 
 #include "game/puzzles/blocks/SlidingBlocksBoard.h"
 #include "game/puzzles/coinrings/CoinRingsSolver.h"
-#include "game/puzzles/freecell/FreeCellSolver.h"
 #include "game/puzzles/knitting/KnittingMinigame.h"
 #include "game/puzzles/pouring/TubeRowMinigame.h"
 #include "game/puzzles/pouring/VialRackMinigame.h"
-#include "game/room/mechanics/Keypad.h"
 
 #include <gtest/gtest.h>
 
@@ -24,38 +22,10 @@ namespace {
 using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
-
-// Each tile tapped on until it shows its first target (the vent's tiles too).
-void playTiles(Client& client, const Json& puzzle, const std::string&) {
-    for (const Json* tile : e2e::partsOf(puzzle, "CycleTile")) {
-        const Json& fields = e2e::fieldsOf(*tile, "CycleTile");
-        const int pictures = static_cast<int>(fields.at("piecesSprites").size());
-        const int from = fields.at("currentID"), to = fields.at("finalID");
-        const int taps = fields.value("twoState", false) ? (from != to ? 1 : 0) : ((to - from) % pictures + pictures) % pictures;
-        for (int t = 0; t < taps; ++t) {
-            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*tile))) << tile->value("name", "");
-            client.Wait(100);
-        }
-    }
-}
-
-// Each slot of the frame's keypad tapped round to its code's symbol (every
-// slot starts on its first), then the frame's pieces like tiles.
-void playFrame(Client& client, const Json& puzzle, const std::string& mark) {
-    for (const Json* keypad : e2e::partsOf(puzzle, "Keypad")) {
-        const std::string code = e2e::fieldsOf(*keypad, "Keypad").at("code");
-        const std::vector<const Json*> slots = e2e::partsOf(*keypad, "KeypadSlot");
-        ASSERT_EQ(slots.size(), code.size()) << "a slot for each symbol of the code";
-        for (size_t k = 0; k < slots.size(); ++k) {
-            const int taps = game::Keypad::GetIntFromString(code, k);
-            for (int t = 0; t < taps; ++t) {
-                EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*slots[k]))) << slots[k]->value("name", "");
-                client.Wait(120); // the symbol slides in
-            }
-        }
-    }
-    playTiles(client, puzzle, mark);
-}
+using e2e::playFrame;
+using e2e::playFreeCell;
+using e2e::playTiles;
+using e2e::withId;
 
 // The tubes dragged onto each other along a shortest way to four blue layers in one.
 void playTubes(Client& client, const Json& puzzle, const std::string&) {
@@ -93,38 +63,6 @@ void playVials(Client& client, const Json& puzzle, const std::string&) {
     for (const auto& [from, to] : *way) {
         e2e::send(client, "drag", ids.at(static_cast<size_t>(from)), ids.at(static_cast<size_t>(to)));
         client.Wait(1000); // a layer each 0.2 s
-    }
-}
-
-// The object of the package with this object id.
-const Json* withId(const Json& object, int id) {
-    if (object.value("id", -1) == id) return &object;
-    if (!object.contains("children")) return nullptr;
-    for (const Json& child : object.at("children"))
-        if (const Json* found = withId(child, id)) return found;
-    return nullptr;
-}
-
-// The tiles tapped along a shortest way to the solved board.
-void playFreeCell(Client& client, const Json& puzzle, const std::string&) {
-    const Json& fields = e2e::fieldsOf(puzzle, "FreeCellBoard");
-    const Json* free = withId(puzzle, fields.at("freeTile").at("ref"));
-    ASSERT_TRUE(free) << "no free cell";
-    std::map<int, free_cell_test::Cell> cells{
-        {fields.at("freeTileID").get<int>(), {free->at("position")[0], free->at("position")[1]}}};
-    std::vector<free_cell_test::Tile> tiles;
-    std::vector<std::string> ids;
-    for (const Json* tile : e2e::partsOf(puzzle, "FreeCellTile")) {
-        const Json& t = e2e::fieldsOf(*tile, "FreeCellTile");
-        cells[t.at("currentPosID")] = {tile->at("position")[0], tile->at("position")[1]};
-        tiles.push_back({t.at("currentPosID"), t.at("finalID")});
-        ids.push_back(e2e::testIdOf(*tile));
-    }
-    const std::vector<size_t> taps = free_cell_test::solve(cells, tiles);
-    EXPECT_FALSE(taps.empty()) << "no slides solve the board";
-    for (size_t k : taps) {
-        EXPECT_NO_THROW(client.Tap(ids[k])) << ids[k];
-        client.Wait(250); // the slide ends
     }
 }
 

@@ -1,8 +1,11 @@
-// Rooms K1, K5, L4, L5, M3, M4 and N3, whose puzzles are all built, each
+// Rooms K1, K5, L4, L5, M3, M4, M5, N1, N2 and N3, whose puzzles are all built, each
 // played from its start to its finish over the test protocol, with players
 // for the element lockbox, the card table, the rings, the ball box, the
-// moving dots, the star, the marble rings, the flowers and the cards.
-#include "WireRoomPlay.h"
+// moving dots, the star, the marble rings, the flowers, the cards, the cogs,
+// the bookshelf, the display, the red chips and the fox runner (the shared
+// boards' and families' players for the rest).
+#include "WireBoardPlayers.h"
+#include "WireFamilyPlayers.h"
 
 #include "game/puzzles/rooms/BallSort.h"
 #include "game/puzzles/marbles/MarbleType.h"
@@ -10,21 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 using e2e::CloseUpPlayer;
 using e2e::Client;
 using e2e::Json;
 using e2e::PlayedRoom;
-
-// The object of `puzzle` whose package id is `id`.
-const Json* objectWithId(const Json& puzzle, int id) {
-    if (puzzle.value("id", -1) == id) return &puzzle;
-    if (!puzzle.contains("children")) return nullptr;
-    for (const Json& child : puzzle.at("children"))
-        if (const Json* found = objectWithId(child, id)) return found;
-    return nullptr;
-}
 
 // The three symbols of the solution, tapped in turn.
 void playLockbox(Client& client, const Json& puzzle) {
@@ -39,7 +36,7 @@ void playLockbox(Client& client, const Json& puzzle) {
 // Each card dragged onto its own slot.
 void playCards(Client& client, const Json& puzzle) {
     for (const Json* card : e2e::partsOf(puzzle, "SlotPiece")) {
-        const Json* slot = objectWithId(puzzle, e2e::fieldsOf(*card, "SlotPiece").at("correctTriggerPos").at("ref"));
+        const Json* slot = e2e::withId(puzzle, e2e::fieldsOf(*card, "SlotPiece").at("correctTriggerPos").at("ref"));
         ASSERT_TRUE(slot) << card->at("name") << " has no slot";
         e2e::send(client, "drag", e2e::testIdOf(*card), e2e::testIdOf(*slot));
         client.Wait(300);
@@ -80,7 +77,7 @@ void playBalls(Client& client, const Json& puzzle) {
         boxes.emplace_back();
         names.emplace_back();
         for (const Json& ref : f.at("pozicije")) {
-            const Json* position = objectWithId(puzzle, ref.at("ref"));
+            const Json* position = e2e::withId(puzzle, ref.at("ref"));
             ASSERT_TRUE(position);
             const auto balls = e2e::partsOf(*position, "BallPiece");
             boxes.back().push_back(balls.empty() ? -1 : e2e::fieldsOf(*balls[0], "BallPiece").at("index").get<int>());
@@ -232,6 +229,100 @@ void playPairs(Client& client, const Json& puzzle) {
     }
 }
 
+// Each cog tapped round to its solution quarter.
+void playCogs(Client& client, const Json& puzzle) {
+    for (const Json* cog : e2e::partsOf(puzzle, "AnimalCog")) {
+        const Json& f = e2e::fieldsOf(*cog, "AnimalCog");
+        for (int t = ((f.value("solutionIndex", 0) - f.value("currentIndex", 0)) % 4 + 4) % 4; t > 0; --t) {
+            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*cog)));
+            client.Wait(350); // the quarter turn ends
+        }
+    }
+}
+
+// Each book out of place clicked, then the book on its flag's place: the two change places.
+void playBooks(Client& client, const Json& puzzle) {
+    std::vector<std::pair<int, std::string>> books; // place, test id
+    std::vector<int> flags;
+    for (const Json* book : e2e::partsOf(puzzle, "ShelfBook")) {
+        const Json& f = e2e::fieldsOf(*book, "ShelfBook");
+        books.emplace_back(f.value("currentPosition", 0), e2e::testIdOf(*book));
+        flags.push_back(f.value("flagID", 0));
+    }
+    for (size_t b = 0; b < books.size(); ++b)
+        for (size_t c = 0; c < books.size() && books[b].first != flags[b]; ++c)
+            if (books[c].first == flags[b]) {
+                EXPECT_NO_THROW(client.Tap(books[b].second));
+                client.Wait(100);
+                EXPECT_NO_THROW(client.Tap(books[c].second));
+                client.Wait(700); // the books glide and are judged
+                std::swap(books[b].first, books[c].first);
+            }
+}
+
+// Each field that differs from the solution toggled once.
+void playDisplay(Client& client, const Json& puzzle) {
+    for (const Json* field : e2e::partsOf(puzzle, "DisplayField")) {
+        const Json& f = e2e::fieldsOf(*field, "DisplayField");
+        if (f.value("fieldSeleceted", false) == f.value("solutionState", false)) continue;
+        EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*field)));
+        client.Wait(100);
+    }
+}
+
+// The chips sent from the highest number down (the track fills from its far
+// end), each once the one before has hopped home.
+void playChips(Client& client, const Json& puzzle) {
+    std::vector<int> hopMs;
+    for (const Json* field : e2e::partsOf(puzzle, "ChipField"))
+        hopMs.push_back(e2e::fieldsOf(*field, "ChipField").value("arcMode", "None") == "None" ? 250 : 400);
+    std::vector<std::pair<int, std::string>> chips; // number, test id
+    for (const Json* chip : e2e::partsOf(puzzle, "RedChip"))
+        chips.emplace_back(e2e::fieldsOf(*chip, "RedChip").value("chipdID", 0), e2e::testIdOf(*chip));
+    std::sort(chips.rbegin(), chips.rend());
+    for (const auto& [number, id] : chips) {
+        EXPECT_NO_THROW(client.Tap(id)) << "chip " << number;
+        int travel = 200 + 300;
+        for (int k = 0; k <= number && k < static_cast<int>(hopMs.size()); ++k) travel += hopMs[static_cast<size_t>(k)];
+        client.Wait(travel);
+    }
+}
+
+// The runner at half speed: the object tree read again and again, and a tap
+// on the tap area whenever a shown hedgehog comes within a jump's reach ahead
+// of the fox, until the ten coins finish it.
+constexpr float kRunnerEdgesApart = 20.4f; // the runner's edge frames, in its own units
+
+void playRunner(Client& client, const Json& puzzle, const std::string& mark) {
+    const std::string name = puzzle.at("name");
+    std::string tapArea;
+    for (const Json* o : e2e::partsOf(puzzle, "FoxRunTapArea")) tapArea = e2e::testIdOf(*o);
+    ASSERT_FALSE(tapArea.empty()) << "no tap area";
+    client.SetTimeScale(0.5f);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto lastJump = std::chrono::steady_clock::now() - std::chrono::seconds(5);
+    for (int poll = 0; std::chrono::steady_clock::now() < until; ++poll) {
+        if (poll % 20 == 0 && e2e::shows(client, mark)) break;
+        float fox = 0, left = 0, right = 0;
+        std::vector<float> hedgehogs;
+        for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects) {
+            if (o.name == name + "Fox") fox = o.positionX;
+            else if (o.name == name + "Edge0") left = o.positionX;
+            else if (o.name == name + "Edge1") right = o.positionX;
+            else if (o.active && o.name.rfind(name + "Hedgehog", 0) == 0) hedgehogs.push_back(o.positionX);
+        }
+        const float unit = (right - left) / kRunnerEdgesApart; // the close-up's scale on screen
+        if (unit <= 0) continue;
+        const bool landed = std::chrono::steady_clock::now() - lastJump > std::chrono::milliseconds(1500);
+        for (float x : hedgehogs)
+            if (const float dx = (x - fox) / unit; landed && dx > 1.3f && dx < 2.7f) {
+                EXPECT_NO_THROW(client.Tap(tapArea, 0.05f));
+                lastJump = std::chrono::steady_clock::now();
+            }
+    }
+    client.SetTimeScale(1.0f);
+}
+
 const CloseUpPlayer kOwnPlayers[] = {
     {"ElementLockbox", [](Client& c, const Json& o, const std::string&) { playLockbox(c, o); }},
     {"SlotPuzzle", [](Client& c, const Json& o, const std::string&) { playCards(c, o); }},
@@ -242,12 +333,19 @@ const CloseUpPlayer kOwnPlayers[] = {
     {"MarbleRingsMinigame", [](Client& c, const Json& o, const std::string&) { playMarbles(c, o); }},
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playFlowers(c, o); }},
     {"PairsMemory", [](Client& c, const Json& o, const std::string&) { playPairs(c, o); }},
+    {"KeypadFrame", e2e::playFrame},
+    {"FreeCellBoard", e2e::playFreeCell},
+    {"CogsMinigame", [](Client& c, const Json& o, const std::string&) { playCogs(c, o); }},
+    {"BookshelfMinigame", [](Client& c, const Json& o, const std::string&) { playBooks(c, o); }},
+    {"DisplayMinigame", [](Client& c, const Json& o, const std::string&) { playDisplay(c, o); }},
+    {"RedChipsMinigame", [](Client& c, const Json& o, const std::string&) { playChips(c, o); }},
+    {"FoxRunMinigame", playRunner},
 };
 
 class WireRoomPuzzlesJ5N3 : public ::testing::TestWithParam<PlayedRoom> {};
 
 TEST_P(WireRoomPuzzlesJ5N3, ADriverPlaysTheRoomFromItsPackageToItsStoredFinish) {
-    e2e::playRoom(GetParam(), kOwnPlayers);
+    e2e::playRoom(GetParam(), e2e::withFamilyPlayers(kOwnPlayers));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,6 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayedRoom{"M3", {{"StarTable", "Star"}}},
                       PlayedRoom{"M4", {{"MarbleTable", "MarbleRings"}, {"Cabinet", "VerticalLock"},
                                         {"Door", "TransitionDoor"}}},
+                      PlayedRoom{"M5", {{"PhoneDesk", "Phone"}, {"WallClock", "Clock"}, {"DiscStand", "MetalDiscs"},
+                                        {"TileFrame", "TilePuzzle"}, {"Panel", "ColourLock"},
+                                        {"Door", "TransitionDoor"}}},
+                      PlayedRoom{"N1", {{"ArcadeMachine", "FoxRun"}}},
+                      PlayedRoom{"N2", {{"CogBox", "Cogs"}, {"Bookcase", "Bookshelf"}, {"DisplayScreen", "Display"},
+                                        {"ChipBoard", "RedChips"}}},
                       PlayedRoom{"N3", {{"FlowerPot", "Flowers"}, {"CardBox", "Cards"}, {"RockPile", "RockRings"}}}),
     [](const ::testing::TestParamInfo<PlayedRoom>& row) { return std::string(row.param.room); });
 

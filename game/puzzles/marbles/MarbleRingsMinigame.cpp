@@ -14,7 +14,6 @@ namespace game {
 namespace {
 constexpr float kTurn = -72.0f;
 constexpr float kExitSeconds = 0.2f;
-constexpr float kCloseSeconds = 0.5f;
 
 float distance(engine::Vec3 a, engine::Vec3 b) {
     const engine::Vec3 d = a - b;
@@ -57,7 +56,7 @@ MarbleRing* MarbleRingsMinigame::ringOf(engine::GameObject* o) const { return o 
 void MarbleRingsMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
     MiniGameInputController::Pressed(screenPos, hit);
     MarbleRing* ring = ringOf(hit.gameObject());
-    if (!ring || solved() || skipped_ || blockClick_) return;
+    if (!ring || inputClosed() || blockClick_) return;
     isAnimationActive = true;
     tempBlock_ = ring;
 }
@@ -65,10 +64,9 @@ void MarbleRingsMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D h
 void MarbleRingsMinigame::Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) {
     MiniGameInputController::Released(screenPos, isClick, hit);
     MarbleRing* ring = tempBlock_.get();
-    if (!ring || solved() || skipped_ || blockClick_) return;
+    if (!ring || inputClosed() || blockClick_) return;
     // the back button is let go after every release that follows a ring press
-    stopRoutine(exit_);
-    exit_ = startRoutine(Later(kExitSeconds, &MarbleRingsMinigame::EnableExitFromZZ), "EnableExitFromZZ");
+    ReleaseExitIn(kExitSeconds, "EnableExitFromZZ");
     if (!ringOf(hit.gameObject())) {
         tempBlock_ = nullptr;
         return;
@@ -143,27 +141,6 @@ void MarbleRingsMinigame::CheckIfFinished() {
     Finish();
 }
 
-engine::Routine MarbleRingsMinigame::Later(float seconds, void (MarbleRingsMinigame::*call)()) {
-    co_await engine::WaitSeconds{seconds};
-    (this->*call)();
-}
-
 void MarbleRingsMinigame::EnableExitFromZZ() { isAnimationActive = false; }
-
-void MarbleRingsMinigame::Close() { Finish(); }
-
-void MarbleRingsMinigame::OnControllerDisabled() {
-    MiniGameInputController::OnControllerDisabled();
-    if (skipped_ && !finished()) Finish(); // the close came before the delayed finish
-}
-
-void MarbleRingsMinigame::MiniGameSkipped() {
-    engine::Log::info(actualMiniGameID, "MiniGameSkipped !!!!");
-    MiniGameInputController::MiniGameSkipped();
-    if (skipped_ || finished()) return;
-    skipped_ = true;
-    stopRoutine(close_);
-    close_ = startRoutine(Later(kCloseSeconds, &MarbleRingsMinigame::Close), "Close");
-}
 
 } // namespace game

@@ -12,7 +12,7 @@
 // the rings are not turned. Data with no marks, or colours the marbles
 // cannot match, is reported at wake.
 
-#include "game/puzzles/designs/OnceFinishedController.h"
+#include "game/puzzles/designs/LateClosingController.h"
 #include "game/puzzles/marbles/MarblePiece.h"
 #include "game/puzzles/marbles/MarbleRing.h"
 
@@ -24,9 +24,9 @@
 
 namespace game {
 
-class MarbleRingsMinigame : public OnceFinishedController {
+class MarbleRingsMinigame : public LateClosingController {
 public:
-    MarbleRingsMinigame() { actualMiniGameID = "MarbleRingsMinigame"; }
+    MarbleRingsMinigame() : LateClosingController("Finished!") { actualMiniGameID = "MarbleRingsMinigame"; }
 
     std::vector<engine::Handle<MarbleRing>> allBlocks;
     std::vector<engine::Handle<MarblePiece>> allBalls;
@@ -34,14 +34,11 @@ public:
     float tolerance = 0.3f;
     float turnSeconds = 0.2f;
 
-    void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
-    void MiniGameSkipped() override;
 
     void CheckIfFinished();
     void EnableExitFromZZ();
-    void Close();
     std::string Unsolvable() const override;
 
     bool turning() const { return blockClick_; }
@@ -50,14 +47,10 @@ private:
     MarbleRing* ringOf(engine::GameObject* o) const;
     void SetupMarblesForBlock(MarbleRing& ring);
     engine::Routine Turn(engine::Handle<MarbleRing> ring);
-    engine::Routine Later(float seconds, void (MarbleRingsMinigame::*call)());
     MarblePiece* nearestMark(engine::Vec3 at) const;
 
     engine::Handle<MarbleRing> tempBlock_;
     bool blockClick_ = false;
-    bool skipped_ = false;
-    engine::RoutineHandle exit_;
-    engine::RoutineHandle close_;
 };
 
 } // namespace game
