@@ -9,13 +9,20 @@ SpecialOfferDiscount{,Xmas}Dialog.json and the packs' success dialogs
 PackPurchase{Starter,Standard,Temp}Dialog.json, each opened by its dialog id. Texts
 carry their text ids (4100-4199). Rerunnable: the files are replaced whole.
 It also gives the offers' controller in content/scenes/ui/HudServices.json
-its starter pack (the same item as the store catalogue's "starter_pack" in
-content/scenes/Start.json), leaving the rest of that scene as it is.
+its packs, video offers, coupon and discount (the paid packs are the same
+items as the store catalogue's in content/scenes/Start.json, where the
+standard and temporary packs are added, with their products on the local
+store), leaving the rest of that scene as it is. The level-done dialog's
+continue button starts the paid packs, and the main menu gets a button per
+pack (content/scenes/ui/LevelDoneDialog.json, MainMenu.json; only those
+objects change).
 """
 
 import argparse
 import json
 import pathlib
+
+from generate_shop_scene import add_to_store
 
 CANVAS = 'UI/DialogCanvas/'
 
@@ -191,14 +198,64 @@ def scenes():
     }
 
 
-# The starter pack: sold on the store as "starter_pack", from the second level
+def reward(kind, amount):
+    return {"itemType": kind, "amount": amount}
+
+
+# The starter pack: sold on the store as "starter_pack", from the third level
 # on, once per install, for two days.
 STARTER_PACK = {
     "item": {"remoteConfigId": "starter_pack", "itemType": "SpecialOffer", "purchaseType": "Consumable",
              "inAppPurchaseKey": "starter_pack", "removeAds": True,
-             "rewards": [{"itemType": "Coins", "amount": 1000}, {"itemType": "Hints", "amount": 5}]},
-    "duration": 172800, "activateOnLevel": 2, "maxActivationCount": 1, "offerNorAvailableForXHours": 72,
+             "rewards": [reward("Coins", 1000), reward("Hints", 5)]},
+    "duration": 172800, "activateOnLevel": 3, "maxActivationCount": 1, "offerNorAvailableForXHours": 72,
 }
+# The standard pack: from the fifth level on, a day at a time, three times,
+# two days apart, against a crossed-out price.
+STANDARD_PACK = {
+    "item": {"remoteConfigId": "special_offer", "itemType": "SpecialOffer", "purchaseType": "Consumable",
+             "inAppPurchaseKey": "special_offer",
+             "rewards": [reward("Coins", 2000), reward("Hints", 10), reward("Skips", 3)]},
+    "duration": 86400, "activateOnLevel": 5, "maxActivationCount": 3, "offerNorAvailableForXHours": 48,
+    "oldPriceProductID": "special_offer_was",
+}
+# The temporary pack: from the eighth level on, six hours at a time, twice.
+TEMP_PACK = {
+    "item": {"remoteConfigId": "special_offer_temp", "itemType": "SpecialOffer", "purchaseType": "Consumable",
+             "inAppPurchaseKey": "special_offer_temp",
+             "rewards": [reward("Coins", 1500), reward("Skips", 5)]},
+    "duration": 21600, "activateOnLevel": 8, "maxActivationCount": 2, "offerNorAvailableForXHours": 72,
+    "oldPriceProductID": "special_offer_temp_was",
+}
+# The video offers: the non-watchers offer from the fourth level on, once per
+# install, and the backup offer whenever it is switched on.
+NON_WATCHERS = {
+    "item": {"remoteConfigId": "s_offer_rv_non_watchers", "itemType": "RVNonWatchers", "purchaseType": "ForVideo",
+             "rewards": [reward("Coins", 100), reward("Hints", 1)]},
+    "activateOnLevel": 4,
+}
+BACKUP = {
+    "item": {"remoteConfigId": "bckup_rv_offer", "itemType": "BckupOffer", "purchaseType": "ForVideo",
+             "rewards": [reward("Coins", 50), reward("Skips", 1)]},
+}
+# The coupon and the discount ship switched off: the level entry starts them
+# on any level from activateOnLevel on, so their remote documents
+# ("specialOfferCoupon", "specialOfferDiscount") switch them on.
+COUPON = {"remoteConfigId": "specialOfferCoupon", "enabled": False, "activateOnLevel": 6, "maxActivationCount": 2,
+          "duration": 86400, "offerNorAvailableForXHours": 120}
+DISCOUNT = {"remoteConfigId": "specialOfferDiscount", "enabled": False, "activateOnLevel": 10, "maxActivationCount": 2,
+            "duration": 86400, "discountPercent": 30, "offerNorAvailableForXHours": 120, "isXmas": False}
+
+# The store's items and products of the paid packs; "..._was" products only
+# give the crossed-out price.
+PACK_PRODUCTS = [("starter_pack", "Starter pack", 2.99), ("special_offer", "Standard pack", 4.99),
+                 ("special_offer_was", "Standard pack", 9.99), ("special_offer_temp", "Limited offer", 2.99),
+                 ("special_offer_temp_was", "Limited offer", 5.99)]
+
+
+def store_products():
+    return [{"id": pid, "title": title, "price": "%.2f EUR" % price, "priceMicros": int(round(price * 1000000)), "currency": "EUR"}
+            for pid, title, price in PACK_PRODUCTS]
 
 
 def give_controller_packs(path):
@@ -206,11 +263,65 @@ def give_controller_packs(path):
     def walk(o):
         for c in o.get("components", []):
             if c["type"] == "SpecialOfferController":
-                c.setdefault("fields", {})["starterPack"] = STARTER_PACK
+                c.setdefault("fields", {}).update({
+                    "starterPack": STARTER_PACK, "standard_pack": STANDARD_PACK, "tempPack": TEMP_PACK,
+                    "s_offer_rv_non_watchers": NON_WATCHERS, "bckup_rv_offer": BACKUP,
+                    "specialOfferCoupon": COUPON, "specialOfferDiscount": DISCOUNT})
         for ch in o.get("children", []):
             walk(ch)
     walk(scene["root"])
     path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+CONTROLLER = "Managers/HudServices/SpecialOfferController"
+
+
+def start_packs_on_continue(path):
+    """The level-done dialog's continue button starts the paid packs whose
+    rules allow it (the level order then stands on the next level), so a
+    started pack's dialog opens as that level starts."""
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    def walk(o):
+        comps = o.get("components", [])
+        if any(c["type"] == "CorvaneTestId" and c["fields"].get("testId") == "LevelDoneContinueButton" for c in comps):
+            button = next(c for c in comps if c["type"] == "Button")
+            calls = button.setdefault("fields", {}).setdefault("onClickCalls", {}).setdefault("calls", [])
+            calls[:] = [c for c in calls if c.get("component") != "SpecialOfferController"]
+            calls += [{"target": {"path": CONTROLLER}, "component": "SpecialOfferController", "method": m}
+                      for m in ("ActivateStarterPack", "ActivateStandardPack", "ActivateTempPack")]
+        for ch in o.get("children", []):
+            walk(ch)
+    walk(scene)
+    path.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+# (object, screen field, dialog, title id, English title, test id)
+MENU_PACKS = [("StarterPackButton", "specialOfferStarterPack", "SpecialOfferDialog", 4108, "Starter pack", "MainMenuStarterPackButton"),
+              ("StandardPackButton", "specialOfferStandardPack", "SpecialOfferDialog_StandardPack", 4116, "Standard pack",
+               "MainMenuStandardPackButton"),
+              ("TempPackButton", "specialOfferTempPack", "SpecialOfferDialog_Temp", 4110, "Limited offer", "MainMenuTempPackButton")]
+
+
+def place_menu_packs(path):
+    """The main menu's pack buttons: each shows while its pack runs, with its
+    time left, and opens the pack's dialog."""
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    panel = scene["children"][0]["children"][0]
+    screen = next(c for c in panel["components"] if c["type"] == "MainMenuScreen")["fields"]
+    names = {m[0] for m in MENU_PACKS}
+    panel["children"] = [c for c in panel["children"] if c["name"] not in names]
+    at = next(i for i, c in enumerate(panel["children"]) if c["name"] == "BookBlocker")
+    for k, (name, field, dialog_id, tid, title, test_id) in enumerate(MENU_PACKS):
+        node = button(name, 800, 300 - 120 * k, 280, 100, [], 0, "", test_id)
+        node["active"] = False
+        node["components"].insert(2, {"type": "ButtonAction", "fields": {"openDialogs": [dialog_id], "closeDialogs": []}})
+        node["components"][1]["fields"]["color"] = [0.8, 0.2, 0.25, 1]
+        node["children"] = [label("Label", 0, 20, 260, 50, title, 30, tid), label("Timer", 0, -25, 260, 40, "", 26)]
+        panel["children"].insert(at + k, node)
+        screen[field] = {"path": MENU + "/" + name}
+        screen[field + "Text"] = {"path": MENU + "/" + name + "/Timer", "component": "UiText"}
+    path.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 def main():
@@ -222,6 +333,9 @@ def main():
             json.dump(scene, f, indent=1)
             f.write("\n")
     give_controller_packs(args.content / "scenes" / "ui" / "HudServices.json")
+    add_to_store(args.content, [STANDARD_PACK["item"], TEMP_PACK["item"]], store_products())
+    start_packs_on_continue(args.content / "scenes" / "ui" / "LevelDoneDialog.json")
+    place_menu_packs(args.content / "scenes" / "ui" / "MainMenu.json")
 
 
 if __name__ == "__main__":

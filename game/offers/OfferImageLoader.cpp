@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <system_error>
 
@@ -59,6 +60,30 @@ std::filesystem::path OfferImageLoader::folder() const {
 
 std::filesystem::path OfferImageLoader::GetCachedImagePath(const std::string& link) const {
     return folder() / ("offer_image_" + HashText(LinkHash(link)) + ".png");
+}
+
+std::string OfferImageLoader::FormatOf(const std::vector<uint8_t>& bytes) {
+    auto starts = [&bytes](std::initializer_list<int> magic, std::size_t at = 0) {
+        if (bytes.size() < at + magic.size()) return false;
+        std::size_t i = at;
+        for (int b : magic)
+            if (bytes[i++] != static_cast<uint8_t>(b)) return false;
+        return true;
+    };
+    if (starts({0x89, 'P', 'N', 'G'})) return "PNG";
+    if (starts({0xFF, 0xD8, 0xFF})) return "JPEG";
+    if (starts({'G', 'I', 'F', '8'})) return "GIF";
+    if (starts({'R', 'I', 'F', 'F'}) && starts({'W', 'E', 'B', 'P'}, 8)) return "WebP";
+    return "unknown";
+}
+
+std::optional<engine::Image> OfferImageLoader::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
+    const std::string format = FormatOf(bytes);
+    if (format != "PNG" && format != "unknown") {
+        if (error) *error = "a " + format + " picture; only PNG pictures are decoded";
+        return std::nullopt;
+    }
+    return engine::PngIO::decode(bytes, error, kMaxPixels);
 }
 
 void OfferImageLoader::onWorker(std::function<void()> work) {
@@ -112,12 +137,12 @@ engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared
         if (!read->error.empty()) engine::Log::warning(kTag, "Failed to read cached image: " + read->error);
         if (!read->data.empty()) {
             std::string error;
-            if (auto image = engine::PngIO::decode(read->data, &error, kMaxPixels)) {
+            if (auto image = Decode(read->data, &error)) {
                 out->image = engine::Texture::make(std::move(*image));
                 out->done = true;
                 co_return;
             }
-            engine::Log::warning(kTag, "Failed to load cached image, will download again");
+            engine::Log::warning(kTag, "Failed to load cached image, will download again (" + error + ")");
             std::filesystem::remove(path, ec);
         }
     }
@@ -137,7 +162,7 @@ engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared
     engine::HttpResult result = std::move(**answer);
     std::string error = result.error;
     if (result.succeeded()) {
-        if (auto image = engine::PngIO::decode(result.body, &error, kMaxPixels)) {
+        if (auto image = Decode(result.body, &error)) {
             out->image = engine::Texture::make(std::move(*image));
             cache(std::move(result.body), path);
             out->done = true;

@@ -6,7 +6,9 @@
 // atomically on the worker pool. The cache file's name is made from a hash
 // of the link alone ("offer_image_" + HEX + ".png"), so no part of a link
 // reaches a path. A cache file that does not decode is deleted and the
-// picture downloaded. File work runs on the worker pool; decoding and
+// picture downloaded. Pictures are decoded as PNG; a JPEG, GIF or WebP
+// picture (told by its first bytes) is logged as a format this build does
+// not decode and gives no image. File work runs on the worker pool; decoding and
 // everything else on the main thread. The fetcher can be replaced (tests).
 
 #include "engine/core/Routine.h"
@@ -19,8 +21,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class HttpClient;
@@ -55,6 +59,10 @@ public:
     static std::string HashText(uint32_t hash);
     static bool IsFetchableLink(std::string_view link);
     std::filesystem::path GetCachedImagePath(const std::string& link) const;
+    // "PNG", "JPEG", "GIF", "WebP" or "unknown", by the data's first bytes.
+    static std::string FormatOf(const std::vector<uint8_t>& bytes);
+    // The picture when it is a PNG that decodes; else none and *error says why.
+    static std::optional<engine::Image> Decode(const std::vector<uint8_t>& bytes, std::string* error);
 
     // Ends with *out done; its image is none when nothing could be loaded.
     engine::Routine LoadImageFromURL(std::string link, std::shared_ptr<Result> out);

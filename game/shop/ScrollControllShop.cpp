@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/shop/ShopUi.h"
 #include "game/ui/ButtonAction.h"
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 namespace game {
 
 namespace {
-void setShown(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* b = button.get()) b->gameObject()->setActive(shown);
-}
+using shop_ui::setShown;
 } // namespace
 
 void ScrollControllShop::onEnable() {
@@ -51,14 +50,17 @@ void ScrollControllShop::MoveWhenCardNotVisible(bool moveRight, ButtonAction* bu
     else DecrementForSelection();
 }
 
-engine::Routine ScrollControllShop::LerpScroll(float endValue, float time) {
+engine::Routine ScrollControllShop::LerpBar(engine::Handle<engine::Scrollbar> bar, float endValue, float time) {
     float elapsed = 0;
     while (elapsed < time) {
-        if (engine::Scrollbar* bar = scrollBar.get())
-            bar->value += (endValue - bar->value) * std::clamp(elapsed / time, 0.0f, 1.0f);
+        if (engine::Scrollbar* b = bar.get()) b->value += (endValue - b->value) * std::clamp(elapsed / time, 0.0f, 1.0f);
         elapsed += engine::Time::deltaTime();
         co_await engine::EndOfFrame{};
     }
+}
+
+engine::Routine ScrollControllShop::LerpScroll(float endValue, float time) {
+    co_await LerpBar(scrollBar, endValue, time);
     if (moveForSelection_) {
         moveForSelection_ = false;
         if (ButtonAction* button = lastSelectedButton_.get()) button->CheckVisibilityAgain();

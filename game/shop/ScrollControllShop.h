@@ -34,6 +34,8 @@ public:
     void MoveWhenCardNotVisible(bool moveRight, ButtonAction* button);
     void CalculateStepForScroll();
     engine::Routine LerpScroll(float endValue, float time);
+    // Eases the bar toward endValue for `time` seconds (no final snap).
+    static engine::Routine LerpBar(engine::Handle<engine::Scrollbar> bar, float endValue, float time);
 
     // The value one step from `value` in direction (+1 or -1), within 0..1.
     static float target(float value, float step, int direction);

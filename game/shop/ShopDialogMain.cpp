@@ -111,7 +111,7 @@ engine::Routine ShopDialogMain::SpinnerTimeout() {
     spinnerTimeout_ = {};
 }
 
-void ShopDialogMain::CloseShop() {
+void ShopDialogMain::CloseUnlessLoading() {
     if (const LoadingPanel* panel = LoadingPanel::instance.get(); panel && panel->uiLoaderActive()) return;
     if (UIManager* ui = UIManager::instance.get()) ui->CloseShop();
 }

@@ -51,7 +51,9 @@ public:
     int GetActiveTab() const { return activeTab_; }
     void TimerTick();
     void ShowShopSpinner(bool show);
-    void CloseShop();
+    void CloseShop() { CloseUnlessLoading(); }
+    // Asks the UI to close the shop, unless the loading panel's loader shows.
+    static void CloseUnlessLoading();
     void CoinsButton();
     void HintsButton();
     void SkipsButton();

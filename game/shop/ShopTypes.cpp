@@ -7,7 +7,9 @@
 #include "game/shop/CoinsShopItemsSort.h"
 #include "game/shop/HintsShopItemsSort.h"
 #include "game/shop/ScrollControllShop.h"
+#include "game/shop/ShopDialog.h"
 #include "game/shop/ShopDialogMain.h"
+#include "game/shop/ShopDialogPage.h"
 #include "game/shop/ShopMenuBook.h"
 #include "game/shop/ShopTabsListener.h"
 #include "game/shop/SortChildShopItems.h"
@@ -47,6 +49,22 @@ void bundleCard(engine::TypeRegistry& reg, const char* name) {
         .field("rewardIcons", member<Card>(&BundleShopCard::rewardIcons))
         .field("isBook", member<Card>(&BundleShopCard::isBook))
         .method("RewardIcon", method<Card>(&BundleShopCard::RewardIcon));
+}
+template <class Page>
+void shopPage(engine::TypeRegistry& reg, const char* name) {
+    reg.addComponent<Page, engine::Behaviour>(name)
+        .field("scrollBar", member<Page>(&ShopDialogPage::scrollBar))
+        .field("content", member<Page>(&ShopDialogPage::content))
+        .field("leftArrow", member<Page>(&ShopDialogPage::leftArrow))
+        .field("rightArrow", member<Page>(&ShopDialogPage::rightArrow))
+        .field("tempField", member<Page>(&ShopDialogPage::tempField))
+        .field("step", member<Page>(&ShopDialogPage::step))
+        .method("CoinsButton", method<Page>(&ShopDialogPage::CoinsButton))
+        .method("HintsButton", method<Page>(&ShopDialogPage::HintsButton))
+        .method("SkipsButton", method<Page>(&ShopDialogPage::SkipsButton))
+        .method("Increment", method<Page>(&ShopDialogPage::Increment))
+        .method("Decrement", method<Page>(&ShopDialogPage::Decrement))
+        .method("CalculateStep", method<Page>(&ShopDialogPage::CalculateStep));
 }
 } // namespace
 
@@ -128,6 +146,10 @@ void registerShopTypes() {
     reg.addComponent<CoinsTabEnabled, Behaviour>("CoinsTabEnabled")
         .field("shopDialogMain", &CoinsTabEnabled::shopDialogMain)
         .field("myIndex", &CoinsTabEnabled::myIndex);
+    reg.addComponent<ShopDialog, Behaviour>("ShopDialog").method("CloseShop", &ShopDialog::CloseShop);
+    shopPage<ShopDialogCoins>(reg, "ShopDialogCoins");
+    shopPage<ShopDialogHints>(reg, "ShopDialogHints");
+    shopPage<ShopDialogSkips>(reg, "ShopDialogSkips");
     reg.addComponent<SpecialOfferCouponDialog, Behaviour>("SpecialOfferCouponDialog")
         .field("title", &SpecialOfferCouponDialog::title)
         .field("timeText", &SpecialOfferCouponDialog::timeText)

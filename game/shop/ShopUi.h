@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/room/input/InputManager.h"
 
@@ -14,6 +15,10 @@ namespace game::shop_ui {
 
 inline void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
+
+inline void setShown(const engine::Handle<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.get()) b->gameObject()->setActive(shown);
 }
 
 inline void setText(const engine::Handle<engine::UiText>& label, const std::string& text) {

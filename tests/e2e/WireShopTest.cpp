@@ -15,19 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kTool = DESKBOUND_TOOL_EXE;
-const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
 TEST(WireShop, TheBookMenuOpensTheShopAndABoughtPackArrivesOnce) {
     TempDir data;
@@ -53,7 +49,7 @@ TEST(WireShop, TheBookMenuOpensTheShopAndABoughtPackArrivesOnce) {
 }
 
 TEST(WireShop, ARunningStarterPackOpensAsARoomStartsAndItsGoodsArriveOnce) {
-    TempDir data, config;
+    TempDir data;
     {
         // Past the first room's tutorial, with the starter pack started a minute ago.
         engine::SettingsStore settings;
@@ -65,15 +61,8 @@ TEST(WireShop, ARunningStarterPackOpensAsARoomStartsAndItsGoodsArriveOnce) {
         settings.setInt("totalSpecialOffersActivatedStarter", 1);
         ASSERT_TRUE(settings.save());
     }
-    // The shipped profile with the pack's product on the local store.
-    json profile = json::parse(std::ifstream(kContent + "/config/device-profile.json"));
-    profile["store"]["products"].push_back(
-        {{"id", "starter_pack"}, {"title", "Starter pack"}, {"price", "2.99 EUR"}, {"priceMicros", 2990000}, {"currency", "EUR"}});
-    const fs::path profileFile = fs::path(config.path()) / "device-profile.json";
-    std::ofstream(profileFile) << profile.dump(1);
-
+    // The shipped local store sells the pack's product.
     std::vector<std::string> args = shop_wire::gameArgs(data.path());
-    args.insert(args.end(), {"--device-profile", profileFile.string()});
     GameProcess game(kGame, args);
     const int port = game.waitForTestServerPort(60);
     ASSERT_GT(port, 0);

@@ -4,6 +4,7 @@
 // optional scratch content folder, level assets made in code, and the
 // game's state put back between tests.
 
+#include "support/OnboardingTestUtil.h"
 #include "support/TempDir.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
@@ -115,6 +116,18 @@ protected:
     T* add(const std::string& name, engine::GameObject* parent = nullptr) {
         return world().createObject(name, parent)->addComponent<T>();
     }
+
+    // The shipped start scene up to its first room's start, the onboarding skipped.
+    void startShippedFirstRoom() {
+        shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
+        startEngine();
+        ASSERT_TRUE(engine->scenes().loadScene("Start"));
+        game::LevelManager::levelStarted.add([this] { ++shippedLevelStarts; });
+        for (int i = 0; i < 600 && shippedLevelStarts == 0; ++i) frames(1);
+        ASSERT_EQ(shippedLevelStarts, 1);
+        test_support::skipOnboarding();
+    }
+    int shippedLevelStarts = 0;
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->frame();

@@ -5,6 +5,7 @@
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/offers/packs/SpecialOfferPackDialog.h"
 #include "game/offers/packs/SpecialOfferRewardedVideoDialog.h"
+#include "game/offers/packs/SpecialOfferTimer.h"
 
 namespace game {
 

@@ -95,21 +95,4 @@ void SpecialOfferRewardedVideoDialog::CloseDialog() {
     }
 }
 
-void SpecialOfferTimer::onEnable() {
-    TimerTick();
-    invokeRepeating("TimerTick", 1, 1);
-}
-void SpecialOfferTimer::onDisable() { cancelInvoke("TimerTick"); }
-
-void SpecialOfferTimer::TimerTick() {
-    const SpecialOfferController* offers = SpecialOfferController::instance.get();
-    engine::UiText* label = gameObject()->getComponent<engine::UiText>();
-    for (SpecialOfferType type : {SpecialOfferType::StandardPack, SpecialOfferType::StarterPack, SpecialOfferType::TempPack}) {
-        if (!offers || !offers->isActive(type)) continue;
-        if (label) label->text = offers->GetDurationOfSpecialOffer(type);
-        return;
-    }
-    if (engine::GameObject* parent = gameObject()->parent()) parent->setActive(false);
-}
-
 } // namespace game

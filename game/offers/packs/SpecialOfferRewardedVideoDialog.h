@@ -33,11 +33,4 @@ private:
     shop_ui::BackButtonListener back_;
 };
 
-class SpecialOfferTimer : public engine::Behaviour {
-public:
-    void onEnable() override;
-    void onDisable() override;
-    void TimerTick();
-};
-
 } // namespace game

@@ -56,14 +56,7 @@ class RoomA1HintsTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
-        startEngine();
-        ASSERT_TRUE(engine->scenes().loadScene("Start"));
-        int started = 0;
-        game::LevelManager::levelStarted.add([&started] { ++started; });
-        for (int i = 0; i < 600 && started == 0; ++i) frames(1);
-        ASSERT_EQ(started, 1);
-        test_support::skipOnboarding();
+        ASSERT_NO_FATAL_FAILURE(startShippedFirstRoom());
         play(1.0);
         hints = game::HintManager::instance.get();
         hand = game::HintHandController::instance.get();

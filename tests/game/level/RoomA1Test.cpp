@@ -30,13 +30,7 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         game::ReactionLog::Clear();
-        shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
-        startEngine();
-        ASSERT_TRUE(engine->scenes().loadScene("Start"));
-        game::LevelManager::levelStarted.add([this] { ++started; });
-        for (int i = 0; i < 600 && started == 0; ++i) frames(1);
-        ASSERT_EQ(started, 1);
-        test_support::skipOnboarding();
+        ASSERT_NO_FATAL_FAILURE(startShippedFirstRoom());
         seconds(0.5); // the HUD's level entry ("LevelStarted") comes before play
         bus = game::ReactionController::instance.get();
         events = game::InteractableObjectEvents::instance.get();
@@ -72,7 +66,6 @@ protected:
     }
 
     engine::LogCapture log; // from before the engine starts
-    int started = 0;
     game::ReactionController* bus = nullptr;
     game::InteractableObjectEvents* events = nullptr;
     std::vector<std::string> reactions;

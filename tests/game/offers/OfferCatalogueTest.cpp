@@ -5,6 +5,8 @@
 #include "game/offers/OfferImageLoader.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/PngIO.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,37 @@ TEST(OfferCatalogueTest, CacheNamesComeFromTheLinkHashAlone) {
     EXPECT_TRUE(game::OfferImageLoader::IsFetchableLink("https://cdn.test/a.png"));
     for (const char* refused : {"http://cdn.test/a.png", "file:///etc/passwd", "https://", "cdn.test/a.png"})
         EXPECT_FALSE(game::OfferImageLoader::IsFetchableLink(refused)) << refused;
+}
+
+TEST(OfferCatalogueTest, PicturesOtherThanPngAreToldByTheirBytesAndRefusedWithAReason) {
+    using Bytes = std::vector<uint8_t>;
+    engine::Image pixel(1, 1);
+    const Bytes png = engine::PngIO::encode(pixel).value();
+    struct Case {
+        const char* format;
+        Bytes bytes;
+    } cases[] = {
+        {"PNG", png},
+        {"JPEG", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10}},
+        {"GIF", {'G', 'I', 'F', '8', '9', 'a'}},
+        {"WebP", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'}},
+        {"unknown", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
+        {"unknown", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(game::OfferImageLoader::FormatOf(c.bytes), c.format);
+        std::string error;
+        const auto image = game::OfferImageLoader::Decode(c.bytes, &error);
+        EXPECT_EQ(image.has_value(), std::string(c.format) == "PNG");
+        const std::string format = c.format;
+        if (format != "PNG" && format != "unknown") {
+            EXPECT_NE(error.find(format), std::string::npos) << "the log line names the format: " << error;
+        }
+        if (!image) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
 }
 
 } // namespace

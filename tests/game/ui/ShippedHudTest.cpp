@@ -23,13 +23,7 @@ class ShippedHudTest : public level_test::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        shippedContent = level_test::fs::path(DESKBOUND_SOURCE_DIR) / "content";
-        startEngine();
-        ASSERT_TRUE(engine->scenes().loadScene("Start"));
-        game::LevelManager::levelStarted.add([this] { ++started; });
-        for (int i = 0; i < 600 && started == 0; ++i) frames(1);
-        ASSERT_EQ(started, 1);
-        test_support::skipOnboarding();
+        ASSERT_NO_FATAL_FAILURE(startShippedFirstRoom());
         game::ReactionController::instance->hint.add([this](const std::string& id, game::CompletionType) { reactions.push_back(id); });
         seconds(3);
         ui = game::UIManager::instance.get();
@@ -45,7 +39,6 @@ protected:
     }
     bool opened(DialogIDs id) const { return ui->IsThisDialogActive(id); }
 
-    int started = 0;
     std::vector<std::string> reactions;
     game::UIManager* ui = nullptr;
 };

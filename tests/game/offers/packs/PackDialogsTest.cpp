@@ -9,6 +9,7 @@
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/offers/packs/SpecialOfferPackDialog.h"
 #include "game/offers/packs/SpecialOfferRewardedVideoDialog.h"
+#include "game/offers/packs/SpecialOfferTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,27 @@ TEST_F(PackDialogsTest, TheNonWatchersOfferClosesOnlyFromTheLevelDoneFlowAndEnds
     EXPECT_TRUE(store().hasKey("timeOfActivationSO_rv_non_w"));
     offers->ActivateNonWatchers();
     EXPECT_FALSE(offers->s_offer_rv_non_watchers.active) << "once per install";
+}
+
+TEST_F(PackDialogsTest, ThePackCountdownShowsTheFirstRunningPackAndHidesWithNone) {
+    engine::GameObject* button = world().createObject("PackButton");
+    engine::GameObject* labelObject = world().createObject("Countdown", button);
+    auto* label = labelObject->addComponent<engine::UiText>();
+    labelObject->setActive(false);
+    labelObject->addComponent<game::SpecialOfferTimer>();
+    offers->SetActive(Type::TempPack, true, 600);
+    offers->SetActive(Type::StarterPack, true, 3600);
+    labelObject->setActive(true);
+    EXPECT_EQ(label->text, "01:00:00") << "written at once; the starter pack comes before the temporary one";
+    offers->SetActive(Type::StandardPack, true, 7200);
+    seconds(1.05);
+    EXPECT_EQ(label->text, "02:00:00") << "the standard pack comes first";
+    for (Type t : {Type::StandardPack, Type::StarterPack}) offers->SetActive(t, false);
+    seconds(1);
+    EXPECT_EQ(label->text, offers->GetDurationOfSpecialOffer(Type::TempPack));
+    offers->SetActive(Type::TempPack, false);
+    seconds(1);
+    EXPECT_FALSE(button->activeSelf()) << "no pack runs: the parent hides";
 }
 
 } // namespace
