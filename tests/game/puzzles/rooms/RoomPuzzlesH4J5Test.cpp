@@ -10,10 +10,16 @@
 #include "game/puzzles/roomH/Room_H5_ColourMixerMinigame.h"
 #include "game/puzzles/roomH/Room_H5_FuseBoxMinigame.h"
 #include "game/puzzles/roomI/Room_I2_TherapyDeviceMinigame.h"
+#include "game/puzzles/roomI/Room_I3_BoceMinigame.h"
+#include "game/puzzles/roomI/Room_I3_BoxMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RemoteMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RingTowerMinigame.h"
 #include "game/puzzles/roomJ/Room_J2_TestTubesMinigame.h"
 #include "game/puzzles/roomJ/Room_J3_RadioMinigame.h"
+#include "game/puzzles/roomJ/Room_J4_AquariumController.h"
+#include "game/puzzles/roomJ/Room_J4_CoinMinigame.h"
+#include "game/puzzles/roomJ/Room_J4_LaserController.h"
+#include "game/puzzles/roomJ/Room_J4_PianoController.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
 #include "game/puzzles/turning/Room_J5_DiscMinigame.h"
@@ -29,7 +35,9 @@ using namespace room_puzzle_test;
 namespace {
 
 constexpr char kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease", kPiecePress[] = "piecePress",
-               kTubeRelease[] = "EpruvetaRelease";
+               kTubeRelease[] = "EpruvetaRelease", kNone[] = "", kLastPour[] = "cetirisedamtri",
+               kCoinRelease[] = "pieceReleaseCoin", kPieceMove[] = "pieceMove";
+using Tip = game::Room_I3_Boca::Tip;
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -306,9 +314,220 @@ public:
         wait(0.6);
         return failed(!radio.wrongState->activeSelf(), "the error lamp stayed on");
     }
+
+    // --- I3 bottles ----------------------------------------------------------------------------
+
+    static game::Room_I3_Boca& bocaOf(engine::GameObject* o, Tip tip) {
+        for (const auto& h : o->getComponent<game::Room_I3_BoceMinigame>()->sveBoce)
+            if (h->tip == tip) return *h;
+        throw std::runtime_error("no object of kind " + std::to_string(static_cast<int>(tip)));
+    }
+    // Drops `held` on `target` and waits out the pour and the solve test.
+    void dropOn(game::Room_I3_Boca& held, game::Room_I3_Boca& target) {
+        drag(xy(held.gameObject()), xy(target.gameObject()));
+        wait(2.1);
+    }
+    std::string solveBottles(engine::GameObject* o) {
+        game::Room_I3_Boca &four = bocaOf(o, Tip::cetiri), &five = bocaOf(o, Tip::pet),
+                           &seven = bocaOf(o, Tip::sedam), &tap = bocaOf(o, Tip::Slavina);
+        // fill 4, into 5, fill 4, top 5 up (3 left), 3 into 7, fill 4, into 7
+        for (game::Room_I3_Boca* target : {&tap, &five, &tap, &five, &seven, &tap, &seven}) dropOn(four, *target);
+        return failed(seven.trenutnoLitara == 7, "the 7-litre bottle holds " + std::to_string(seven.trenutnoLitara));
+    }
+    std::string pourTheEmptyBottleIntoTheBigOne(engine::GameObject* o) {
+        game::Room_I3_Boca &four = bocaOf(o, Tip::cetiri), &seven = bocaOf(o, Tip::sedam);
+        const Vec2 home = xy(four.gameObject());
+        take();
+        drag(home, xy(seven.gameObject()));
+        wait(2.1);
+        if (four.trenutnoLitara != 0 || seven.trenutnoLitara != 0) return "litres changed";
+        for (const std::string& h : heard)
+            if (h != "piecePress/Normal" && h != "pieceRelease/Normal") return "the drop fired " + h;
+        return failed(xy(four.gameObject()) == home, "the bottle did not go back");
+    }
+
+    // --- I3 box ----------------------------------------------------------------------------------
+
+    std::string solveBox(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::Room_I3_BoxMinigame>();
+        // the piece wanted last goes to the front first, so the wanted first ends in front
+        for (int place = static_cast<int>(box.allObjects.size()) - 1; place >= 0; --place)
+            for (const auto& h : box.allObjects)
+                if (h->finalID == place) {
+                    tap(h->gameObject());
+                    wait(1.3);
+                }
+        return failed(box.solved(), "the row is not in its wanted order");
+    }
+    std::string tapDuringAMove(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::Room_I3_BoxMinigame>();
+        game::Room_I3_BoxPiece& first = *box.allObjects.at(2);
+        game::Room_I3_BoxPiece& second = *box.allObjects.at(3);
+        tap(first.gameObject());
+        tap(second.gameObject());
+        wait(1.3);
+        if (box.row().front().get() != &first) return "the first tap did not bring its piece to the front";
+        return failed(second.currentID == 3 && box.canClick(), "the tap during the move moved its piece");
+    }
+
+    // --- J4 aquarium -----------------------------------------------------------------------------
+
+    static engine::GameObject* reelButton(engine::GameObject* o) {
+        return o->getComponentInChildren<game::Room_J4_AquariumClickPiece>()->gameObject();
+    }
+    // Keeps the bar on the fish: the button held while the bar is below it, let go above.
+    std::string solveAquarium(engine::GameObject* o) {
+        auto& tank = *o->getComponent<game::Room_J4_AquariumController>();
+        const Vec2 button = xy(reelButton(o));
+        bool down = false;
+        for (int frame = 0; frame < 60 * 40 && !tank.solved(); ++frame) {
+            const float barY = tank.mainObj->transform().position().y, fishY = tank.fishObj->transform().position().y;
+            if (!down && barY < fishY - 0.1f) {
+                press(button);
+                down = true;
+            } else if (down && barY > fishY + 0.1f) {
+                release(button);
+                down = false;
+            } else {
+                if (down) hub->Holding(screen(button));
+                step();
+            }
+        }
+        if (down) release(button);
+        return failed(tank.lerpValueFish == 1, "the catch did not reach its end");
+    }
+    std::string holdTheFishInsteadOfTheButton(engine::GameObject* o) {
+        auto& tank = *o->getComponent<game::Room_J4_AquariumController>();
+        const Vec2 fish = xy(tank.fishObj.get());
+        press(fish);
+        for (int k = 0; k < 60; ++k) {
+            hub->Holding(screen(fish));
+            step();
+        }
+        release(fish);
+        if (tank.lerpValue != 0) return "the bar rose without the button";
+        return failed(tank.lerpValueFish == game::Room_J4_AquariumController::kLowestCatch, "the catch moved");
+    }
+
+    // --- J4 coin tray ----------------------------------------------------------------------------
+
+    static bool near(Vec2 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.05f; }
+    std::string solveCoins(engine::GameObject* o) {
+        auto& tray = *o->getComponent<game::Room_J4_CoinMinigame>();
+        std::vector<engine::Vec3> free = tray.finalPositions;
+        std::vector<game::NearestPointTile*> loose;
+        for (const auto& h : tray.allPieces) {
+            const auto covered = std::find_if(free.begin(), free.end(), [&](engine::Vec3 s) { return near(xy(h->gameObject()), s); });
+            if (covered != free.end()) free.erase(covered);
+            else loose.push_back(h.get());
+        }
+        for (size_t k = 0; k < loose.size() && k < free.size(); ++k) {
+            drag(xy(loose[k]->gameObject()), {free[k].x, free[k].y});
+            wait(0.3);
+        }
+        return {};
+    }
+    std::string dropACoinOnACoveredSpot(engine::GameObject* o) {
+        auto& tray = *o->getComponent<game::Room_J4_CoinMinigame>();
+        engine::GameObject* a = tray.allPieces.at(0)->gameObject();
+        engine::GameObject* b = tray.allPieces.at(1)->gameObject();
+        const engine::Vec3 spot = tray.finalPositions.at(0);
+        drag(xy(a), {spot.x, spot.y});
+        wait(0.3);
+        const Vec2 home = xy(b);
+        drag(home, {spot.x, spot.y});
+        wait(0.3);
+        if (!near(xy(a), spot)) return "the occupant was moved";
+        return failed(xy(b) == home, "the coin dropped on a covered spot did not go back");
+    }
+
+    // --- J4 laser pieces -------------------------------------------------------------------------
+
+    static game::Room_J4_LaserPiece* pieceOn(game::Room_J4_LaserController& c, int node) {
+        for (const auto& h : c.allPieces)
+            if (h->currentPosID == node) return h.get();
+        return nullptr;
+    }
+    void tapNode(game::Room_J4_LaserController& c, int node) {
+        const engine::Vec3 at = c.allPositions.at(static_cast<size_t>(node)).laserPos;
+        tap(Vec2{at.x, at.y});
+        wait(0.25);
+    }
+    std::string solveLasers(engine::GameObject* o) {
+        auto& c = *o->getComponent<game::Room_J4_LaserController>();
+        game::laser_graph::Board board(c.allPositions.size(), 0);
+        for (const auto& h : c.allPieces) board.at(static_cast<size_t>(h->currentPosID)) = h->blue ? 1 : 2;
+        bool solvable = false;
+        const auto moves = game::laser_graph::solve(board, c.Joined(), c.kBlueNodes, c.kOtherNodes, &solvable);
+        if (!solvable) return "the graph has no solution";
+        for (const auto& m : moves) {
+            game::Room_J4_LaserPiece* piece = pieceOn(c, m.from);
+            if (!piece) return "no piece on node " + std::to_string(m.from);
+            if (c.selected() != piece) tap(piece->gameObject());
+            tapNode(c, m.to);
+            if (piece->currentPosID != m.to) return "the piece did not move to node " + std::to_string(m.to);
+        }
+        return {};
+    }
+    std::string tapANodeNotJoined(engine::GameObject* o) {
+        auto& c = *o->getComponent<game::Room_J4_LaserController>();
+        game::Room_J4_LaserPiece& piece = *c.allPieces.at(0);
+        const int from = piece.currentPosID;
+        const auto joined = c.Joined().at(static_cast<size_t>(from));
+        int away = -1;
+        for (int n = 0; n < static_cast<int>(c.allPositions.size()) && away < 0; ++n)
+            if (n != from && !pieceOn(c, n) && std::find(joined.begin(), joined.end(), n) == joined.end()) away = n;
+        if (away < 0) return "every free node is joined to the piece's";
+        tap(piece.gameObject());
+        tapNode(c, away);
+        if (heardCount("pieceSelect") != 1) return "the piece was not selected";
+        return failed(piece.currentPosID == from && heardCount(kPieceMove) == 0, "the piece moved along no line");
+    }
+
+    // --- J4 piano lasers -------------------------------------------------------------------------
+
+    void turnTo(game::Room_J4_PianoRotatePiece& mirror, int quarter) {
+        for (int k = 0; k < 4 && mirror.rotateID != quarter; ++k) {
+            tap(mirror.gameObject());
+            wait(0.3);
+        }
+    }
+    std::string solvePiano(engine::GameObject* o) {
+        auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+        const std::vector<int> turns = piano.FindSolution();
+        if (turns.empty()) return "no turns of the mirrors light every target";
+        for (size_t k = 0; k < piano.allMirrors.size(); ++k)
+            if (!piano.allMirrors[k]->mainPiece) turnTo(*piano.allMirrors[k], turns[k]);
+        return failed(piano.solved(), "the mirrors are turned, the targets are not all lit");
+    }
+    std::string tapATargetAndAMirrorTwice(engine::GameObject* o) {
+        auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+        game::Room_J4_PianoRotatePiece* target = piano.finalMirrors.at(0).get();
+        game::Room_J4_PianoRotatePiece* mirror = piano.allMirrors.at(0).get();
+        tap(target->gameObject());
+        wait(0.3);
+        if (heardCount(kPiecePress) != 0 || target->rotateID != 0) return "a target turned";
+        const int before = mirror->rotateID;
+        tap(mirror->gameObject());
+        tap(mirror->gameObject());
+        wait(0.3);
+        return failed(mirror->rotateID == (before + 1) % 4 && heardCount(kPiecePress) == 1, "a tap during a turn counted");
+    }
 };
 
 const RoomPuzzlesH4J5Test::Design RoomPuzzlesH4J5Test::kDesigns[] = {
+    {"Room_I3_BoceMinigame", &RoomPuzzlesH4J5Test::solveBottles, &RoomPuzzlesH4J5Test::pourTheEmptyBottleIntoTheBigOne,
+     fixed<kLastPour>},
+    {"Room_I3_BoxMinigame", &RoomPuzzlesH4J5Test::solveBox, &RoomPuzzlesH4J5Test::tapDuringAMove,
+     fixed<kPieceReleaseLow>},
+    {"Room_J4_AquariumController", &RoomPuzzlesH4J5Test::solveAquarium,
+     &RoomPuzzlesH4J5Test::holdTheFishInsteadOfTheButton, fixed<kNone>},
+    {"Room_J4_CoinMinigame", &RoomPuzzlesH4J5Test::solveCoins, &RoomPuzzlesH4J5Test::dropACoinOnACoveredSpot,
+     fixed<kCoinRelease>},
+    {"Room_J4_LaserController", &RoomPuzzlesH4J5Test::solveLasers, &RoomPuzzlesH4J5Test::tapANodeNotJoined,
+     fixed<kPieceMove>},
+    {"Room_J4_PianoController", &RoomPuzzlesH4J5Test::solvePiano, &RoomPuzzlesH4J5Test::tapATargetAndAMirrorTwice,
+     fixed<kPiecePress>},
     {"Room_H4_GramophoneMinigame", &RoomPuzzlesH4J5Test::solveGramophone,
      &RoomPuzzlesH4J5Test::enterTheMarksInAWrongOrder, fixed<kPieceRelease>},
     {"Room_H5_ColourMixerMinigame", &RoomPuzzlesH4J5Test::solveMixer, &RoomPuzzlesH4J5Test::confirmTheGreenMixtureFirst,
