@@ -49,9 +49,11 @@ std::string Room_I3_BoxMinigame::Unsolvable() const {
     return {};
 }
 
-engine::Vec3 Room_I3_BoxMinigame::Place(size_t index) const {
+engine::Vec3 Room_I3_BoxMinigame::Place(size_t index, const Room_I3_BoxPiece& piece) const {
     const engine::GameObject* place = index < pozicije.size() ? pozicije[index].get() : nullptr;
-    return place ? place->transform().position() : transform().position();
+    engine::Vec3 at = place ? place->transform().position() : transform().position();
+    at.z = piece.transform().position().z; // pieces keep their depth
+    return at;
 }
 
 void Room_I3_BoxMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) {
@@ -80,7 +82,7 @@ engine::Routine Room_I3_BoxMinigame::TranslatePressedPiece(engine::Handle<Room_I
     BlockAnimation(kPressBlock);
     engine::Transform& t = piece->transform();
     const engine::Vec3 start = t.position();
-    const engine::Vec3 target = Place(0);
+    const engine::Vec3 target = Place(0, *piece);
     const engine::Vec3 s0 = t.localScale();
     piece->SetMySpriteRendererOrder(kMovingOrder);
     const float pop = duration / 10;
@@ -111,7 +113,7 @@ engine::Routine Room_I3_BoxMinigame::TranslatePressedPiece(engine::Handle<Room_I
 }
 
 void Room_I3_BoxMinigame::Land(Room_I3_BoxPiece& piece) {
-    piece.transform().setPosition(Place(0));
+    piece.transform().setPosition(Place(0, piece));
     piece.transform().setLocalScale(kRestScale);
     piece.SetMySpriteRendererOrder(kRestOrder);
     piece.currentID = 0;
@@ -131,7 +133,7 @@ engine::Routine Room_I3_BoxMinigame::TranslateRestPieces(float duration) {
         elapsed += engine::Time::deltaTime();
         for (size_t i = 0; i < rest.size(); ++i)
             if (Room_I3_BoxPiece* p = rest[i].get())
-                p->transform().setPosition(puzzle::lerpClamped(from[i], Place(i + 1), elapsed / half));
+                p->transform().setPosition(puzzle::lerpClamped(from[i], Place(i + 1, *p), elapsed / half));
         co_await engine::NextFrame{};
     }
     ShiftRest();
@@ -147,7 +149,7 @@ void Room_I3_BoxMinigame::ShiftRest() {
         if (h.get() && h.get() != moving_.get()) next.push_back(h);
     for (size_t i = 1; i < next.size(); ++i) {
         Room_I3_BoxPiece& p = *next[i];
-        p.transform().setPosition(Place(i));
+        p.transform().setPosition(Place(i, p));
         p.currentID = static_cast<int>(i);
     }
     tempLista_ = std::move(next);

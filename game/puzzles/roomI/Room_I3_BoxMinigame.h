@@ -48,7 +48,7 @@ public:
 private:
     engine::Routine TranslatePressedPiece(engine::Handle<Room_I3_BoxPiece> piece, float duration);
     engine::Routine TranslateRestPieces(float duration);
-    engine::Vec3 Place(size_t index) const;
+    engine::Vec3 Place(size_t index, const Room_I3_BoxPiece& piece) const;
     void Land(Room_I3_BoxPiece& piece);
     void ShiftRest();
 

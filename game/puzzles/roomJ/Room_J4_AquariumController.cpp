@@ -13,8 +13,13 @@ namespace game {
 namespace {
 constexpr const char* kPressBlock = "press";
 
+// The path's point at `f`; the object keeps its depth in the close-up.
 void put(const engine::Handle<engine::GameObject>& o, engine::Vec3 from, engine::Vec3 to, float f) {
-    if (engine::GameObject* object = o.get()) object->transform().setPosition(puzzle::lerpClamped(from, to, f));
+    engine::GameObject* object = o.get();
+    if (!object) return;
+    engine::Vec3 at = puzzle::lerpClamped(from, to, f);
+    at.z = object->transform().position().z;
+    object->transform().setPosition(at);
 }
 } // namespace
 
