@@ -619,7 +619,7 @@ def build_piano(p, ids):
                                           "colorID": colour, "mainPiece": True, "lightMask": ref(mask)}}],
                        "children": [art("Unlit", [0, 0, 0, 0.6], [0, 0, -0.01], [1, 1], object_id=mask)]})
     beams = {name: {"name": f"{name}Beam", "id": ids.take(), "position": [0, 0, -0.15],
-                    "components": [{"type": "LineRenderer", "fields": {"width": 0.08, "color": rgb}}]}
+                    "components": [{"type": "LineRenderer", "fields": {"width": 0.08, "color": rgb, "order": 20}}]}
              for name, rgb in BEAMS.items()}
     source = art("LightSource", [1, 1, 1, 1], [0, 0, -0.1], [0.4, 0.4])
     targets = pieces[len(d["mirrors"]):]

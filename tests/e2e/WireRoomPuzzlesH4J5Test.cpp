@@ -210,14 +210,42 @@ void playTherapy(Client& client, const Json& puzzle) {
 
 // --- rooms I3, J4 and J5 -------------------------------------------------------------------------
 
+// The object whose scene path ends in `suffix`, from the object tree.
+std::optional<game::testing::ObjectInfo> objectAt(Client& client, const std::string& suffix) {
+    for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects)
+        if (o.debugPath.size() >= suffix.size() &&
+            o.debugPath.compare(o.debugPath.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return o;
+    return std::nullopt;
+}
+
+// Waits up to `ms` for `done`; false when it never came.
+template <class Done> bool waitFor(Client& client, Done done, int ms = 4000) {
+    for (int waited = 0; waited < ms; waited += 100) {
+        if (done()) return true;
+        client.Wait(100);
+    }
+    return done();
+}
+
 // The bottles by the documented pours: fill the 4, into the 5, fill, top the
-// 5 up, the 3 left into the 7, fill, into the 7; each pour takes 2 s.
+// 5 up, the 3 left into the 7, fill, into the 7; each pour is over when the
+// bottle it fills shows its new litres (input is locked until then).
 void playBottles(Client& client, const Json&) {
-    const std::string four = idOf("FourLitreBottle"), tap = idOf("Tap"), five = idOf("FiveLitreBottle"),
-                      seven = idOf("SevenLitreBottle");
-    for (const std::string& target : {tap, five, tap, five, seven, tap, seven}) {
-        send(client, "drag", four, target);
-        client.Wait(2300);
+    const std::string four = "FourLitreBottle", five = "FiveLitreBottle", seven = "SevenLitreBottle";
+    const struct {
+        std::string target, filled;
+        int litres;
+    } pours[] = {{"Tap", four, 4}, {five, five, 4}, {"Tap", four, 4}, {five, five, 5},
+                 {seven, seven, 3}, {"Tap", four, 4}, {seven, seven, 7}};
+    for (const auto& pour : pours) {
+        send(client, "drag", idOf(four), idOf(pour.target));
+        const std::string fill = pour.filled + "/Fill" + std::to_string(pour.litres);
+        EXPECT_TRUE(waitFor(client, [&] {
+            const auto o = objectAt(client, fill);
+            return o && o->active;
+        })) << fill << " never showed";
+        client.Wait(500); // input back, the solve test done
     }
 }
 
@@ -277,7 +305,8 @@ void playAquarium(Client& client, const Json&, const std::string& mark) {
             game::testing::Command hold = client.CreateCommand("drag", button);
             hold.endObjectId = button;
             hold.duration = 0.2f;
-            client.SendAndWait(hold);
+            // the catch may end (and the close-up shut) just before the hold
+            if (e2e::errorCodeOf([&] { client.SendAndWait(hold); }) != "<no error>") break;
         } else {
             client.Wait(40);
         }
@@ -394,8 +423,24 @@ void playPiano(Client& client, const Json& puzzle) {
         }
     }
     ASSERT_TRUE(solution) << "no turns of the mirrors light every target";
-    // the fewest taps: no mirror is turned once the targets are lit
-    for (size_t k : mirrors) tapTimes(client, pieces[k].id, taps(k, (*solution)[k].turn), 400);
+    // The quarter a mirror shows, read from where its face stands (upper left at 0).
+    auto quarter = [&](const std::string& name) -> std::optional<int> {
+        const auto centre = objectAt(client, "/" + name), face = objectAt(client, "/" + name + "/Face");
+        if (!centre || !face) return std::nullopt;
+        const float degrees = std::atan2(face->positionY - centre->positionY, face->positionX - centre->positionX) * 57.29578f;
+        return ((static_cast<int>(std::lround((135 - degrees) / 90)) % 4) + 4) % 4;
+    };
+    // the fewest taps, each waited out (a tap during a turn counts for nothing)
+    for (size_t k : mirrors) {
+        const std::string name = partsOf(puzzle, "Room_J4_PianoRotatePiece").at(k)->at("name");
+        for (int guard = 0; guard < 8; ++guard) {
+            const std::optional<int> before = quarter(name);
+            if (!before || *before == (*solution)[k].turn) break; // turned, or solved and shut
+            EXPECT_NO_THROW(client.Tap(pieces[k].id)) << name;
+            waitFor(client, [&] { return quarter(name) != before; }, 1500);
+            client.Wait(200); // the beams are drawn again
+        }
+    }
 }
 
 const CloseUpPlayer kRoomPlayers[] = {

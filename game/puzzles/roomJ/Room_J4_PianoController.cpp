@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Easing.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/ui/presentation/SceneObjectExtension.h"
@@ -218,7 +219,12 @@ void Room_J4_PianoController::CalculateLaser(engine::LineRenderer* line, Heading
         if (heading == Heading::None) break;
         direction = Axis(heading);
     }
-    if (draw && line) line->points = points;
+    if (draw && line) {
+        line->points = points;
+        // drawn on the sorting layer the close-up gives its sprites
+        if (const auto* board = gameObject()->getComponentInChildren<engine::SpriteRenderer>(true))
+            line->sortingLayerName = board->sortingLayerName;
+    }
 }
 
 bool Room_J4_PianoController::AllLit() const {
