@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_locks import Ids, art, place_in_room, ref, sprite, tint, zone  # noqa: E402
-from emit_room_puzzles import PUZZLE_LAYER, PUZZLE_MASK, collider, grid, puzzle, room_collection, task  # noqa: E402
+from emit_room_puzzles import PUZZLE_LAYER, PUZZLE_MASK, collider, grid, lamp_switch, puzzle, room_collection, task  # noqa: E402
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
 
 BASE = 80000
@@ -40,7 +40,22 @@ PUZZLES = [
     # tube 1 is not in the recipe: pouring it spoils the mix
     puzzle("J2", "TestTubes", "TubeRack", "tubes", recipe=[2, 0, 1]),
     puzzle("J3", "Radio", "RadioSet", "radio", stations=6, patterns=[[2, 4, 1], [5, 0, 3, 3]]),
+    # 7 litres from a 4- and a 5-litre bottle and a tap
+    puzzle("I3", "Bottles", "BottleShelf", "bottles"),
+    # the pieces' wanted places, by start place
+    puzzle("I3", "SortingBox", "SortingBoxLid", "sortbox", finals=[2, 4, 0, 1, 3]),
     puzzle("J4", "SafeDials", "Safe", "dials", start=[3, 6, 1], finals=[0, 2, 5]),
+    # a quick catch: the bar climbs its path in 3.3 s, the catch takes 8 s or more
+    puzzle("J4", "Aquarium", "FishTank", "aquarium", speed=0.3),
+    # coins on the rest row, three of the four tray spots wanted
+    puzzle("J4", "CoinTray", "CoinBowl", "coins", coins=3, wanted=[0, 1, 3]),
+    # the blue pieces start on 3, 5 and 7, the red ones on 0, 2 and 4; lines both ways
+    puzzle("J4", "LaserPieces", "LaserBox", "lasers", blue=[3, 5, 7], red=[0, 2, 4],
+           lines=[(0, 1), (1, 2), (0, 3), (2, 4), (3, 5), (4, 7), (5, 6), (6, 7), (1, 6)]),
+    # mirrors by place: start quarter turn; red lights via M1, yellow via M2, green via M3 and M4
+    puzzle("J4", "PianoLasers", "Piano", "piano",
+           mirrors=[((1.5, 0), 1), ((0, -1.5), 2), ((-1.5, 0), 0), ((-1.5, -1.5), 3), ((-1.5, 1.5), 1)],
+           targets=[((1.5, 1.5), 0), ((1.5, -1.5), 2), ((-3, -1.5), 1)]),
     puzzle("J5", "IconDiscs", "DiscPanel", "discs", start=[1, 4, 0, 2, 5, 3, 1]),
     puzzle("J5", "Pyramid", "PyramidStand", "pyramid", start=[0, 2, 1], finals=[2, 1, 0]),
 ]
@@ -426,7 +441,199 @@ def build_radio(p, ids):
     return "Room_J3_RadioMinigame", fields, [scale, needle, wrong, slider] + marks + lamps, [7.4, 4.6]
 
 
-DESIGNS = {"gramophone": build_gramophone, "pipes": build_pipes, "mixer": build_mixer, "fuses": build_fuses,
+WATER = [0.3, 0.55, 1, 0.9]
+# the moves' reactions and where their pour is drawn: over the tap, the 5- or the 7-litre bottle
+POURS = {"cetirislavina": "tap", "petslavina": "tap", "cetiripetprazna": "pet", "cetiripetpuna": "pet",
+         "cetirisedamtri": "sedam", "cetirisedamprazna": "sedam", "trisedamcetiri": "sedam",
+         "trisedamprazna": "sedam", "cetiripetsedamprazna": "sedam", "petsedamprazna": "sedam"}
+
+
+def bottle(name, kind, at, capacity, ids, extra=()):
+    """A Room_I3_Boca of `kind` at `at`; a bottle has one fill picture per litre, from the bottom."""
+    height = round(0.5 + 0.3 * capacity, 2)
+    fills = [art(f"Fill{k + 1}", WATER, [0, round(-height / 2 + height * (k + 1) / capacity / 2, 3), -0.01],
+                 [0.8, round(height * (k + 1) / capacity, 3)], object_id=ids.take(), active=False)
+             for k in range(capacity)]
+    object_id = ids.take()
+    look = [art("Glass", [0.8, 0.85, 0.9, 0.5], [0, 0, 0.01], [1, height])] if capacity else []
+    return {"name": name, "id": object_id, "position": [at[0], at[1], -0.1],
+            "components": [collider([1, height]),
+                           {"type": "Room_I3_Boca", "fields": {"tip": kind, "tecnost": [ref(o["id"]) for o in fills]}}],
+            "children": look + fills + list(extra)}
+
+
+def build_bottles(p, ids):
+    four = bottle("FourLitreBottle", "cetiri", [-2.6, -1], 4, ids)
+    five = bottle("FiveLitreBottle", "pet", [-0.6, -1], 5, ids)
+    seven = bottle("SevenLitreBottle", "sedam", [1.6, -1], 7, ids)
+    tap = bottle("Tap", "Slavina", [-3.6, 1.8], 0, ids,
+                 [art("Spout", [0.7, 0.7, 0.75, 1], [0, 0, 0], [1, 0.6])])
+    pressed = ids.take()
+    reset = bottle("ResetButton", "Reset", [3.6, 1.8], 0, ids,
+                   [art("Button", [0.8, 0.25, 0.2, 1], [0, 0, 0], [0.9, 0.9]),
+                    art("Pressed", [0.45, 0.12, 0.1, 1], [0, 0, -0.01], [0.8, 0.8], object_id=pressed, active=False)])
+    targets = {"tap": tap, "pet": five, "sedam": seven}
+    pours, answers = [], []
+    for reaction, where in POURS.items():
+        x, y = targets[where]["position"][:2]
+        pour_id = ids.take()
+        pours.append(art(f"Pour{reaction}", WATER, [x, round(y + 1.6, 2), -0.2], [0.15, 1.2], object_id=pour_id,
+                         active=False))
+        answers.append(lamp_switch(reaction, pour_id, True))
+    answer = {"name": "PourAnswers", "components": [{"type": "ReactionObject", "fields": {"reactionEvents": answers}}]}
+    parts = [four, five, seven, tap, reset]
+    fields = {"sveBoce": [ref(o["id"], "Room_I3_Boca") for o in parts], "finalnaBoca": ref(seven["id"], "Room_I3_Boca"),
+              "spineAnimations": [ref(o["id"]) for o in pours], "resetPress": ref(pressed)}
+    return "Room_I3_BoceMinigame", fields, parts + pours + [answer], [9, 6]
+
+
+def build_sortbox(p, ids):
+    finals = p["data"]["finals"]
+    n = len(finals)
+    places, pieces = [], []
+    for k in range(n):
+        x = round((k - (n - 1) / 2) * 1.5, 2)
+        places.append({"name": f"Place{k}", "id": ids.take(), "position": [x, -0.2, -0.05],
+                       "children": [art("Mark", tint(k, n, 0.6), [0, -0.9, 0], [1.1, 0.25])]})
+    for k, final in enumerate(finals):
+        x = places[k]["position"][0]
+        pieces.append({"name": f"BoxPiece{k}", "id": ids.take(), "position": [x, -0.2, -0.1],
+                       "components": [sprite(tint(final, n), order=4), collider([1, 1]),
+                                      {"type": "Room_I3_BoxPiece", "fields": {"currentID": k, "finalID": final}}],
+                       "scale": [1, 1]})
+    fields = {"allObjects": [ref(o["id"], "Room_I3_BoxPiece") for o in pieces],
+              "pozicije": [ref(o["id"]) for o in places]}
+    return "Room_I3_BoxMinigame", fields, places + pieces, [n * 1.5 + 0.6, 3]
+
+
+def build_aquarium(p, ids):
+    bar_id, fish_id, hook_id = ids.take(), ids.take(), ids.take()
+    bar_path, fish_path, hook_path = [[-2.6, -1.8, -0.2], [-2.6, 1.8, -0.2]], [[0, -0.8, -0.2], [2, 1.2, -0.2]], \
+        [[1, 2.4, -0.15], [1, 1.5, -0.15]]
+    scale = art("BarScale", [0.25, 0.3, 0.35, 1], [-2.6, 0, -0.1], [0.5, 4.2])
+    water = art("Water", [0.2, 0.45, 0.75, 0.6], [1, 0, -0.05], [4.2, 4.2])
+    bar = art("CatchBar", GREEN, bar_path[0], [0.8, 1], object_id=bar_id)
+    fish = art("Fish", [1, 0.55, 0.15, 1], fish_path[0], [0.8, 0.4], object_id=fish_id)
+    hook = art("Hook", [0.85, 0.85, 0.9, 1], hook_path[0], [0.1, 0.5], object_id=hook_id)
+    button = {"name": "ReelButton", "position": [-2.6, -2.5, -0.1], "scale": [1.2, 0.6],
+              "components": [sprite([0.8, 0.25, 0.2, 1]), collider([1, 1]), {"type": "Room_J4_AquariumClickPiece"}]}
+    fields = {"mainObj": ref(bar_id), "fishObj": ref(fish_id), "hookObj": ref(hook_id),
+              "startPosMain": bar_path[0], "endPosMain": bar_path[1], "fishStartPos": fish_path[0],
+              "fishEndPos": fish_path[1], "hookStartPos": hook_path[0], "hookEndPos": hook_path[1],
+              "speed": p["data"]["speed"]}
+    return "Room_J4_AquariumController", fields, [scale, water, bar, fish, hook, button], [7, 6]
+
+
+def build_coins(p, ids):
+    d = p["data"]
+    rests = [[round((k - (d["coins"] - 1) / 2) * 1.4, 2), -1.6, -0.1] for k in range(d["coins"])]
+    spots = [[round((k - 1.5) * 1.4, 2), 1, -0.1] for k in range(4)]
+    tray = art("Tray", [0.5, 0.35, 0.2, 1], [0, 1, -0.05], [6, 1.4])
+    marks = [art(f"Spot{k}", [0.95, 0.85, 0.3, 1] if k in d["wanted"] else [0.3, 0.22, 0.12, 1],
+                 [at[0], at[1], -0.07], [0.9, 0.9]) for k, at in enumerate(spots)]
+    coins = [{"name": f"Coin{k}", "id": ids.take(), "layer": PUZZLE_LAYER, "position": at, "scale": [0.8, 0.8],
+              "components": [circle(0.5), {"type": "NearestPointTile"}],
+              "children": [art("Face", [0.95, 0.8, 0.25, 1], [0, 0, -0.01], [1, 1])]} for k, at in enumerate(rests)]
+    fields = {"easeType": 21, "allPieces": [ref(o["id"], "NearestPointTile") for o in coins],
+              "puzzleLayerMask": PUZZLE_MASK, "allPoints": rests + spots,
+              "finalPositions": [spots[k] for k in d["wanted"]]}
+    return "Room_J4_CoinMinigame", fields, [tray] + marks + coins, [7, 5]
+
+
+LASER_NODES = [(-2, 1.5), (0, 1.5), (2, 1.5), (-2, 0), (2, 0), (-2, -1.5), (0, -1.5), (2, -1.5)]
+
+
+def laser_solvable(blue, red, lines, nodes):
+    """Whether moves along the lines bring blue onto 0, 2, 4 and red onto 3, 5, 7."""
+    joined = {n: [b for a, b in lines if a == n] + [a for a, b in lines if b == n] for n in range(nodes)}
+    start = tuple(1 if n in blue else 2 if n in red else 0 for n in range(nodes))
+    seen, todo = {start}, [start]
+    while todo:
+        board = todo.pop()
+        if all(c == 0 or n in ((0, 2, 4) if c == 1 else (3, 5, 7)) for n, c in enumerate(board)):
+            return True
+        for a, c in enumerate(board):
+            for b in joined[a] if c else []:
+                if board[b] == 0:
+                    nxt = list(board)
+                    nxt[a], nxt[b] = 0, c
+                    if tuple(nxt) not in seen:
+                        seen.add(tuple(nxt))
+                        todo.append(tuple(nxt))
+    return False
+
+
+def build_lasers(p, ids):
+    d = p["data"]
+    assert laser_solvable(d["blue"], d["red"], d["lines"], len(LASER_NODES)), "the laser pieces cannot be solved"
+    nodes = [{"name": f"LaserNode{k}", "position": [x, y, -0.05], "scale": [0.9, 0.9],
+              "components": [sprite([0.3, 0.3, 0.35, 1]), circle(0.5)],
+              "children": [art("Goal", [0.3, 0.5, 1, 1] if k in (0, 2, 4) else [1, 0.3, 0.3, 1] if k in (3, 5, 7)
+                               else [0.5, 0.5, 0.5, 1], [0, 0, -0.01], [0.3, 0.3])]}
+             for k, (x, y) in enumerate(LASER_NODES)]
+    lines = []
+    for a, b in d["lines"]:
+        (xa, ya), (xb, yb) = LASER_NODES[a], LASER_NODES[b]
+        lines.append({"name": f"Line{a}{b}", "position": [(xa + xb) / 2, (ya + yb) / 2, -0.02],
+                      "rotation": [0, 0, round(math.degrees(math.atan2(yb - ya, xb - xa)), 3)],
+                      "scale": [round(math.hypot(xb - xa, yb - ya), 3), 0.08],
+                      "components": [sprite([0.6, 0.6, 0.65, 1])]})
+    pieces = []
+    for colour, at in (("Blue", d["blue"]), ("Red", d["red"])):
+        for n in at:
+            x, y = LASER_NODES[n]
+            pieces.append({"name": f"{colour}Piece{n}", "id": ids.take(), "position": [x, y, -0.2], "scale": [0.7, 0.7],
+                           "components": [sprite([0.25, 0.4, 1, 1] if colour == "Blue" else [1, 0.25, 0.2, 1], order=3),
+                                          circle(0.5), {"type": "Room_J4_LaserPiece",
+                                                        "fields": {"blue": colour == "Blue", "currentPosID": n}}]})
+    positions = []
+    for k, (x, y) in enumerate(LASER_NODES):
+        near = [b for a, b in d["lines"] if a == k] + [a for a, b in d["lines"] if b == k]
+        positions.append({"laserPos": [x, y, 0], "connectedPositions": [[*LASER_NODES[n], 0] for n in near]})
+    fields = {"easeType": 21, "allPositions": positions, "allPieces": [ref(o["id"], "Room_J4_LaserPiece") for o in pieces]}
+    return "Room_J4_LaserController", fields, lines + nodes + pieces, [6, 4.6]
+
+
+BEAMS = {"Red": [1, 0.2, 0.2, 1], "Yellow": [1, 0.9, 0.2, 1], "Green": [0.2, 0.9, 0.3, 1]}
+TARGET_COLOURS = [BEAMS["Red"], BEAMS["Green"], BEAMS["Yellow"]]  # by colorID
+
+
+def build_piano(p, ids):
+    d = p["data"]
+    pieces = []
+    for k, ((x, y), start) in enumerate(d["mirrors"]):
+        # a one-sided mirror "/" at quarter turn 0, its face to the upper left
+        pieces.append({"name": f"Mirror{k}", "id": ids.take(), "layer": PUZZLE_LAYER, "position": [x, y, -0.1],
+                       "rotation": [0, 0, -90 * start], "scale": [0.9, 0.9],
+                       "components": [sprite([0.3, 0.3, 0.35, 1]), circle(0.45),
+                                      {"type": "Room_J4_PianoRotatePiece", "fields": {"rotateID": start}}],
+                       "children": [{"name": "Glass", "position": [0, 0, -0.01], "rotation": [0, 0, 45],
+                                     "scale": [1.1, 0.12], "components": [sprite([0.85, 0.9, 1, 1])]},
+                                    art("Face", [0.85, 0.9, 1, 1], [-0.22, 0.22, -0.01], [0.15, 0.15])]})
+    for k, ((x, y), colour) in enumerate(d["targets"]):
+        mask = ids.take()
+        pieces.append({"name": f"Target{k}", "id": ids.take(), "layer": PUZZLE_LAYER, "position": [x, y, -0.1],
+                       "scale": [0.8, 0.8],
+                       "components": [sprite(TARGET_COLOURS[colour]), circle(0.45),
+                                      {"type": "Room_J4_PianoRotatePiece", "fields": {
+                                          "colorID": colour, "mainPiece": True, "lightMask": ref(mask)}}],
+                       "children": [art("Unlit", [0, 0, 0, 0.6], [0, 0, -0.01], [1, 1], object_id=mask)]})
+    beams = {name: {"name": f"{name}Beam", "id": ids.take(), "position": [0, 0, -0.15],
+                    "components": [{"type": "LineRenderer", "fields": {"width": 0.08, "color": rgb, "order": 20}}]}
+             for name, rgb in BEAMS.items()}
+    source = art("LightSource", [1, 1, 1, 1], [0, 0, -0.1], [0.4, 0.4])
+    targets = pieces[len(d["mirrors"]):]
+    fields = {"easeType": 21, "redLineRenderer": ref(beams["Red"]["id"], "LineRenderer"),
+              "yellowLineRenderer": ref(beams["Yellow"]["id"], "LineRenderer"),
+              "greenLineRenderer": ref(beams["Green"]["id"], "LineRenderer"), "startLinePos": [0, 0, 0],
+              "allMirrors": [ref(o["id"], "Room_J4_PianoRotatePiece") for o in pieces],
+              "finalMirrors": [ref(o["id"], "Room_J4_PianoRotatePiece") for o in targets],
+              "puzzleLayerMask": PUZZLE_MASK, "showOnStart": True}
+    return "Room_J4_PianoController", fields, [source] + pieces + list(beams.values()), [8, 4.6]
+
+
+DESIGNS = {"aquarium": build_aquarium, "coins": build_coins, "lasers": build_lasers, "piano": build_piano,
+           "bottles": build_bottles, "sortbox": build_sortbox, "gramophone": build_gramophone, "pipes": build_pipes, "mixer": build_mixer, "fuses": build_fuses,
            "jigsaw": build_jigsaw, "tower": build_tower, "remote": build_remote, "dials": build_dials,
            "discs": build_discs, "pyramid": build_pyramid, "tubes": build_tubes,
            "radio": build_radio, "woodbox": build_woodbox, "therapy": build_therapy}
@@ -440,10 +647,15 @@ def close_up(p, base):
     return z
 
 
+ROW_LENGTH = 3  # triggers a row; a room with more puts the rest on rows below
+ROW_STEP = 2.2
+
+
 def trigger(p, k, count):
-    objects = puzzle_trigger(p, k, count)
+    row, column = divmod(k, ROW_LENGTH)
+    objects = puzzle_trigger(p, column, min(ROW_LENGTH, count - row * ROW_LENGTH))
     for o in objects:
-        o["position"][1] = round(o["position"][1] + TRIGGER_ROW, 2)
+        o["position"][1] = round(o["position"][1] + TRIGGER_ROW - ROW_STEP * row, 2)
     return objects
 
 

@@ -3,6 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/puzzles/roomI/Room_I2_TherapyDeviceMinigame.h"
+#include "game/puzzles/roomI/Room_I3_Boca.h"
+#include "game/puzzles/roomI/Room_I3_BoceMinigame.h"
+#include "game/puzzles/roomI/Room_I3_BoxMinigame.h"
+#include "game/puzzles/roomI/Room_I3_BoxPiece.h"
 #include "game/puzzles/roomI/Room_I2_TherapyKnob.h"
 #include "game/puzzles/roomI/Room_I2_TherapySwitch.h"
 #include "game/puzzles/roomI/Room_I5_RemoteButton.h"
@@ -58,6 +62,29 @@ void registerRoomITypes() {
         .field("maxNum", &Room_I5_RemoteMinigame::maxNum)
         .field("resetNum", &Room_I5_RemoteMinigame::resetNum)
         .field("displayPieces", &Room_I5_RemoteMinigame::displayPieces);
+    reg.addComponent<Room_I3_Boca, engine::Behaviour>("Room_I3_Boca")
+        .field("trenutnoLitara", &Room_I3_Boca::trenutnoLitara)
+        .field("tecnost", &Room_I3_Boca::tecnost)
+        .field("tip", &Room_I3_Boca::tip)
+        .method("QuantityAdjust", &Room_I3_Boca::QuantityAdjust)
+        .method("HideForSeconds", &Room_I3_Boca::HideForSeconds);
+    reg.addComponent<Room_I3_BoceMinigame, MiniGameInputController>("Room_I3_BoceMinigame")
+        .field("sveBoce", &Room_I3_BoceMinigame::sveBoce)
+        .field("finalnaBoca", &Room_I3_BoceMinigame::finalnaBoca)
+        .field("spineAnimations", &Room_I3_BoceMinigame::spineAnimations)
+        .field("resetPress", &Room_I3_BoceMinigame::resetPress)
+        .method("Clear", &Room_I3_BoceMinigame::Clear)
+        .method("DisableAnimations", &Room_I3_BoceMinigame::DisableAnimations)
+        .method("CheckFinish", &Room_I3_BoceMinigame::CheckFinish)
+        .method("Finish", &Room_I3_BoceMinigame::Finish);
+    reg.addComponent<Room_I3_BoxPiece, engine::Behaviour>("Room_I3_BoxPiece")
+        .field("currentID", &Room_I3_BoxPiece::currentID)
+        .field("finalID", &Room_I3_BoxPiece::finalID);
+    reg.addComponent<Room_I3_BoxMinigame, MiniGameInputController>("Room_I3_BoxMinigame")
+        .field("allObjects", &Room_I3_BoxMinigame::allObjects)
+        .field("pozicije", &Room_I3_BoxMinigame::pozicije)
+        .field("translateDurationTime", &Room_I3_BoxMinigame::translateDurationTime)
+        .method("CheckFinish", &Room_I3_BoxMinigame::CheckFinish);
 }
 
 } // namespace game

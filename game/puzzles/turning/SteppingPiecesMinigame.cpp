@@ -31,9 +31,9 @@ void SteppingPiecesMinigame::Pressed(engine::Vec2 screenPos, engine::RaycastHit2
     SteppingPiece* piece = o ? o->getComponent<SteppingPiece>() : nullptr;
     if (!piece) return;
     piece->Advance();
-    const engine::Vec3 to = piece->customPositions.empty()
-                                ? piece->transform().position()
-                                : piece->customPositions[static_cast<size_t>(piece->currentID)];
+    engine::Vec3 to = piece->customPositions.empty() ? piece->transform().position()
+                                                     : piece->customPositions[static_cast<size_t>(piece->currentID)];
+    to.z = piece->transform().position().z; // the close-up's depth, not the authored one
     movingPiece_ = piece;
     tempCor_ = startRoutine(Move(movingPiece_, to));
     puzzle::fire(pressReaction);

@@ -1,6 +1,6 @@
 #pragma once
 // Stepping pieces (the pyramid of Room J5): a press on a piece advances it
-// and moves it in a straight line at even speed to its next position in
+// and moves it in a straight line at even speed (keeping its depth) to its next position in
 // `moveSeconds` (block "movePiece"); `pressReaction` fires once the move has
 // started. While a piece
 // moves, presses are ignored. After each move the puzzle finishes when every

@@ -6,14 +6,22 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/puzzles/roomH/Room_H4_GramophoneMinigame.h"
 #include "game/puzzles/roomH/Room_H5_ColourMixerMinigame.h"
 #include "game/puzzles/roomH/Room_H5_FuseBoxMinigame.h"
 #include "game/puzzles/roomI/Room_I2_TherapyDeviceMinigame.h"
+#include "game/puzzles/roomI/Room_I3_BoceMinigame.h"
+#include "game/puzzles/roomI/Room_I3_BoxMinigame.h"
+#include "game/room/input/NewInputController.h"
 #include "game/puzzles/roomI/Room_I5_RemoteMinigame.h"
 #include "game/puzzles/roomI/Room_I5_RingTowerMinigame.h"
 #include "game/puzzles/roomJ/Room_J2_TestTubesMinigame.h"
 #include "game/puzzles/roomJ/Room_J3_RadioMinigame.h"
+#include "game/puzzles/roomJ/Room_J4_AquariumController.h"
+#include "game/puzzles/roomJ/Room_J4_CoinMinigame.h"
+#include "game/puzzles/roomJ/Room_J4_LaserController.h"
+#include "game/puzzles/roomJ/Room_J4_PianoController.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/tiles/CycleTilesMinigame.h"
 #include "game/puzzles/turning/Room_J5_DiscMinigame.h"
@@ -29,7 +37,9 @@ using namespace room_puzzle_test;
 namespace {
 
 constexpr char kPieceRelease[] = "PieceRelease", kPieceReleaseLow[] = "pieceRelease", kPiecePress[] = "piecePress",
-               kTubeRelease[] = "EpruvetaRelease";
+               kTubeRelease[] = "EpruvetaRelease", kNone[] = "", kLastPour[] = "cetirisedamtri",
+               kCoinRelease[] = "pieceReleaseCoin", kPieceMove[] = "pieceMove";
+using Tip = game::Room_I3_Boca::Tip;
 
 float wrap(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -306,9 +316,220 @@ public:
         wait(0.6);
         return failed(!radio.wrongState->activeSelf(), "the error lamp stayed on");
     }
+
+    // --- I3 bottles ----------------------------------------------------------------------------
+
+    static game::Room_I3_Boca& bocaOf(engine::GameObject* o, Tip tip) {
+        for (const auto& h : o->getComponent<game::Room_I3_BoceMinigame>()->sveBoce)
+            if (h->tip == tip) return *h;
+        throw std::runtime_error("no object of kind " + std::to_string(static_cast<int>(tip)));
+    }
+    // Drops `held` on `target` and waits out the pour and the solve test.
+    void dropOn(game::Room_I3_Boca& held, game::Room_I3_Boca& target) {
+        drag(xy(held.gameObject()), xy(target.gameObject()));
+        wait(2.1);
+    }
+    std::string solveBottles(engine::GameObject* o) {
+        game::Room_I3_Boca &four = bocaOf(o, Tip::cetiri), &five = bocaOf(o, Tip::pet),
+                           &seven = bocaOf(o, Tip::sedam), &tap = bocaOf(o, Tip::Slavina);
+        // fill 4, into 5, fill 4, top 5 up (3 left), 3 into 7, fill 4, into 7
+        for (game::Room_I3_Boca* target : {&tap, &five, &tap, &five, &seven, &tap, &seven}) dropOn(four, *target);
+        return failed(seven.trenutnoLitara == 7, "the 7-litre bottle holds " + std::to_string(seven.trenutnoLitara));
+    }
+    std::string pourTheEmptyBottleIntoTheBigOne(engine::GameObject* o) {
+        game::Room_I3_Boca &four = bocaOf(o, Tip::cetiri), &seven = bocaOf(o, Tip::sedam);
+        const Vec2 home = xy(four.gameObject());
+        take();
+        drag(home, xy(seven.gameObject()));
+        wait(2.1);
+        if (four.trenutnoLitara != 0 || seven.trenutnoLitara != 0) return "litres changed";
+        for (const std::string& h : heard)
+            if (h != "piecePress/Normal" && h != "pieceRelease/Normal") return "the drop fired " + h;
+        return failed(xy(four.gameObject()) == home, "the bottle did not go back");
+    }
+
+    // --- I3 box ----------------------------------------------------------------------------------
+
+    std::string solveBox(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::Room_I3_BoxMinigame>();
+        // the piece wanted last goes to the front first, so the wanted first ends in front
+        for (int place = static_cast<int>(box.allObjects.size()) - 1; place >= 0; --place)
+            for (const auto& h : box.allObjects)
+                if (h->finalID == place) {
+                    tap(h->gameObject());
+                    wait(1.3);
+                }
+        return failed(box.solved(), "the row is not in its wanted order");
+    }
+    std::string tapDuringAMove(engine::GameObject* o) {
+        auto& box = *o->getComponent<game::Room_I3_BoxMinigame>();
+        game::Room_I3_BoxPiece& first = *box.allObjects.at(2);
+        game::Room_I3_BoxPiece& second = *box.allObjects.at(3);
+        tap(first.gameObject());
+        tap(second.gameObject());
+        wait(1.3);
+        if (box.row().front().get() != &first) return "the first tap did not bring its piece to the front";
+        return failed(second.currentID == 3 && box.canClick(), "the tap during the move moved its piece");
+    }
+
+    // --- J4 aquarium -----------------------------------------------------------------------------
+
+    static engine::GameObject* reelButton(engine::GameObject* o) {
+        return o->getComponentInChildren<game::Room_J4_AquariumClickPiece>()->gameObject();
+    }
+    // Keeps the bar on the fish: the button held while the bar is below it, let go above.
+    std::string solveAquarium(engine::GameObject* o) {
+        auto& tank = *o->getComponent<game::Room_J4_AquariumController>();
+        const Vec2 button = xy(reelButton(o));
+        bool down = false;
+        for (int frame = 0; frame < 60 * 40 && !tank.solved(); ++frame) {
+            const float barY = tank.mainObj->transform().position().y, fishY = tank.fishObj->transform().position().y;
+            if (!down && barY < fishY - 0.1f) {
+                press(button);
+                down = true;
+            } else if (down && barY > fishY + 0.1f) {
+                release(button);
+                down = false;
+            } else {
+                if (down) hub->Holding(screen(button));
+                step();
+            }
+        }
+        if (down) release(button);
+        return failed(tank.lerpValueFish == 1, "the catch did not reach its end");
+    }
+    std::string holdTheFishInsteadOfTheButton(engine::GameObject* o) {
+        auto& tank = *o->getComponent<game::Room_J4_AquariumController>();
+        const Vec2 fish = xy(tank.fishObj.get());
+        press(fish);
+        for (int k = 0; k < 60; ++k) {
+            hub->Holding(screen(fish));
+            step();
+        }
+        release(fish);
+        if (tank.lerpValue != 0) return "the bar rose without the button";
+        return failed(tank.lerpValueFish == game::Room_J4_AquariumController::kLowestCatch, "the catch moved");
+    }
+
+    // --- J4 coin tray ----------------------------------------------------------------------------
+
+    static bool near(Vec2 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.05f; }
+    std::string solveCoins(engine::GameObject* o) {
+        auto& tray = *o->getComponent<game::Room_J4_CoinMinigame>();
+        std::vector<engine::Vec3> free = tray.finalPositions;
+        std::vector<game::NearestPointTile*> loose;
+        for (const auto& h : tray.allPieces) {
+            const auto covered = std::find_if(free.begin(), free.end(), [&](engine::Vec3 s) { return near(xy(h->gameObject()), s); });
+            if (covered != free.end()) free.erase(covered);
+            else loose.push_back(h.get());
+        }
+        for (size_t k = 0; k < loose.size() && k < free.size(); ++k) {
+            drag(xy(loose[k]->gameObject()), {free[k].x, free[k].y});
+            wait(0.3);
+        }
+        return {};
+    }
+    std::string dropACoinOnACoveredSpot(engine::GameObject* o) {
+        auto& tray = *o->getComponent<game::Room_J4_CoinMinigame>();
+        engine::GameObject* a = tray.allPieces.at(0)->gameObject();
+        engine::GameObject* b = tray.allPieces.at(1)->gameObject();
+        const engine::Vec3 spot = tray.finalPositions.at(0);
+        drag(xy(a), {spot.x, spot.y});
+        wait(0.3);
+        const Vec2 home = xy(b);
+        drag(home, {spot.x, spot.y});
+        wait(0.3);
+        if (!near(xy(a), spot)) return "the occupant was moved";
+        return failed(xy(b) == home, "the coin dropped on a covered spot did not go back");
+    }
+
+    // --- J4 laser pieces -------------------------------------------------------------------------
+
+    static game::Room_J4_LaserPiece* pieceOn(game::Room_J4_LaserController& c, int node) {
+        for (const auto& h : c.allPieces)
+            if (h->currentPosID == node) return h.get();
+        return nullptr;
+    }
+    void tapNode(game::Room_J4_LaserController& c, int node) {
+        const engine::Vec3 at = c.allPositions.at(static_cast<size_t>(node)).laserPos;
+        tap(Vec2{at.x, at.y});
+        wait(0.25);
+    }
+    std::string solveLasers(engine::GameObject* o) {
+        auto& c = *o->getComponent<game::Room_J4_LaserController>();
+        game::laser_graph::Board board(c.allPositions.size(), 0);
+        for (const auto& h : c.allPieces) board.at(static_cast<size_t>(h->currentPosID)) = h->blue ? 1 : 2;
+        bool solvable = false;
+        const auto moves = game::laser_graph::solve(board, c.Joined(), c.kBlueNodes, c.kOtherNodes, &solvable);
+        if (!solvable) return "the graph has no solution";
+        for (const auto& m : moves) {
+            game::Room_J4_LaserPiece* piece = pieceOn(c, m.from);
+            if (!piece) return "no piece on node " + std::to_string(m.from);
+            if (c.selected() != piece) tap(piece->gameObject());
+            tapNode(c, m.to);
+            if (piece->currentPosID != m.to) return "the piece did not move to node " + std::to_string(m.to);
+        }
+        return {};
+    }
+    std::string tapANodeNotJoined(engine::GameObject* o) {
+        auto& c = *o->getComponent<game::Room_J4_LaserController>();
+        game::Room_J4_LaserPiece& piece = *c.allPieces.at(0);
+        const int from = piece.currentPosID;
+        const auto joined = c.Joined().at(static_cast<size_t>(from));
+        int away = -1;
+        for (int n = 0; n < static_cast<int>(c.allPositions.size()) && away < 0; ++n)
+            if (n != from && !pieceOn(c, n) && std::find(joined.begin(), joined.end(), n) == joined.end()) away = n;
+        if (away < 0) return "every free node is joined to the piece's";
+        tap(piece.gameObject());
+        tapNode(c, away);
+        if (heardCount("pieceSelect") != 1) return "the piece was not selected";
+        return failed(piece.currentPosID == from && heardCount(kPieceMove) == 0, "the piece moved along no line");
+    }
+
+    // --- J4 piano lasers -------------------------------------------------------------------------
+
+    void turnTo(game::Room_J4_PianoRotatePiece& mirror, int quarter) {
+        for (int k = 0; k < 4 && mirror.rotateID != quarter; ++k) {
+            tap(mirror.gameObject());
+            wait(0.3);
+        }
+    }
+    std::string solvePiano(engine::GameObject* o) {
+        auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+        const std::vector<int> turns = piano.FindSolution();
+        if (turns.empty()) return "no turns of the mirrors light every target";
+        for (size_t k = 0; k < piano.allMirrors.size(); ++k)
+            if (!piano.allMirrors[k]->mainPiece) turnTo(*piano.allMirrors[k], turns[k]);
+        return failed(piano.solved(), "the mirrors are turned, the targets are not all lit");
+    }
+    std::string tapATargetAndAMirrorTwice(engine::GameObject* o) {
+        auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+        game::Room_J4_PianoRotatePiece* target = piano.finalMirrors.at(0).get();
+        game::Room_J4_PianoRotatePiece* mirror = piano.allMirrors.at(0).get();
+        tap(target->gameObject());
+        wait(0.3);
+        if (heardCount(kPiecePress) != 0 || target->rotateID != 0) return "a target turned";
+        const int before = mirror->rotateID;
+        tap(mirror->gameObject());
+        tap(mirror->gameObject());
+        wait(0.3);
+        return failed(mirror->rotateID == (before + 1) % 4 && heardCount(kPiecePress) == 1, "a tap during a turn counted");
+    }
 };
 
 const RoomPuzzlesH4J5Test::Design RoomPuzzlesH4J5Test::kDesigns[] = {
+    {"Room_I3_BoceMinigame", &RoomPuzzlesH4J5Test::solveBottles, &RoomPuzzlesH4J5Test::pourTheEmptyBottleIntoTheBigOne,
+     fixed<kLastPour>},
+    {"Room_I3_BoxMinigame", &RoomPuzzlesH4J5Test::solveBox, &RoomPuzzlesH4J5Test::tapDuringAMove,
+     fixed<kPieceReleaseLow>},
+    {"Room_J4_AquariumController", &RoomPuzzlesH4J5Test::solveAquarium,
+     &RoomPuzzlesH4J5Test::holdTheFishInsteadOfTheButton, fixed<kNone>},
+    {"Room_J4_CoinMinigame", &RoomPuzzlesH4J5Test::solveCoins, &RoomPuzzlesH4J5Test::dropACoinOnACoveredSpot,
+     fixed<kCoinRelease>},
+    {"Room_J4_LaserController", &RoomPuzzlesH4J5Test::solveLasers, &RoomPuzzlesH4J5Test::tapANodeNotJoined,
+     fixed<kPieceMove>},
+    {"Room_J4_PianoController", &RoomPuzzlesH4J5Test::solvePiano, &RoomPuzzlesH4J5Test::tapATargetAndAMirrorTwice,
+     fixed<kPiecePress>},
     {"Room_H4_GramophoneMinigame", &RoomPuzzlesH4J5Test::solveGramophone,
      &RoomPuzzlesH4J5Test::enterTheMarksInAWrongOrder, fixed<kPieceRelease>},
     {"Room_H5_ColourMixerMinigame", &RoomPuzzlesH4J5Test::solveMixer, &RoomPuzzlesH4J5Test::confirmTheGreenMixtureFirst,
@@ -690,3 +911,381 @@ TEST_F(RoomH4J5RulesTest, DataThatCannotBeSolvedIsReportedWithItsObject) {
 }
 
 } // namespace
+
+// --- Room I3 and Room J4 ------------------------------------------------------------------------
+
+// The edges of the bottles' move table.
+TEST(RoomI3BottleMoves, OnlyTheMovesOfTheTableChangeLitres) {
+    using M = game::Room_I3_BoceMinigame;
+    const struct {
+        Tip held;
+        int heldLitres;
+        Tip target;
+        int targetLitres;
+        int heldAfter, targetAfter; // -2: no move
+        const char* reaction;
+        bool poured;
+    } cases[] = {
+        {Tip::cetiri, 3, Tip::Slavina, 0, 4, -1, "cetirislavina", true},
+        {Tip::cetiri, 4, Tip::Slavina, 0, -2, -2, "", false}, // already full
+        {Tip::pet, 4, Tip::Slavina, 0, 5, -1, "", false},     // topped up silently
+        {Tip::cetiri, 4, Tip::pet, 4, 3, 5, "cetiripetpuna", true},
+        {Tip::cetiri, 4, Tip::pet, 1, -2, -2, "", false},     // not empty, not 4
+        {Tip::cetiri, 3, Tip::sedam, 4, 0, 7, "trisedamcetiri", true},
+        {Tip::pet, 5, Tip::sedam, 3, -2, -2, "", false},
+        {Tip::sedam, 7, Tip::Slavina, 0, -2, -2, "", false},  // the big bottle is never held
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.held)) + " with " + std::to_string(c.heldLitres) + " onto " +
+                     std::to_string(static_cast<int>(c.target)) + " with " + std::to_string(c.targetLitres));
+        const M::Move* m = M::MoveFor(c.held, c.heldLitres, c.target, c.targetLitres);
+        if (c.heldAfter == -2) {
+            EXPECT_EQ(m, nullptr);
+            continue;
+        }
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->heldAfter, c.heldAfter);
+        EXPECT_EQ(m->targetAfter, c.targetAfter);
+        EXPECT_STREQ(m->reaction, c.reaction);
+        EXPECT_EQ(m->poured, c.poured);
+    }
+}
+
+// A pour locks all input for 1.8 s, shows the new fill pictures only when
+// it ends and judges the big bottle at 2 s; a silent top-up does none of it.
+TEST_F(RoomH4J5RulesTest, APourLocksInputAndShowsItsFillAfterTheAnimation) {
+    engine::GameObject* o = openIn("I3", "Bottles");
+    ASSERT_TRUE(o);
+    game::Room_I3_Boca &four = RoomPuzzlesH4J5Test::bocaOf(o, Tip::cetiri),
+                       &five = RoomPuzzlesH4J5Test::bocaOf(o, Tip::pet), &tap = RoomPuzzlesH4J5Test::bocaOf(o, Tip::Slavina);
+    drag(xy(four.gameObject()), xy(tap.gameObject()));
+    EXPECT_EQ(four.trenutnoLitara, 4);
+    EXPECT_EQ(heardCount("cetirislavina"), 1);
+    EXPECT_FALSE(four.tecnost.at(3)->activeSelf()) << "the fill shows before the pour ends";
+    EXPECT_FALSE(four.gameObject()->getComponentInChildren<engine::SpriteRenderer>()->enabled())
+        << "the poured bottle stays in sight";
+    const Vec2 home = xy(five.gameObject());
+    EXPECT_FALSE(game::NewInputController::inputEnabled) << "input is taken during the pour";
+    wait(1.7);
+    EXPECT_FALSE(four.tecnost.at(3)->activeSelf());
+    wait(0.2);
+    EXPECT_TRUE(game::NewInputController::inputEnabled);
+    EXPECT_TRUE(four.tecnost.at(3)->activeSelf());
+    EXPECT_TRUE(four.gameObject()->getComponentInChildren<engine::SpriteRenderer>()->enabled());
+
+    // 4 into the empty 5, fill again, then the full 4 onto the 4 in the 5: 3 left
+    drag(xy(four.gameObject()), home);
+    wait(2.1);
+    drag(xy(four.gameObject()), xy(tap.gameObject()));
+    wait(2.1);
+    drag(xy(four.gameObject()), home);
+    wait(2.1);
+    ASSERT_EQ(five.trenutnoLitara, 5);
+    ASSERT_EQ(four.trenutnoLitara, 3);
+    // the reset button empties everything at once, with no pour
+    game::Room_I3_Boca& reset = RoomPuzzlesH4J5Test::bocaOf(o, Tip::Reset);
+    auto& bottles = *o->getComponent<game::Room_I3_BoceMinigame>();
+    press(xy(reset.gameObject()));
+    EXPECT_TRUE(bottles.resetPress->activeSelf());
+    release(xy(reset.gameObject()));
+    EXPECT_FALSE(bottles.resetPress->activeSelf());
+    for (const auto& h : bottles.sveBoce) EXPECT_EQ(h->trenutnoLitara, 0);
+    for (const auto& picture : five.tecnost) EXPECT_FALSE(picture->activeSelf());
+    EXPECT_FALSE(bottles.isAnimationActive);
+}
+
+// The solving pour's check comes 2 s later; a skip in between finishes the
+// puzzle once, and the delayed check does not tell the hub again.
+TEST_F(RoomH4J5RulesTest, ASkipBeforeTheDelayedCheckFinishesTheBottlesOnce) {
+    engine::GameObject* o = openIn("I3", "Bottles");
+    ASSERT_TRUE(o);
+    auto& bottles = *o->getComponent<game::Room_I3_BoceMinigame>();
+    game::Room_I3_Boca &four = RoomPuzzlesH4J5Test::bocaOf(o, Tip::cetiri), &seven = RoomPuzzlesH4J5Test::bocaOf(o, Tip::sedam);
+    four.trenutnoLitara = 4;
+    seven.trenutnoLitara = 3;
+    drag(xy(four.gameObject()), xy(seven.gameObject()));
+    EXPECT_EQ(seven.trenutnoLitara, 7);
+    wait(1.0);
+    EXPECT_FALSE(bottles.solved()) << "judged before the pour ended";
+    game::MinigameController::instance->Skip();
+    wait(2.0);
+    EXPECT_EQ(heardCount("BottlesOpened"), 1);
+}
+
+// A bottle is dragged within the box about the puzzle, in world space.
+TEST_F(RoomH4J5RulesTest, ADraggedBottleStaysInTheBoxAboutThePuzzle) {
+    engine::GameObject* o = openIn("I3", "Bottles");
+    ASSERT_TRUE(o);
+    game::Room_I3_Boca& four = RoomPuzzlesH4J5Test::bocaOf(o, Tip::cetiri);
+    const Vec2 home = xy(four.gameObject()), centre = xy(o);
+    press(home);
+    moveTo(home + Vec2{30, -30});
+    EXPECT_NEAR(xy(four.gameObject()).x, centre.x + 6, 1e-3);
+    EXPECT_NEAR(xy(four.gameObject()).y, centre.y - 5, 1e-3);
+    release(home + Vec2{30, -30});
+    EXPECT_EQ(xy(four.gameObject()), home);
+}
+
+TEST_F(RoomH4J5RulesTest, BottlesThatCannotMakeSevenLitresAreReported) {
+    engine::LogCapture log;
+    auto* root = world().createObject("Room Test");
+    auto make = [&](const char* name, Tip tip) {
+        auto* b = world().createObject(name, root)->addComponent<game::Room_I3_Boca>();
+        b->tip = tip;
+        return b;
+    };
+    auto* bottles = world().createObject("Bottles", root)->addComponent<game::Room_I3_BoceMinigame>();
+    game::Room_I3_Boca* seven = make("Seven", Tip::sedam);
+    bottles->sveBoce = {make("Five", Tip::pet), seven, make("Tap", Tip::Slavina)}; // no 4-litre bottle
+    bottles->finalnaBoca = seven;
+    bottles->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Room Test/Bottles"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no moves bring the judged bottle to 7 litres"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "fill pictures")) << "bottles without pictures pass";
+}
+
+// A tap takes 1 s and the next is taken 0.2 s after; the puzzle finishes
+// between the two, not at the solving tap; the front piece tapped again
+// keeps the row.
+TEST_F(RoomH4J5RulesTest, TheBoxFinishesAsTheSolvingMoveEnds) {
+    engine::GameObject* o = openIn("I3", "SortingBox");
+    ASSERT_TRUE(o);
+    auto& box = *o->getComponent<game::Room_I3_BoxMinigame>();
+    const auto before = box.row();
+    tap(before.front()->gameObject());
+    wait(1.3);
+    EXPECT_EQ(box.row(), before) << "the front piece tapped changed the row";
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(before[k]->currentID, static_cast<int>(k));
+
+    std::vector<game::Room_I3_BoxPiece*> byWanted(box.allObjects.size());
+    for (const auto& h : box.allObjects) byWanted.at(static_cast<size_t>(h->finalID)) = h.get();
+    for (size_t k = byWanted.size(); k-- > 1;) {
+        tap(byWanted[k]->gameObject());
+        wait(1.3);
+    }
+    tap(byWanted[0]->gameObject());
+    EXPECT_TRUE(box.isAnimationActive);
+    wait(0.9);
+    EXPECT_FALSE(box.solved()) << "finished before the move ended";
+    wait(0.3);
+    EXPECT_TRUE(box.solved());
+}
+
+// Shutting the close-up mid-move ends the move in its final order, and the box takes taps again.
+TEST_F(RoomH4J5RulesTest, TheBoxShutMidMoveEndsTheMove) {
+    engine::GameObject* o = openIn("I3", "SortingBox");
+    ASSERT_TRUE(o);
+    auto& box = *o->getComponent<game::Room_I3_BoxMinigame>();
+    game::Room_I3_BoxPiece& last = *box.row().back();
+    tap(last.gameObject());
+    wait(0.3);
+    o->setActive(false);
+    EXPECT_EQ(box.row().front().get(), &last);
+    EXPECT_EQ(last.currentID, 0);
+    EXPECT_TRUE(RoomPuzzlesH4J5Test::near(xy(last.gameObject()), box.pozicije.at(0)->transform().position()));
+    EXPECT_EQ(last.transform().localScale(), (Vec3{1, 1, 1}));
+    EXPECT_FALSE(box.isAnimationActive);
+    o->setActive(true);
+    step();
+    EXPECT_TRUE(box.canClick());
+}
+
+// The first frame lifts the catch to its floor; the bar climbs while the
+// button is held, also once the finger has left it, and the finish stops
+// everything; a release afterwards still lifts the press block.
+TEST_F(RoomH4J5RulesTest, TheAquariumBarClimbsWhileHeldAndStopsAtTheCatch) {
+    engine::GameObject* o = openIn("J4", "Aquarium");
+    ASSERT_TRUE(o);
+    auto& tank = *o->getComponent<game::Room_J4_AquariumController>();
+    EXPECT_FLOAT_EQ(tank.lerpValueFish, game::Room_J4_AquariumController::kLowestCatch);
+    const Vec2 button = xy(RoomPuzzlesH4J5Test::reelButton(o));
+    press(button);
+    for (int k = 0; k < 30; ++k) {
+        hub->Holding(screen(button + Vec2{3, 0})); // off the button
+        step();
+    }
+    EXPECT_NEAR(tank.lerpValue, tank.speed * 31 / 60, 0.02);
+    EXPECT_TRUE(tank.isAnimationActive);
+    release(button);
+    EXPECT_FALSE(tank.isAnimationActive);
+    const float top = tank.lerpValue;
+    wait(0.5);
+    EXPECT_NEAR(tank.lerpValue, top - tank.speed * 0.5f, 0.02) << "the bar does not sink";
+
+    tank.lerpValueFish = 0.97f;
+    const float barY = tank.fishStartPos.y + (tank.fishEndPos.y - tank.fishStartPos.y) * 0.97f;
+    tank.lerpValue = (barY - tank.startPosMain.y) / (tank.endPosMain.y - tank.startPosMain.y);
+    press(button);
+    wait(0.3);
+    EXPECT_TRUE(tank.solved());
+    EXPECT_TRUE(RoomPuzzlesH4J5Test::near(xy(tank.fishObj.get()), tank.fishEndPos));
+    EXPECT_TRUE(RoomPuzzlesH4J5Test::near(xy(tank.hookObj.get()), tank.hookEndPos));
+    release(button);
+    EXPECT_FALSE(tank.isAnimationActive);
+}
+
+TEST_F(RoomH4J5RulesTest, AnAquariumThatCannotCatchIsReported) {
+    engine::LogCapture log;
+    auto* root = world().createObject("Room Test");
+    auto* tank = world().createObject("Tank", root)->addComponent<game::Room_J4_AquariumController>();
+    tank->mainObj = world().createObject("Bar", root);
+    tank->fishObj = world().createObject("Fish", root);
+    tank->speed = 0;
+    tank->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Room Test/Tank"));
+    tank->speed = 1;
+    tank->endPosMain = {0, 1, 0};
+    tank->fishStartPos = {0, 3, 0};
+    tank->fishEndPos = {0, 4, 0};
+    EXPECT_NE(tank->Unsolvable().find("never comes"), std::string::npos);
+}
+
+// A coin let go on its own spot lands there; one let go on a covered spot goes back.
+TEST_F(RoomH4J5RulesTest, ACoinReturnsFromACoveredSpotAndLandsOnItsOwn) {
+    engine::GameObject* o = openIn("J4", "CoinTray");
+    ASSERT_TRUE(o);
+    auto& tray = *o->getComponent<game::Room_J4_CoinMinigame>();
+    engine::GameObject* coin = tray.allPieces.at(0)->gameObject();
+    const Vec2 home = xy(coin);
+    drag(home, home + Vec2{0.2f, 0.1f});
+    wait(0.3);
+    EXPECT_EQ(xy(coin), home);
+    EXPECT_EQ(heardCount("piecePressCoin"), 1);
+    EXPECT_EQ(heardCount(kCoinRelease), 1);
+    EXPECT_FALSE(tray.isAnimationActive);
+}
+
+// A press on a node joined to the selected piece's moves it unless the node
+// is taken; another piece selected drops the first one's pulse at once.
+TEST_F(RoomH4J5RulesTest, ALaserPieceMovesOnlyAlongALineOntoAFreeNode) {
+    engine::GameObject* o = openIn("J4", "LaserPieces");
+    ASSERT_TRUE(o);
+    auto& c = *o->getComponent<game::Room_J4_LaserController>();
+    auto tapNode = [&](int node) {
+        const Vec3 at = c.allPositions.at(static_cast<size_t>(node)).laserPos;
+        tap(Vec2{at.x, at.y});
+        wait(0.25);
+    };
+    game::Room_J4_LaserPiece* first = RoomPuzzlesH4J5Test::pieceOn(c, 3);
+    game::Room_J4_LaserPiece* other = RoomPuzzlesH4J5Test::pieceOn(c, 0);
+    ASSERT_TRUE(first && other);
+    tapNode(6); // nothing selected
+    EXPECT_EQ(heardCount(kPieceMove), 0);
+    tap(first->gameObject());
+    wait(0.2);
+    EXPECT_GT(first->transform().localScale().x, 1.0f) << "the selected piece does not pulse";
+    tapNode(0); // joined, but taken
+    EXPECT_EQ(first->currentPosID, 3);
+    tap(other->gameObject());
+    EXPECT_EQ(first->transform().localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(c.selected(), other);
+    tapNode(1); // joined and free
+    EXPECT_EQ(other->currentPosID, 1);
+    EXPECT_TRUE(RoomPuzzlesH4J5Test::near(xy(other->gameObject()), c.allPositions[1].laserPos));
+    EXPECT_EQ(heardCount(kPieceMove), 1);
+    EXPECT_EQ(c.selected(), other) << "the selection did not survive the move";
+    // shut mid-move: the piece ends on its node and the back button is free
+    tap(Vec2{c.allPositions[6].laserPos.x, c.allPositions[6].laserPos.y});
+    EXPECT_TRUE(c.moving());
+    o->setActive(false);
+    EXPECT_EQ(other->currentPosID, 6);
+    EXPECT_TRUE(RoomPuzzlesH4J5Test::near(xy(other->gameObject()), c.allPositions[6].laserPos));
+    EXPECT_EQ(other->transform().localScale(), (Vec3{1, 1, 1}));
+    EXPECT_FALSE(c.isAnimationActive);
+}
+
+TEST_F(RoomH4J5RulesTest, LaserBoardsThatCannotBeSolvedAreReported) {
+    engine::LogCapture log;
+    auto* root = world().createObject("Room Test");
+    auto piece = [&](const char* name, bool blue, int node) {
+        auto* p = world().createObject(name, root)->addComponent<game::Room_J4_LaserPiece>();
+        p->blue = blue;
+        p->currentPosID = node;
+        return p;
+    };
+    std::vector<game::LaserPosition> nodes;
+    for (int n = 0; n < 8; ++n) nodes.push_back({{static_cast<float>(n), 0, 0}, {}});
+    nodes[0].connectedPositions = {{2, 0, 0}}; // one way: 0 to 2, never back
+    auto* oneWay = world().createObject("OneWay", root)->addComponent<game::Room_J4_LaserController>();
+    oneWay->allPositions = nodes;
+    oneWay->allPieces = {piece("Red", false, 0)};
+    oneWay->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Room Test/OneWay"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no moves bring the pieces onto their nodes"));
+
+    auto* stacked = world().createObject("Stacked", root)->addComponent<game::Room_J4_LaserController>();
+    stacked->allPositions = nodes;
+    stacked->allPieces = {piece("A", true, 0), piece("B", true, 0)};
+    stacked->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "two pieces stand on node 0"));
+    auto* off = world().createObject("Off", root)->addComponent<game::Room_J4_LaserController>();
+    off->allPositions = nodes;
+    off->allPieces = {piece("C", true, 9)};
+    off->awake();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "stands on node 9 of 8"));
+}
+
+// The beams as drawn: a mirror met from a blocking side stops its beam but
+// is lit, a target of another colour stops a beam short of it, and the
+// right turns light every target.
+TEST_F(RoomH4J5RulesTest, ThePianoBeamsFollowTheMirrors) {
+    engine::GameObject* o = openIn("J4", "PianoLasers");
+    ASSERT_TRUE(o);
+    auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+    auto points = [](const engine::Handle<engine::LineRenderer>& line) {
+        std::vector<Vec2> out;
+        for (const Vec3& p : line->points) out.push_back({std::round(p.x * 100) / 100, std::round(p.y * 100) / 100});
+        return out;
+    };
+    game::Room_J4_PianoRotatePiece& m1 = *piano.allMirrors.at(0); // (1.5, 0), starts blocking red
+    ASSERT_EQ(m1.rotateID, 1);
+    EXPECT_EQ(points(piano.redLineRenderer), (std::vector<Vec2>{{0, 0}, {1.5f, 0}})) << "drawn as it opens";
+    EXPECT_FALSE(m1.mirrorHit) << "a mirror's mark outlived the later beams";
+    // three taps: down onto the yellow target, which stops red short of it
+    for (int k = 0; k < 2; ++k) {
+        tap(m1.gameObject());
+        wait(0.3);
+    }
+    ASSERT_EQ(m1.rotateID, 3);
+    EXPECT_EQ(points(piano.redLineRenderer), (std::vector<Vec2>{{0, 0}, {1.5f, 0}}));
+    EXPECT_FALSE(piano.finalMirrors.at(1)->mirrorHit);
+    tap(m1.gameObject());
+    wait(0.3);
+    EXPECT_EQ(points(piano.redLineRenderer), (std::vector<Vec2>{{0, 0}, {1.5f, 0}, {1.5f, 1.5f}}));
+    EXPECT_TRUE(piano.finalMirrors.at(0)->mirrorHit);
+    EXPECT_FALSE(piano.finalMirrors.at(0)->lightMask->activeSelf());
+    EXPECT_TRUE(piano.finalMirrors.at(1)->lightMask->activeSelf());
+    // a lit target stands on layer 0 with its children, an unlit one on 10
+    EXPECT_EQ(piano.finalMirrors.at(0)->gameObject()->layer(), 0);
+    EXPECT_EQ(piano.finalMirrors.at(0)->gameObject()->child(0)->layer(), 0);
+    EXPECT_EQ(piano.finalMirrors.at(1)->gameObject()->layer(), 10);
+    EXPECT_LE(piano.greenLineRenderer->points.size(), game::Room_J4_PianoController::kMaxPoints);
+}
+
+// A shut mid-turn ends the turn on its quarter; a board no turns can solve is reported.
+TEST_F(RoomH4J5RulesTest, APianoTurnCutShortEndsOnItsQuarter) {
+    engine::GameObject* o = openIn("J4", "PianoLasers");
+    ASSERT_TRUE(o);
+    auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+    game::Room_J4_PianoRotatePiece& m = *piano.allMirrors.at(1);
+    tap(m.gameObject());
+    step(3);
+    o->setActive(false);
+    EXPECT_NEAR(wrap(m.transform().localEulerAngles().z), wrap(m.Angle()), 0.01f);
+    EXPECT_FALSE(piano.isAnimationActive);
+
+    engine::LogCapture log;
+    game::Room_J4_PianoRotatePiece* target = piano.finalMirrors.at(0).get();
+    target->colorID = 2; // the red target now wants yellow, which never comes its way
+    o->setActive(true);
+    auto* copy = world().createObject("Copy", o->parent())->addComponent<game::Room_J4_PianoController>();
+    copy->redLineRenderer = piano.redLineRenderer;
+    copy->yellowLineRenderer = piano.yellowLineRenderer;
+    copy->greenLineRenderer = piano.greenLineRenderer;
+    copy->allMirrors = piano.allMirrors;
+    copy->finalMirrors = piano.finalMirrors;
+    copy->puzzleLayerMask = piano.puzzleLayerMask;
+    EXPECT_TRUE(copy->FindSolution().empty());
+    step(3);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no turns of the mirrors light every required piece"));
+}
