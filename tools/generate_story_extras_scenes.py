@@ -5,11 +5,13 @@
 
 Writes content/scenes/ui/StoryExtras.json (the comic holder with the first
 room's opening comic, id 101, in two parts of placeholder panels, its next
-and skip controls and the eye blink; the diary's spreads, page labels and tap
-areas; the pet cat), points the ComicController object of
-content/scenes/ui/HudServices.json at them and adds the file's include line
-to content/scenes/Start.json under the game canvas. Rerunnable: only these
-objects are replaced, found by name; a second run leaves no diff.
+and skip controls; the first room's black cover and the eye blink that
+lifts it, with the blink's clip and controller in content/animations; the
+diary's spreads, page labels and tap areas; the pet cat), points the
+ComicController object of content/scenes/ui/HudServices.json at them, adds
+the file's include line to content/scenes/Start.json under the game canvas
+and the blink's catalogue entries. Rerunnable: only these objects are
+replaced, found by name; a second run leaves no diff.
 """
 
 import argparse
@@ -29,6 +31,9 @@ PANELS = [
     (1, "Every room hides a clue", 4804, [0.28, 0.42, 0.34, 1]),
 ]
 SPREADS = 3
+BLINK = "Animations/OpeningBlink"
+# The eyes open, shut once and open for good: the cover's alpha by time.
+BLINK_KEYS = [(0, 1), (0.35, 0.35), (0.6, 1), (1.0, 0.15), (1.5, 0)]
 
 
 def image(color, raycast=False):
@@ -92,11 +97,26 @@ def pet_cat():
                            {"type": "CatController", "fields": {"animatorParameter": "AnimationIndex"}}]}
 
 
+def blink_clip():
+    keys = [{"time": t, "value": a} for t, a in BLINK_KEYS]
+    return {"name": "OpeningBlink", "length": BLINK_KEYS[-1][0],
+            "curves": [{"path": "", "property": "color.a", "curve": {"keys": keys}}]}
+
+
+def blink_controller():
+    return {"name": "OpeningBlink",
+            "layers": [{"name": "Base", "states": [{"name": "Open", "clip": BLINK + "Clip"}]}]}
+
+
 def story_extras():
+    # The cover takes the taps under it until the blink lifts it.
     return {"name": "StoryExtras", "components": [rect(stretch=True)],
             "children": [comic_holder(),
+                         {"name": "BlackScreen", "active": False,
+                          "components": [rect(stretch=True), image([0, 0, 0, 1], True)]},
                          {"name": "Blink", "active": False,
-                          "components": [rect(stretch=True), image([0, 0, 0, 1])]},
+                          "components": [rect(stretch=True), image([0, 0, 0, 1]),
+                                         {"type": "Animator", "fields": {"controller": BLINK}}]},
                          diary(), pet_cat()]}
 
 
@@ -110,7 +130,7 @@ def comic_fields():
             "duration": 3,
             "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Panel{i + 1}", "component": "CanvasGroup"}})
     return {"comicHolder": {"path": f"{ROOT}/ComicHolder"}, "blinkingAnim": {"path": f"{ROOT}/Blink"},
-            "allComics": parts}
+            "blackScreen": {"path": f"{ROOT}/BlackScreen"}, "allComics": parts}
 
 
 def point_comic_controller(path):
@@ -139,6 +159,23 @@ def add_include(path):
     path.write_text("\n".join(lines), encoding="utf-8")
 
 
+def write_blink(content):
+    folder = content / "animations"
+    for name, tree in (("OpeningBlink.controller.json", blink_controller()), ("OpeningBlinkClip.clip.json", blink_clip())):
+        (folder / name).write_text(json.dumps(tree, indent=2) + "\n", encoding="utf-8")
+    path = content / "catalogue.json"
+    catalogue = json.loads(path.read_text(encoding="utf-8"))
+    have = {e["address"] for e in catalogue["entries"]}
+    wanted = [{"address": BLINK, "file": "animations/OpeningBlink.controller.json", "type": "json",
+               "labels": ["AnimatorController"]},
+              {"address": BLINK + "Clip", "file": "animations/OpeningBlinkClip.clip.json", "type": "json",
+               "labels": ["AnimationClip"]}]
+    added = [e for e in wanted if e["address"] not in have]
+    if added:
+        catalogue["entries"].extend(added)
+        path.write_text(json.dumps(catalogue, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
@@ -147,6 +184,7 @@ def main():
     write(scenes / "ui" / "StoryExtras.json", story_extras())
     point_comic_controller(scenes / "ui" / "HudServices.json")
     add_include(scenes / "Start.json")
+    write_blink(args.content)
 
 
 if __name__ == "__main__":

@@ -63,7 +63,7 @@ protected:
         game::LevelManager::levelStarted.add([&started] { ++started; });
         for (int i = 0; i < 600 && started == 0; ++i) frames(1);
         ASSERT_EQ(started, 1);
-        test_support::skipOnboarding();
+        ASSERT_TRUE(test_support::passOpening([this](double s) { play(s); }));
         play(1.0);
         hints = game::HintManager::instance.get();
         hand = game::HintHandController::instance.get();
@@ -104,6 +104,10 @@ protected:
         return c ? interactable(c->gameObject()) : nullptr;
     }
     void tap(engine::GameObject* o) {
+        if (o && o->getComponent<game::StoryAssetSingleData>()) {
+            EXPECT_TRUE(test_support::collectEnvelope([this](double s) { play(s); }));
+            return;
+        }
         game::InteractableObject* i = interactable(o);
         ASSERT_TRUE(i) << (o ? o->name() : "null");
         i->MouseDown({100, 100, 0});

@@ -29,7 +29,7 @@ protected:
         game::LevelManager::levelStarted.add([this] { ++started; });
         for (int i = 0; i < 600 && started == 0; ++i) frames(1);
         ASSERT_EQ(started, 1);
-        test_support::skipOnboarding();
+        ASSERT_TRUE(test_support::passOpening([this](double s) { seconds(s); }));
         game::ReactionController::instance->hint.add([this](const std::string& id, game::CompletionType) { reactions.push_back(id); });
         seconds(3);
         ui = game::UIManager::instance.get();
