@@ -3,6 +3,7 @@
 // injected touches at screen positions, from the first screen through
 // Room A1 to the next room; a second start goes through the play button.
 #include "ProcessRunner.h"
+#include "support/OnboardingTestUtil.h"
 #include "app/common/GameApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -169,9 +170,29 @@ protected:
                game::InteractionController::instance->FindCollection(level == "Room A1" ? "Drawer" : "") != nullptr;
     }
 
+    // The story dialog's line tapped away.
+    void tapStoryLineAway() {
+        ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::StoryDialog); }, 4))
+            << "the story dialog did not open";
+        seconds(0.3);
+        tap(uiObject("UI/DialogCanvas/StoryDialog/Frame/Panel/TapToContinue"));
+        ASSERT_TRUE(waitFor([&] { return !ui().IsThisDialogActive(game::DialogIDs::StoryDialog); }, 2))
+            << "the story dialog stays";
+    }
+
     // Room A1 from its first look to the tap that opens its door, by touch.
     void solveRoomA1() {
-        tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
+        tap(roomObject("Door")); // locked: the door waits for the envelope, the drawer and the painting
+        const game::StoryAssetSingleData* envelope = test_support::placedEnvelope();
+        ASSERT_TRUE(envelope) << "no envelope in the room";
+        tap(worldToScreen(envelope->transform().position()));
+        ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::EvidenceShowcase); }, 2))
+            << "the showcase did not open";
+        seconds(2); // the showcase's envelope opens
+        tap(uiObject("UI/DialogCanvas/EvidenceShowcase/Frame/Panel/Content/Close"));
+        ASSERT_TRUE(waitFor([&] { return !ui().IsThisDialogActive(game::DialogIDs::EvidenceShowcase); }, 2))
+            << "the showcase stays";
+        seconds(1.5); // the evidence flies off
         tap(roomObject("Drawer")); // the drawer opens into its close-up
         ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
         seconds(1); // the key shows in the open drawer, behind the close-up
@@ -245,6 +266,8 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
     ASSERT_TRUE(ui().IsThisDialogActive(game::DialogIDs::TutorialDialog)) << "the onboarding did not start";
     tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/View/Skip"));
+    // The room's opening blink ends in the first room's story line, tapped away.
+    ASSERT_NO_FATAL_FAILURE(tapStoryLineAway());
     ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); })) << "the HUD did not open";
     seconds(0.5);
     // Whether the HUD's opening sound is heard depends on when the interface
@@ -258,11 +281,12 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         << "the room did not finish";
     EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
-    // The drawer, the key's pickup and its reaction, the note's reaction and
-    // pickup, the unlocked door, the shut dossier, then the HUD closing and the
-    // tutorial dialog opening.
+    // The envelope's pickup and its showcase opening and closing, the drawer,
+    // the key's pickup and its reaction, the note's reaction and pickup, the
+    // unlocked door, the shut dossier, then the HUD closing and the tutorial
+    // dialog opening.
     EXPECT_EQ(game::SoundManager::PlayedSounds(),
-              (std::vector<std::string>{"A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
+              (std::vector<std::string>{"ButtonRegular", "DialogOpen", "DialogClose", "A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
                                         "Code_Door_1", "A1_Book", "DialogClose", "DialogOpen"}));
     seconds(0.5);
     tap(uiObject("UI/DialogCanvas/TutorialDoneDialog/Frame/Panel/Box/ContinueButton"));

@@ -171,7 +171,11 @@ TEST_F(RoomA1Test, TheOpeningLiftsTheCoverAndTheDoorWaitsForTheEnvelope) {
     rules->RefreshTaskCollection();
     EXPECT_FALSE(collection("Door")->isActive) << "the door waits for the envelope";
 
+    std::vector<game::DialogIDs> shown;
+    game::UIManager::instance->showDialog.add([&shown](game::DialogIDs id) { shown.push_back(id); });
     ASSERT_TRUE(test_support::collectEnvelope([this](double s) { seconds(s); }));
+    EXPECT_EQ(shown, std::vector<game::DialogIDs>{game::DialogIDs::EvidenceShowcase})
+        << "the first room's evidence opens no story after its showcase";
     EXPECT_TRUE(collection("EnvelopeClick")->isFinished);
     EXPECT_TRUE(collection("Door")->isActive);
     EXPECT_EQ(store().getString("StoryAssetsCollected"),
