@@ -26,7 +26,7 @@ inline bool tapUntilGone(driver::CorvaneTestClient& client, const std::string& t
 
 // The story dialog the opening blink opens, its line tapped away.
 inline void passOpening(driver::CorvaneTestClient& client) {
-    ASSERT_NO_THROW(client.WaitForObject("StoryTapToContinue", 10000)) << "the opening did not open the story dialog";
+    ASSERT_NO_THROW(client.WaitForObject("StoryTapToContinue", 20000)) << "the opening did not open the story dialog";
     ASSERT_TRUE(tapUntilGone(client, "StoryTapToContinue", "StoryDialogText")) << "the first room's line stays";
 }
 

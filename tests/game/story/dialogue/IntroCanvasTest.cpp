@@ -37,7 +37,7 @@ TEST_F(IntroCanvasTest, ATapShowsTheSkipButtonOnlyWhileThatIsAllowed) {
     EXPECT_TRUE(intro->skipBtn->activeSelf());
 }
 
-TEST(CharacterExpressionTypesTest, TheCatsAndTheGirlsAreExpressionsWithTheSameFields) {
+TEST_F(IntroCanvasTest, TheCatsAndTheGirlsExpressionsAreExpressionsWithTheSameFields) {
     const engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     const engine::TypeInfo* base = reg.find("Expressions");
     ASSERT_TRUE(base);
