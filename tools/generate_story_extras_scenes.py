@@ -30,7 +30,10 @@ PANELS = [
     (0, "A diary under the bed", 4803, [0.45, 0.33, 0.28, 1]),
     (1, "Every room hides a clue", 4804, [0.28, 0.42, 0.34, 1]),
 ]
-SPREADS = 3
+# The diary's spreads: placeholder entries, a text id each.
+SPREADS = [("Day one. The cat found a key under the rug.", 4806),
+           ("Day two. The painting hides more than dust.", 4807),
+           ("Day three. Someone else has been in these rooms.", 4808)]
 BLINK = "Animations/OpeningBlink"
 # The eyes open, shut once and open for good: the cover's alpha by time.
 BLINK_KEYS = [(0, 1), (0.35, 0.35), (0.6, 1), (1.0, 0.15), (1.5, 0)]
@@ -66,9 +69,10 @@ def comic_holder():
 
 def diary():
     spreads = []
-    for i in range(SPREADS):
+    for i, (entry, text_id) in enumerate(SPREADS):
         spreads.append({"name": f"Spread{i + 1}", "active": i == 0,
-                        "components": [rect((0, 0), (1200, 760)), image([0.93, 0.88, 0.76, 1])]})
+                        "components": [rect((0, 0), (1200, 760)), image([0.93, 0.88, 0.76, 1])],
+                        "children": [text("Entry", entry, text_id, (-300, 60), (520, 400), 30)]})
     areas = [{"name": name, "components": [
         rect(pos, (560, 700)), {"type": "DiaryPageClick", "fields": {"left": left}},
         {"type": "BoxCollider2D", "fields": {"size": [5.6, 7]}}]}
@@ -76,18 +80,27 @@ def diary():
     labels = [{"name": name, "components": [
         rect(pos, (120, 50)),
         {"type": "UiText", "fields": {"text": number, "fontSize": 28, "color": [0.2, 0.16, 0.12, 1],
-                                      "alignment": "MiddleCenter", "font": "Fonts/Text-Bold"}}]}
+                                      "alignment": "MiddleCenter", "font": "Fonts/Text-Bold"}},
+        {"type": "CorvaneTestId", "fields": {"testId": "Diary" + name}}]}
         for name, pos, number in (("PageLeft", (-500, -340), "1"), ("PageRight", (500, -340), "2"))]
     clue = {"name": "FakeClickClue", "components": [rect((300, -200), (90, 90)), image([1, 0.9, 0.75, 1])]}
     fields = {
         "pagesTextLeft": {"path": f"{ROOT}/Diary/PageLeft", "component": "UiText"},
         "pagesTextRight": {"path": f"{ROOT}/Diary/PageRight", "component": "UiText"},
-        "allPages": [{"path": f"{ROOT}/Diary/Spread{i + 1}"} for i in range(SPREADS)],
+        "allPages": [{"path": f"{ROOT}/Diary/Spread{i + 1}"} for i in range(len(SPREADS))],
         "fakeClickClue": {"path": f"{ROOT}/Diary/FakeClickClue"},
     }
+    close = {"name": "Close", "components": [
+        rect((640, 340), (90, 90)), image([0.6, 0.2, 0.18, 1], True),
+        {"type": "Button", "fields": {"onClickCalls": {"calls": [
+            call(f"{ROOT}/Diary", "DiaryController", "DiaryClosed"),
+            {"target": {"path": f"{ROOT}/Diary"}, "method": "SetActive", "argument": False}]}}},
+        {"type": "CorvaneTestId", "fields": {"testId": "DiaryClose"}}],
+             "children": [text("Label", "X", 4809, (0, 0), (80, 80), 36)]}
     return {"name": "Diary", "active": False,
-            "components": [rect(stretch=True), {"type": "DiaryController", "fields": fields}],
-            "children": spreads + labels + areas + [clue,
+            "components": [rect(stretch=True), image([0, 0, 0, 0.7], True),
+                           {"type": "DiaryController", "fields": fields}],
+            "children": spreads + labels + areas + [clue, close,
                                                     text("Title", "Diary", 4805, (0, 340), (600, 70), 40)]}
 
 

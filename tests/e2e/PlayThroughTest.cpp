@@ -24,6 +24,9 @@
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/zoom/ZoomZoneController.h"
+#include "game/story/diary/DiaryController.h"
+#include "engine/physics/Collider2D.h"
+#include "game/ui/GameplayScreen.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
@@ -338,6 +341,48 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     tap(uiObject("UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton"));
     EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2));
     EXPECT_EQ(playing(), "Room A2");
+}
+
+// The diary on Room A1's floor: a tap flies it to the bar and turns the HUD's
+// diary button on; the button opens the diary at its first spread, where a
+// left tap turns nothing; its close control shuts it again.
+TEST_F(PlayThroughTest, RoomA1sDiaryTurnsIntoTheDiaryButtonWhichOpensTheFirstSpread) {
+    startGame();
+    ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
+    seconds(1.5);
+    ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); }));
+    tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/View/Skip"));
+    ASSERT_NO_FATAL_FAILURE(tapStoryLineAway());
+    ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); })) << "the HUD did not open";
+    seconds(0.5);
+
+    const std::string button = "UI/GameCanvas/GamePlayMenu/Frame/Panel/DiaryButton";
+    auto buttonShown = [&] {
+        const game::GameplayScreen* hud = game::GameplayScreen::instance.get();
+        return hud && hud->diaryUiBtn && hud->diaryUiBtn->activeInHierarchy();
+    };
+    EXPECT_FALSE(buttonShown()) << "the button shows before the diary is found";
+    tap(roomObject("Diary"));
+    ASSERT_TRUE(waitFor(buttonShown, 4)) << "the diary did not turn into its button";
+    EXPECT_FALSE(roomObjectShown("Diary")) << "the diary stays in the room";
+    seconds(0.3);
+
+    tap(uiObject(button));
+    engine::GameObject* diary = game::GameplayScreen::instance->diaryView.get();
+    ASSERT_TRUE(diary);
+    ASSERT_TRUE(waitFor([&] { return diary->activeInHierarchy(); }, 1)) << "the button did not open the diary";
+    game::DiaryController* view = diary->getComponent<game::DiaryController>();
+    ASSERT_TRUE(view);
+    auto labels = [&] { return view->pagesTextLeft->text + "/" + view->pagesTextRight->text; };
+    EXPECT_EQ(labels(), "1/2");
+    engine::RaycastHit2D left;
+    left.collider = diary->findChild("LeftPage")->getComponent<engine::Collider2D>();
+    view->Pressed({}, left);
+    EXPECT_EQ(view->currentPage, 0);
+    EXPECT_EQ(labels(), "1/2") << "a left tap on the first spread turned a page";
+
+    tap(uiObject("UI/GameCanvas/StoryExtras/Diary/Close"));
+    EXPECT_TRUE(waitFor([&] { return !diary->activeInHierarchy(); }, 1)) << "the close control left the diary open";
 }
 
 // A player who has ended the tutorial starts on the main menu with Room A1

@@ -1,7 +1,8 @@
 // Room A1's story over the wire from a fresh start: the onboarding is played
 // through, the opening blink opens the story dialog, which types the first
 // room's line, a tap ends it, the envelope is picked up, the showcase is
-// dismissed and the HUD's evidence counter reads one collected item.
+// dismissed and the HUD's evidence counter reads one collected item. The
+// room's diary turns into the HUD's diary button, which opens it.
 #include "DriverErrors.h"
 #include "WireOnboarding.h"
 #include "WireRoom.h"
@@ -52,6 +53,26 @@ TEST(WireStory, RoomA1EnvelopeIsCollectedAfterTheTypedLineAndTheCounterReadsOne)
     EXPECT_TRUE(e2e::tapUntilGone(client, "ShowcaseClose", "ShowcaseClose")) << "the showcase takes the tap once the envelope is open";
     EXPECT_EQ(waitForText(client, "EvidenceCounterText", [](const std::string& t) { return t == "1/16"; }), "1/16");
     EXPECT_NO_THROW(client.AssertNotVisible("StoryDialogText")) << "the first room's evidence opens no story";
+
+    EXPECT_EQ(wire.stop(), 0);
+}
+
+// The diary on Room A1's floor, tapped, turns into the HUD's diary button,
+// which opens the diary at its first spread.
+TEST(WireStory, RoomA1DiaryTurnsIntoTheHudButtonThatOpensTheFirstSpread) {
+    e2e::WireGame wire(false);
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(client));
+    ASSERT_TRUE(e2e::tapUntilGone(client, "diary", "diary")) << "the diary is not picked up";
+    ASSERT_NO_THROW(client.WaitForObject("HudDiaryButton", 5000)) << "the diary button did not show";
+    client.Tap("HudDiaryButton");
+    ASSERT_NO_THROW(client.WaitForObject("DiaryPageLeft", 5000)) << "the button did not open the diary";
+    const auto read = [](const std::string& t) { return !t.empty(); };
+    EXPECT_EQ(waitForText(client, "DiaryPageLeft", read), "1");
+    EXPECT_EQ(waitForText(client, "DiaryPageRight", read), "2");
+    EXPECT_TRUE(e2e::tapUntilGone(client, "DiaryClose", "DiaryPageLeft")) << "the diary stays open";
 
     EXPECT_EQ(wire.stop(), 0);
 }
