@@ -5,7 +5,9 @@ Each puzzle becomes a close-up, a trigger and a task the way
 tools/emit_room_puzzles.py writes them (its helpers are used here); the
 triggers of this table sit to the right of that script's triggers in the
 same room, so that both rows can be tapped. Room A1's dossier lies in the
-drawer's close-up instead and is read by two taps (see dossier()).
+drawer's close-up instead and is read by two taps (see dossier()); the
+room's envelope task and its story opening are written by place_envelope(),
+its diary by place_diary().
 
 Only this table's objects and tasks are replaced, so this script, that one
 and tools/emit_room_locks.py may run in any order, again and again. Object
@@ -526,8 +528,99 @@ def place_dossier():
     write(level_path, level)
 
 
+# --- Room A1: the envelope and the opening
+
+OPENING_ID = ID_BASE + 10
+ENVELOPE_TASK = {
+    "taskCollectionName": "EnvelopeClick", "hintGroup": 0,
+    "tasks": [{"taskName": "Open the envelope",
+               "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["EnvelopeClick"]}]}],
+}
+
+
+def opening():
+    """The first room's opening: the onboarding's end plays the eye blink; at
+    the room's entry the envelope task is finished when no envelope waits."""
+    return {"name": "StoryOpening", "id": OPENING_ID, "components": [
+        {"type": "EnvelopeClickA1Helper"},
+        {"type": "ReactionObject", "fields": {"reactionEvents": [
+            {"reactionId": "Onboarding", "reactionType": "Comic", "comicIndex": -1},
+            {"reactionId": "LevelStarted", "reactionType": "Event",
+             "multiEvent": {"calls": [{"target": ref(OPENING_ID), "component": "EnvelopeClickA1Helper",
+                                       "method": "TestInvoke"}]}}]}}]}
+
+
+def place_envelope():
+    """The envelope comes first and the door waits for it; the envelope
+    itself (the story's evidence object "EnvelopeClick") is not room content."""
+    content = pathlib.Path("content")
+    listeners_path = content / "rooms" / "a1" / "ActionListeners.json"
+    listeners = load(listeners_path, "Room A1 ActionListeners")
+    put(listeners.setdefault("children", []), [opening()])
+    listeners_path.write_text(json.dumps(listeners, indent=2) + "\n")
+
+    level_path = content / "levels" / "RoomA1.json"
+    level = json.loads(level_path.read_text())
+    add_names(level, "interactablesNames", ["EnvelopeClick"])
+    add_names(level, "reactionIds", ["Onboarding", "LevelStarted"])
+    collections = [c for c in level["taskCollection"] if c["taskCollectionName"] != ENVELOPE_TASK["taskCollectionName"]]
+    level["taskCollection"] = [ENVELOPE_TASK] + collections
+    door = next(c for c in level["taskCollection"] if c["taskCollectionName"] == "Door")
+    door["dependentTasks"] = [d for d in door.get("dependentTasks", []) if d != "EnvelopeClick"] + ["EnvelopeClick"]
+    write(level_path, level)
+
+
+# --- Room A1: the diary
+
+DIARY_ID = ID_BASE + 20
+DIARY_CLICK = {"conditionEvent": "Clicked", "interactableNames": ["Diary"], "reactionID": "DiaryClick",
+               "canBeUnfinished": True}
+
+
+def diary():
+    """The diary on the floor: collectable from each entry on, a tap flies it
+    to the inventory bar and turns on the game screen's diary button (only
+    while the first room is unfinished). The room's exit does not wait for it."""
+    def own(method):
+        return [{"target": ref(DIARY_ID), "component": "CustomDiaryCollect", "method": method}]
+
+    return {
+        "name": "Diary", "id": DIARY_ID, "position": [1.2, -2.1, -0.1], "scale": [0.7, 0.5],
+        "components": [
+            {"type": "InteractableCollection", "fields": {"interactableName": "Diary"}},
+            {"type": "ClickEventObject"},
+            {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+            {"type": "CustomDiaryCollect"},
+            {"type": "ReactionObject", "fields": {"reactionEvents": [
+                answer("LevelStarted", own("SetCollectToFalse")),
+                answer("DiaryClick", own("MoveDiaryToUI"))]}}],
+        "children": [art("Cover", [0.5, 0.22, 0.2, 1], [0, 0, -0.01], [1, 1]),
+                     art("Clasp", [0.85, 0.7, 0.3, 1], [0.35, 0, -0.02], [0.12, 0.4])],
+    }
+
+
+def place_diary():
+    content = pathlib.Path("content")
+    assets_path = content / "rooms" / "a1" / "InteractableAssets.json"
+    assets = load(assets_path, "Room A1 InteractableAssets")
+    put(assets["children"], [diary()])
+    assets_path.write_text(json.dumps(assets, indent=2) + "\n")
+
+    level_path = content / "levels" / "RoomA1.json"
+    level = json.loads(level_path.read_text())
+    add_names(level, "interactablesNames", ["Diary"])
+    add_names(level, "reactionIds", ["DiaryClick"])
+    # in every collection, so that one of them is active until the room is solved
+    for collection in level["taskCollection"]:
+        kept = [c for c in collection.get("nonFlowConditions", []) if c.get("reactionID") != DIARY_CLICK["reactionID"]]
+        collection["nonFlowConditions"] = kept + [DIARY_CLICK]
+    write(level_path, level)
+
+
 def main():
     place_dossier()
+    place_envelope()
+    place_diary()
     rooms = {}
     for p in PUZZLES:
         rooms.setdefault(p["room"], []).append(p)

@@ -5,11 +5,13 @@
 
 Writes content/scenes/ui/StoryExtras.json (the comic holder with the first
 room's opening comic, id 101, in two parts of placeholder panels, its next
-and skip controls and the eye blink; the diary's spreads, page labels and tap
-areas; the pet cat), points the ComicController object of
-content/scenes/ui/HudServices.json at them and adds the file's include line
-to content/scenes/Start.json under the game canvas. Rerunnable: only these
-objects are replaced, found by name; a second run leaves no diff.
+and skip controls; the first room's black cover and the eye blink that
+lifts it, with the blink's clip and controller in content/animations; the
+diary's spreads, page labels and tap areas; the pet cat), points the
+ComicController object of content/scenes/ui/HudServices.json at them, adds
+the file's include line to content/scenes/Start.json under the game canvas
+and the blink's catalogue entries. Rerunnable: only these objects are
+replaced, found by name; a second run leaves no diff.
 """
 
 import argparse
@@ -28,7 +30,13 @@ PANELS = [
     (0, "A diary under the bed", 4803, [0.45, 0.33, 0.28, 1]),
     (1, "Every room hides a clue", 4804, [0.28, 0.42, 0.34, 1]),
 ]
-SPREADS = 3
+# The diary's spreads: placeholder entries, a text id each.
+SPREADS = [("Day one. The cat found a key under the rug.", 4806),
+           ("Day two. The painting hides more than dust.", 4807),
+           ("Day three. Someone else has been in these rooms.", 4808)]
+BLINK = "Animations/OpeningBlink"
+# The eyes open, shut once and open for good: the cover's alpha by time.
+BLINK_KEYS = [(0, 1), (0.35, 0.35), (0.6, 1), (1.0, 0.15), (1.5, 0)]
 
 
 def image(color, raycast=False):
@@ -61,9 +69,10 @@ def comic_holder():
 
 def diary():
     spreads = []
-    for i in range(SPREADS):
+    for i, (entry, text_id) in enumerate(SPREADS):
         spreads.append({"name": f"Spread{i + 1}", "active": i == 0,
-                        "components": [rect((0, 0), (1200, 760)), image([0.93, 0.88, 0.76, 1])]})
+                        "components": [rect((0, 0), (1200, 760)), image([0.93, 0.88, 0.76, 1])],
+                        "children": [text("Entry", entry, text_id, (-300, 60), (520, 400), 30)]})
     areas = [{"name": name, "components": [
         rect(pos, (560, 700)), {"type": "DiaryPageClick", "fields": {"left": left}},
         {"type": "BoxCollider2D", "fields": {"size": [5.6, 7]}}]}
@@ -71,18 +80,27 @@ def diary():
     labels = [{"name": name, "components": [
         rect(pos, (120, 50)),
         {"type": "UiText", "fields": {"text": number, "fontSize": 28, "color": [0.2, 0.16, 0.12, 1],
-                                      "alignment": "MiddleCenter", "font": "Fonts/Text-Bold"}}]}
+                                      "alignment": "MiddleCenter", "font": "Fonts/Text-Bold"}},
+        {"type": "CorvaneTestId", "fields": {"testId": "Diary" + name}}]}
         for name, pos, number in (("PageLeft", (-500, -340), "1"), ("PageRight", (500, -340), "2"))]
     clue = {"name": "FakeClickClue", "components": [rect((300, -200), (90, 90)), image([1, 0.9, 0.75, 1])]}
     fields = {
         "pagesTextLeft": {"path": f"{ROOT}/Diary/PageLeft", "component": "UiText"},
         "pagesTextRight": {"path": f"{ROOT}/Diary/PageRight", "component": "UiText"},
-        "allPages": [{"path": f"{ROOT}/Diary/Spread{i + 1}"} for i in range(SPREADS)],
+        "allPages": [{"path": f"{ROOT}/Diary/Spread{i + 1}"} for i in range(len(SPREADS))],
         "fakeClickClue": {"path": f"{ROOT}/Diary/FakeClickClue"},
     }
+    close = {"name": "Close", "components": [
+        rect((640, 340), (90, 90)), image([0.6, 0.2, 0.18, 1], True),
+        {"type": "Button", "fields": {"onClickCalls": {"calls": [
+            call(f"{ROOT}/Diary", "DiaryController", "DiaryClosed"),
+            {"target": {"path": f"{ROOT}/Diary"}, "method": "SetActive", "argument": False}]}}},
+        {"type": "CorvaneTestId", "fields": {"testId": "DiaryClose"}}],
+             "children": [text("Label", "X", 4809, (0, 0), (80, 80), 36)]}
     return {"name": "Diary", "active": False,
-            "components": [rect(stretch=True), {"type": "DiaryController", "fields": fields}],
-            "children": spreads + labels + areas + [clue,
+            "components": [rect(stretch=True), image([0, 0, 0, 0.7], True),
+                           {"type": "DiaryController", "fields": fields}],
+            "children": spreads + labels + areas + [clue, close,
                                                     text("Title", "Diary", 4805, (0, 340), (600, 70), 40)]}
 
 
@@ -92,11 +110,26 @@ def pet_cat():
                            {"type": "CatController", "fields": {"animatorParameter": "AnimationIndex"}}]}
 
 
+def blink_clip():
+    keys = [{"time": t, "value": a} for t, a in BLINK_KEYS]
+    return {"name": "OpeningBlink", "length": BLINK_KEYS[-1][0],
+            "curves": [{"path": "", "property": "color.a", "curve": {"keys": keys}}]}
+
+
+def blink_controller():
+    return {"name": "OpeningBlink",
+            "layers": [{"name": "Base", "states": [{"name": "Open", "clip": BLINK + "Clip"}]}]}
+
+
 def story_extras():
+    # The cover takes the taps under it until the blink lifts it.
     return {"name": "StoryExtras", "components": [rect(stretch=True)],
             "children": [comic_holder(),
+                         {"name": "BlackScreen", "active": False,
+                          "components": [rect(stretch=True), image([0, 0, 0, 1], True)]},
                          {"name": "Blink", "active": False,
-                          "components": [rect(stretch=True), image([0, 0, 0, 1])]},
+                          "components": [rect(stretch=True), image([0, 0, 0, 1]),
+                                         {"type": "Animator", "fields": {"controller": BLINK}}]},
                          diary(), pet_cat()]}
 
 
@@ -110,7 +143,7 @@ def comic_fields():
             "duration": 3,
             "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Panel{i + 1}", "component": "CanvasGroup"}})
     return {"comicHolder": {"path": f"{ROOT}/ComicHolder"}, "blinkingAnim": {"path": f"{ROOT}/Blink"},
-            "allComics": parts}
+            "blackScreen": {"path": f"{ROOT}/BlackScreen"}, "allComics": parts}
 
 
 def point_comic_controller(path):
@@ -139,6 +172,23 @@ def add_include(path):
     path.write_text("\n".join(lines), encoding="utf-8")
 
 
+def write_blink(content):
+    folder = content / "animations"
+    for name, tree in (("OpeningBlink.controller.json", blink_controller()), ("OpeningBlinkClip.clip.json", blink_clip())):
+        (folder / name).write_text(json.dumps(tree, indent=2) + "\n", encoding="utf-8")
+    path = content / "catalogue.json"
+    catalogue = json.loads(path.read_text(encoding="utf-8"))
+    have = {e["address"] for e in catalogue["entries"]}
+    wanted = [{"address": BLINK, "file": "animations/OpeningBlink.controller.json", "type": "json",
+               "labels": ["AnimatorController"]},
+              {"address": BLINK + "Clip", "file": "animations/OpeningBlinkClip.clip.json", "type": "json",
+               "labels": ["AnimationClip"]}]
+    added = [e for e in wanted if e["address"] not in have]
+    if added:
+        catalogue["entries"].extend(added)
+        path.write_text(json.dumps(catalogue, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
@@ -147,6 +197,7 @@ def main():
     write(scenes / "ui" / "StoryExtras.json", story_extras())
     point_comic_controller(scenes / "ui" / "HudServices.json")
     add_include(scenes / "Start.json")
+    write_blink(args.content)
 
 
 if __name__ == "__main__":

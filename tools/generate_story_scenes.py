@@ -32,6 +32,8 @@ OWN_IDS = range(4600, 4700)
 # Evidence of the first rooms: (room, level number, picture colour, label text id).
 EVIDENCE = [("A1", 1, [0.93, 0.86, 0.62, 1], 4612), ("A3", 3, [0.78, 0.85, 0.93, 1], 4613)]
 ENVELOPE_AT = {"A1": [6.5, 2.2, 0], "A3": [6.5, 2.2, 0]}
+# The first room's envelope is also the room object its task "EnvelopeClick" waits for.
+ENVELOPE_TASK_ROOM = "A1"
 
 
 def koverta(room):
@@ -199,7 +201,9 @@ def controller_node():
                            {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
                            {"type": "StoryAssetSingleData", "fields": {"assetType": koverta(room), "country": room,
                                                                        "assetGroup": "FILES_DOCUMENTS", "lvlOrderType": "Default_Order"}},
-                           {"type": "CorvaneTestId", "fields": {"testId": f"Envelope{room}"}}],
+                           {"type": "CorvaneTestId", "fields": {"testId": f"Envelope{room}"}}]
+            + ([{"type": "InteractableCollection", "fields": {"interactableName": "EnvelopeClick"}},
+                {"type": "ClickEventObject"}] if room == ENVELOPE_TASK_ROOM else []),
             "children": [{"name": "Glow", "components": [{"type": "SpriteRenderer", "fields": {
                 "sprite": "Sprites/White", "color": [1, 1, 0.7, 0.5], "order": 39}}]}]}]})
     fields = {"storyTableAddress": "Config/StoryTable", "assetsHolder": {"path": HOLDER},

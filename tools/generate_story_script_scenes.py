@@ -97,10 +97,14 @@ def label(name, english, text_id, pos, size, font_size=36, localized=True):
     return {"name": name, "components": components}
 
 
+# Each character's expression type.
+EXPRESSIONS = {"Cat": "CatExpressions", "Girl": "GirlExpressions"}
+
+
 def character(name, x, box):
     path = f"{box}/View/{name}"
     face = {"name": "Face", "components": [rect((0, 60), (360, 360)),
-                                           {"type": "Expressions", "fields": {
+                                           {"type": EXPRESSIONS[name], "fields": {
                                                "content": {"path": f"{path}/Face/Parts"},
                                                "isLanguageDependant": False}}],
             "children": [{"name": "Parts", "components": [rect(stretch=True)], "children": [
@@ -116,7 +120,7 @@ def character(name, x, box):
     return {"name": name, "components": [
         rect((x, 40), (800, 700)),
         {"type": "CharacterDialog", "fields": {
-            "characterExpression": {"path": f"{path}/Face", "component": "Expressions"},
+            "characterExpression": {"path": f"{path}/Face", "component": EXPRESSIONS[name]},
             "dialogText": {"path": f"{path}/Bubble", "component": "DialogText"},
             "spineAnims": [{"path": f"{path}/Anims/Idle"}, {"path": f"{path}/Anims/Talk"}]}}],
             "children": [face, anims, speech_box]}

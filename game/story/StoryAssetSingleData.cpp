@@ -36,8 +36,9 @@ void StoryAssetSingleData::Released(engine::Vec2, bool, engine::RaycastHit2D hit
     if (StorySystemController* story = StorySystemController::instance.get()) story->CollectAsset(this);
     if (InputManager* input = InputManager::instance.get())
         if (engine::GameObject* blocker = input->UI_blocker.get(); blocker && blocker->activeSelf()) blocker->setActive(false);
+    // The showcase and the board may never have been opened (not awake yet).
     EvidenceShowcase* showcase = EvidenceShowcase::instance.get();
-    // The board may never have been opened (its tiles are still there).
+    if (!showcase) showcase = gameObject()->world().findObjectOfType<EvidenceShowcase>(true);
     const EvidenceDialog* board = EvidenceDialog::instance.get();
     if (!board) board = gameObject()->world().findObjectOfType<EvidenceDialog>(true);
     if (showcase && board) showcase->SetShowcaseImage(board->getEvidenceByID(evidenceID));

@@ -20,6 +20,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/room/InteractableCollection.h"
 #include "game/room/input/InputManager.h"
 #include "game/story/EvidenceDialog.h"
 #include "game/story/StoryAssetSingleData.h"
@@ -152,6 +153,8 @@ engine::Routine StorySystemController::selectLevel(Constants::Rooms room) {
 void StorySystemController::setUpAsset(StoryAssetSingleData* asset) {
     engine::GameObject& object = *asset->gameObject();
     object.setActive(true);
+    // An evidence object that is also a room object (the first room's envelope) takes clicks as one.
+    if (auto* collection = object.getComponent<InteractableCollection>()) collection->GetInteractables();
     if (engine::GameObject* first = object.child(0)) first->setActive(false);
     if (asset->country != Constants::Rooms::A1)
         if (GameplayScreen* hud = GameplayScreen::instance.get()) hud->ShowRedEnvelopeInfo();

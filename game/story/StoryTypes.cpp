@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/story/EnvelopeClickA1Helper.h"
+#include "game/story/StoryUIContentEditor.h"
 #include "game/story/EnvelopeCollectedInfo.h"
 #include "game/story/EvidenceDialog.h"
 #include "game/story/EvidenceShowcase.h"
@@ -115,6 +116,11 @@ void registerEvidence(engine::TypeRegistry& reg) {
         .method("HideInfo", &EnvelopeCollectedInfo::HideInfo)
         .method("OpenEvidenceFromGameplay", &EnvelopeCollectedInfo::OpenEvidenceFromGameplay);
     reg.addComponent<EnvelopeClickA1Helper, Behaviour>("EnvelopeClickA1Helper").method("TestInvoke", &EnvelopeClickA1Helper::TestInvoke);
+    reg.addComponent<StoryUIContentEditor, Behaviour>("StoryUIContentEditor")
+        .field("assetsContanier", &StoryUIContentEditor::assetsContanier)
+        .field("templateObj", &StoryUIContentEditor::templateObj)
+        .method("AddFields", &StoryUIContentEditor::AddFields)
+        .method("SetUpScale", &StoryUIContentEditor::SetUpScale);
     reg.addComponent<StoryInfo, Behaviour>("StoryInfo")
         .method("DisableStoryInfoFromAnim", &StoryInfo::DisableStoryInfoFromAnim)
         .method("PlaySoundForStoryBag", &StoryInfo::PlaySoundForStoryBag);

@@ -372,16 +372,18 @@ void GameplayScreen::HelpButtonClicked() { UIManager::Show(DialogIDs::HelpDialog
 
 void GameplayScreen::DiaryButtonClick() {
     ZoomZoneController* zones = ZoomZoneController::instance.get();
-    if (!zones) return;
-    if (!zones->zoomZones.empty()) zones->CloseAllZoomZones(diaryTransform.get(), true, true);
+    if (zones && !zones->zoomZones.empty()) zones->CloseAllZoomZones(diaryTransform.get(), true, true);
     else OpenDiary();
 }
 
 void GameplayScreen::OpenDiary() {
     ZoomZoneController* zones = ZoomZoneController::instance.get();
-    ZoomZoneClickObject* diary = diaryTransform.get();
-    if (zones && diary && zones->zoomZones.empty())
-        zones->FindZoomZoneAndOpen("Diary", diary->gameObject()->transform().position(), true, 0);
+    if (zones && !zones->zoomZones.empty()) return;
+    if (ZoomZoneClickObject* diary = diaryTransform.get()) {
+        if (zones) zones->FindZoomZoneAndOpen("Diary", diary->gameObject()->transform().position(), true, 0);
+        return;
+    }
+    setActive(diaryView, true);
 }
 
 void GameplayScreen::SpecialOfferStarterButtonClicked() {

@@ -63,6 +63,7 @@ public:
     engine::Handle<engine::Button> exitZoomZoneButton;
     engine::Handle<engine::GameObject> diaryOrangeDot;
     engine::Handle<ZoomZoneClickObject> diaryTransform;
+    engine::Handle<engine::GameObject> diaryView; // the diary overlay, opened when no diary zoom zone is set
     engine::Handle<HelpDialog> helpDialog;
     engine::Handle<engine::GameObject> blockGameplayButtons;
     engine::Handle<engine::GameObject> helpMousePos;
@@ -122,7 +123,7 @@ public:
     void SettingsButtonClicked();
     void HelpButtonClicked();
     void DiaryButtonClick();
-    void OpenDiary(); // opens the diary's zoom zone when no zone is open
+    void OpenDiary(); // opens the diary's zoom zone (or else its overlay) when no zone is open
     void SpecialOfferStarterButtonClicked();
     void SpecialOfferStandardButtonClicked();
     void SpecialOfferTempButtonClicked();

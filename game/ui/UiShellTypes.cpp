@@ -154,6 +154,7 @@ void registerUiShellTypes() {
         .field("exitZoomZoneButton", &GameplayScreen::exitZoomZoneButton)
         .field("diaryOrangeDot", &GameplayScreen::diaryOrangeDot)
         .field("diaryTransform", &GameplayScreen::diaryTransform)
+        .field("diaryView", &GameplayScreen::diaryView)
         .field("helpDialog", &GameplayScreen::helpDialog)
         .field("blockGameplayButtons", &GameplayScreen::blockGameplayButtons)
         .field("helpMousePos", &GameplayScreen::helpMousePos)

@@ -3,6 +3,7 @@
 // injected touches at screen positions, from the first screen through
 // Room A1 to the next room; a second start goes through the play button.
 #include "ProcessRunner.h"
+#include "support/OnboardingTestUtil.h"
 #include "app/common/GameApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,9 @@
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/zoom/ZoomZoneController.h"
+#include "game/story/diary/DiaryController.h"
+#include "engine/physics/Collider2D.h"
+#include "game/ui/GameplayScreen.h"
 #include "game/ui/LevelDoneDialog.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
@@ -169,9 +173,29 @@ protected:
                game::InteractionController::instance->FindCollection(level == "Room A1" ? "Drawer" : "") != nullptr;
     }
 
+    // The story dialog's line tapped away.
+    void tapStoryLineAway() {
+        ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::StoryDialog); }, 4))
+            << "the story dialog did not open";
+        seconds(0.3);
+        tap(uiObject("UI/DialogCanvas/StoryDialog/Frame/Panel/TapToContinue"));
+        ASSERT_TRUE(waitFor([&] { return !ui().IsThisDialogActive(game::DialogIDs::StoryDialog); }, 2))
+            << "the story dialog stays";
+    }
+
     // Room A1 from its first look to the tap that opens its door, by touch.
     void solveRoomA1() {
-        tap(roomObject("Door")); // locked: the door waits for the drawer and the painting
+        tap(roomObject("Door")); // locked: the door waits for the envelope, the drawer and the painting
+        const game::StoryAssetSingleData* envelope = test_support::placedEnvelope();
+        ASSERT_TRUE(envelope) << "no envelope in the room";
+        tap(worldToScreen(envelope->transform().position()));
+        ASSERT_TRUE(waitFor([&] { return ui().IsThisDialogActive(game::DialogIDs::EvidenceShowcase); }, 2))
+            << "the showcase did not open";
+        seconds(2); // the showcase's envelope opens
+        tap(uiObject("UI/DialogCanvas/EvidenceShowcase/Frame/Panel/Content/Close"));
+        ASSERT_TRUE(waitFor([&] { return !ui().IsThisDialogActive(game::DialogIDs::EvidenceShowcase); }, 2))
+            << "the showcase stays";
+        seconds(1.5); // the evidence flies off
         tap(roomObject("Drawer")); // the drawer opens into its close-up
         ASSERT_TRUE(waitFor([&] { return closeUp() == "Drawer"; }, 2)) << closeUp();
         seconds(1); // the key shows in the open drawer, behind the close-up
@@ -245,6 +269,8 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); })) << "the loading panel still blocks the room";
     ASSERT_TRUE(ui().IsThisDialogActive(game::DialogIDs::TutorialDialog)) << "the onboarding did not start";
     tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/View/Skip"));
+    // The room's opening blink ends in the first room's story line, tapped away.
+    ASSERT_NO_FATAL_FAILURE(tapStoryLineAway());
     ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); })) << "the HUD did not open";
     seconds(0.5);
     // Whether the HUD's opening sound is heard depends on when the interface
@@ -258,11 +284,12 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
         << "the room did not finish";
     EXPECT_EQ(stored("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(stored("LevelStateRoomARoom A2"), "Active");
-    // The drawer, the key's pickup and its reaction, the note's reaction and
-    // pickup, the unlocked door, the shut dossier, then the HUD closing and the
-    // tutorial dialog opening.
+    // The envelope's pickup and its showcase opening and closing, the drawer,
+    // the key's pickup and its reaction, the note's reaction and pickup, the
+    // unlocked door, the shut dossier, then the HUD closing and the tutorial
+    // dialog opening.
     EXPECT_EQ(game::SoundManager::PlayedSounds(),
-              (std::vector<std::string>{"A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
+              (std::vector<std::string>{"ButtonRegular", "DialogOpen", "DialogClose", "A1_Book", "Pickup_Gameplay_1", "A1_Coin", "A1_Book", "Pickup_Gameplay_2",
                                         "Code_Door_1", "A1_Book", "DialogClose", "DialogOpen"}));
     seconds(0.5);
     tap(uiObject("UI/DialogCanvas/TutorialDoneDialog/Frame/Panel/Box/ContinueButton"));
@@ -314,6 +341,48 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
     tap(uiObject("UI/DialogCanvas/MainMenu/Frame/Panel/PlayButton"));
     EXPECT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2));
     EXPECT_EQ(playing(), "Room A2");
+}
+
+// The diary on Room A1's floor: a tap flies it to the bar and turns the HUD's
+// diary button on; the button opens the diary at its first spread, where a
+// left tap turns nothing; its close control shuts it again.
+TEST_F(PlayThroughTest, RoomA1sDiaryTurnsIntoTheDiaryButtonWhichOpensTheFirstSpread) {
+    startGame();
+    ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
+    seconds(1.5);
+    ASSERT_TRUE(waitFor([&] { return loadingPanelGone(); }));
+    tap(uiObject("UI/DialogCanvas/DodCatStoryDialog/Frame/Panel/Box/View/Skip"));
+    ASSERT_NO_FATAL_FAILURE(tapStoryLineAway());
+    ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); })) << "the HUD did not open";
+    seconds(0.5);
+
+    const std::string button = "UI/GameCanvas/GamePlayMenu/Frame/Panel/DiaryButton";
+    auto buttonShown = [&] {
+        const game::GameplayScreen* hud = game::GameplayScreen::instance.get();
+        return hud && hud->diaryUiBtn && hud->diaryUiBtn->activeInHierarchy();
+    };
+    EXPECT_FALSE(buttonShown()) << "the button shows before the diary is found";
+    tap(roomObject("Diary"));
+    ASSERT_TRUE(waitFor(buttonShown, 4)) << "the diary did not turn into its button";
+    EXPECT_FALSE(roomObjectShown("Diary")) << "the diary stays in the room";
+    seconds(0.3);
+
+    tap(uiObject(button));
+    engine::GameObject* diary = game::GameplayScreen::instance->diaryView.get();
+    ASSERT_TRUE(diary);
+    ASSERT_TRUE(waitFor([&] { return diary->activeInHierarchy(); }, 1)) << "the button did not open the diary";
+    game::DiaryController* view = diary->getComponent<game::DiaryController>();
+    ASSERT_TRUE(view);
+    auto labels = [&] { return view->pagesTextLeft->text + "/" + view->pagesTextRight->text; };
+    EXPECT_EQ(labels(), "1/2");
+    engine::RaycastHit2D left;
+    left.collider = diary->findChild("LeftPage")->getComponent<engine::Collider2D>();
+    view->Pressed({}, left);
+    EXPECT_EQ(view->currentPage, 0);
+    EXPECT_EQ(labels(), "1/2") << "a left tap on the first spread turned a page";
+
+    tap(uiObject("UI/GameCanvas/StoryExtras/Diary/Close"));
+    EXPECT_TRUE(waitFor([&] { return !diary->activeInHierarchy(); }, 1)) << "the close control left the diary open";
 }
 
 // A player who has ended the tutorial starts on the main menu with Room A1

@@ -101,6 +101,10 @@ TEST(WireHintsRoomA1, ADriverFinishesRoomA1ByFollowingTheHintHandAtEveryStep) {
             FAIL() << "a hint the driver cannot follow: " << ::testing::PrintToString(hint);
         }
         client.Wait(1500);
+        // The envelope's pick-up opens the showcase: dismissed as a player does.
+        if (visible(client, "ShowcaseClose")) {
+            ASSERT_TRUE(e2e::tapUntilGone(client, "ShowcaseClose", "ShowcaseClose")) << "the showcase stays";
+        }
         ended = visible(client, "TutorialDoneContinueButton");
     }
     ASSERT_TRUE(ended || e2e::errorCodeOf([&] { client.WaitForObject("TutorialDoneContinueButton", 5000); }) == "<no error>")

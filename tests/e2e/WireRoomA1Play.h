@@ -1,9 +1,10 @@
 #pragma once
 // Room A1 played over the test protocol by test ids, from its start to the
-// door that finishes it: the drawer's key, the painting's note, the lamp,
-// the key dragged from the bar onto the door, the dossier in the drawer's
-// close-up. The caller waits for the room's objects first.
+// door that finishes it: the envelope, the drawer's key, the painting's
+// note, the lamp, the key dragged from the bar onto the door, the dossier in
+// the drawer's close-up. The caller waits for the room's objects first.
 #include "DriverErrors.h"
+#include "WireOnboarding.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -23,7 +24,8 @@ inline const std::string kA1Continue = "TutorialDoneContinueButton";
 inline void playRoomA1(driver::CorvaneTestClient& client) {
     client.Wait(1500); // the loading panel lifts
 
-    client.Tap("door"); // locked: it waits for the drawer and the painting
+    client.Tap("door"); // locked: it waits for the envelope, the drawer and the painting
+    ASSERT_NO_FATAL_FAILURE(collectEnvelopeA1(client));
     client.Tap("drawer"); // the drawer opens into its close-up; its close button shows
     ASSERT_NO_THROW(client.WaitForObject(kA1CloseButton, 4000)) << "the close-up did not open";
     ASSERT_NO_THROW(client.WaitForObject("key", 4000)) << "the drawer did not open";

@@ -1,8 +1,10 @@
 // Room A1's story over the wire from a fresh start: the onboarding is played
-// through, the story dialog types the first room's line, a tap ends it, the
-// envelope is picked up, the showcase is dismissed and the HUD's evidence
-// counter reads one collected item.
+// through, the opening blink opens the story dialog, which types the first
+// room's line, a tap ends it, the envelope is picked up, the showcase is
+// dismissed and the HUD's evidence counter reads one collected item. The
+// room's diary turns into the HUD's diary button, which opens it.
 #include "DriverErrors.h"
+#include "WireOnboarding.h"
 #include "WireRoom.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +30,6 @@ std::string waitForText(driver::CorvaneTestClient& client, const std::string& id
     return seen;
 }
 
-// Taps `tapId` until `goneId` is gone (a dialog may ignore taps for a while); whether it went.
-bool tapUntilGone(driver::CorvaneTestClient& client, const std::string& tapId, const std::string& goneId) {
-    for (int i = 0; i < 40; ++i) {
-        client.Tap(tapId);
-        client.Wait(250);
-        if (e2e::errorCodeOf([&] { client.AssertNotVisible(goneId); }) == "<no error>") return true;
-    }
-    return false;
-}
-
 TEST(WireStory, RoomA1EnvelopeIsCollectedAfterTheTypedLineAndTheCounterReadsOne) {
     e2e::WireGame wire(false);
     ASSERT_TRUE(wire.client);
@@ -46,24 +38,41 @@ TEST(WireStory, RoomA1EnvelopeIsCollectedAfterTheTypedLineAndTheCounterReadsOne)
     ASSERT_NO_THROW(client.WaitForObject("DodCatNext", 20000)) << "the onboarding did not start";
     ASSERT_GT(e2e::playOnboarding(client), 1) << "the onboarding is played through to the HUD";
     ASSERT_NO_THROW(client.WaitForObject("EnvelopeA1", 5000)) << "the envelope was not placed";
-    client.Wait(1500); // the loading panel lifts
-
-    client.CallMethod("TestGameAdapter", "OpenDialog", {"StoryDialog"});
-    ASSERT_NO_THROW(client.WaitForObject("StoryDialogText", 5000));
+    ASSERT_NO_THROW(client.WaitForObject("StoryDialogText", 10000)) << "the opening did not open the story dialog";
     const std::string line = "An envelope with my name on it... Tap it to see what is inside.";
     // The tagged text is read once it is first set: part of the line, typed from its start.
     const std::string typed = waitForText(client, "StoryDialogText", [](const std::string& t) { return !t.empty(); });
     EXPECT_FALSE(typed.empty());
     EXPECT_EQ(line.rfind(typed, 0), 0u) << "the line is typed from its start: " << typed;
-    EXPECT_TRUE(tapUntilGone(client, "StoryTapToContinue", "StoryDialogText")) << "the tutorial line ends with a tap";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText")) << "the tutorial line ends with a tap";
 
-    ASSERT_TRUE(tapUntilGone(client, "EnvelopeA1", "EnvelopeA1")) << "the envelope is not picked up";
+    ASSERT_TRUE(e2e::tapUntilGone(client, "EnvelopeA1", "EnvelopeA1")) << "the envelope is not picked up";
     ASSERT_NO_THROW(client.WaitForObject("ShowcaseClose", 5000)) << "the showcase did not open";
     EXPECT_EQ(client.GetPlayerPref("StoryAssetsCollected"),
               R"({"collectedStoryAssets":[{"evidenceID":1,"assetType":3,"assetGroup":1,"lvlOrderType":2}]})");
-    EXPECT_TRUE(tapUntilGone(client, "ShowcaseClose", "ShowcaseClose")) << "the showcase takes the tap once the envelope is open";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "ShowcaseClose", "ShowcaseClose")) << "the showcase takes the tap once the envelope is open";
     EXPECT_EQ(waitForText(client, "EvidenceCounterText", [](const std::string& t) { return t == "1/16"; }), "1/16");
     EXPECT_NO_THROW(client.AssertNotVisible("StoryDialogText")) << "the first room's evidence opens no story";
+
+    EXPECT_EQ(wire.stop(), 0);
+}
+
+// The diary on Room A1's floor, tapped, turns into the HUD's diary button,
+// which opens the diary at its first spread.
+TEST(WireStory, RoomA1DiaryTurnsIntoTheHudButtonThatOpensTheFirstSpread) {
+    e2e::WireGame wire(false);
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(client));
+    ASSERT_TRUE(e2e::tapUntilGone(client, "diary", "diary")) << "the diary is not picked up";
+    ASSERT_NO_THROW(client.WaitForObject("HudDiaryButton", 5000)) << "the diary button did not show";
+    client.Tap("HudDiaryButton");
+    ASSERT_NO_THROW(client.WaitForObject("DiaryPageLeft", 5000)) << "the button did not open the diary";
+    const auto read = [](const std::string& t) { return !t.empty(); };
+    EXPECT_EQ(waitForText(client, "DiaryPageLeft", read), "1");
+    EXPECT_EQ(waitForText(client, "DiaryPageRight", read), "2");
+    EXPECT_TRUE(e2e::tapUntilGone(client, "DiaryClose", "DiaryPageLeft")) << "the diary stays open";
 
     EXPECT_EQ(wire.stop(), 0);
 }

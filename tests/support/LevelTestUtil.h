@@ -117,7 +117,8 @@ protected:
         return world().createObject(name, parent)->addComponent<T>();
     }
 
-    // The shipped start scene up to its first room's start, the onboarding skipped.
+    // The shipped start scene up to its first room's start: the onboarding skipped, the
+    // opening's story line tapped away.
     void startShippedFirstRoom() {
         shippedContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
         startEngine();
@@ -125,7 +126,7 @@ protected:
         game::LevelManager::levelStarted.add([this] { ++shippedLevelStarts; });
         for (int i = 0; i < 600 && shippedLevelStarts == 0; ++i) frames(1);
         ASSERT_EQ(shippedLevelStarts, 1);
-        test_support::skipOnboarding();
+        ASSERT_TRUE(test_support::passOpening([this](double s) { seconds(s); })) << "no opening blink and story line";
     }
     int shippedLevelStarts = 0;
 

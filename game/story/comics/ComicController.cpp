@@ -121,9 +121,15 @@ void ComicController::BackButton() {
 
 void ComicController::LevelStarted() {
     ++levelStarts;
-    if (Constants::storyEnabled) return;
     LevelOrder* order = LevelOrder::instance.get();
-    currentLevelIndex = (order ? order->startedLevelIndex : 0) + 1;
+    const int started = order ? order->startedLevelIndex : 0;
+    const engine::GameObject* cover = blackScreen.get();
+    if (started == 0 && cover && cover->activeSelf() && !blinking_ && !playing_) {
+        PlayComicWithID(-1); // nothing opened the first room: its cover goes with the blink
+        return;
+    }
+    if (Constants::storyEnabled) return;
+    currentLevelIndex = started + 1;
     if (std::find(comicLevels.begin(), comicLevels.end(), currentLevelIndex) != comicLevels.end() && !Constants::noComic) {
         UIManager::Show(DialogIDs::TutorialDialog);
         invoke("OpenDelay", 0.1f);
@@ -149,6 +155,7 @@ void ComicController::HideAllPanels(int part) {
 
 void ComicController::PlayComicWithID(int id) {
     if (id < 0) {
+        blinking_ = true;
         setActive(blinkingAnim, true);
         setActive(comicHolder, false);
         logFtu(kBlinkStep);
@@ -267,6 +274,7 @@ void ComicController::StopComic(bool skip) {
 }
 
 void ComicController::EndBlink() {
+    blinking_ = false;
     UIManager::Close(DialogIDs::TutorialDialog);
     raise("BlinkDone");
     releaseMixer();

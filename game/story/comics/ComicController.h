@@ -11,7 +11,9 @@
 // that begins the first room ("BlinkDone" 1.7 s later); an id with no part
 // is logged, closes the tutorial dialog and plays nothing. With the story
 // mode off, entering a level whose number is in `comicLevels` plays the
-// comic of that number.
+// comic of that number. The first room's black cover is lifted by the blink;
+// an entry of the first room that finds the cover still up and no blink
+// running starts the blink itself, so the cover never stays.
 
 #include "game/story/StoryStatics.h"
 
@@ -87,6 +89,9 @@ public:
     void BackButton();
 
     bool IsPlaying() const { return playing_; }
+    bool IsBlinking() const { return blinking_; }
+    // A comic or the blink holds the tutorial dialog: it starts no dialogue.
+    bool HostsTutorialDialog() const { return playing_ || blinking_; }
     // Seconds a panel stays before the next: its clips less the tail each, plus its duration.
     float PanelSeconds(const ComicGroup& panel) const;
     // The holder's scale for a screen aspect (width / height); 0 keeps the authored scale.
@@ -111,6 +116,7 @@ private:
     engine::Handle<engine::CanvasGroup> lastCanvasGroup_;
     std::vector<std::pair<int, int>> scaledUpBubbles_; // (part, panel)
     bool playing_ = false;
+    bool blinking_ = false;
     bool listening_ = false;
 };
 

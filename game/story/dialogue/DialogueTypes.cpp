@@ -2,10 +2,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/story/dialogue/CatExpressions.h"
 #include "game/story/dialogue/CharacterDialog.h"
 #include "game/story/dialogue/DialogText.h"
 #include "game/story/dialogue/DodCatStoryDialog.h"
 #include "game/story/dialogue/Expressions.h"
+#include "game/story/dialogue/GirlExpressions.h"
+#include "game/story/dialogue/IntroCanvas.h"
 #include "game/story/dialogue/SpeechBubbleWidth.h"
 #include "game/story/onboarding/OnBoardingController.h"
 #include "game/story/script/StoryJson.h"
@@ -25,6 +28,13 @@ void registerDialogueTypes() {
         .field("hideColor", &Expressions::hideColor)
         .field("time", &Expressions::time)
         .field("isLanguageDependant", &Expressions::isLanguageDependant);
+    reg.addComponent<CatExpressions, Expressions>("CatExpressions");
+    reg.addComponent<GirlExpressions, Expressions>("GirlExpressions");
+    reg.addComponent<IntroCanvas, Behaviour>("IntroCanvas")
+        .field("skipBtn", &IntroCanvas::skipBtn)
+        .field("canShowSkipButton", &IntroCanvas::canShowSkipButton)
+        .method("IntroVideoClicked", &IntroCanvas::IntroVideoClicked)
+        .method("SkipIntro", &IntroCanvas::SkipIntro);
     reg.addComponent<DialogText, Behaviour>("DialogText").field("dialogText", &DialogText::dialogText);
     reg.addComponent<CharacterDialog, Behaviour>("CharacterDialog")
         .field("characterExpression", &CharacterDialog::characterExpression)

@@ -6,6 +6,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/story/comics/ComicController.h"
 #include "game/story/dialogue/StorySkips.h"
 #include "game/story/script/StoryJson.h"
 #include "game/ui/LoadingPanel.h"
@@ -66,8 +67,14 @@ engine::Routine DodCatStoryDialog::StartWhenLoaded() {
     co_await engine::WaitWhile{[] {
         return LevelManager::isCurrentlyLoadingLevel || (LoadingPanel::instance.get() && LoadingPanel::loadingShown);
     }};
-    if (isTutorial) ShowStory(kOnboardingGroup);
-    else ShowStory(groupToShow, titleToShow);
+    if (isTutorial) {
+        ShowStory(kOnboardingGroup);
+        co_return;
+    }
+    co_await engine::NextFrame{}; // a comic opens the dialog before it starts
+    const ComicController* comics = ComicController::instance.get();
+    if (comics && comics->HostsTutorialDialog()) co_return;
+    ShowStory(groupToShow, titleToShow);
 }
 
 const StoryScript* DodCatStoryDialog::script() const {

@@ -9,7 +9,8 @@
 // their "..._imp" reactions. The last line, or the skip button, ends the
 // dialogue: the reaction named like the group fires, the tutorial dialog
 // closes and the HUD opens; a skip from the button is counted. Without a
-// story to play its view stays hidden and nothing else happens.
+// story to play its view stays hidden and nothing else happens; neither
+// does an opening that hosts a comic or the blink.
 
 #include "game/story/StoryStatics.h"
 

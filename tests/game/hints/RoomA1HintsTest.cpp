@@ -97,6 +97,10 @@ protected:
         return c ? interactable(c->gameObject()) : nullptr;
     }
     void tap(engine::GameObject* o) {
+        if (o && o->getComponent<game::StoryAssetSingleData>()) {
+            EXPECT_TRUE(test_support::collectEnvelope([this](double s) { play(s); }));
+            return;
+        }
         game::InteractableObject* i = interactable(o);
         ASSERT_TRUE(i) << (o ? o->name() : "null");
         i->MouseDown({100, 100, 0});

@@ -16,6 +16,12 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
+#include "game/level/Constants.h"
+#include "game/level/rules/SingleLevelController.h"
+#include "game/story/EnvelopeClickA1Helper.h"
+#include "game/story/comics/ComicController.h"
+#include "game/ui/GameplayScreen.h"
+#include "game/ui/UIManager.h"
 
 #include <chrono>
 #include <optional>
@@ -36,6 +42,8 @@ protected:
         events = game::InteractableObjectEvents::instance.get();
         ASSERT_TRUE(bus && events && game::InteractionController::instance);
         bus->hint.add([this](std::string id, game::CompletionType type) {
+            // The first room's tutorial hints run beside the solution once the envelope is read.
+            if (type == game::CompletionType::BeforeHint) return;
             reactions.push_back(id + "/" + engine::enumName(type));
         });
     }
@@ -77,7 +85,8 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     const std::shared_ptr<SingleLevel> level = order->finalLevels[order->startedLevelIndex];
     ASSERT_EQ(level->levelName, "Room A1");
 
-    tap("Door"); // the door waits for the drawer and the painting
+    tap("Door"); // the door waits for the envelope, the drawer and the painting
+    ASSERT_TRUE(test_support::collectEnvelope([this](double s) { seconds(s); }));
     tap("Drawer");
     seconds(1); // the key shows in the open drawer
     events->interactableCollected.raise(object("Key"));
@@ -103,7 +112,7 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     tap("Door");
 
     EXPECT_EQ(reactions, (std::vector<std::string>{
-                             "DrawerOpened/Normal", "KeyTaken/Normal", "DrawerDone/Normal", "PaintingMoved/Normal",
+                             "envelopeClicked/Normal", "DrawerOpened/Normal", "KeyTaken/Normal", "DrawerDone/Normal", "PaintingMoved/Normal",
                              "LampOn/Normal", "LampOn/Undone", "NoteTaken/Normal", "NoteRead/Normal",
                              "PaintingDone/Normal", "DoorUnlocked/Normal", "DoorOpened/Normal",
                              "DossierOpened/Normal", "DosijeClosed/Normal", "DossierRead/Normal", "RoomSolved/Normal"}));
@@ -137,6 +146,60 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
         if (e.reactionType != game::ReactionType::PlaySound) continue;
         EXPECT_TRUE(e.outcome == game::ReactionOutcome::Acted && e.detail.empty()) << e.reactionId << ": " << e.detail;
     }
+}
+
+TEST_F(RoomA1Test, TheOpeningLiftsTheCoverAndTheDoorWaitsForTheEnvelope) {
+    game::ComicController* comics = game::ComicController::instance.get();
+    ASSERT_TRUE(comics && comics->blackScreen);
+    EXPECT_FALSE(comics->blackScreen->activeSelf()) << "the blink lifted the first room's cover";
+    EXPECT_FALSE(comics->IsBlinking());
+    EXPECT_TRUE(game::GameplayScreen::instance && game::UIManager::instance->IsGameplayOnlyActive());
+
+    game::SingleLevelController* rules = game::SingleLevelController::instance.get();
+    auto collection = [&](const char* name) { return game::TaskCollection::Find(rules->level->taskCollection, name); };
+    ASSERT_TRUE(collection("EnvelopeClick") && collection("Door"));
+    EXPECT_TRUE(collection("EnvelopeClick")->isActive);
+    rules->FinishTaskWithName("Drawer");
+    rules->FinishTaskWithName("Painting");
+    rules->RefreshTaskCollection();
+    EXPECT_FALSE(collection("Door")->isActive) << "the door waits for the envelope";
+
+    std::vector<game::DialogIDs> shown;
+    game::UIManager::instance->showDialog.add([&shown](game::DialogIDs id) { shown.push_back(id); });
+    ASSERT_TRUE(test_support::collectEnvelope([this](double s) { seconds(s); }));
+    EXPECT_EQ(shown, std::vector<game::DialogIDs>{game::DialogIDs::EvidenceShowcase})
+        << "the first room's evidence opens no story after its showcase";
+    EXPECT_TRUE(collection("EnvelopeClick")->isFinished);
+    EXPECT_TRUE(collection("Door")->isActive);
+    EXPECT_EQ(store().getString("StoryAssetsCollected"),
+              R"({"collectedStoryAssets":[{"evidenceID":1,"assetType":3,"assetGroup":1,"lvlOrderType":2}]})");
+}
+
+TEST_F(RoomA1Test, TheEnvelopeTaskEndsAtTheRoomsEntryWhenNoEnvelopeWillCome) {
+    game::SingleLevelController* rules = game::SingleLevelController::instance.get();
+    game::EnvelopeClickA1Helper* helper = world().findObjectOfType<game::EnvelopeClickA1Helper>();
+    game::StoryAssetSingleData* envelope = test_support::placedEnvelope();
+    ASSERT_TRUE(rules && helper && envelope);
+    struct Case {
+        const char* name;
+        bool storyOn;
+        bool envelopeShown;
+        bool finished;
+    } cases[] = {
+        {"the envelope waits", true, true, false},
+        {"story mode off", false, true, true},
+        {"no envelope placed", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules->UnFinishTaskWithName("EnvelopeClick");
+        game::Constants::storyEnabled = c.storyOn;
+        envelope->gameObject()->setActive(c.envelopeShown);
+        bus->InvokeReaction("LevelStarted", game::CompletionType::Normal); // the room's entry
+        frames(2);
+        EXPECT_EQ(game::TaskCollection::Find(rules->level->taskCollection, "EnvelopeClick")->isFinished, c.finished);
+    }
+    game::Constants::storyEnabled = true;
 }
 
 TEST_F(RoomA1Test, TheTutorialTimesItsHintsByTheRoomsAnimations) {

@@ -45,6 +45,9 @@ protected:
         for (int i = 0; i < 600 && !loader->contentLoaded; ++i) frames(1);
         ASSERT_TRUE(loader->contentLoaded);
         bar->Setup(); // the loader's own call waits for the level's sounds
+        // The room's entry: with no story here, the envelope task ends at once.
+        bus->InvokeReaction("LevelStarted", game::CompletionType::Normal);
+        frames(2);
     }
     game::InteractableObject* object(const std::string& name) {
         game::InteractableCollection* c = interaction->FindCollection(name);

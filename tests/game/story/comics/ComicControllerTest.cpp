@@ -250,6 +250,42 @@ TEST_F(ComicControllerTest, WithTheStoryModeOffAComicLevelPlaysItsComic) {
     EXPECT_FALSE(comics->blackScreen->activeSelf());
 }
 
+TEST_F(ComicControllerTest, AFirstRoomEntryStillUnderItsCoverBlinksOnceWhateverTheStoryMode) {
+    auto* order = add<game::LevelOrder>("Order");
+    frames(1);
+    struct Case {
+        const char* name;
+        int startedLevel;
+        bool cover;
+        bool storyMode;
+        bool blinkRunning;
+        bool blinks; // a blink starts at the entry
+    } cases[] = {
+        {"first room under its cover", 0, true, true, false, true},
+        {"the same with the story mode off", 0, true, false, false, true},
+        {"cover already lifted", 0, false, true, false, false},
+        {"the opening blink still running", 0, true, true, true, false},
+        {"a later room", 3, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        order->startedLevelIndex = c.startedLevel;
+        game::Constants::storyEnabled = c.storyMode;
+        comics->blackScreen->setActive(c.cover);
+        if (c.blinkRunning) comics->PlayComicWithID(-1);
+        seconds(0.1);
+        comics->blinkingAnim->setActive(false);
+        comics->LevelStarted();
+        EXPECT_EQ(comics->blinkingAnim->activeSelf(), c.blinks) << "a blink starts";
+        seconds(0.25);
+        if (c.startedLevel == 0) {
+            EXPECT_FALSE(comics->blackScreen->activeSelf());
+        }
+        seconds(2);
+        EXPECT_FALSE(comics->IsBlinking());
+    }
+}
+
 TEST_F(ComicControllerTest, TheComicReactionOpensTheTutorialDialogAndPlaysItsComic) {
     addPart(101, 1);
     auto* levels = add<game::LevelManager>("Levels");

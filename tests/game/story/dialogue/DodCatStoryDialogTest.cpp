@@ -1,5 +1,7 @@
 #include "DialogueFixture.h"
 
+#include "game/story/comics/ComicController.h"
+
 #include "game/level/Constants.h"
 #include "game/story/dialogue/SpeechBubbleWidth.h"
 #include "game/story/dialogue/StorySkips.h"
@@ -109,6 +111,23 @@ TEST_F(DodCatStoryDialogTest, OutsideTheOnboardingOneStoryPlaysByGroupAndTitle) 
     EXPECT_TRUE(fired.empty()) << "only the onboarding group reports its steps";
     dialog->NextButtonClicked();
     EXPECT_EQ(fired, std::vector<std::string>{"Linear"});
+}
+
+TEST_F(DodCatStoryDialogTest, AnOpeningThatHostsTheBlinkOrAComicStartsNoStory) {
+    DodCatStoryDialog::groupToShow = "Linear";
+    DodCatStoryDialog::titleToShow = "1";
+    auto* comics = add<game::ComicController>("Comics");
+    comics->blinkingAnim = world().createObject("Blink", comics->gameObject());
+    // As the comic reaction does: the dialog opens, then the blink starts.
+    game::UIManager::Show(game::DialogIDs::TutorialDialog);
+    comics->PlayComicWithID(-1);
+    frames(2);
+    EXPECT_FALSE(dialog->playing());
+    EXPECT_EQ(said(0), "");
+    seconds(2); // the blink ends and closes the dialog
+    EXPECT_FALSE(isOpen(DialogIDs::TutorialDialog));
+    open(false);
+    EXPECT_EQ(said(0), "A story of its own.") << "with no comic, the dialog tells its story again";
 }
 
 TEST_F(DodCatStoryDialogTest, AStoryThatIsNotInTheScriptShowsNothing) {
