@@ -74,8 +74,11 @@ def diary():
                         "components": [rect((0, 0), (1200, 760)), image([0.93, 0.88, 0.76, 1])],
                         "children": [text("Entry", entry, text_id, (-300, 60), (520, 400), 30)]})
     areas = [{"name": name, "components": [
-        rect(pos, (560, 700)), {"type": "DiaryPageClick", "fields": {"left": left}},
-        {"type": "BoxCollider2D", "fields": {"size": [5.6, 7]}}]}
+        rect(pos, (560, 700)), image([0, 0, 0, 0], True), {"type": "DiaryPageClick", "fields": {"left": left}},
+        {"type": "BoxCollider2D", "fields": {"size": [5.6, 7]}},
+        {"type": "Button", "fields": {"onClickCalls": {"calls": [
+            call(f"{ROOT}/Diary/{name}", "DiaryPageClick", "Click")]}}},
+        {"type": "CorvaneTestId", "fields": {"testId": "Diary" + name}}]}
         for name, pos, left in (("LeftPage", (-300, 0), True), ("RightPage", (300, 0), False))]
     labels = [{"name": name, "components": [
         rect(pos, (120, 50)),

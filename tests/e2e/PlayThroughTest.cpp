@@ -344,8 +344,9 @@ TEST_F(PlayThroughTest, RoomA1IsPlayedByTouchToTheNextRoomAndTheNextStartGoesThr
 }
 
 // The diary on Room A1's floor: a tap flies it to the bar and turns the HUD's
-// diary button on; the button opens the diary at its first spread, where a
-// left tap turns nothing; its close control shuts it again.
+// diary button on; the button opens the diary at its first spread, where
+// taps on its pages turn nothing until a further spread unlocks; its close
+// control shuts it again.
 TEST_F(PlayThroughTest, RoomA1sDiaryTurnsIntoTheDiaryButtonWhichOpensTheFirstSpread) {
     startGame();
     ASSERT_TRUE(waitFor([&] { return roomLoaded("Room A1"); })) << "Room A1 did not load";
@@ -375,11 +376,19 @@ TEST_F(PlayThroughTest, RoomA1sDiaryTurnsIntoTheDiaryButtonWhichOpensTheFirstSpr
     ASSERT_TRUE(view);
     auto labels = [&] { return view->pagesTextLeft->text + "/" + view->pagesTextRight->text; };
     EXPECT_EQ(labels(), "1/2");
-    engine::RaycastHit2D left;
-    left.collider = diary->findChild("LeftPage")->getComponent<engine::Collider2D>();
-    view->Pressed({}, left);
+    const std::string pages = "UI/GameCanvas/StoryExtras/Diary/";
+    tap(uiObject(pages + "LeftPage"));
     EXPECT_EQ(view->currentPage, 0);
     EXPECT_EQ(labels(), "1/2") << "a left tap on the first spread turned a page";
+    tap(uiObject(pages + "RightPage"));
+    EXPECT_EQ(labels(), "1/2") << "a right tap passed the last unlocked spread";
+
+    view->ActivateNextNote(); // a further spread unlocks and opens
+    EXPECT_EQ(labels(), "3/4");
+    tap(uiObject(pages + "LeftPage"));
+    EXPECT_EQ(labels(), "1/2") << "a left tap did not turn back";
+    tap(uiObject(pages + "RightPage"));
+    EXPECT_EQ(labels(), "3/4") << "a right tap did not turn forward";
 
     tap(uiObject("UI/GameCanvas/StoryExtras/Diary/Close"));
     EXPECT_TRUE(waitFor([&] { return !diary->activeInHierarchy(); }, 1)) << "the close control left the diary open";

@@ -65,9 +65,12 @@ void DiaryController::Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) 
     MiniGameInputController::Pressed(screenPos, hit);
     engine::GameObject* object = hit.gameObject();
     DiaryPageClick* area = object ? object->getComponent<DiaryPageClick>() : nullptr;
-    if (!area) return;
-    if (area->left && currentPage > 0) SetPage(currentPage - 1);
-    else if (!area->left && currentPage < pagesUnlocked - 1) SetPage(currentPage + 1);
+    if (area) TurnPage(area->left);
+}
+
+void DiaryController::TurnPage(bool left) {
+    if (left && currentPage > 0) SetPage(currentPage - 1);
+    else if (!left && currentPage < pagesUnlocked - 1) SetPage(currentPage + 1);
 }
 
 void DiaryController::SetPage(int index) {

@@ -42,6 +42,8 @@ public:
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
 
     void SetPage(int index);
+    // One spread back (left) or forward within the unlocked spreads; nothing at either end.
+    void TurnPage(bool left);
     // Stores index when the stored progress is below it.
     void SetDiaryIndex(int index);
     // The same on the store alone, for a diary not opened yet; whether it rose.

@@ -23,7 +23,9 @@ void registerDiaryTypes(engine::TypeRegistry& reg) {
         .method("ActivateNextNoteWithDelay", &D::ActivateNextNoteWithDelay).fromData()
         .method("CheckFakeClickClue", &D::CheckFakeClickClue).fromData()
         .method("DiaryClosed", &D::DiaryClosed).fromData();
-    reg.addComponent<DiaryPageClick, engine::Behaviour>("DiaryPageClick").field("left", &DiaryPageClick::left);
+    reg.addComponent<DiaryPageClick, engine::Behaviour>("DiaryPageClick")
+        .field("left", &DiaryPageClick::left)
+        .method("Click", &DiaryPageClick::Click).fromData();
     using C = CustomDiaryCollect;
     reg.addComponent<C, engine::Behaviour>("CustomDiaryCollect")
         .field("toAssetBarScale", &C::toAssetBarScale)
