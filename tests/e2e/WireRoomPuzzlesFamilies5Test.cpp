@@ -236,7 +236,7 @@ void playConveyor(Client& client, const Json& puzzle) {
     }
 }
 
-// From the knight's square, over the jumps, to the nearest square not yet visited, until all are.
+// From the knight's square, over the jumps, to the nearest unvisited square, until none is left.
 void playKnight(Client& client, const Json& puzzle) {
     std::vector<std::vector<int>> jumps;
     std::vector<std::string> squareIds;

@@ -230,7 +230,7 @@ template <class Done> bool waitFor(Client& client, Done done, int ms = 4000) {
 
 // The bottles by the documented pours: fill the 4, into the 5, fill, top the
 // 5 up, the 3 left into the 7, fill, into the 7; each pour is over when the
-// bottle it fills shows its new litres (input is locked until then).
+// bottle it fills shows its new litres (input is locked while it pours).
 void playBottles(Client& client, const Json&) {
     const std::string four = "FourLitreBottle", five = "FiveLitreBottle", seven = "SevenLitreBottle";
     const struct {

@@ -1,7 +1,7 @@
 #pragma once
 // Pattern lock: a press on a dot starts a chain there and a line (a copy of
 // `LRTemplate` under the controller) whose free end follows the finger.
-// While holding, the dots of `allPoints` are tested in order: one not yet in
+// While holding, the dots of `allPoints` are tested in order: one outside
 // the chain joins it when the finger is nearer than `range` and the last
 // joined dot nearer than `maxRange`; its line is pinned to it and a new one
 // starts there. Every dot joined, the first included, fires "PhoneClick".

@@ -2,7 +2,7 @@
 // The stamp sheet: a tap on a stamp moves it onto the sheet's stamping spot
 // (print 0) and back, 0.15 s each way growing by 0.4 and a 0.1 s pause,
 // leaving its print; its id joins `currentPattern` once. After each stamping
-// the target sets not yet done are compared with the sheet in list order,
+// the target sets still open are compared with the sheet in list order,
 // regardless of the order of the stamps: the first that holds exactly the
 // sheet's ids is done, a copy of the sheet (the parent of print 0) flies to
 // its `finalPos` in 0.35 s and stays there, and the sheet is cleared. The

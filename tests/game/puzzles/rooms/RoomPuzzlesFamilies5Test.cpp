@@ -186,7 +186,7 @@ public:
 
     // --- the knight's tour --------------------------------------------------------------------
 
-    // The path of taps from `from` to the nearest square not yet visited, over the jumps.
+    // The path of taps from `from` to the nearest unvisited square, over the jumps.
     static std::vector<int> pathToUnvisited(const game::KnightTourBoard& board, int from) {
         std::map<int, int> came{{from, from}};
         std::deque<int> open{from};
