@@ -22,6 +22,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/wheel/SpinTheWheelDialog.h"
+#include "game/startup/GameServicesController.h"
 #include "platform/Services.h"
 
 #include "engine/services/SettingsStore.h"
@@ -446,6 +447,7 @@ void AdsManager::RewardVideoWatched() {
     const int watched = store.getInt(kVideosWatchedKey, 0) + 1;
     store.setInt(kVideosWatchedKey, watched);
     AdAnalytics::RewardedUserProperty(watched);
+    if (GameServicesController* services = GameServicesController::instance.get()) services->RewardedVideoWatched();
     GrantReward(location);
 }
 

@@ -15,6 +15,7 @@
 #include "game/liveops/SpecialOfferController.h"
 #include "game/offers/NewSpecialOfferTrigger.h"
 #include "game/shop/CoinsShopCard.h"
+#include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -118,6 +119,7 @@ void EconomyManager::SpendHint() {
     liveEventAdd("number_Of_Hints_During_Live_Event", numberOfHintsDuringLiveEvent);
     CheckInventoryForZeroLogs();
     refreshInventory.raise();
+    if (GameServicesController* services = GameServicesController::instance.get()) services->HintUsed();
 }
 
 void EconomyManager::SpendSkip() {
@@ -127,6 +129,7 @@ void EconomyManager::SpendSkip() {
     liveEventAdd("number_Of_Skips_During_Live_Event", numberOfSkipsDuringLiveEvent);
     CheckInventoryForZeroLogs();
     refreshInventory.raise();
+    if (GameServicesController* services = GameServicesController::instance.get()) services->SkipUsed();
 }
 
 void EconomyManager::SpendSkipMG() {
@@ -137,6 +140,7 @@ void EconomyManager::SpendSkipMG() {
     liveEventAdd("number_Of_Skips_During_Live_Event", numberOfSkipsDuringLiveEvent);
     CheckInventoryForZeroLogs();
     refreshInventory.raise();
+    if (GameServicesController* services = GameServicesController::instance.get()) services->SkipUsed();
 }
 
 void EconomyManager::Setup() {

@@ -1,16 +1,27 @@
 #pragma once
-// The game-services facade as the level runtime reports to it: scores go to
-// the leaderboard, finished levels step the levels achievement, and the
-// all-levels and tutorial achievements are unlocked, all through the
-// platform's game-services service. From the settings it signs in once per
-// run (Initialize) and saves or loads the progress record under one cloud
-// save name, signing in first when needed; a cloud record that is not a
-// progress record is logged and not applied.
+// The game-services facade that the rest of the game reports to: hints,
+// skips, rewarded videos, mini-games, collected items, finished levels,
+// chapters and the tutorial advance the achievements of the matching type in
+// list order; scores go to the leaderboard; the service's screens open
+// through the client (CustomGoogleGameCenterController, added to this
+// object when the scene has none). Initialize, once per run, starts the
+// client's sign-in rules and the store's update check, which sets
+// Constants::gameUpdateAvailable. After every sign-in the achievements are
+// re-synced. The achievements load their stored progress when this enables
+// and store it when it disables; without an authored list the built-in one
+// serves. The five run counters are not stored. It also saves or loads the
+// progress record under one cloud save name, signing in first when needed;
+// a cloud record that is not a progress record is logged and not applied.
 
 #include "game/startup/StartupStatics.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "game/startup/gameservices/SingleAchievement.h"
+
+#include <memory>
+#include <vector>
 
 namespace game {
 
@@ -18,26 +29,67 @@ class GameServicesController : public engine::Behaviour {
 public:
     static inline engine::Handle<GameServicesController>& instance = startupStatics.gameServicesController;
 
-    static constexpr const char* kLeaderboardId = "leaderboard_total_score";
-    static constexpr const char* kCompleteLevelsAchievement = "COMPLETE_X_LEVELS";
+    using AchievementType = SingleAchievement::AchievementType;
+    using AchievementName = SingleAchievement::AchievementName;
+
+    // Service ids of the built-in list: the achievement's name.
     static constexpr const char* kAllLevelsAchievement = "COMPLETE_ALL_LEVELS";
     static constexpr const char* kTutorialAchievement = "TUTORIAL_COMPLETED";
+    static constexpr const char* kUpdateCheckFailed = "AppUpdateManager, Update check failed: ";
+
+    std::vector<std::shared_ptr<SingleAchievement>> achievements;
+    int hintsUsedStat = 0;
+    int skipsUsedStat = 0;
+    int levelsCompletedStat = 0;
+    int miniGamesCompletedStat = 0;
+    int itemCollectedStat = 0;
+    bool initialized = false;
+
+    // The 24 achievements with their targets, each id its name.
+    static std::vector<std::shared_ptr<SingleAchievement>> BuiltInAchievements();
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
 
-    void SendScoreToLeaderboard(int score);
+    void HintUsed();
+    void SkipUsed();
+    void RewardedVideoWatched();
+    void MiniGameCompleted();
+    void ItemCollected();
     void LevelComplete();
     void AllLevelsCompleted();
     void TutorialCompleted();
     // Unlocks the chapter achievement of chapters 1, 3 and 5; other chapters have none.
     void ChapterDone(int chapter);
+    void SendScoreToLeaderboard(int score);
+
+    // Once per run: the client's sign-in rules and the update check.
+    void Initialize();
+    void CheckGameUpdate();
+    void ShowAchievements();
+    void ShowLeaderboard();
+    void UpdateAchivements();
+    void ResetAllAchievements();
+    void SuccessfulLogIn();
+    // Raises each run counter to the steps counted by the achievements of its type.
+    void FixSteamStats();
+    void InitSteamStats() {}
+    engine::Routine LateSetStats();
 
     static constexpr const char* kCloudSaveName = "progress";
-    // Signs the player in to the game services (once a sign-in succeeded, later calls do nothing).
-    void Initialize();
     // Write or read the progress record in the cloud save, once signed in.
     void SaveGameProgress();
     void LoadGameProgress();
+
+private:
+    template <class Each>
+    void forAll(Each each);
+    template <class Each>
+    void forType(AchievementType type, Each each);
+    void stepAll(AchievementType type);
+    void unlockFirst(AchievementType type);
 };
 
 } // namespace game

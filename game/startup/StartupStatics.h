@@ -21,6 +21,12 @@ class AddressableHandleCollector;
 class AssetManagementController;
 class MiscellaneousHelper;
 class AttributionController;
+class CustomGoogleGameCenterController;
+class SteamCloudSaveLoad;
+class SteamAchievements;
+class SteamHighscoreUIScript;
+class CustomAppleGameCenterController;
+class CustomHuaweiGameCenterController;
 
 enum class PlatformType { GooglePlay = 0, IOS = 1, Huawei = 2, Steam = 3, Pro = 4 };
 
@@ -45,6 +51,12 @@ struct StartupStatics {
     engine::Handle<AssetManagementController> assetManagementController;
     engine::Handle<MiscellaneousHelper> miscellaneousHelper;
     engine::Handle<AttributionController> attributionController;
+    engine::Handle<CustomGoogleGameCenterController> customGoogleGameCenterController;
+    engine::Handle<SteamCloudSaveLoad> steamCloudSaveLoad;
+    engine::Handle<SteamAchievements> steamAchievements;
+    engine::Handle<SteamHighscoreUIScript> steamHighscoreUIScript;
+    engine::Handle<CustomAppleGameCenterController> customAppleGameCenterController;
+    engine::Handle<CustomHuaweiGameCenterController> customHuaweiGameCenterController;
     bool isFormAvailable = false;     // GDPRController
     bool downloadAllMode = false;     // LevelFailedToLoadNewDialog
     bool askFromMainMenu = true;      // AskDownloadDialog::fromMainMenu

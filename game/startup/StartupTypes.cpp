@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/testing/cheats/CheatSettingsDialog.h"
@@ -22,6 +23,7 @@
 #include "game/startup/SpecialFontController.h"
 #include "game/startup/AddressableHandleCollector.h"
 #include "game/level/Constants.h"
+#include "game/localization/LocalizeMe.h"
 #include "game/startup/AssetManagementController.h"
 #include "game/startup/AttributionController.h"
 #include "game/startup/DisableIfPlatform.h"
@@ -31,13 +33,163 @@
 #include "game/startup/ShowAppVersion.h"
 #include "game/startup/TorqLibraryHelper.h"
 #include "game/startup/VersionController.h"
+#include "game/startup/gameservices/CustomGoogleGameCenterController.h"
+#include "game/startup/pc/CloudManagementBinder.h"
+#include "game/startup/pc/CustomAppleGameCenterController.h"
+#include "game/startup/pc/CustomHuaweiGameCenterController.h"
+#include "game/startup/pc/CustomSteamGameCenterController.h"
+#include "game/startup/pc/LeaderboardController.h"
+#include "game/startup/pc/LeaderboardSlot.h"
+#include "game/startup/pc/SteamAchievements.h"
+#include "game/startup/pc/SteamCloudSaveLoad.h"
+#include "game/startup/pc/SteamHighscoreUIScript.h"
+#include "game/startup/pc/SteamLeaderboardSlotScript.h"
 
 namespace game {
+
+namespace {
+
+void registerGameServicesTypes(engine::TypeRegistry& reg) {
+    using engine::Behaviour;
+    using G = GameServicesController;
+    reg.addComponent<G, Behaviour>("GameServicesController")
+        .field("hintsUsedStat", &G::hintsUsedStat)
+        .field("skipsUsedStat", &G::skipsUsedStat)
+        .field("levelsCompletedStat", &G::levelsCompletedStat)
+        .field("miniGamesCompletedStat", &G::miniGamesCompletedStat)
+        .field("itemCollectedStat", &G::itemCollectedStat)
+        .field("initialized", &G::initialized)
+        .method("HintUsed", &G::HintUsed)
+        .method("SkipUsed", &G::SkipUsed)
+        .method("RewardedVideoWatched", &G::RewardedVideoWatched)
+        .method("MiniGameCompleted", &G::MiniGameCompleted)
+        .method("ItemCollected", &G::ItemCollected)
+        .method("LevelComplete", &G::LevelComplete)
+        .method("AllLevelsCompleted", &G::AllLevelsCompleted)
+        .method("TutorialCompleted", &G::TutorialCompleted)
+        .method("ChapterDone", &G::ChapterDone)
+        .method("SendScoreToLeaderboard", &G::SendScoreToLeaderboard)
+        .method("Initialize", &G::Initialize)
+        .method("CheckGameUpdate", &G::CheckGameUpdate)
+        .method("ShowAchievements", &G::ShowAchievements)
+        .method("ShowLeaderboard", &G::ShowLeaderboard)
+        .method("UpdateAchivements", &G::UpdateAchivements)
+        .method("ResetAllAchievements", &G::ResetAllAchievements)
+        .method("SuccessfulLogIn", &G::SuccessfulLogIn)
+        .method("FixSteamStats", &G::FixSteamStats)
+        .method("InitSteamStats", &G::InitSteamStats)
+        .method("LateSetStats", &G::LateSetStats);
+    using C = CustomGoogleGameCenterController;
+    reg.addComponent<C, Behaviour>("CustomGoogleGameCenterController")
+        .field("isLoggedIn", &C::isLoggedIn)
+        .field("currentlyLoggingIn", &C::currentlyLoggingIn)
+        .field("initialized", &C::initialized)
+        .field("newMethods", &C::newMethods)
+        .field("gpgLeaderboardId", &C::gpgLeaderboardId)
+        .method("Initialize", &C::Initialize)
+        .method("LogIn", &C::LogIn)
+        .method("LogInCallback", &C::LogInCallback)
+        .method("CheckLogInWithDelay", &C::CheckLogInWithDelay)
+        .method("LogOut", &C::LogOut)
+        .method("PublishScoreToLeaderboard", &C::PublishScoreToLeaderboard)
+        .method("ShowLeaderBoard", &C::ShowLeaderBoard)
+        .method("ShowLeaderBoardWithDelay", &C::ShowLeaderBoardWithDelay)
+        .method("ShowAchievements", &C::ShowAchievements)
+        .method("ShowAchievementsWithDelay", &C::ShowAchievementsWithDelay)
+        .method("NotLogInCallback", &C::NotLogInCallback);
+}
+
+void registerPcTypes(engine::TypeRegistry& reg) {
+    using engine::Behaviour;
+    reg.addComponent<SteamCloudSaveLoad, Behaviour>("SteamCloudSaveLoad")
+        .field("steamID", &SteamCloudSaveLoad::steamID)
+        .field("tutorialZavrsen", &SteamCloudSaveLoad::tutorialZavrsen)
+        .method("PrepareToSave", &SteamCloudSaveLoad::PrepareToSave);
+    using A = SteamAchievements;
+    reg.addRecord<A::AchievementObject>("SteamAchievements+AchievementObject")
+        .field("achievementID", &A::AchievementObject::achievementID)
+        .field("numberToActivate", &A::AchievementObject::numberToActivate)
+        .field("currentNumber", &A::AchievementObject::currentNumber);
+    reg.addComponent<A, Behaviour>("SteamAchievements")
+        .field("achievementObjects", &A::achievementObjects)
+        .method("LoadPendingAchievements", &A::LoadPendingAchievements)
+        .method("SavePendingAchievements", &A::SavePendingAchievements)
+        .method("RestartAchievementInfo", &A::RestartAchievementInfo)
+        .method("IncrementAchievement", &A::IncrementAchievement)
+        .method("UnlockAchievement", &A::UnlockAchievement)
+        .method("ResetAchievements", &A::ResetAchievements)
+        .method("RetryPendingAchievements", &A::RetryPendingAchievements);
+    using L = LeaderboardController;
+    reg.addComponent<L, Behaviour>("LeaderboardController")
+        .field("leaderboardSlotTemplate", &L::leaderboardSlotTemplate)
+        .field("leaderboardSlotHolder", &L::leaderboardSlotHolder)
+        .field("leaderboardSlots", &L::leaderboardSlots)
+        .field("leftArrow", &L::leftArrow)
+        .field("rightArrow", &L::rightArrow)
+        .field("scrollRect", &L::scrollRect)
+        .field("moveSens", &L::moveSens)
+        .method("SpawnSlots", &L::SpawnSlots)
+        .method("CheckRefresh", &L::CheckRefresh)
+        .method("RefreshLeaderboard", &L::RefreshLeaderboard)
+        .method("CheckArrows", &L::CheckArrows)
+        .method("LeftBumper", &L::LeftBumper)
+        .method("RightBumper", &L::RightBumper)
+        .method("PreviousLeaderboard", &L::PreviousLeaderboard)
+        .method("NextLeaderboard", &L::NextLeaderboard);
+    using S = LeaderboardSlot;
+    reg.addComponent<S, Behaviour>("LeaderboardSlot")
+        .field("avatarImage", &S::avatarImage)
+        .field("rankText", &S::rankText)
+        .field("userNameText", &S::userNameText)
+        .field("pointsText", &S::pointsText)
+        .field("pointsLocalization", &S::pointsLocalization)
+        .field("backgroundImage", &S::backgroundImage)
+        .field("dividerObj", &S::dividerObj)
+        .field("yellowColor", &S::yellowColor)
+        .field("medals", &S::medals)
+        .field("myUser", &S::myUser);
+    using H = SteamHighscoreUIScript;
+    reg.addComponent<H, Behaviour>("SteamHighscoreUIScript")
+        .field("loading", &H::loading)
+        .field("content", &H::content)
+        .field("closeButton", &H::closeButton)
+        .field("playerStats", &H::playerStats)
+        .field("slots", &H::slots)
+        .field("id", &H::highscoreId)
+        .method("BtnBeginFillLeaderboardGlobal", &H::BtnBeginFillLeaderboardGlobal)
+        .method("StopLoading", &H::StopLoading)
+        .method("BtnBeginFillLeaderboardLocal", &H::BtnBeginFillLeaderboardLocal)
+        .method("BtnBeginFillLeaderboardFriends", &H::BtnBeginFillLeaderboardFriends);
+    using R = SteamLeaderboardSlotScript;
+    reg.addComponent<R, Behaviour>("SteamLeaderboardSlotScript")
+        .field("index_text", &R::index_text)
+        .field("avatar_image", &R::avatar_image)
+        .field("name_text", &R::name_text)
+        .field("points_text", &R::points_text)
+        .field("trophies", &R::trophies);
+    reg.addComponent<CustomSteamGameCenterController, Behaviour>("CustomSteamGameCenterController");
+    reg.addComponent<CustomAppleGameCenterController, Behaviour>("CustomAppleGameCenterController")
+        .field("loggedIn", &CustomAppleGameCenterController::loggedIn);
+    using W = CustomHuaweiGameCenterController;
+    reg.addComponent<W, Behaviour>("CustomHuaweiGameCenterController")
+        .field("isLoggedIn", &W::isLoggedIn)
+        .field("currentlyLoggingIn", &W::currentlyLoggingIn)
+        .field("initialized", &W::initialized)
+        .field("newMethods", &W::newMethods);
+    using B = CloudManagementBinder;
+    reg.addComponent<B, Behaviour>("CloudManagementBinder")
+        .method("InitCloud", &B::InitCloud)
+        .method("SaveFile", &B::SaveFile)
+        .method("SaveFilesFromCloud", &B::SaveFilesFromCloud);
+}
+
+} // namespace
 
 void registerStartupTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
-    reg.addComponent<GameServicesController, Behaviour>("GameServicesController");
+    registerGameServicesTypes(reg);
+    registerPcTypes(reg);
     reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController")
         .field("externalGroupLabels", &AssetManagementPlayDeliveryController::externalGroupLabels)
         .field("totalSizeMB", &AssetManagementPlayDeliveryController::totalSizeMB)

@@ -14,6 +14,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
+#include "game/startup/GameServicesController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/story/dialogue/DodCatStoryDialog.h"
 #include "game/story/onboarding/OnboardingStart.h"
@@ -50,6 +51,10 @@ void UIManager::awake() {
         invoke("ShowMainDialog", 0.02f);
     }
     if (store && store->hasKey("battlePassBought")) Constants::battlePassBought = true;
+}
+
+void UIManager::start() {
+    if (GameServicesController* services = GameServicesController::instance.get()) services->Initialize();
 }
 
 void UIManager::FixCanvases() {

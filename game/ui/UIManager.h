@@ -65,6 +65,7 @@ public:
     DialogIDs tempLastDialog = DialogIDs::MainMenu;
 
     void awake() override;
+    void start() override; // signs in to the game services
     void update() override; // refits the panels when the screen changed
     void onDestroy() override;
 

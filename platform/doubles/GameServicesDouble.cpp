@@ -29,6 +29,34 @@ void GameServicesDouble::incrementAchievement(const std::string& achievementId, 
     steps[achievementId] += count;
 }
 
+void GameServicesDouble::reportScore(const std::string& leaderboardId, long long score, std::function<void(bool)> done) {
+    ++reportCalls;
+    const bool ok = signedIn_ && reportAnswer.succeed;
+    if (ok) scores.emplace_back(leaderboardId, score);
+    Scripted{ok, reportAnswer.delayFrames}.answer(std::move(done));
+}
+
+void GameServicesDouble::reportAchievementUnlock(const std::string& achievementId, std::function<void(bool)> done) {
+    ++reportCalls;
+    const bool ok = signedIn_ && reportAnswer.succeed;
+    if (ok) unlocked.push_back(achievementId);
+    Scripted{ok, reportAnswer.delayFrames}.answer(std::move(done));
+}
+
+void GameServicesDouble::reportAchievementSteps(const std::string& achievementId, int count, std::function<void(bool)> done) {
+    ++reportCalls;
+    const bool ok = signedIn_ && reportAnswer.succeed;
+    if (ok) steps[achievementId] += count;
+    Scripted{ok, reportAnswer.delayFrames}.answer(std::move(done));
+}
+
+void GameServicesDouble::checkAppUpdate(std::function<void(AppUpdateInfo)> done) {
+    ++updateChecks;
+    reportAnswer.deliver([done = std::move(done), info = updateAnswer] {
+        if (done) done(info);
+    });
+}
+
 void GameServicesDouble::saveGame(const SavedGame& game, std::function<void(bool)> done) {
     if (saveAnswer.succeed) saves[game.name] = game;
     saveAnswer.answer(std::move(done));

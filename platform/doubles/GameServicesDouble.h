@@ -1,6 +1,10 @@
 #pragma once
-// Game services for tests: sign-in and saves are scripted; scores,
-// achievement unlocks and steps are recorded. Saved games are kept in memory.
+// Game services for tests: sign-in, reports, the update check and saves are
+// scripted; scores, achievement unlocks and steps the service accepted are
+// recorded (a refused report records nothing), and so are the screens
+// opened. Saved games are kept in memory. A signed-in player stays signed in
+// until a failed sign-in or setSignedIn(false), so a restart in a test finds
+// the account as a phone would.
 
 #include "platform/doubles/Scripted.h"
 #include "platform/gameservices/GameServices.h"
@@ -16,13 +20,22 @@ public:
     Scripted signInAnswer;
     Scripted saveAnswer;
     Scripted loadAnswer;
+    Scripted reportAnswer; // scores, unlocks and steps
+    AppUpdateInfo updateAnswer{true, "", false};
     std::string name = "Test Player";
+    std::string avatarUrl = "https://players.example/test.png";
     // Record.
     int signInCalls = 0;
     std::vector<std::pair<std::string, long long>> scores; // leaderboard, score
     std::vector<std::string> unlocked;
     std::map<std::string, int> steps;
     std::map<std::string, SavedGame> saves;
+    int reportCalls = 0; // every report, accepted or not
+    std::vector<std::string> screens; // "leaderboard:<id>" or "achievements"
+    int updateChecks = 0;
+
+    // The account as the service sees it, changed outside a sign-in call.
+    void setSignedIn(bool on) { signedIn_ = on; }
 
     long long lastScore() const { return scores.empty() ? 0 : scores.back().second; }
     bool isUnlocked(const std::string& id) const;
@@ -37,6 +50,13 @@ public:
     void saveGame(const SavedGame& game, std::function<void(bool)> done) override;
     void loadGame(const std::string& gameName, std::function<void(std::optional<SavedGame>)> done) override;
     std::vector<std::string> savedGameNames() const override;
+    std::string playerAvatarUrl() const override { return signedIn_ ? avatarUrl : std::string(); }
+    void reportScore(const std::string& leaderboardId, long long score, std::function<void(bool)> done) override;
+    void reportAchievementUnlock(const std::string& achievementId, std::function<void(bool)> done) override;
+    void reportAchievementSteps(const std::string& achievementId, int count, std::function<void(bool)> done) override;
+    void showLeaderboard(const std::string& leaderboardId) override { screens.push_back("leaderboard:" + leaderboardId); }
+    void showAchievements() override { screens.push_back("achievements"); }
+    void checkAppUpdate(std::function<void(AppUpdateInfo)> done) override;
 
 private:
     bool signedIn_ = false;

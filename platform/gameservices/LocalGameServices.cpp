@@ -1,10 +1,12 @@
 #include "platform/gameservices/LocalGameServices.h"
 
 #include "engine/log/Log.h"
+#include "engine/files/AtomicFileWriter.h"
 #include "engine/files/FileIO.h"
 #include "platform/core/MainThread.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -26,8 +28,142 @@ std::string fileStem(const std::string& name) {
 
 LocalGameServices::LocalGameServices(const Json& section, const std::filesystem::path& dataDir)
     : canSignIn_(profileValue(section, "signIn", true)),
-      playerName_(profileValue<std::string>(section, "playerName", "Player")) {
-    if (!dataDir.empty()) folder_ = dataDir / "savedgames";
+      playerName_(profileValue<std::string>(section, "playerName", "Player")),
+      avatarUrl_(profileValue<std::string>(section, "playerAvatarUrl", "")),
+      online_(profileValue(section, "online", true)),
+      updateAvailable_(profileValue(section, "updateAvailable", false)),
+      updateCheckError_(profileValue<std::string>(section, "updateCheckError", "")) {
+    if (!dataDir.empty()) {
+        folder_ = dataDir / "savedgames";
+        profileFile_ = dataDir / kProfileFile;
+        loadProfile();
+    }
+}
+
+void LocalGameServices::loadProfile() {
+    std::error_code ec;
+    if (!std::filesystem::exists(profileFile_, ec)) return;
+    std::string why;
+    const auto size = std::filesystem::file_size(profileFile_, ec);
+    std::optional<std::string> text;
+    if (ec) why = ec.message();
+    else if (size > kMaxProfileBytes) why = "larger than " + std::to_string(kMaxProfileBytes) + " bytes";
+    else if (!(text = engine::readFile(profileFile_, &why))) why = why.empty() ? "unreadable" : why;
+    std::map<std::string, long long> scores;
+    std::map<std::string, int> steps;
+    std::map<std::string, bool> unlocked;
+    if (text) {
+        const Json json = Json::parse(*text, nullptr, false);
+        const auto objectAt = [&](const char* key) -> const Json* {
+            auto it = json.find(key);
+            return it != json.end() && it->is_object() ? &*it : nullptr;
+        };
+        const Json* boards = json.is_object() ? objectAt("leaderboards") : nullptr;
+        const Json* achievements = json.is_object() ? objectAt("achievements") : nullptr;
+        if (!boards || !achievements) why = "not a profile";
+        for (auto it = boards ? boards->begin() : Json::const_iterator(); boards && it != boards->end() && why.empty(); ++it) {
+            if (it->is_number_integer()) scores[it.key()] = it->get<long long>();
+            else why = "leaderboard " + it.key() + " has no whole-number score";
+        }
+        for (auto it = achievements ? achievements->begin() : Json::const_iterator(); achievements && it != achievements->end() && why.empty(); ++it) {
+            const Json& a = *it;
+            const auto s = a.is_object() ? a.find("steps") : a.end();
+            const auto u = a.is_object() ? a.find("unlocked") : a.end();
+            if (!a.is_object() || s == a.end() || !s->is_number_integer() || u == a.end() || !u->is_boolean() ||
+                s->get<long long>() < 0 || s->get<long long>() > std::numeric_limits<int>::max()) {
+                why = "achievement " + it.key() + " is not steps and an unlock flag";
+                continue;
+            }
+            steps[it.key()] = s->get<int>();
+            unlocked[it.key()] = u->get<bool>();
+        }
+    }
+    if (!why.empty()) {
+        std::filesystem::path aside = profileFile_;
+        aside += ".corrupt";
+        std::filesystem::rename(profileFile_, aside, ec);
+        engine::Log::error(kTag, "the game-services profile " + profileFile_.string() + " does not read (" + why +
+                                     "); it is kept as " + aside.filename().string() + " and a fresh profile starts");
+        return;
+    }
+    scores_ = std::move(scores);
+    steps_ = std::move(steps);
+    unlocked_ = std::move(unlocked);
+}
+
+void LocalGameServices::storeProfile() const {
+    if (profileFile_.empty()) return;
+    Json boards = Json::object();
+    for (const auto& [id, best] : scores_) boards[id] = best;
+    Json achievements = Json::object();
+    for (const auto& [id, n] : steps_) achievements[id] = {{"steps", n}, {"unlocked", achievementUnlocked(id)}};
+    for (const auto& [id, on] : unlocked_)
+        if (!achievements.contains(id)) achievements[id] = {{"steps", 0}, {"unlocked", on}};
+    const Json profile = {{"leaderboards", boards}, {"achievements", achievements}};
+    std::string error;
+    if (!engine::AtomicFileWriter::writeFile(profileFile_, profile.dump(2), &error))
+        engine::Log::error(kTag, "the game-services profile was not written: " + error);
+}
+
+bool LocalGameServices::reachable(const std::string& what) const {
+    if (!signedIn_) engine::Log::warning(kTag, what + " refused: not signed in");
+    else if (!online_) engine::Log::warning(kTag, what + " refused: the service is offline");
+    return signedIn_ && online_;
+}
+
+void LocalGameServices::answer(std::function<void(bool)> done, bool ok) {
+    postToMainThread([done = std::move(done), ok] {
+        if (done) done(ok);
+    });
+}
+
+void LocalGameServices::reportScore(const std::string& leaderboardId, long long score, std::function<void(bool)> done) {
+    const bool ok = reachable("score for " + leaderboardId);
+    if (ok) {
+        long long& best = scores_[leaderboardId];
+        best = std::max(best, score);
+        engine::Log::info(kTag, "leaderboard " + leaderboardId + " score " + std::to_string(score));
+        storeProfile();
+    }
+    answer(std::move(done), ok);
+}
+
+void LocalGameServices::reportAchievementUnlock(const std::string& achievementId, std::function<void(bool)> done) {
+    const bool ok = reachable("unlock of " + achievementId);
+    if (ok && !std::exchange(unlocked_[achievementId], true)) {
+        engine::Log::info(kTag, "achievement unlocked: " + achievementId);
+        storeProfile();
+    }
+    answer(std::move(done), ok);
+}
+
+void LocalGameServices::reportAchievementSteps(const std::string& achievementId, int steps, std::function<void(bool)> done) {
+    const bool ok = steps > 0 && reachable("steps of " + achievementId);
+    if (ok) {
+        int& total = steps_[achievementId];
+        total = steps > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max() : total + steps;
+        engine::Log::info(kTag, "achievement " + achievementId + " at " + std::to_string(total) + " steps");
+        storeProfile();
+    }
+    answer(std::move(done), ok);
+}
+
+void LocalGameServices::showLeaderboard(const std::string& leaderboardId) {
+    engine::Log::info(kTag, "leaderboard " + leaderboardId + ": " + playerName_ + " " + std::to_string(bestScore(leaderboardId)));
+}
+
+void LocalGameServices::showAchievements() {
+    std::string list;
+    for (const auto& [id, on] : unlocked_)
+        if (on) list += (list.empty() ? "" : ", ") + id;
+    engine::Log::info(kTag, "achievements unlocked: " + (list.empty() ? std::string("none") : list));
+}
+
+void LocalGameServices::checkAppUpdate(std::function<void(AppUpdateInfo)> done) {
+    AppUpdateInfo info{updateCheckError_.empty(), updateCheckError_, updateCheckError_.empty() && updateAvailable_};
+    postToMainThread([done = std::move(done), info] {
+        if (done) done(info);
+    });
 }
 
 void LocalGameServices::signIn(std::function<void(bool)> done) {
@@ -38,19 +174,12 @@ void LocalGameServices::signIn(std::function<void(bool)> done) {
     });
 }
 
-void LocalGameServices::submitScore(const std::string& leaderboardId, long long score) {
-    long long& best = scores_[leaderboardId];
-    best = std::max(best, score);
-    engine::Log::info(kTag, "leaderboard " + leaderboardId + " score " + std::to_string(score));
-}
+void LocalGameServices::submitScore(const std::string& leaderboardId, long long score) { reportScore(leaderboardId, score, {}); }
 
-void LocalGameServices::unlockAchievement(const std::string& achievementId) {
-    if (!std::exchange(unlocked_[achievementId], true)) engine::Log::info(kTag, "achievement unlocked: " + achievementId);
-}
+void LocalGameServices::unlockAchievement(const std::string& achievementId) { reportAchievementUnlock(achievementId, {}); }
 
 void LocalGameServices::incrementAchievement(const std::string& achievementId, int steps) {
-    steps_[achievementId] += steps;
-    engine::Log::info(kTag, "achievement " + achievementId + " at " + std::to_string(steps_[achievementId]) + " steps");
+    reportAchievementSteps(achievementId, steps, {});
 }
 
 long long LocalGameServices::bestScore(const std::string& leaderboardId) const {

@@ -24,6 +24,7 @@
 #include "game/room/inventory/InventoryObjectCollection.h"
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
+#include "game/startup/GameServicesController.h"
 #include "game/ui/VibrationController.h"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ void SingleLevelController::InteractableClicked(InteractableObject* object) {
 }
 
 void SingleLevelController::InteractableCollected(InteractableObject* object) {
+    if (GameServicesController* services = GameServicesController::instance.get(); services && object) services->ItemCollected();
     if (object && CheckAndExecuteCondition(ConditionEvent::Collected, NameOf(object))) {
         if (!autoCollect) {
             if (AssetBar* bar = AssetBar::instance.get()) bar->MoveToAssetbar(object);
@@ -209,6 +211,7 @@ void SingleLevelController::DropIsGood(InteractableObject* dropped, Interactable
 }
 
 void SingleLevelController::MinigameCompleted(InteractableObject* object) {
+    if (GameServicesController* services = GameServicesController::instance.get(); services && object) services->MiniGameCompleted();
     if (object && CheckAndExecuteCondition(ConditionEvent::CompleteMiniGame, NameOf(object)))
         VibrationController::ClassicVibration();
     RefreshTaskCollection();

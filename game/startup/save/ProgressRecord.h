@@ -38,4 +38,16 @@ struct ProgressRecord {
     bool operator==(const ProgressRecord&) const = default;
 };
 
+// One member's value of a record read or written by layout: the field of
+// its kind holds it.
+struct RecordMemberValue {
+    ProgressRecord::Text text;
+    bool flag = false;
+    std::int32_t number = 0;
+    ProgressRecord::TextList texts;
+    ProgressRecord::IntList ints;
+
+    bool operator==(const RecordMemberValue&) const = default;
+};
+
 } // namespace game

@@ -4,6 +4,7 @@
 // Shared by the reader and the writer so that both hold the same layout.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace game::progress_format {
@@ -47,6 +48,15 @@ constexpr std::array<MemberSpec, 19> kMembers{{
     {"battlePassDoubleFreeCollected", Member::IntList},
     {"storyCollectedAssetsJson", Member::Text},
 }};
+
+// A class record of the same form: its class name in kLibrary and its
+// members in order.
+struct RecordLayout {
+    std::string_view className;
+    std::span<const MemberSpec> members;
+};
+
+constexpr RecordLayout kProgressLayout{kRecordClass, kMembers};
 
 // Record kinds and type codes of the format that the record uses.
 enum Record : unsigned char {

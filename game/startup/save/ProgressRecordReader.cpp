@@ -88,9 +88,9 @@ struct Object {
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : in_(bytes) {}
+    Parser(std::string_view bytes, const RecordLayout& layout) : in_(bytes), layout_(layout) {}
 
-    ProgressRecord parse() {
+    std::vector<RecordMemberValue> parse() {
         header();
         while (true) {
             const std::uint8_t kind = in_.byte();
@@ -99,7 +99,7 @@ public:
         }
         if (!in_.atEnd()) throw Bad{"bytes follow the end of the message"};
         if (!rootSeen_) throw Bad{"no progress record in the data"};
-        return build();
+        return values();
     }
 
 private:
@@ -161,17 +161,17 @@ private:
         if (rootSeen_) throw Bad{"a second record class"};
         rootObjectId_ = in_.int32();
         if (rootObjectId_ <= 0 || objects_.count(rootObjectId_)) throw Bad{"bad record object id"};
-        in_.expectText(kRecordClass, "class: not a progress record");
-        if (in_.int32() != static_cast<std::int32_t>(kMembers.size())) throw Bad{"the record's member count differs"};
-        for (const MemberSpec& m : kMembers) in_.expectText(m.name, "member name");
-        for (const MemberSpec& m : kMembers) {
+        in_.expectText(layout_.className, "class: not a progress record");
+        if (in_.int32() != static_cast<std::int32_t>(layout_.members.size())) throw Bad{"the record's member count differs"};
+        for (const MemberSpec& m : layout_.members) in_.expectText(m.name, "member name");
+        for (const MemberSpec& m : layout_.members) {
             const std::uint8_t type = in_.byte();
             const bool ok = (m.kind == Member::Text && type == kString) ||
                             ((m.kind == Member::Bool || m.kind == Member::Int) && type == kPrimitive) ||
                             ((m.kind == Member::TextList || m.kind == Member::IntList) && type == kSystemClass);
             if (!ok) throw Bad{"member " + std::string(m.name) + " has another type"};
         }
-        for (const MemberSpec& m : kMembers) {
+        for (const MemberSpec& m : layout_.members) {
             switch (m.kind) {
             case Member::Bool: in_.expectByte(kBoolean, "member type"); break;
             case Member::Int: in_.expectByte(kInt32, "member type"); break;
@@ -182,7 +182,7 @@ private:
         }
         if (!libraryId_ || in_.int32() != *libraryId_) throw Bad{"the record's library is unknown"};
         rootSeen_ = true;
-        for (const MemberSpec& m : kMembers) {
+        for (const MemberSpec& m : layout_.members) {
             RootValue v;
             switch (m.kind) {
             case Member::Bool: v.flag = boolean(); break;
@@ -320,30 +320,20 @@ private:
         return std::vector<std::int32_t>(array->ints.begin(), array->ints.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
-    ProgressRecord build() const {
+    std::vector<RecordMemberValue> values() const {
         if (rootObjectId_ != rootId_) throw Bad{"the header names another root object"};
-        const auto& v = rootValues_;
-        ProgressRecord r;
-        r.deviceId = text(v[0].ref);
-        r.timeOfSave = text(v[1].ref);
-        r.currentLevel = text(v[2].ref);
-        r.tutorialCompleted = v[3].flag;
-        r.levelsName = textList(v[4].ref);
-        r.levelsState = textList(v[5].ref);
-        r.levelNumber = v[6].number;
-        r.soundOn = v[7].flag;
-        r.musicOn = v[8].flag;
-        r.vibrationOn = v[9].flag;
-        r.storyDisabled = v[10].flag;
-        r.currentLanguage = text(v[11].ref);
-        r.inventoryJson = text(v[12].ref);
-        r.removedAds = v[13].flag;
-        r.battlePassBought = v[14].flag;
-        r.battlePassVipCollected = intList(v[15].ref);
-        r.battlePassFreeCollected = intList(v[16].ref);
-        r.battlePassDoubleFreeCollected = intList(v[17].ref);
-        r.storyCollectedAssetsJson = text(v[18].ref);
-        return r;
+        std::vector<RecordMemberValue> out(layout_.members.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const RootValue& v = rootValues_[i];
+            switch (layout_.members[i].kind) {
+            case Member::Text: out[i].text = text(v.ref); break;
+            case Member::Bool: out[i].flag = v.flag; break;
+            case Member::Int: out[i].number = v.number; break;
+            case Member::TextList: out[i].texts = textList(v.ref); break;
+            case Member::IntList: out[i].ints = intList(v.ref); break;
+            }
+        }
+        return out;
     }
 
     struct RootValue {
@@ -353,6 +343,7 @@ private:
     };
 
     Cursor in_;
+    RecordLayout layout_;
     std::int32_t rootId_ = 0;
     std::int32_t rootObjectId_ = 0;
     bool rootSeen_ = false;
@@ -365,13 +356,40 @@ private:
 
 } // namespace
 
-ProgressRecordReader::Result ProgressRecordReader::read(std::string_view bytes) {
+ProgressRecordReader::ValuesResult ProgressRecordReader::readValues(std::string_view bytes, const RecordLayout& layout) {
     if (bytes.size() > kMaxBytes) return {std::nullopt, "the data is larger than " + std::to_string(kMaxBytes) + " bytes"};
     try {
-        return {Parser(bytes).parse(), {}};
+        return {Parser(bytes, layout).parse(), {}};
     } catch (const Bad& bad) {
         return {std::nullopt, bad.why};
     }
+}
+
+ProgressRecordReader::Result ProgressRecordReader::read(std::string_view bytes) {
+    ValuesResult read = readValues(bytes, kProgressLayout);
+    if (!read.values) return {std::nullopt, std::move(read.error)};
+    const std::vector<RecordMemberValue>& v = *read.values;
+    ProgressRecord r;
+    r.deviceId = v[0].text;
+    r.timeOfSave = v[1].text;
+    r.currentLevel = v[2].text;
+    r.tutorialCompleted = v[3].flag;
+    r.levelsName = v[4].texts;
+    r.levelsState = v[5].texts;
+    r.levelNumber = v[6].number;
+    r.soundOn = v[7].flag;
+    r.musicOn = v[8].flag;
+    r.vibrationOn = v[9].flag;
+    r.storyDisabled = v[10].flag;
+    r.currentLanguage = v[11].text;
+    r.inventoryJson = v[12].text;
+    r.removedAds = v[13].flag;
+    r.battlePassBought = v[14].flag;
+    r.battlePassVipCollected = v[15].ints;
+    r.battlePassFreeCollected = v[16].ints;
+    r.battlePassDoubleFreeCollected = v[17].ints;
+    r.storyCollectedAssetsJson = v[18].text;
+    return {std::move(r), {}};
 }
 
 ProgressRecordReader::Result ProgressRecordReader::readFile(const std::filesystem::path& file) {

@@ -8,12 +8,14 @@
 // refused with a message and nothing is built from it.
 
 #include "game/startup/save/ProgressRecord.h"
+#include "game/startup/save/ProgressRecordFormat.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -29,6 +31,14 @@ public:
     };
 
     static Result read(std::string_view bytes);
+
+    // The same strict reading for another class record of this form: the
+    // values of the layout's members in order.
+    struct ValuesResult {
+        std::optional<std::vector<RecordMemberValue>> values;
+        std::string error;
+    };
+    static ValuesResult readValues(std::string_view bytes, const progress_format::RecordLayout& layout);
     // nullopt record with an error for a missing or unreadable file too.
     static Result readFile(const std::filesystem::path& file);
 };

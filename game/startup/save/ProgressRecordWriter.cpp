@@ -38,7 +38,7 @@ private:
 
 class Writer {
 public:
-    std::string write(const ProgressRecord& r) {
+    std::string write(const RecordLayout& layout, const std::vector<RecordMemberValue>& values) {
         out_.byte(kHeader);
         out_.int32(kRootId);
         out_.int32(-1);
@@ -47,26 +47,17 @@ public:
         out_.byte(kBinaryLibrary);
         out_.int32(kLibraryId);
         out_.text(kLibrary);
-        rootClass();
-        text(r.deviceId);
-        text(r.timeOfSave);
-        text(r.currentLevel);
-        flag(r.tutorialCompleted);
-        listMember(r.levelsName);
-        listMember(r.levelsState);
-        out_.int32(r.levelNumber);
-        flag(r.soundOn);
-        flag(r.musicOn);
-        flag(r.vibrationOn);
-        flag(r.storyDisabled);
-        text(r.currentLanguage);
-        text(r.inventoryJson);
-        flag(r.removedAds);
-        flag(r.battlePassBought);
-        listMember(r.battlePassVipCollected);
-        listMember(r.battlePassFreeCollected);
-        listMember(r.battlePassDoubleFreeCollected);
-        text(r.storyCollectedAssetsJson);
+        rootClass(layout);
+        for (std::size_t i = 0; i < layout.members.size(); ++i) {
+            const RecordMemberValue& v = values[i];
+            switch (layout.members[i].kind) {
+            case Member::Text: text(v.text); break;
+            case Member::Bool: flag(v.flag); break;
+            case Member::Int: out_.int32(v.number); break;
+            case Member::TextList: listMember(v.texts); break;
+            case Member::IntList: listMember(v.ints); break;
+            }
+        }
         // Objects referred to are written after the record, in order of reference;
         // a list's array joins the queue behind the lists.
         for (std::size_t i = 0; i < pending_.size(); ++i) {
@@ -81,15 +72,15 @@ private:
     static constexpr std::int32_t kRootId = 1;
     static constexpr std::int32_t kLibraryId = 2;
 
-    void rootClass() {
+    void rootClass(const RecordLayout& layout) {
         out_.byte(kClassWithMembersAndTypes);
         out_.int32(kRootId);
-        out_.text(kRecordClass);
-        out_.int32(static_cast<std::int32_t>(kMembers.size()));
-        for (const MemberSpec& m : kMembers) out_.text(m.name);
-        for (const MemberSpec& m : kMembers)
+        out_.text(layout.className);
+        out_.int32(static_cast<std::int32_t>(layout.members.size()));
+        for (const MemberSpec& m : layout.members) out_.text(m.name);
+        for (const MemberSpec& m : layout.members)
             out_.byte(m.kind == Member::Text ? kString : (m.kind == Member::Bool || m.kind == Member::Int) ? kPrimitive : kSystemClass);
-        for (const MemberSpec& m : kMembers) {
+        for (const MemberSpec& m : layout.members) {
             if (m.kind == Member::Bool) out_.byte(kBoolean);
             if (m.kind == Member::Int) out_.byte(kInt32);
             if (m.kind == Member::TextList) out_.text(kStringList);
@@ -180,6 +171,33 @@ private:
 
 } // namespace
 
-std::string ProgressRecordWriter::write(const ProgressRecord& record) { return Writer().write(record); }
+std::string ProgressRecordWriter::writeValues(const RecordLayout& layout, const std::vector<RecordMemberValue>& values) {
+    if (values.size() != layout.members.size()) return {};
+    return Writer().write(layout, values);
+}
+
+std::string ProgressRecordWriter::write(const ProgressRecord& r) {
+    std::vector<RecordMemberValue> v(kMembers.size());
+    v[0].text = r.deviceId;
+    v[1].text = r.timeOfSave;
+    v[2].text = r.currentLevel;
+    v[3].flag = r.tutorialCompleted;
+    v[4].texts = r.levelsName;
+    v[5].texts = r.levelsState;
+    v[6].number = r.levelNumber;
+    v[7].flag = r.soundOn;
+    v[8].flag = r.musicOn;
+    v[9].flag = r.vibrationOn;
+    v[10].flag = r.storyDisabled;
+    v[11].text = r.currentLanguage;
+    v[12].text = r.inventoryJson;
+    v[13].flag = r.removedAds;
+    v[14].flag = r.battlePassBought;
+    v[15].ints = r.battlePassVipCollected;
+    v[16].ints = r.battlePassFreeCollected;
+    v[17].ints = r.battlePassDoubleFreeCollected;
+    v[18].text = r.storyCollectedAssetsJson;
+    return Writer().write(kProgressLayout, v);
+}
 
 } // namespace game

@@ -186,8 +186,11 @@ void BookInterfaceController::ObjectClicked(std::string name) {
     if (name == "MainPlayButton") ShowPage(0);
     else if (name == "MainShopButton") ShowPage(1);
     else if (name == "MainLevelsButton") ShowPage(2);
-    else if (name == "MainLeaderboardButton" || name == "MainAchievementsButton")
-        engine::Log::info("BookInterfaceController", "game services: " + name);
+    else if (name == "MainLeaderboardButton") {
+        if (GameServicesController* services = GameServicesController::instance.get()) services->ShowLeaderboard();
+    } else if (name == "MainAchievementsButton") {
+        if (GameServicesController* services = GameServicesController::instance.get()) services->ShowAchievements();
+    }
     else if (name == "MainLevelsButtonSteam") {
         ShowPageSteam(PageId::LevelsSteam);
         SelectButtonSteam(1);

@@ -30,15 +30,17 @@ protected:
         analytics->levelReported.add([this](Report r) { reports_.push_back(std::move(r)); });
         economy = add<game::EconomyManager>("Economy");
         services = add<game::GameServicesController>("GameServices");
+        services->Initialize(); // the first start signs in
         story = add<game::StoryController>("Story");
         offers = add<game::NewSpecialOffersManager>("Offers");
+        frames(1); // the sign-in's answer
     }
     std::shared_ptr<SingleLevel> level(int i) { return order->finalLevels[static_cast<size_t>(i)]; }
     // What the hub was told (level reports) and what went to the platform:
     // the levels achievement, scores.
     const std::vector<Report>& reports() const { return reports_; }
     int levelsCompleted() const {
-        return doubles.gameServices->stepsOf(game::GameServicesController::kCompleteLevelsAchievement);
+        return doubles.gameServices->stepsOf("COMPLETE_10_LEVELS");
     }
     bool allLevelsUnlocked() const {
         return doubles.gameServices->isUnlocked(game::GameServicesController::kAllLevelsAchievement);

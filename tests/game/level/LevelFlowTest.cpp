@@ -151,7 +151,7 @@ TEST_F(LevelFlowTest, ADelayedFinishEndsTheLevelOnceAfterItsWait) {
 }
 
 TEST_F(LevelFlowTest, TheFirstFinishOfTheTutorialRoomShowsTheTutorialDialogAndUnlocksTheLevelDoneDialog) {
-    add<game::GameServicesController>("GameServices");
+    add<game::GameServicesController>("GameServices")->Initialize(); // the first start signs in
     build({"A1", "A2"});
     finish();
     seconds(0.2);

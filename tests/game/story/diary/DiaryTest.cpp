@@ -27,7 +27,7 @@ protected:
         bus = add<game::ReactionController>("Reactions");
         bus->hint.add([this](const std::string& id, game::CompletionType) { reactions.push_back(id); });
         order = add<game::LevelOrder>("Order");
-        add<game::GameServicesController>("Services");
+        add<game::GameServicesController>("Services")->Initialize(); // the first start signs in
     }
     DiaryController* makeDiary(int spreads = 4) {
         diary = add<DiaryController>("Diary");

@@ -1,0 +1,157 @@
+#pragma once
+// One achievement: which game event advances it, its target, the progress
+// counted here and what the game service has confirmed. Progress is stored
+// in the settings store under "AchievementSaved" + the name as the JSON of
+// the fields from isIncremental to numberOfMinutes (enumerations as
+// numbers); loading overwrites the fields present, ids and targets included.
+// What cannot be sent (no client, signed out, refused) sets the waiting flag
+// key and goes out again at the re-sync after the next sign-in. Assets are
+// held by shared pointer: a service's late answer finds a dropped one gone.
+
+#include "engine/util/DateTime.h"
+#include "engine/util/EnumNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SingleAchievement : public std::enable_shared_from_this<SingleAchievement> {
+public:
+    enum class AchievementType {
+        TUTORIAL_COMPLETED = 0,
+        USE_HINT_X_TIMES = 1,
+        USE_SKIP_X_TIMES = 2,
+        WATCH_VIDEO_X_TIMES = 3,
+        COMPLETE_X_LEVELS = 4,
+        COMPLETE_ALL_LEVELS = 5,
+        FINISH_X_LEVELS_IN_Y_MINUTES = 6,
+        FINISH_X_MINIGAMES = 7,
+        COLLECT_X_ITEMS = 8,
+        FINISH_CHAPTER = 9,
+    };
+    enum class AchievementName {
+        USE_HINT_3_TIMES = 0,
+        USE_HINT_6_TIMES = 1,
+        USE_HINT_9_TIMES = 2,
+        USE_SKIP_1_TIME = 3,
+        USE_SKIP_3_TIMES = 4,
+        USE_SKIP_5_TIMES = 5,
+        WATCH_5_REWARDED_VIDEOS = 6,
+        WATCH_10_REWARDED_VIDEOS = 7,
+        WATCH_20_REWARDED_VIDEOS = 8,
+        WATCH_50_REWARDED_VIDEOS = 9,
+        COMPLETE_10_LEVELS = 10,
+        COMPLETE_50_LEVELS = 11,
+        COMPLETE_100_LEVELS = 12,
+        COMPLETE_ALL_LEVELS = 13,
+        TUTORIAL_COMPLETED = 14,
+        FINISH_3_LEVELS_IN_10_MINUTES = 15,
+        FINISH_5_LEVELS_IN_10_MINUTES = 16,
+        FINISH_10_MINIGAMES = 17,
+        FINISH_30_MINIGAMES = 18,
+        FINISH_50_MINIGAMES = 19,
+        COLLECT_50_ITEMS = 20,
+        FINISH_CHAPTER_1 = 21,
+        FINISH_CHAPTER_3 = 22,
+        FINISH_CHAPTER_5 = 23,
+    };
+
+    static constexpr const char* kSavedKeyPrefix = "AchievementSaved";
+    static constexpr const char* kWaitingValue = "sss";
+
+    bool isIncremental = false;
+    std::string googleAchId;
+    std::string appleAchId;
+    std::string steamAchId;
+    std::string huaweiAchId;
+    AchievementName achievementName = AchievementName::USE_HINT_3_TIMES;
+    AchievementType achievementType = AchievementType::TUTORIAL_COMPLETED;
+    int steps = 1;
+    int stepsCompleted = 0;
+    int stepsSentToServer = 0;
+    bool achievementDone = false;
+    bool unlockedOnServer = false;
+    int numberOfMinutes = 0;
+    std::vector<engine::DateTime> timesOfSteps; // this run only, never stored
+
+    // The asset's settings key: "AchievementSaved" + the name.
+    std::string SavedKey() const;
+    nlohmann::ordered_json ToJson() const;
+    // Overwrites the fields the JSON holds with a value of the right kind;
+    // other keys and values are ignored.
+    void FromJson(const nlohmann::json& json);
+
+    void OnEnable() { LoadAchivs(); }
+    void OnDisable() { SaveAchievement(); }
+
+    void LoadAchivs();
+    void SaveAchievement() const;
+    void ResetAchievement();
+    void StepCompleted(int n);
+    void TimedStepCompleted();
+    void CheckTimedAchievement();
+    void UnlockAchievement(bool isRetry);
+    void UnlockAchievement() { UnlockAchievement(false); }
+    void IncrementAchievementWithCallback(int n);
+    void IncrementAchievement(int n);
+    void UpdateAchivement();
+    void SetAchievementProgress(float) {}
+    void SetAchievementProgress(int, int) {}
+
+private:
+    void markDone();
+};
+
+} // namespace game
+
+template <>
+struct engine::EnumInfo<game::SingleAchievement::AchievementType> {
+    using T = game::SingleAchievement::AchievementType;
+    static constexpr std::array names{
+        std::pair{T::TUTORIAL_COMPLETED, std::string_view("TUTORIAL_COMPLETED")},
+        std::pair{T::USE_HINT_X_TIMES, std::string_view("USE_HINT_X_TIMES")},
+        std::pair{T::USE_SKIP_X_TIMES, std::string_view("USE_SKIP_X_TIMES")},
+        std::pair{T::WATCH_VIDEO_X_TIMES, std::string_view("WATCH_VIDEO_X_TIMES")},
+        std::pair{T::COMPLETE_X_LEVELS, std::string_view("COMPLETE_X_LEVELS")},
+        std::pair{T::COMPLETE_ALL_LEVELS, std::string_view("COMPLETE_ALL_LEVELS")},
+        std::pair{T::FINISH_X_LEVELS_IN_Y_MINUTES, std::string_view("FINISH_X_LEVELS_IN_Y_MINUTES")},
+        std::pair{T::FINISH_X_MINIGAMES, std::string_view("FINISH_X_MINIGAMES")},
+        std::pair{T::COLLECT_X_ITEMS, std::string_view("COLLECT_X_ITEMS")},
+        std::pair{T::FINISH_CHAPTER, std::string_view("FINISH_CHAPTER")},
+    };
+};
+
+template <>
+struct engine::EnumInfo<game::SingleAchievement::AchievementName> {
+    using T = game::SingleAchievement::AchievementName;
+    static constexpr std::array names{
+        std::pair{T::USE_HINT_3_TIMES, std::string_view("USE_HINT_3_TIMES")},
+        std::pair{T::USE_HINT_6_TIMES, std::string_view("USE_HINT_6_TIMES")},
+        std::pair{T::USE_HINT_9_TIMES, std::string_view("USE_HINT_9_TIMES")},
+        std::pair{T::USE_SKIP_1_TIME, std::string_view("USE_SKIP_1_TIME")},
+        std::pair{T::USE_SKIP_3_TIMES, std::string_view("USE_SKIP_3_TIMES")},
+        std::pair{T::USE_SKIP_5_TIMES, std::string_view("USE_SKIP_5_TIMES")},
+        std::pair{T::WATCH_5_REWARDED_VIDEOS, std::string_view("WATCH_5_REWARDED_VIDEOS")},
+        std::pair{T::WATCH_10_REWARDED_VIDEOS, std::string_view("WATCH_10_REWARDED_VIDEOS")},
+        std::pair{T::WATCH_20_REWARDED_VIDEOS, std::string_view("WATCH_20_REWARDED_VIDEOS")},
+        std::pair{T::WATCH_50_REWARDED_VIDEOS, std::string_view("WATCH_50_REWARDED_VIDEOS")},
+        std::pair{T::COMPLETE_10_LEVELS, std::string_view("COMPLETE_10_LEVELS")},
+        std::pair{T::COMPLETE_50_LEVELS, std::string_view("COMPLETE_50_LEVELS")},
+        std::pair{T::COMPLETE_100_LEVELS, std::string_view("COMPLETE_100_LEVELS")},
+        std::pair{T::COMPLETE_ALL_LEVELS, std::string_view("COMPLETE_ALL_LEVELS")},
+        std::pair{T::TUTORIAL_COMPLETED, std::string_view("TUTORIAL_COMPLETED")},
+        std::pair{T::FINISH_3_LEVELS_IN_10_MINUTES, std::string_view("FINISH_3_LEVELS_IN_10_MINUTES")},
+        std::pair{T::FINISH_5_LEVELS_IN_10_MINUTES, std::string_view("FINISH_5_LEVELS_IN_10_MINUTES")},
+        std::pair{T::FINISH_10_MINIGAMES, std::string_view("FINISH_10_MINIGAMES")},
+        std::pair{T::FINISH_30_MINIGAMES, std::string_view("FINISH_30_MINIGAMES")},
+        std::pair{T::FINISH_50_MINIGAMES, std::string_view("FINISH_50_MINIGAMES")},
+        std::pair{T::COLLECT_50_ITEMS, std::string_view("COLLECT_50_ITEMS")},
+        std::pair{T::FINISH_CHAPTER_1, std::string_view("FINISH_CHAPTER_1")},
+        std::pair{T::FINISH_CHAPTER_3, std::string_view("FINISH_CHAPTER_3")},
+        std::pair{T::FINISH_CHAPTER_5, std::string_view("FINISH_CHAPTER_5")},
+    };
+};
