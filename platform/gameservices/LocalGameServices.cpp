@@ -101,6 +101,8 @@ void LocalGameServices::storeProfile() const {
         if (!achievements.contains(id)) achievements[id] = {{"steps", 0}, {"unlocked", on}};
     const Json profile = {{"leaderboards", boards}, {"achievements", achievements}};
     std::string error;
+    std::error_code ec;
+    std::filesystem::create_directories(profileFile_.parent_path(), ec);
     if (!engine::AtomicFileWriter::writeFile(profileFile_, profile.dump(2), &error))
         engine::Log::error(kTag, "the game-services profile was not written: " + error);
 }

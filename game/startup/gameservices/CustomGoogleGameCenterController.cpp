@@ -28,13 +28,15 @@ void CustomGoogleGameCenterController::Initialize() {
         return;
     }
     engine::Log::info(kTag, "game services debug log on; activated as the social platform");
+    // Before the sign-in: one that answers at once re-syncs the achievements,
+    // whose reports need the client initialised.
+    initialized = true;
     engine::SettingsStore& store = settingsStore();
     if (!store.hasKey(kTriedFirstKey)) {
         store.setString(kTriedFirstKey, "aaa");
         LogIn(false);
     }
     if (store.hasKey(kDidLogInKey)) LogIn(false);
-    initialized = true;
 }
 
 void CustomGoogleGameCenterController::LogIn(bool save) {

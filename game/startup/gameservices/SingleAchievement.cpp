@@ -128,10 +128,14 @@ void SingleAchievement::UnlockAchievement(bool isRetry) {
     if (unlockedOnServer) return;
     if (achievementDone && !isRetry) return;
     markDone();
+    if (unlockInFlight_) return; // its answer decides
     if (CustomGoogleGameCenterController* client = CustomGoogleGameCenterController::instance.get()) {
+        unlockInFlight_ = true;
         client->UnlockAchievement(googleAchId, [self = weak_from_this()](bool ok) {
             const std::shared_ptr<SingleAchievement> asset = self.lock();
-            if (!ok || !asset) return;
+            if (!asset) return;
+            asset->unlockInFlight_ = false;
+            if (!ok) return;
             asset->unlockedOnServer = true;
             asset->SaveAchievement();
         });
@@ -147,9 +151,12 @@ void SingleAchievement::IncrementAchievementWithCallback(int n) {
         markWaiting();
         return;
     }
+    stepsInFlight_ += n;
     client->IncrementAchievement(googleAchId, n, [self = weak_from_this(), n](bool ok) {
         const std::shared_ptr<SingleAchievement> asset = self.lock();
-        if (!ok || !asset) return;
+        if (!asset) return;
+        asset->stepsInFlight_ -= n;
+        if (!ok) return;
         asset->stepsSentToServer += n;
         asset->SaveAchievement();
     });
@@ -164,9 +171,10 @@ void SingleAchievement::IncrementAchievement(int n) {
 void SingleAchievement::UpdateAchivement() {
     if (achievementDone) {
         if (!isIncremental || stepsCompleted >= steps) UnlockAchievement(true);
-    } else if (isIncremental && stepsSentToServer < stepsCompleted) {
+    } else if (isIncremental && stepsSentToServer + stepsInFlight_ < stepsCompleted) {
         CustomGoogleGameCenterController* client = CustomGoogleGameCenterController::instance.get();
-        if (client && client->IsUserLoggedIn()) IncrementAchievementWithCallback(stepsCompleted - stepsSentToServer);
+        if (client && client->IsUserLoggedIn())
+            IncrementAchievementWithCallback(stepsCompleted - stepsSentToServer - stepsInFlight_);
     }
     SaveAchievement();
 }

@@ -104,6 +104,10 @@ public:
 
 private:
     void markDone();
+
+    // Reports sent whose answer has not come: a re-sync does not send them twice.
+    bool unlockInFlight_ = false;
+    int stepsInFlight_ = 0;
 };
 
 } // namespace game

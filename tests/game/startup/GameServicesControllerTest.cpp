@@ -163,10 +163,10 @@ TEST_F(GameServicesControllerTest, OfflineIncrementsGoOutAsOneIncrementAfterTheN
     EXPECT_EQ(doubles.gameServices->reportCalls, 3) << "one increment for each hint achievement";
     EXPECT_EQ(sent("USE_HINT_3_TIMES"), 2);
     EXPECT_EQ(sent("USE_HINT_9_TIMES"), 2);
-    EXPECT_EQ(achievement(Name::USE_HINT_3_TIMES).stepsSentToServer, 2);
     EXPECT_FALSE(store().hasKey(kWaitingKey));
     EXPECT_TRUE(doubles.gameServices->screens.empty()) << "the screen opens 1 s after the sign-in";
     seconds(1.1);
+    EXPECT_EQ(achievement(Name::USE_HINT_3_TIMES).stepsSentToServer, 2);
     EXPECT_EQ(doubles.gameServices->screens, std::vector<std::string>{"achievements"});
 
     // From then on every start signs in, and nothing is sent twice.
@@ -199,6 +199,19 @@ TEST_F(GameServicesControllerTest, AnUnlockTheServiceNeverConfirmedIsSentAgainAf
     restartRun();
     EXPECT_EQ(unlocks("TUTORIAL_COMPLETED"), 1) << "a confirmed unlock is never sent again";
     EXPECT_EQ(doubles.gameServices->reportCalls, calls);
+}
+
+TEST_F(GameServicesControllerTest, ASignInWhileReportsAreUnansweredSendsThemOnce) {
+    startRun();
+    doubles.gameServices->reportAnswer = platform::Scripted::success(3);
+    services->HintUsed();
+    services->TutorialCompleted();
+    client->LogInCallback(); // another sign-in before the answers
+    frames(5);
+    EXPECT_EQ(sent("USE_HINT_3_TIMES"), 1);
+    EXPECT_EQ(unlocks("TUTORIAL_COMPLETED"), 1);
+    EXPECT_EQ(achievement(Name::USE_HINT_3_TIMES).stepsSentToServer, 1);
+    EXPECT_TRUE(achievement(Name::TUTORIAL_COMPLETED).unlockedOnServer);
 }
 
 TEST_F(GameServicesControllerTest, ATimedAchievementMeasuresTheLastLevelsOfThisRunOnly) {
