@@ -3,6 +3,7 @@
 #include "engine/files/FileIO.h"
 #include "engine/log/Log.h"
 #include "platform/docstore/DocumentCodec.h"
+#include "platform/docstore/PostgresDocumentStore.h"
 #include "platform/docstore/SqliteDocumentStore.h"
 
 #include <cstdlib>
@@ -40,6 +41,14 @@ std::string DocumentStoreFactory::installOwnerId(const std::filesystem::path& da
 std::shared_ptr<DocumentStore> DocumentStoreFactory::fromProfile(const Json& section,
                                                                  const std::filesystem::path& dataDir) {
     const std::string owner = installOwnerId(dataDir);
+    const char* fromEnvironment = std::getenv("DESKBOUND_DOCUMENTS_POSTGRES");
+    const std::string conninfo = fromEnvironment && *fromEnvironment
+                                     ? std::string(fromEnvironment)
+                                     : profileValue<std::string>(section, "postgres", "");
+    if (!conninfo.empty()) {
+        engine::Log::info("DocumentStore", "documents are kept on the shared PostgreSQL server");
+        return std::make_shared<PostgresDocumentStore>(conninfo, owner);
+    }
     const std::string file = profileValue<std::string>(section, "file", "documents.sqlite3");
     if (dataDir.empty()) return std::make_shared<SqliteDocumentStore>(std::filesystem::path(), owner);
     std::filesystem::path path = dataDir / file;

@@ -5,6 +5,7 @@
 #include "PlatformTestUtil.h"
 
 #include "platform/docstore/DocumentCodec.h"
+#include "platform/docstore/PostgresDocumentStore.h"
 #include "platform/docstore/SqliteDocumentStore.h"
 
 #include <cstdlib>
@@ -49,6 +50,7 @@ protected:
 
     // A store for `owner`; the stores of one test share one database.
     std::unique_ptr<DocumentStore> open(const std::string& owner) {
+        if (GetParam() == Backend::Postgres) return std::make_unique<platform::PostgresDocumentStore>(pg_, owner);
         return std::make_unique<platform::SqliteDocumentStore>(tmp.path() / "documents.sqlite3", owner);
     }
 
@@ -255,25 +257,50 @@ TEST_P(DocumentStoreTest, PreconditionsHoldOrTheWriteIsRefused) {
 TEST_P(DocumentStoreTest, TwoPlayersRacingForOneWriteOneWins) {
     auto alice = open("alice");
     auto bob = open("bob");
-    const std::string doc = root + "/spring/tables/t1";
-    ASSERT_EQ(set(*alice, doc, {{"Full", false}, {"Seats", std::int64_t{0}}}), StoreStatus::Ok);
-    // Both read Seats = 0 and try to take seat 1; both calls are in flight together.
-    std::optional<StoreStatus> a, b;
-    alice->set(doc, {{"Seats", std::int64_t{1}}}, WriteMode::Merge,
-               Precondition::fieldEquals("Seats", std::int64_t{0}), [&](StoreStatus s) { a = s; });
-    bob->set(root + "/spring/tables/t1-claim", {{"By", std::string("bob")}}, WriteMode::Replace,
-             Precondition::missing(), [&](StoreStatus s) { b = s; });
-    std::optional<StoreStatus> a2, b2;
-    alice->set(doc, {{"Seats", std::int64_t{1}}}, WriteMode::Merge,
-               Precondition::fieldEquals("Seats", std::int64_t{0}), [&](StoreStatus s) { a2 = s; });
-    alice->set(root + "/spring/tables/t1-claim", {{"By", std::string("alice")}}, WriteMode::Replace,
-               Precondition::missing(), [&](StoreStatus s) { b2 = s; });
-    ASSERT_TRUE(framesUntil([&] { return a && b && a2 && b2; }));
-    EXPECT_EQ(*a, StoreStatus::Ok);
-    EXPECT_EQ(*a2, StoreStatus::ConditionFailed) << "the second writer saw a changed field";
-    EXPECT_EQ(*b, StoreStatus::Ok);
-    EXPECT_EQ(*b2, StoreStatus::ConditionFailed) << "the claim is taken";
-    EXPECT_EQ(get(*alice, root + "/spring/tables/t1-claim").value->owner, "bob");
+    // Both claim the same seats at once: each seat goes to exactly one, who owns it.
+    struct Claim {
+        std::optional<StoreStatus> a, b;
+    };
+    std::vector<Claim> claims(12);
+    auto seat = [&](std::size_t i) { return root + "/spring/seats/s" + std::to_string(i); };
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        auto& first = i % 2 ? *bob : *alice;
+        auto& second = i % 2 ? *alice : *bob;
+        auto& firstAnswer = i % 2 ? claims[i].b : claims[i].a;
+        auto& secondAnswer = i % 2 ? claims[i].a : claims[i].b;
+        first.set(seat(i), {{"By", first.ownerId()}}, WriteMode::Replace, Precondition::missing(),
+                  [&firstAnswer](StoreStatus s) { firstAnswer = s; });
+        second.set(seat(i), {{"By", second.ownerId()}}, WriteMode::Replace, Precondition::missing(),
+                   [&secondAnswer](StoreStatus s) { secondAnswer = s; });
+    }
+    ASSERT_TRUE(framesUntil([&] {
+        for (const Claim& c : claims)
+            if (!c.a || !c.b) return false;
+        return true;
+    }));
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        SCOPED_TRACE(seat(i));
+        const bool aliceWon = *claims[i].a == StoreStatus::Ok;
+        EXPECT_EQ(aliceWon ? *claims[i].b : *claims[i].a, StoreStatus::ConditionFailed);
+        EXPECT_TRUE(aliceWon || *claims[i].b == StoreStatus::Ok);
+        auto doc = get(*alice, seat(i));
+        ASSERT_TRUE(doc.ok() && doc.value);
+        EXPECT_EQ(doc.value->owner, aliceWon ? "alice" : "bob");
+        EXPECT_EQ(doc.value->fields.at("By"), FieldValue{doc.value->owner}) << "the winner's write, whole";
+    }
+
+    // One player on two devices: a counter moved on from the value both read is moved once.
+    auto again = open("alice");
+    const std::string counter = root + "/spring/counters/seats";
+    ASSERT_EQ(set(*alice, counter, {{"Seats", std::int64_t{0}}}), StoreStatus::Ok);
+    std::optional<StoreStatus> one, two;
+    alice->set(counter, {{"Seats", std::int64_t{1}}}, WriteMode::Merge,
+               Precondition::fieldEquals("Seats", std::int64_t{0}), [&](StoreStatus s) { one = s; });
+    again->set(counter, {{"Seats", std::int64_t{1}}}, WriteMode::Merge,
+               Precondition::fieldEquals("Seats", std::int64_t{0}), [&](StoreStatus s) { two = s; });
+    ASSERT_TRUE(framesUntil([&] { return one && two; }));
+    EXPECT_EQ((*one == StoreStatus::Ok) + (*two == StoreStatus::Ok), 1);
+    EXPECT_EQ((*one == StoreStatus::ConditionFailed) + (*two == StoreStatus::ConditionFailed), 1);
 }
 
 TEST_P(DocumentStoreTest, AnotherOwnersDocumentIsNotChanged) {
