@@ -223,13 +223,12 @@ StoreResult<std::vector<StoredDocument>> SqliteDocumentStore::select(const std::
     if (query.whereEquals && !DocumentCodec::isFieldName(query.whereEquals->first)) return {StoreStatus::BadPath, {}};
     if (!query.orderBy.empty() && !DocumentCodec::isFieldName(query.orderBy)) return {StoreStatus::BadPath, {}};
     if (!db_) return {StoreStatus::Unavailable, {}};
-    std::string sql = "SELECT id, owner, fields FROM documents WHERE collection = ?1";
+    // Only the shape of the statement varies; every value is a parameter.
+    std::string sql = "SELECT id, owner, fields, json_extract(fields, ?6) AS sortValue FROM documents"
+                      " WHERE collection = ?1";
     if (query.whereEquals) sql += " AND json_extract(fields, ?2) IS ?4 AND json_extract(fields, ?3) IS ?5";
     sql += " ORDER BY ";
-    if (!query.orderBy.empty()) {
-        sql += "json_extract(fields, ?6) IS NULL, json_extract(fields, ?6)";
-        sql += query.descending ? " DESC, " : " ASC, ";
-    }
+    if (!query.orderBy.empty()) sql += query.descending ? "sortValue IS NULL, sortValue DESC, " : "sortValue IS NULL, sortValue ASC, ";
     sql += "seq LIMIT ?7";
     Statement st(db_, sql.c_str());
     st.text(1, collection);
@@ -239,6 +238,7 @@ StoreResult<std::vector<StoredDocument>> SqliteDocumentStore::select(const std::
         bindValue(st, 4, value, now());
     }
     if (!query.orderBy.empty()) st.text(6, valuePath(query.orderBy));
+    else st.null(6);
     st.integer(7, query.limit > 0 ? query.limit : -1);
     StoreResult<std::vector<StoredDocument>> result{StoreStatus::Ok, {}};
     int rc;
