@@ -3,6 +3,8 @@
 // PostgreSQL. Each backend's peer does the same work with plain SQL on the
 // library itself, in the same run; the ratios store / plain are printed last.
 
+#include "BenchSupport.h"
+
 #include "engine/core/FrameLoop.h"
 #include "platform/docstore/DocumentCodec.h"
 #include "platform/docstore/PostgresDocumentStore.h"
@@ -24,27 +26,11 @@
 
 namespace {
 
+using bench_support::BenchDir;
+using bench_support::RatioReporter;
+
 constexpr int kPlayers = 10000;
 constexpr int kBoard = 50;
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deskbound-bench-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) std::abort();
-        path_ = buf.data();
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::int64_t scoreOf(int player) { return (static_cast<std::int64_t>(player) * 7919) % 100003; }
 
@@ -205,16 +191,6 @@ void BM_PostgresPlainTop50Of10000(benchmark::State& state) {
     PQclear(PQexec(c, ("DROP TABLE " + table).c_str()));
     PQfinish(c);
 }
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
