@@ -222,7 +222,8 @@ void LeaderboardAvatarCache::RequestImage(const std::string& url, const std::str
             if (std::optional<engine::Image> image = engine::PngIO::decode(result.body, &error, kMaxPixels)) {
                 TexturePtr texture = engine::Texture::make(std::move(*image));
                 AddToAvatarDictionary(id, texture);
-                SaveAvatarToDiskAsync(id, texture);
+                // Only the picture the cache kept goes to the file, so a later launch shows the same one.
+                if (GetTextureFromID(id) == texture) SaveAvatarToDiskAsync(id, texture);
                 downloadEnded();
                 return;
             }

@@ -27,7 +27,16 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS documents("
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) == SQLITE_OK; }
-    ~Statement() { sqlite3_finalize(st_); }
+    // Borrows a statement kept by the store: reset, not finalized, at the end.
+    explicit Statement(sqlite3_stmt* kept) : st_(kept), ok_(kept != nullptr), kept_(true) {}
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(st_);
+        } else if (st_) {
+            sqlite3_reset(st_);
+            sqlite3_clear_bindings(st_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -59,6 +68,7 @@ public:
 private:
     sqlite3_stmt* st_ = nullptr;
     bool ok_ = false;
+    bool kept_ = false;
 };
 
 // Binds a filter value as the tag and the value json_extract reads back.
@@ -112,7 +122,22 @@ SqliteDocumentStore::SqliteDocumentStore(std::filesystem::path file, std::string
     openFile();
 }
 
-SqliteDocumentStore::~SqliteDocumentStore() { sqlite3_close(db_); }
+SqliteDocumentStore::~SqliteDocumentStore() {
+    for (auto& [sql, statement] : kept_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* SqliteDocumentStore::kept(const char* sql) {
+    auto it = kept_.find(sql);
+    if (it != kept_.end()) return it->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    kept_.emplace(sql, statement);
+    return statement;
+}
 
 bool SqliteDocumentStore::openFile() {
     const std::string name = file_.empty() ? std::string(":memory:") : file_.string();
@@ -171,7 +196,7 @@ StoreStatus SqliteDocumentStore::write(const std::string& path, const Fields& fi
     };
     std::optional<StoredRow> existing;
     {
-        Statement st(db_, "SELECT owner, fields FROM documents WHERE path = ?1");
+        Statement st(kept("SELECT owner, fields FROM documents WHERE path = ?1"));
         st.text(1, path);
         const int rc = st.step();
         if (rc == SQLITE_ROW) existing = StoredRow{st.column(0), st.column(1)};
@@ -185,12 +210,12 @@ StoreStatus SqliteDocumentStore::write(const std::string& path, const Fields& fi
         return plan.status;
     }
     if (plan.create) {
-        Statement st(db_, "INSERT INTO documents(path, collection, id, owner, fields) VALUES (?1, ?2, ?3, ?4, ?5)");
+        Statement st(kept("INSERT INTO documents(path, collection, id, owner, fields) VALUES (?1, ?2, ?3, ?4, ?5)"));
         st.text(1, path).text(2, DocumentCodec::parentOf(path)).text(3, DocumentCodec::lastSegment(path));
         st.text(4, owner_).text(5, plan.fieldsText);
         if (st.step() != SQLITE_DONE) return fail("a document's insert");
     } else {
-        Statement st(db_, "UPDATE documents SET fields = ?2 WHERE path = ?1 AND owner = ?3");
+        Statement st(kept("UPDATE documents SET fields = ?2 WHERE path = ?1 AND owner = ?3"));
         st.text(1, path).text(2, plan.fieldsText).text(3, owner_);
         if (st.step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return fail("a document's update");
     }
@@ -201,7 +226,7 @@ StoreStatus SqliteDocumentStore::write(const std::string& path, const Fields& fi
 StoreResult<std::optional<StoredDocument>> SqliteDocumentStore::read(const std::string& path) {
     if (!isDocumentPath(path)) return {StoreStatus::BadPath, {}};
     if (!db_) return {StoreStatus::Unavailable, {}};
-    Statement st(db_, "SELECT owner, fields FROM documents WHERE path = ?1");
+    Statement st(kept("SELECT owner, fields FROM documents WHERE path = ?1"));
     st.text(1, path);
     const int rc = st.step();
     if (rc == SQLITE_DONE) return {StoreStatus::Ok, std::nullopt};

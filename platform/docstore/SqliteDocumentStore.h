@@ -10,9 +10,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -52,11 +54,14 @@ private:
     StoreResult<std::int64_t> countRows(const std::string& collection);
     StoreStatus erase(const std::string& path);
     void logFailure(const char* what);
+    // A prepared statement kept for the store's life, or null when it does not prepare.
+    sqlite3_stmt* kept(const char* sql);
 
     std::filesystem::path file_;
     std::string owner_;
     Clock clock_;
     sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> kept_;
 };
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace platform_test;
 using platform::StoreStatus;
@@ -80,6 +81,19 @@ TEST_F(DocumentStorePostgresTest, AnUnreachableServerAnswersUnavailableAndItsPas
               [&](StoreStatus s) { refused = s; });
     frames();
     EXPECT_EQ(refused, StoreStatus::BadPath) << "a bad path is refused before the server";
+}
+
+TEST_F(DocumentStorePostgresTest, CallsStillQueuedWhenTheStoreCloses) {
+    std::vector<StoreStatus> answers;
+    {
+        platform::PostgresDocumentStore store(
+            "host=127.0.0.1 port=" + std::to_string(closedPort()) + " dbname=postgres connect_timeout=2", "alice");
+        for (int i = 0; i < 20; ++i)
+            store.set("live_ops/e" + std::to_string(i), {{"Score", std::int64_t{i}}}, platform::WriteMode::Merge,
+                      platform::Precondition::none(), [&](StoreStatus s) { answers.push_back(s); });
+    }
+    ASSERT_TRUE(framesUntil([&] { return answers.size() == 20; })) << "every call answers, none is lost";
+    for (StoreStatus s : answers) EXPECT_EQ(s, StoreStatus::Unavailable);
 }
 
 TEST_F(DocumentStorePostgresTest, TwoProcessesOnOneServerEachReadTheOthersScore) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using game::LeaderboardAvatarCache;
@@ -109,6 +110,7 @@ TEST_F(LeaderboardAvatarCacheTest, OnlyHttpsLinksToAllowedHostsAreFetchedWithinL
     std::vector<std::string> expected;
     for (const Row& r : rows)
         if (r.fetched) expected.push_back(r.arg);
+    std::reverse(expected.begin(), expected.end()); // no player row: the queue runs from the table's end
     EXPECT_EQ(started, expected) << "refused and skipped rows started the next ones";
     for (const Pending& p : pending) {
         EXPECT_TRUE(p.request.httpsOnly);
