@@ -5,6 +5,8 @@
 // (each sprite composited OVER through its affine transform, the same
 // order, textures and alpha), side by side; the ratios are printed last.
 // pixman gets the sprites' screen geometry worked out before timing.
+#include "BenchSupport.h"
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -240,23 +242,12 @@ BENCHMARK(BM_Render2000Sprites)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pixman2000Sprites)->Arg(0)->Arg(1)->ArgName("bilinear")->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per frame, by name, besides the console output.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int bilinear : {0, 1}) {
         const std::string filter = "bilinear:" + std::to_string(bilinear);

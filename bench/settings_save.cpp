@@ -1,5 +1,7 @@
 // Settings store: a save of 1,000 changed keys, and opening a store of 1,000 keys.
 
+#include "BenchSupport.h"
+
 #include "engine/services/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -11,24 +13,7 @@
 
 namespace {
 
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deskbound-bench-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) std::abort();
-        path_ = buf.data();
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench_support::BenchDir;
 
 constexpr int kKeys = 1000;
 

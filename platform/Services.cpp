@@ -12,6 +12,7 @@
 #include "platform/device/LocalShareSheet.h"
 #include "platform/device/LocalStoreReview.h"
 #include "platform/device/LocalVibration.h"
+#include "platform/docstore/DocumentStoreFactory.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/packs/LocalPackDelivery.h"
@@ -47,6 +48,7 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<Cursor, LocalCursor>(s.cursor);
     fill<Attribution, LocalAttribution>(s.attribution, p.section("attribution"), f.dataDir);
     fill<AnalyticsSink, LocalAnalyticsSink>(s.audience, p.section("audience"), f.dataDir, "audience.jsonl");
+    if (!s.documents) s.documents = DocumentStoreFactory::fromProfile(p.section("documents"), f.dataDir);
 }
 
 } // namespace

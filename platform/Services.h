@@ -18,6 +18,7 @@
 #include "platform/device/ShareSheet.h"
 #include "platform/device/StoreReview.h"
 #include "platform/device/Vibration.h"
+#include "platform/docstore/DocumentStore.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/packs/PackDelivery.h"
@@ -57,6 +58,7 @@ struct Services {
     std::shared_ptr<Cursor> cursor;
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<AnalyticsSink> audience; // the ad-audience analytics service
+    std::shared_ptr<DocumentStore> documents; // the shared cloud document store
 
     // The local implementations, each reading its profile section.
     static Services local(const DeviceProfile& profile, const ServiceFolders& folders,

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-  nlohmann-json3-dev libpugixml-dev libsqlite3-dev
+  nlohmann-json3-dev libpugixml-dev libsqlite3-dev libpq-dev postgresql
   libsdl2-dev libbox2d-dev libpng-dev libcurl4-openssl-dev
   clang libclang-rt-dev
   libvorbis-dev libogg-dev

@@ -6,6 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The document store's tests also run on a private PostgreSQL server,
+# started here and stopped when the script ends.
+source scripts/pg-server.sh
+if ! pg_server_start; then
+  if [ "${CI:-}" = "true" ]; then
+    echo "test: the PostgreSQL test server did not start" >&2
+    exit 1
+  fi
+  echo "test: no PostgreSQL test server: its document store cases skip" >&2
+fi
 # The compiler cache serves clones in other folders too.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null

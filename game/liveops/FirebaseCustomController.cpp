@@ -5,6 +5,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/TaiChiController.h"
+#include "game/analytics/UserEarningsController.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
@@ -239,6 +240,8 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         readSwitches(values);
         if (SpecialOfferController* offers = SpecialOfferController::instance.get())
             offers->ReadRemoteDocuments(values.getString(SpecialOfferCoupon::kRunningFlag), values.getString(SpecialOfferDiscount::kRunningFlag));
+        LoadTopPayingDevicesFromRemote(values.getString("top_paying_devices"));
+        OnAudienceSegmentDataReady();
         break;
     default: break;
     }
@@ -249,10 +252,33 @@ void FirebaseCustomController::finishRead() {
     firebaseRemoteFetchCompleted = true;
     onFetchCompletedEvent.raise();
     onFirstFetchCompletedEvent.raise();
+    // The session start the first fetch logs.
+    OnAudienceSegmentSessionReady();
     if (!initInappCalled) {
         initInappCalled = true;
         Constants::canInitInapps = true;
     }
+}
+
+void FirebaseCustomController::LoadTopPayingDevicesFromRemote(const std::string& text) {
+    audienceSegment.LoadTopPayingDevicesFromRemote(text);
+}
+
+void FirebaseCustomController::OnAudienceSegmentDataReady() {
+    if (!audienceSegment.forceFetchWithDelay) {
+        audienceSegment.setUserProperty = [](const std::string& name, const std::string& value) {
+            if (EventLoggingController* hub = EventLoggingController::instance.get()) hub->SetUserProperty(name, value);
+        };
+        engine::Handle<FirebaseCustomController> self(this);
+        audienceSegment.forceFetchWithDelay = [self](float seconds) {
+            if (FirebaseCustomController* backend = self.get()) backend->CallForceFetchWithDelay(seconds);
+        };
+    }
+    audienceSegment.OnAudienceSegmentDataReady();
+}
+
+void FirebaseCustomController::OnAudienceSegmentSessionReady() {
+    audienceSegment.OnAudienceSegmentSessionReady(UserEarningsController::GetSessionsCount());
 }
 
 void FirebaseCustomController::Fallback() {

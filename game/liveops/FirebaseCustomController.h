@@ -14,6 +14,7 @@
 // onFetchCompletedEvent. Level order texts are stored only when they are
 // complete level-order records.
 
+#include "game/liveops/AudienceSegment.h"
 #include "game/liveops/LiveOpsStatics.h"
 
 #include "engine/core/Behaviour.h"
@@ -63,6 +64,13 @@ public:
     // The backend could not start: without a taken remote order the level
     // list is rebuilt from what is stored.
     void RemoteConfigUnavailable();
+
+    // The audience segment: the remote model list (read step 6), then the
+    // session start from the second session on.
+    AudienceSegment audienceSegment;
+    void LoadTopPayingDevicesFromRemote(const std::string& text);
+    void OnAudienceSegmentDataReady();
+    void OnAudienceSegmentSessionReady();
 
     // The read steps, one frame apart in the read routine.
     void ReadStep(int step, const platform::RemoteConfig& values);

@@ -1,4 +1,5 @@
 #include "game/offers/OfferImageLoader.h"
+#include "game/offers/ImageFetch.h"
 
 #include "engine/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -86,25 +87,10 @@ std::optional<engine::Image> OfferImageLoader::Decode(const std::vector<uint8_t>
     return engine::PngIO::decode(bytes, error, kMaxPixels);
 }
 
-void OfferImageLoader::onWorker(std::function<void()> work) {
-    if (engine::Engine* e = engine::Engine::current()) e->loop().workers().submit(std::move(work));
-    else work();
-}
+void OfferImageLoader::onWorker(std::function<void()> work) { ImageFetch::onWorker(std::move(work)); }
 
 void OfferImageLoader::fetch(engine::HttpRequest request, std::function<void(const engine::HttpResult&)> done) {
-    if (fetcher) {
-        fetcher(std::move(request), std::move(done));
-        return;
-    }
-    engine::Engine* e = engine::Engine::current();
-    if (!e) {
-        engine::HttpResult none;
-        none.error = "no engine to fetch with";
-        done(none);
-        return;
-    }
-    if (!http_) http_ = std::make_unique<engine::HttpClient>(e->loop());
-    http_->send(std::move(request), std::move(done));
+    ImageFetch::send(fetcher, http_, std::move(request), std::move(done));
 }
 
 void OfferImageLoader::cache(std::vector<uint8_t> bytes, std::filesystem::path path) {

@@ -1,0 +1,389 @@
+#include "platform/docstore/PostgresDocumentStore.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/log/Log.h"
+#include "platform/core/MainThread.h"
+#include "platform/docstore/DocumentCodec.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kTag = "DocumentStore";
+
+// Made once per database under a transaction-wide lock, so that two
+// processes starting together do not race on the catalogue.
+constexpr const char* kSchema = "BEGIN;"
+                                "SELECT pg_advisory_xact_lock(7301190423);"
+                                "CREATE TABLE IF NOT EXISTS documents("
+                                " seq BIGSERIAL PRIMARY KEY,"
+                                " path TEXT NOT NULL UNIQUE,"
+                                " collection TEXT NOT NULL,"
+                                " id TEXT NOT NULL,"
+                                " owner TEXT NOT NULL,"
+                                " fields JSONB NOT NULL);"
+                                "CREATE INDEX IF NOT EXISTS documents_by_collection ON documents(collection, seq);"
+                                "COMMIT;";
+
+constexpr const char* kNowMillis = "SELECT (extract(epoch FROM now()) * 1000)::bigint";
+
+class Result {
+public:
+    explicit Result(PGresult* r) : r_(r) {}
+    ~Result() { PQclear(r_); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    bool command() const { return PQresultStatus(r_) == PGRES_COMMAND_OK; }
+    bool tuples() const { return PQresultStatus(r_) == PGRES_TUPLES_OK; }
+    int rows() const { return PQntuples(r_); }
+    std::string text(int row, int col) const {
+        return std::string(PQgetvalue(r_, row, col), static_cast<std::size_t>(PQgetlength(r_, row, col)));
+    }
+    std::int64_t integer(int row, int col) const { return std::strtoll(PQgetvalue(r_, row, col), nullptr, 10); }
+    // Rows an INSERT, UPDATE or DELETE touched.
+    long affected() const { return std::strtol(PQcmdTuples(r_), nullptr, 10); }
+    std::string error() const {
+        std::string message = PQresultErrorMessage(r_);
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        return message;
+    }
+
+private:
+    PGresult* r_;
+};
+
+// Every value travels as a parameter in text form; nullopt is SQL NULL.
+Result exec(PGconn* c, const char* sql, std::initializer_list<std::optional<std::string>> params = {}) {
+    std::vector<const char*> values;
+    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+    return Result(PQexecParams(c, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+}
+
+void logFailure(const char* what, const Result& r) { engine::Log::error(kTag, std::string(what) + " failed: " + r.error()); }
+
+std::optional<StoreTime> serverNow(PGconn* c) {
+    Result r = exec(c, kNowMillis);
+    if (!r.tuples() || r.rows() != 1) {
+        logFailure("reading the server's time", r);
+        return std::nullopt;
+    }
+    return StoreTime{r.integer(0, 0)};
+}
+
+template <class R> void post(engine::MainThreadQueue* queue, std::function<void(R)> done, R result) {
+    if (!done) return;
+    if (!queue) {
+        engine::Log::warning("Platform", "no running frame loop: a service result is dropped");
+        return;
+    }
+    queue->post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+}
+
+// A call refused before the server is asked answers on the next drain.
+template <class R> void answerNow(std::function<void(R)>& done, R result) {
+    if (!done) return;
+    postToMainThread([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+}
+
+} // namespace
+
+PostgresDocumentStore::PostgresDocumentStore(std::string conninfo, std::string ownerId)
+    : conninfo_(std::move(conninfo)), owner_(std::move(ownerId)), worker_([this] { run(); }) {}
+
+PostgresDocumentStore::~PostgresDocumentStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    if (conn_) PQfinish(conn_);
+}
+
+void PostgresDocumentStore::run() {
+    for (;;) {
+        std::function<void(pg_conn*)> job;
+        bool stopping;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            stopping = stop_;
+        }
+        job(stopping ? nullptr : connection());
+    }
+}
+
+pg_conn* PostgresDocumentStore::connection() {
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK) return conn_;
+    if (conn_) {
+        engine::Log::warning(kTag, "the document server's connection was lost; connecting again");
+        PQfinish(conn_);
+        conn_ = nullptr;
+    }
+    // A connect_timeout of the string itself wins over this one.
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {"5", conninfo_.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        std::string message = c ? PQerrorMessage(c) : "out of memory";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        engine::Log::error(kTag, "the document server cannot be reached: " + message);
+        PQfinish(c);
+        return nullptr;
+    }
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    PGresult* schema = PQexec(c, kSchema);
+    Result made(schema);
+    if (!made.command()) {
+        logFailure("making the documents table", made);
+        PQfinish(c);
+        return nullptr;
+    }
+    conn_ = c;
+    return conn_;
+}
+
+template <class R> void PostgresDocumentStore::submit(std::function<R(pg_conn*)> work, std::function<void(R)> done) {
+    engine::FrameLoop* loop = engine::FrameLoop::current();
+    engine::MainThreadQueue* queue = loop ? &loop->mainThread() : nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back([work = std::move(work), done = std::move(done), queue](pg_conn* c) mutable {
+            post(queue, std::move(done), work(c));
+        });
+    }
+    wake_.notify_one();
+}
+
+StoreStatus PostgresDocumentStore::write(pg_conn* c, const std::string& path, const Fields& fields, WriteMode mode,
+                                         const Precondition& precondition) {
+    if (!c) return StoreStatus::Unavailable;
+    // A row made by another writer between the read and the insert means
+    // the read was stale: the transaction is run again on the new row.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Result begin = exec(c, "BEGIN");
+        if (!begin.command()) {
+            logFailure("a write's transaction", begin);
+            return StoreStatus::Unavailable;
+        }
+        auto rollback = [&](StoreStatus status) {
+            Result r = exec(c, "ROLLBACK");
+            return status;
+        };
+        StoreTime now{};
+        if (DocumentCodec::hasServerTimestamp(fields)) {
+            std::optional<StoreTime> t = serverNow(c);
+            if (!t) return rollback(StoreStatus::Unavailable);
+            now = *t;
+        }
+        Result row = exec(c, "SELECT owner, fields::text FROM documents WHERE path = $1 FOR UPDATE", {path});
+        if (!row.tuples()) {
+            logFailure("a write's read", row);
+            return rollback(StoreStatus::Unavailable);
+        }
+        std::optional<StoredRow> existing;
+        if (row.rows() == 1) existing = StoredRow{row.text(0, 0), row.text(0, 1)};
+        WritePlan plan = DocumentCodec::planWrite(existing, owner_, fields, mode, precondition, now);
+        if (plan.status != StoreStatus::Ok) {
+            if (plan.status == StoreStatus::Unavailable)
+                engine::Log::error(kTag, "the stored document " + path + " is unreadable");
+            return rollback(plan.status);
+        }
+        if (plan.create) {
+            Result insert = exec(c,
+                                 "INSERT INTO documents(path, collection, id, owner, fields)"
+                                 " VALUES ($1, $2, $3, $4, $5::jsonb) ON CONFLICT (path) DO NOTHING",
+                                 {path, DocumentCodec::parentOf(path), DocumentCodec::lastSegment(path), owner_,
+                                  plan.fieldsText});
+            if (!insert.command()) {
+                logFailure("a document's insert", insert);
+                return rollback(StoreStatus::Unavailable);
+            }
+            if (insert.affected() != 1) {
+                rollback(StoreStatus::Ok);
+                continue;
+            }
+        } else {
+            // The owner condition is the server's: no row of another owner changes.
+            Result update = exec(c, "UPDATE documents SET fields = $2::jsonb WHERE path = $1 AND owner = $3",
+                                 {path, plan.fieldsText, owner_});
+            if (!update.command()) {
+                logFailure("a document's update", update);
+                return rollback(StoreStatus::Unavailable);
+            }
+            if (update.affected() != 1) return rollback(StoreStatus::NotOwner);
+        }
+        Result commit = exec(c, "COMMIT");
+        if (!commit.command()) {
+            logFailure("a write's commit", commit);
+            return StoreStatus::Unavailable;
+        }
+        return StoreStatus::Ok;
+    }
+    engine::Log::error(kTag, "a write to " + path + " kept meeting other writers");
+    return StoreStatus::Unavailable;
+}
+
+void PostgresDocumentStore::get(const std::string& documentPath,
+                                std::function<void(StoreResult<std::optional<StoredDocument>>)> done) {
+    using R = StoreResult<std::optional<StoredDocument>>;
+    if (!isDocumentPath(documentPath)) return answerNow(done, R{StoreStatus::BadPath, {}});
+    submit<R>(
+        [path = documentPath](pg_conn* c) -> R {
+            if (!c) return {StoreStatus::Unavailable, {}};
+            Result r = exec(c, "SELECT owner, fields::text FROM documents WHERE path = $1", {path});
+            if (!r.tuples()) {
+                logFailure("a read", r);
+                return {StoreStatus::Unavailable, {}};
+            }
+            if (r.rows() == 0) return {StoreStatus::Ok, std::nullopt};
+            std::optional<Fields> fields = DocumentCodec::decode(r.text(0, 1));
+            if (!fields) {
+                engine::Log::error(kTag, "the stored document " + path + " is unreadable");
+                return {StoreStatus::Unavailable, {}};
+            }
+            return {StoreStatus::Ok, StoredDocument{DocumentCodec::lastSegment(path), r.text(0, 0), std::move(*fields)}};
+        },
+        std::move(done));
+}
+
+void PostgresDocumentStore::set(const std::string& documentPath, const Fields& fields, WriteMode mode,
+                                const Precondition& precondition, std::function<void(StoreStatus)> done) {
+    if (!isDocumentPath(documentPath) || !DocumentCodec::validFields(fields) ||
+        (precondition.kind == Precondition::Kind::FieldEquals && !DocumentCodec::isFieldName(precondition.field)))
+        return answerNow(done, StoreStatus::BadPath);
+    submit<StoreStatus>([this, path = documentPath, fields, mode, precondition](
+                            pg_conn* c) { return write(c, path, fields, mode, precondition); },
+                        std::move(done));
+}
+
+void PostgresDocumentStore::add(const std::string& collectionPath, const Fields& fields,
+                                std::function<void(StoreResult<std::string>)> done) {
+    using R = StoreResult<std::string>;
+    if (!isCollectionPath(collectionPath) || !DocumentCodec::validFields(fields))
+        return answerNow(done, R{StoreStatus::BadPath, {}});
+    submit<R>(
+        [this, collection = collectionPath, fields](pg_conn* c) -> R {
+            R result{StoreStatus::ConditionFailed, {}};
+            for (int attempt = 0; attempt < 3 && result.status == StoreStatus::ConditionFailed; ++attempt) {
+                result.value = DocumentCodec::newId();
+                result.status =
+                    write(c, collection + "/" + result.value, fields, WriteMode::Replace, Precondition::missing());
+            }
+            if (!result.ok()) result.value.clear();
+            return result;
+        },
+        std::move(done));
+}
+
+void PostgresDocumentStore::query(const std::string& collectionPath, const StoreQuery& query,
+                                  std::function<void(StoreResult<std::vector<StoredDocument>>)> done) {
+    using R = StoreResult<std::vector<StoredDocument>>;
+    if (!isCollectionPath(collectionPath) ||
+        (query.whereEquals && !DocumentCodec::isFieldName(query.whereEquals->first)) ||
+        (!query.orderBy.empty() && !DocumentCodec::isFieldName(query.orderBy)))
+        return answerNow(done, R{StoreStatus::BadPath, {}});
+    submit<R>(
+        [collection = collectionPath, query](pg_conn* c) -> R {
+            if (!c) return {StoreStatus::Unavailable, {}};
+            // Only the shape of the statement varies; every value is a parameter.
+            std::string sql = "SELECT id, owner, fields::text FROM documents WHERE collection = $1";
+            std::optional<std::string> whereField, whereValue, orderField, limit;
+            if (query.whereEquals) {
+                sql += " AND fields -> $2::text = $3::jsonb";
+                whereField = query.whereEquals->first;
+                whereValue = DocumentCodec::encodeValue(query.whereEquals->second);
+            } else {
+                sql += " AND $2::text IS NULL AND $3::text IS NULL";
+            }
+            sql += " ORDER BY ";
+            if (!query.orderBy.empty()) {
+                sql += query.descending ? "fields -> $4::text -> 1 DESC NULLS LAST, "
+                                        : "fields -> $4::text -> 1 ASC NULLS LAST, ";
+                orderField = query.orderBy;
+            } else {
+                sql += "$4::text, ";
+            }
+            sql += "seq LIMIT $5::bigint";
+            if (query.limit > 0) limit = std::to_string(query.limit);
+            Result r = exec(c, sql.c_str(), {collection, whereField, whereValue, orderField, limit});
+            if (!r.tuples()) {
+                logFailure("a query", r);
+                return {StoreStatus::Unavailable, {}};
+            }
+            R result{StoreStatus::Ok, {}};
+            for (int i = 0; i < r.rows(); ++i) {
+                std::optional<Fields> fields = DocumentCodec::decode(r.text(i, 2));
+                if (!fields) {
+                    engine::Log::error(kTag, "a stored document in " + collection + " is unreadable");
+                    return {StoreStatus::Unavailable, {}};
+                }
+                result.value.push_back({r.text(i, 0), r.text(i, 1), std::move(*fields)});
+            }
+            return result;
+        },
+        std::move(done));
+}
+
+void PostgresDocumentStore::count(const std::string& collectionPath,
+                                  std::function<void(StoreResult<std::int64_t>)> done) {
+    using R = StoreResult<std::int64_t>;
+    if (!isCollectionPath(collectionPath)) return answerNow(done, R{StoreStatus::BadPath, 0});
+    submit<R>(
+        [collection = collectionPath](pg_conn* c) -> R {
+            if (!c) return {StoreStatus::Unavailable, 0};
+            Result r = exec(c, "SELECT count(*) FROM documents WHERE collection = $1", {collection});
+            if (!r.tuples() || r.rows() != 1) {
+                logFailure("a count", r);
+                return {StoreStatus::Unavailable, 0};
+            }
+            return {StoreStatus::Ok, r.integer(0, 0)};
+        },
+        std::move(done));
+}
+
+void PostgresDocumentStore::remove(const std::string& documentPath, std::function<void(StoreStatus)> done) {
+    if (!isDocumentPath(documentPath)) return answerNow(done, StoreStatus::BadPath);
+    submit<StoreStatus>(
+        [this, path = documentPath](pg_conn* c) {
+            if (!c) return StoreStatus::Unavailable;
+            // The owner condition is the server's; a row left behind is another owner's.
+            Result r = exec(c, "DELETE FROM documents WHERE path = $1 AND owner = $2", {path, owner_});
+            if (!r.command()) {
+                logFailure("a remove", r);
+                return StoreStatus::Unavailable;
+            }
+            if (r.affected() == 1) return StoreStatus::Ok;
+            Result left = exec(c, "SELECT 1 FROM documents WHERE path = $1", {path});
+            if (!left.tuples()) {
+                logFailure("a remove's check", left);
+                return StoreStatus::Unavailable;
+            }
+            return left.rows() == 0 ? StoreStatus::Ok : StoreStatus::NotOwner;
+        },
+        std::move(done));
+}
+
+void PostgresDocumentStore::serverTime(std::function<void(StoreResult<StoreTime>)> done) {
+    using R = StoreResult<StoreTime>;
+    submit<R>(
+        [](pg_conn* c) -> R {
+            if (!c) return {StoreStatus::Unavailable, {}};
+            std::optional<StoreTime> now = serverNow(c);
+            return now ? R{StoreStatus::Ok, *now} : R{StoreStatus::Unavailable, {}};
+        },
+        std::move(done));
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// The document store on a shared PostgreSQL server, through libpq. One
+// worker thread with its own connection runs the calls in order; results
+// are posted to the main thread of the frame loop current at the call.
+// Times come from the server (now() of the write's transaction), each write
+// is one transaction that locks the row it reads, and the owner check sits
+// in the statement that changes the row. A call that cannot reach the
+// server, or that the server answers with an error, is Unavailable; the
+// next call connects again. The connection string is never logged.
+
+#include "platform/docstore/DocumentStore.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct pg_conn;
+
+namespace engine {
+class MainThreadQueue;
+}
+
+namespace platform {
+
+class PostgresDocumentStore : public DocumentStore {
+public:
+    // `conninfo`: a libpq connection string or URI (a password is better
+    // left to PGPASSWORD or a .pgpass file). Connects on the first call.
+    PostgresDocumentStore(std::string conninfo, std::string ownerId);
+    // Calls still queued answer Unavailable.
+    ~PostgresDocumentStore() override;
+    PostgresDocumentStore(const PostgresDocumentStore&) = delete;
+    PostgresDocumentStore& operator=(const PostgresDocumentStore&) = delete;
+
+    std::string ownerId() const override { return owner_; }
+    void get(const std::string& documentPath,
+             std::function<void(StoreResult<std::optional<StoredDocument>>)> done) override;
+    void set(const std::string& documentPath, const Fields& fields, WriteMode mode, const Precondition& precondition,
+             std::function<void(StoreStatus)> done) override;
+    void add(const std::string& collectionPath, const Fields& fields,
+             std::function<void(StoreResult<std::string>)> done) override;
+    void query(const std::string& collectionPath, const StoreQuery& query,
+               std::function<void(StoreResult<std::vector<StoredDocument>>)> done) override;
+    void count(const std::string& collectionPath, std::function<void(StoreResult<std::int64_t>)> done) override;
+    void remove(const std::string& documentPath, std::function<void(StoreStatus)> done) override;
+    void serverTime(std::function<void(StoreResult<StoreTime>)> done) override;
+
+private:
+    // Runs `work` on the worker (with no connection when none can be made)
+    // and posts `done` with its result.
+    template <class R> void submit(std::function<R(pg_conn*)> work, std::function<void(R)> done);
+    void run();
+    pg_conn* connection();
+
+    StoreStatus write(pg_conn* c, const std::string& path, const Fields& fields, WriteMode mode,
+                      const Precondition& precondition);
+
+    std::string conninfo_;
+    std::string owner_;
+    pg_conn* conn_ = nullptr; // the worker's
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void(pg_conn*)>> jobs_; // run with no connection when stopping
+    bool stop_ = false;
+    std::thread worker_;
+};
+
+} // namespace platform
