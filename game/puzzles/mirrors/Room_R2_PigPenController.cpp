@@ -53,6 +53,11 @@ void Room_R2_PigPenController::Released(engine::Vec2 screenPos, bool isClick, en
     const int step = SnapStep(puzzle::zAngle(*dial->gameObject()));
     SetLetter(((step % kLetters) + kLetters) % kLetters);
     snap_ = Snap{true, dial, static_cast<float>(step) * kStepDegrees};
+    // the last letter may have finished the puzzle and hidden it: the dial then stands on its step at once
+    if (!gameObject()->activeInHierarchy()) {
+        EndSnap();
+        return;
+    }
     routine_ = startRoutine(SnapToAngle());
 }
 

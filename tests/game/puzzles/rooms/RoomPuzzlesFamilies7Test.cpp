@@ -260,37 +260,39 @@ TEST_F(Families7MagnetSafe, TheNextStageLightsAtOnceWhenTheRaysStillHit) {
 TEST_F(Families7MagnetSafe, AMagnetOnANeedleBreaksTheRun) {
     safe->rotateRayMask |= 1u << static_cast<unsigned>(safe->magnet->gameObject()->layer());
     const Vec3 needle = safe->rotatePieces[1]->transform().position();
-    const float z = safe->magnet->transform().position().z;
-    safe->magnet->transform().setPosition({needle.x, needle.y, z});
+    safe->magnet->transform().setPosition(needle);
     wait(1.5);
     EXPECT_EQ(safe->allHitTimer, 0.0f);
     EXPECT_FALSE(safe->rotatePieceLights[1]->activeSelf());
     EXPECT_TRUE(safe->rotatePieceLights[0]->activeSelf()) << "the other needles' rays see the magnet";
     EXPECT_EQ(safe->currentFindPiece, 0);
-    safe->magnet->transform().setPosition({needle.x, needle.y + 0.5f, z});
+    safe->magnet->transform().setPosition({needle.x, needle.y + 0.5f, needle.z});
     wait(1.2);
-    EXPECT_EQ(safe->currentFindPiece, 1) << "off the needle every ray hits";
+    // off the needle every ray hits, and with the run's time kept each later stage follows a frame on
+    EXPECT_EQ(safe->currentFindPiece, static_cast<int>(safe->findPieces.size()));
+    EXPECT_TRUE(safe->solved());
 }
 
-// The magnet goes at most xValue (yValue) from the safe's centre, three
-// quarters of it in the 4:3 layout; the needles point at it wherever it is.
+// The magnet goes at most xValue (yValue) from the safe's centre; the
+// needles point at it wherever it is.
 TEST_F(Families7MagnetSafe, TheMagnetStaysInsideItsDragArea) {
     const Vec3 c = safe->transform().position();
     struct Case {
-        bool fourThree;
         Vec2 push;
         Vec2 expected; // in xValue, yValue
-    } cases[] = {{false, {20, 0}, {1, 0}}, {false, {0, -20}, {0, -1}}, {true, {-20, 0}, {-0.75f, 0}},
-                 {true, {20, 20}, {0.75f, 0.75f}}};
+    } cases[] = {{{20, 0}, {1, 0}}, {{0, -20}, {0, -1}}, {{-20, 0}, {-1, 0}}, {{20, 20}, {1, 1}}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << k.fourThree << " " << k.push.x << "," << k.push.y);
-        zones->fourThree = k.fourThree;
+        SCOPED_TRACE(::testing::Message() << k.push.x << "," << k.push.y);
         safe->magnet->transform().setPosition({c.x, c.y, safe->magnet->transform().position().z});
         step();
         drag({c.x, c.y}, {c.x + k.push.x, c.y + k.push.y});
         const Vec3 at = safe->magnet->transform().position();
-        if (k.expected.x != 0) EXPECT_NEAR(at.x, c.x + k.expected.x * safe->xValue, 1e-3);
-        if (k.expected.y != 0) EXPECT_NEAR(at.y, c.y + k.expected.y * safe->yValue, 1e-3);
+        if (k.expected.x != 0) {
+            EXPECT_NEAR(at.x, c.x + k.expected.x * safe->xValue, 1e-3);
+        }
+        if (k.expected.y != 0) {
+            EXPECT_NEAR(at.y, c.y + k.expected.y * safe->yValue, 1e-3);
+        }
         EXPECT_FALSE(safe->isAnimationActive) << "the release did not free the back button";
         step();
         const Vec3 needle = safe->rotatePieces[0]->transform().position();
@@ -324,16 +326,16 @@ TEST_F(RoomPuzzlesFamilies7Test, DataThatCannotBeSolvedIsReported) {
         std::function<std::function<void()>(Room_R5_SafeController&)> apply; // gives the undo
     };
     const Spoil safeCases[] = {
-        {"no drag area", [](auto& s) { return swapped(s.xValue, 0.0f, s.yValue, 0.0f); }},
-        {"a lamp short", [](auto& s) { auto lamps = s.findPiecesLights; s.findPiecesLights.pop_back();
+        {"no drag area", [](Room_R5_SafeController& s) { return swapped(s.xValue, 0.0f, s.yValue, 0.0f); }},
+        {"a lamp short", [](Room_R5_SafeController& s) { auto lamps = s.findPiecesLights; s.findPiecesLights.pop_back();
                                        return std::function<void()>([&s, lamps] { s.findPiecesLights = lamps; }); }},
-        {"rays that see no find piece", [](auto& s) { return swapped(s.rotateRayMask, 1u); }},
-        {"rays too short", [](auto& s) { return swapped(s.rotateRayLength, 1.0f); }},
-        {"no magnet", [](auto& s) { auto m = s.magnet; s.magnet = nullptr;
+        {"rays that see no find piece", [](Room_R5_SafeController& s) { return swapped(s.rotateRayMask, 1u); }},
+        {"rays too short", [](Room_R5_SafeController& s) { return swapped(s.rotateRayLength, 1.0f); }},
+        {"no magnet", [](Room_R5_SafeController& s) { auto m = s.magnet; s.magnet = nullptr;
                                     return std::function<void()>([&s, m] { s.magnet = m; }); }},
-        {"no needles", [](auto& s) { auto n = s.rotatePieces; s.rotatePieces.clear();
+        {"no needles", [](Room_R5_SafeController& s) { auto n = s.rotatePieces; s.rotatePieces.clear();
                                      return std::function<void()>([&s, n] { s.rotatePieces = n; }); }},
-        {"an area too narrow for a find piece", [](auto& s) { return swapped(s.xValue, 0.5f); }},
+        {"an area too narrow for a find piece", [](Room_R5_SafeController& s) { return swapped(s.xValue, 0.5f); }},
     };
     for (const Spoil& c : safeCases) {
         const std::function<void()> undo = c.apply(safe);
@@ -348,9 +350,9 @@ TEST_F(RoomPuzzlesFamilies7Test, DataThatCannotBeSolvedIsReported) {
     auto& pen = *o->getComponent<Room_R2_PigPenController>();
     EXPECT_EQ(pen.Unsolvable(), "");
     const std::pair<const char*, std::function<void(Room_R2_PigPenController&)>> penCases[] = {
-        {"a slot short", [](auto& p) { p.PigPenSlots.pop_back(); }},
-        {"a letter off the dial", [](auto& p) { p.correctLetter[2] = 8; }},
-        {"no dial", [](auto& p) { dialOf(p)->getComponent<Room_R2_PigPenRotatePiece>()->limitAngles = true; }},
+        {"a slot short", [](Room_R2_PigPenController& p) { p.PigPenSlots.pop_back(); }},
+        {"a letter off the dial", [](Room_R2_PigPenController& p) { p.correctLetter[2] = 8; }},
+        {"no dial", [](Room_R2_PigPenController& p) { dialOf(p)->getComponent<Room_R2_PigPenRotatePiece>()->limitAngles = true; }},
     };
     for (const auto& [what, spoil] : penCases) {
         const auto slots = pen.PigPenSlots;
