@@ -164,8 +164,7 @@ def build_pigpen(p, ids):
     # the word to write, read off the box's lid
     clue = [dict(symbol(k, [round((s - (len(word) - 1) / 2) * 0.5, 2), 2.5, -0.1], 0.35), name=f"{name}Clue{s}Letter{k}")
             for s, k in enumerate(word)]
-    children = [art("Plate", [0.3, 0.28, 0.26, 1], [0, 1.5, -0.05], [len(word) * 0.9 + 0.3, 0.9])]
-    children += slots + clue + [pointer, dial] + ticks + [reset]
+    children = slots + clue + [pointer, dial] + ticks + [reset]
     fields = {"PigPenSlots": [ref(s["id"]) for s in slots]}
     return "Room_R2_PigPenController", fields, children, [6.4, 6]
 
