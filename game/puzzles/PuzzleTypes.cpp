@@ -55,6 +55,8 @@
 #include "game/puzzles/laserring/LaserRingTypes.h"
 #include "game/puzzles/triplelock/TripleLockTypes.h"
 #include "game/puzzles/waves/WavesTypes.h"
+#include "game/puzzles/mirrors/MirrorTypes.h"
+#include "game/puzzles/magnetsafe/MagnetSafeTypes.h"
 
 namespace game {
 
@@ -112,6 +114,8 @@ void registerPuzzleTypes() {
     registerLaserRingTypes();
     registerTripleLockTypes();
     registerRoomNTypes();
+    registerMirrorTypes();
+    registerMagnetSafeTypes();
 }
 
 } // namespace game
