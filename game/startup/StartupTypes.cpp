@@ -31,6 +31,7 @@
 #include "game/startup/ShowAppVersion.h"
 #include "game/startup/TorqLibraryHelper.h"
 #include "game/startup/VersionController.h"
+#include "game/startup/save/SaveTypes.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void registerStartupTypes() {
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<GameServicesController, Behaviour>("GameServicesController");
+    registerSaveTypes(reg);
     reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController")
         .field("externalGroupLabels", &AssetManagementPlayDeliveryController::externalGroupLabels)
         .field("totalSizeMB", &AssetManagementPlayDeliveryController::totalSizeMB)

@@ -1,6 +1,8 @@
 #pragma once
 // Game services for tests: sign-in and saves are scripted; scores,
-// achievement unlocks and steps are recorded. Saved games are kept in memory.
+// achievement unlocks and steps are recorded. Saved games are kept in memory;
+// the picker answers `pickerStatus` with the game named `pickerChoice`
+// (empty: "create new"), and every picker, open and commit is recorded.
 
 #include "platform/doubles/Scripted.h"
 #include "platform/gameservices/GameServices.h"
@@ -16,6 +18,9 @@ public:
     Scripted signInAnswer;
     Scripted saveAnswer;
     Scripted loadAnswer;
+    Scripted pickerAnswer, openAnswer, readAnswer, commitAnswer;
+    SavedGameStatus pickerStatus = SavedGameStatus::SavedGameSelected;
+    std::string pickerChoice;
     std::string name = "Test Player";
     // Record.
     int signInCalls = 0;
@@ -23,6 +28,20 @@ public:
     std::vector<std::string> unlocked;
     std::map<std::string, int> steps;
     std::map<std::string, SavedGame> saves;
+    struct Opened {
+        std::string name;
+        SavedGameSource source;
+        SavedGameConflict conflict;
+    };
+    struct Committed {
+        std::string name;
+        SavedGameUpdate update;
+        std::string data;
+    };
+    std::vector<SavedGamePicker> pickers;
+    std::vector<Opened> opened;
+    std::vector<Committed> commits;
+    std::map<std::string, double> playedSeconds; // by saved game
 
     long long lastScore() const { return scores.empty() ? 0 : scores.back().second; }
     bool isUnlocked(const std::string& id) const;
@@ -37,8 +56,15 @@ public:
     void saveGame(const SavedGame& game, std::function<void(bool)> done) override;
     void loadGame(const std::string& gameName, std::function<void(std::optional<SavedGame>)> done) override;
     std::vector<std::string> savedGameNames() const override;
+    void showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) override;
+    void openSavedGame(const std::string& name, SavedGameSource source, SavedGameConflict conflict,
+                       SavedGameAnswer done) override;
+    void readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) override;
+    void commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                         SavedGameAnswer done) override;
 
 private:
+    SavedGameMetadata metadataOf(const std::string& gameName) const;
     bool signedIn_ = false;
 };
 

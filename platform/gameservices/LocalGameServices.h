@@ -1,10 +1,14 @@
 #pragma once
 // Game services of a desktop run, from the profile's "gameServices" section:
-//   "signIn": bool (default true), "playerName": text (default "Player").
+//   "signIn": bool (default true), "playerName": text (default "Player"),
+//   "savedGamePicker": what the picker chooses: "newest" (default: the most
+//   recently saved game shown, else "create new" when offered), "new" or
+//   "cancel".
 // Scores and achievements are kept for the run and logged. Saved games are
-// files in <data folder>/savedgames: <name>.sav holds the payload and
-// <name>.json the description, each replaced atomically. Without a data
-// folder they are kept in memory. Names are reduced to a safe file name.
+// files in <data folder>/savedgames: <name>.sav holds the payload,
+// <name>.json the description, played time and save time, <name>.png the
+// cover, each replaced atomically. Without a data folder they are kept in
+// memory. Names are reduced to a safe file name.
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/gameservices/GameServices.h"
@@ -29,6 +33,12 @@ public:
     void saveGame(const SavedGame& game, std::function<void(bool)> done) override;
     void loadGame(const std::string& name, std::function<void(std::optional<SavedGame>)> done) override;
     std::vector<std::string> savedGameNames() const override;
+    void showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) override;
+    void openSavedGame(const std::string& name, SavedGameSource source, SavedGameConflict conflict,
+                       SavedGameAnswer done) override;
+    void readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) override;
+    void commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                         SavedGameAnswer done) override;
 
     long long bestScore(const std::string& leaderboardId) const;
     int achievementSteps(const std::string& achievementId) const;
@@ -37,9 +47,11 @@ public:
 
 private:
     std::optional<SavedGame> read(const std::string& name) const;
-    bool write(const SavedGame& game);
+    bool write(const SavedGame& game, const SavedGameMetadata& meta = {}, const std::string& coverPng = {});
+    std::optional<SavedGameMetadata> metadata(const std::string& name) const;
 
     bool canSignIn_ = true;
+    std::string pickerChoice_;
     bool signedIn_ = false;
     std::string playerName_;
     std::filesystem::path folder_;
@@ -47,6 +59,7 @@ private:
     std::map<std::string, int> steps_;
     std::map<std::string, bool> unlocked_;
     std::map<std::string, SavedGame> memory_; // without a folder
+    std::map<std::string, SavedGameMetadata> memoryMeta_;
 };
 
 } // namespace platform
