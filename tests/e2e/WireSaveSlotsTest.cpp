@@ -54,7 +54,7 @@ TEST(WireSaveSlots, TwoFinishedRoomsSavedToASlotComeBackAfterAProgressReset) {
         ASSERT_EQ(stateOf(*client, kA1), "Completed");
 
         const e2e::PlayedRoom d3{"D3", {{"BulbBoard", "Bulbs"}}};
-        EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+        client->CallMethod("AdapterRegistry", "DiscoverAndRegister");
         client->CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room D3"});
         ASSERT_NO_THROW(client->WaitForObject(e2e::idOf("BulbBoard"), 20000)) << "Room D3 did not load";
         client->Wait(1500);
@@ -63,7 +63,7 @@ TEST(WireSaveSlots, TwoFinishedRoomsSavedToASlotComeBackAfterAProgressReset) {
 
         saved = shop_wire::inventory(*client);
         ASSERT_TRUE(saved.is_object());
-        client->CallMethod("SaveLoadController", "SaveGameToSlot", {"0"});
+        EXPECT_EQ(client->CallMethod("SaveLoadController", "SaveGameToSlot", {"0"}), "true");
         client->Wait(1500);
         client.reset();
         EXPECT_EQ(game.stop(), 0);

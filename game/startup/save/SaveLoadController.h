@@ -49,8 +49,6 @@ public:
     bool SetCustomSaveFromBytes(std::string_view bytes);
     // False (logged) when the slot could not be written.
     bool SaveGameToFileSlot(int fileIndex, bool autoSave);
-    // A numbered slot's save for calls by name (the test server).
-    void SaveGameToSlot(int fileIndex) { SaveGameToFileSlot(fileIndex, false); }
     // False when the slot has no readable record: nothing is applied.
     bool SetCustomSaveFromFile(int fileIndex, bool autoSave);
     void DisableLoader(); // delayed call by name

@@ -17,7 +17,6 @@ void registerSaveTypes(engine::TypeRegistry& reg) {
     reg.addComponent<SaveLoadController, Behaviour>("SaveLoadController")
         .field("saveLoader", &SaveLoadController::saveLoader)
         .method("DisableLoader", &SaveLoadController::DisableLoader)
-        .method("SaveGameToSlot", &SaveLoadController::SaveGameToSlot)
         .method("CloudActivated", &SaveLoadController::CloudActivated);
     reg.addComponent<CloudSavedGames, Behaviour>("CloudSavedGames")
         .field("mAutoSaveName", &CloudSavedGames::mAutoSaveName)

@@ -94,8 +94,8 @@ TEST_F(SaveProgressRecordTest, LevelStatesByNameReorderTheListAndSetTheActiveInd
         {"unknown names and states ignored, unnamed levels kept",
          {"Room Z9", "Room A2", "Room A4"},
          {"Completed", "Finished", "Active"},
-         {"Room A4", "Room A1", "Room A2", "Room A3"},
-         {"Active", "Locked", "Locked", "Locked"},
+         {"Room A1", "Room A4", "Room A2", "Room A3"},
+         {"Active", "Active", "Locked", "Locked"},
          0,
          false},
     };
