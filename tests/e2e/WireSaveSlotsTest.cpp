@@ -55,6 +55,8 @@ TEST(WireSaveSlots, TwoFinishedRoomsSavedToASlotComeBackAfterAProgressReset) {
 
         const e2e::PlayedRoom d3{"D3", {{"BulbBoard", "Bulbs"}}};
         client->CallMethod("AdapterRegistry", "DiscoverAndRegister");
+        // A story dialog still open when the game quits trips a shutdown fault of its own.
+        client->CallMethod("TestGameAdapter", "DisableStory");
         client->CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room D3"});
         ASSERT_NO_THROW(client->WaitForObject(e2e::idOf("BulbBoard"), 20000)) << "Room D3 did not load";
         client->Wait(1500);
@@ -64,7 +66,9 @@ TEST(WireSaveSlots, TwoFinishedRoomsSavedToASlotComeBackAfterAProgressReset) {
         saved = shop_wire::inventory(*client);
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(client->CallMethod("SaveLoadController", "SaveGameToSlot", {"0"}), "true");
-        client->Wait(1500);
+        client->Wait(1500); // the slot list closes for the main menu
+        ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 10000));
+        client->Wait(3000); // the next room's load behind the menu ends
         client.reset();
         EXPECT_EQ(game.stop(), 0);
     }
