@@ -1,6 +1,7 @@
 // deskbound-tool: small command-line helpers around a data folder and the content.
 #include "app/tool/AnalyticsCommand.h"
 #include "app/tool/ContentCheckCommand.h"
+#include "app/tool/SaveCommand.h"
 #include "app/tool/SettingsCommand.h"
 
 #include <iostream>
@@ -12,7 +13,8 @@ namespace {
 int usage() {
     std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n"
                  "       deskbound-tool content check --content DIR\n"
-                 "       deskbound-tool analytics tail --data DIR [--lines N]\n";
+                 "       deskbound-tool analytics tail --data DIR [--lines N]\n"
+                 "       deskbound-tool save show|check FILE\n";
     return 2;
 }
 
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "settings") return app::runSettingsCommand(rest, std::cout, std::cerr);
     if (command == "analytics") return app::runAnalyticsCommand(rest, std::cout, std::cerr);
+    if (command == "save") return app::runSaveCommand(rest, std::cout, std::cerr);
     if (command == "content") {
         if (rest.size() == 3 && rest[0] == "check" && rest[1] == "--content")
             return app::runContentCheck(rest[2], std::cout, std::cerr);

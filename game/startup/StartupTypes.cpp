@@ -44,6 +44,7 @@
 #include "game/startup/pc/SteamCloudSaveLoad.h"
 #include "game/startup/pc/SteamHighscoreUIScript.h"
 #include "game/startup/pc/SteamLeaderboardSlotScript.h"
+#include "game/startup/save/SaveTypes.h"
 
 namespace game {
 
@@ -190,6 +191,7 @@ void registerStartupTypes() {
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     registerGameServicesTypes(reg);
     registerPcTypes(reg);
+    registerSaveTypes(reg);
     reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController")
         .field("externalGroupLabels", &AssetManagementPlayDeliveryController::externalGroupLabels)
         .field("totalSizeMB", &AssetManagementPlayDeliveryController::totalSizeMB)

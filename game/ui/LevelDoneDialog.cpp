@@ -1,5 +1,7 @@
 #include "game/ui/LevelDoneDialog.h"
 
+#include "game/startup/save/CloudSavedGames.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +46,7 @@ void LevelDoneDialog::awake() { instance = this; }
 
 void LevelDoneDialog::onEnable() {
     shown_ = true;
+    if (CloudSavedGames* cloud = CloudSavedGames::instance.get()) cloud->AutoSave();
     if (LiveOpsController* liveOps = LiveOpsController::instance.get()) {
         const LevelManager* manager = LevelManager::instance.get();
         if (manager && manager->singleLevel)

@@ -76,4 +76,53 @@ std::vector<std::string> GameServicesDouble::savedGameNames() const {
     return names;
 }
 
+SavedGameMetadata GameServicesDouble::metadataOf(const std::string& gameName) const {
+    SavedGameMetadata meta = SavedGameMetadata::named(gameName);
+    if (auto it = saves.find(gameName); it != saves.end()) meta.description = it->second.description;
+    if (auto it = playedSeconds.find(gameName); it != playedSeconds.end()) meta.playedSeconds = it->second;
+    return meta;
+}
+
+void GameServicesDouble::showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) {
+    pickers.push_back(picker);
+    const SavedGameStatus status = pickerAnswer.succeed ? pickerStatus : SavedGameStatus::InternalError;
+    const SavedGameMetadata chosen = pickerChoice.empty() ? SavedGameMetadata{} : metadataOf(pickerChoice);
+    pickerAnswer.deliver([done = std::move(done), status, chosen] {
+        if (done) done(status, chosen);
+    });
+}
+
+void GameServicesDouble::openSavedGame(const std::string& gameName, SavedGameSource source, SavedGameConflict conflict,
+                                       SavedGameAnswer done) {
+    opened.push_back({gameName, source, conflict});
+    const SavedGameStatus status = openAnswer.succeed ? SavedGameStatus::Success : SavedGameStatus::InternalError;
+    const SavedGameMetadata meta = metadataOf(gameName);
+    openAnswer.deliver([done = std::move(done), status, meta] {
+        if (done) done(status, meta);
+    });
+}
+
+void GameServicesDouble::readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) {
+    const SavedGameStatus status = readAnswer.succeed ? SavedGameStatus::Success : SavedGameStatus::InternalError;
+    std::string bytes;
+    if (auto it = saves.find(game.name); readAnswer.succeed && it != saves.end()) bytes = it->second.data;
+    readAnswer.deliver([done = std::move(done), status, bytes = std::move(bytes)]() mutable {
+        if (done) done(status, std::move(bytes));
+    });
+}
+
+void GameServicesDouble::commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                                         SavedGameAnswer done) {
+    commits.push_back({game.name, update, data});
+    const SavedGameStatus status = commitAnswer.succeed ? SavedGameStatus::Success : SavedGameStatus::InternalError;
+    if (commitAnswer.succeed) {
+        saves[game.name] = SavedGame{game.name, update.description, data};
+        playedSeconds[game.name] = update.playedSeconds;
+    }
+    const SavedGameMetadata meta = commitAnswer.succeed ? metadataOf(game.name) : game;
+    commitAnswer.deliver([done = std::move(done), status, meta] {
+        if (done) done(status, meta);
+    });
+}
+
 } // namespace platform

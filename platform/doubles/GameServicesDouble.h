@@ -4,7 +4,9 @@
 // recorded (a refused report records nothing), and so are the screens
 // opened. Saved games are kept in memory. A signed-in player stays signed in
 // until a failed sign-in or setSignedIn(false), so a restart in a test finds
-// the account as a phone would.
+// the account as a phone would. The saved-game picker answers
+// `pickerStatus` with the game named `pickerChoice` (empty: "create new"),
+// and every picker, open and commit is recorded.
 
 #include "platform/doubles/Scripted.h"
 #include "platform/gameservices/GameServices.h"
@@ -22,6 +24,9 @@ public:
     Scripted loadAnswer;
     Scripted reportAnswer; // scores, unlocks and steps
     AppUpdateInfo updateAnswer{true, "", false};
+    Scripted pickerAnswer, openAnswer, readAnswer, commitAnswer;
+    SavedGameStatus pickerStatus = SavedGameStatus::SavedGameSelected;
+    std::string pickerChoice;
     std::string name = "Test Player";
     std::string avatarUrl = "https://players.example/test.png";
     // Record.
@@ -36,6 +41,20 @@ public:
 
     // The account as the service sees it, changed outside a sign-in call.
     void setSignedIn(bool on) { signedIn_ = on; }
+    struct Opened {
+        std::string name;
+        SavedGameSource source;
+        SavedGameConflict conflict;
+    };
+    struct Committed {
+        std::string name;
+        SavedGameUpdate update;
+        std::string data;
+    };
+    std::vector<SavedGamePicker> pickers;
+    std::vector<Opened> opened;
+    std::vector<Committed> commits;
+    std::map<std::string, double> playedSeconds; // by saved game
 
     long long lastScore() const { return scores.empty() ? 0 : scores.back().second; }
     bool isUnlocked(const std::string& id) const;
@@ -57,8 +76,15 @@ public:
     void showLeaderboard(const std::string& leaderboardId) override { screens.push_back("leaderboard:" + leaderboardId); }
     void showAchievements() override { screens.push_back("achievements"); }
     void checkAppUpdate(std::function<void(AppUpdateInfo)> done) override;
+    void showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) override;
+    void openSavedGame(const std::string& name, SavedGameSource source, SavedGameConflict conflict,
+                       SavedGameAnswer done) override;
+    void readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) override;
+    void commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                         SavedGameAnswer done) override;
 
 private:
+    SavedGameMetadata metadataOf(const std::string& gameName) const;
     bool signedIn_ = false;
 };
 

@@ -22,6 +22,56 @@ struct SavedGame {
     std::string data; // the payload's bytes
 };
 
+// Saved games through the service's own picker: choose, open, read, commit.
+enum class SavedGameStatus { Success, SavedGameSelected, UserCancelled, NotSignedIn, NotFound, InternalError };
+
+inline const char* savedGameStatusName(SavedGameStatus status) {
+    switch (status) {
+    case SavedGameStatus::Success: return "Success";
+    case SavedGameStatus::SavedGameSelected: return "SavedGameSelected";
+    case SavedGameStatus::UserCancelled: return "UserCancelled";
+    case SavedGameStatus::NotSignedIn: return "NotSignedIn";
+    case SavedGameStatus::NotFound: return "NotFound";
+    case SavedGameStatus::InternalError: break;
+    }
+    return "InternalError";
+}
+
+enum class SavedGameSource { ReadCacheOrNetwork, ReadNetworkOnly };
+enum class SavedGameConflict { UseLongestPlaytime, UseMostRecentlySaved };
+
+struct SavedGameMetadata {
+    std::string name; // empty: the picker's "create new" entry
+    std::string description;
+    double playedSeconds = 0;
+    long long savedAtUnixMs = 0;
+    bool hasCover = false;
+
+    static SavedGameMetadata named(std::string name, std::string description = {}, double playedSeconds = 0) {
+        SavedGameMetadata meta;
+        meta.name = std::move(name);
+        meta.description = std::move(description);
+        meta.playedSeconds = playedSeconds;
+        return meta;
+    }
+};
+
+struct SavedGamePicker {
+    std::string title;
+    int maxShown = 1;
+    bool allowCreate = false;
+    bool allowDelete = true;
+};
+
+struct SavedGameUpdate {
+    double playedSeconds = 0;
+    std::string description;
+    std::string coverPng; // empty: no cover
+};
+
+using SavedGameAnswer = std::function<void(SavedGameStatus, SavedGameMetadata)>;
+using SavedGameBytes = std::function<void(SavedGameStatus, std::string)>;
+
 class GameServices {
 public:
     virtual ~GameServices() = default;
@@ -51,6 +101,15 @@ public:
     virtual void showAchievements() = 0;
     // The store's in-app update information for this app.
     virtual void checkAppUpdate(std::function<void(AppUpdateInfo)> done) = 0;
+    // The picker answers SavedGameSelected with the chosen game (an empty
+    // name for "create new"), or another status.
+    virtual void showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) = 0;
+    // Opens (creating when absent) the saved game of that name.
+    virtual void openSavedGame(const std::string& name, SavedGameSource source, SavedGameConflict conflict,
+                               SavedGameAnswer done) = 0;
+    virtual void readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) = 0;
+    virtual void commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                                 SavedGameAnswer done) = 0;
 };
 
 } // namespace platform

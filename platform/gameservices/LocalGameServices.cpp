@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <chrono>
 
 namespace platform {
 
@@ -33,6 +34,7 @@ LocalGameServices::LocalGameServices(const Json& section, const std::filesystem:
       online_(profileValue(section, "online", true)),
       updateAvailable_(profileValue(section, "updateAvailable", false)),
       updateCheckError_(profileValue<std::string>(section, "updateCheckError", "")) {
+    pickerChoice_ = profileValue<std::string>(section, "savedGamePicker", "newest");
     if (!dataDir.empty()) {
         folder_ = dataDir / "savedgames";
         profileFile_ = dataDir / kProfileFile;
@@ -199,16 +201,28 @@ bool LocalGameServices::achievementUnlocked(const std::string& achievementId) co
     return it != unlocked_.end() && it->second;
 }
 
-bool LocalGameServices::write(const SavedGame& game) {
+bool LocalGameServices::write(const SavedGame& game, const SavedGameMetadata& info, const std::string& coverPng) {
+    SavedGameMetadata stamped = info;
+    stamped.name = game.name;
+    stamped.description = game.description;
+    stamped.savedAtUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    stamped.hasCover = !coverPng.empty();
     if (folder_.empty()) {
         memory_[game.name] = game;
+        memoryMeta_[game.name] = stamped;
         return true;
     }
     std::string stem = fileStem(game.name);
     std::string error;
     // The payload first: a description without its payload reads as no save.
-    Json meta = {{"name", game.name}, {"description", game.description}};
+    Json meta = {{"name", game.name},
+                 {"description", game.description},
+                 {"playedSeconds", stamped.playedSeconds},
+                 {"savedAtUnixMs", stamped.savedAtUnixMs}};
+    std::error_code ec;
+    if (coverPng.empty()) std::filesystem::remove(folder_ / (stem + ".png"), ec);
     if (!engine::writeFileAtomic(folder_ / (stem + ".sav"), game.data, &error) ||
+        (!coverPng.empty() && !engine::writeFileAtomic(folder_ / (stem + ".png"), coverPng, &error)) ||
         !engine::writeFileAtomic(folder_ / (stem + ".json"), meta.dump(2), &error)) {
         engine::Log::error(kTag, "saved game " + game.name + " not written: " + error);
         return false;
@@ -264,6 +278,93 @@ std::vector<std::string> LocalGameServices::savedGameNames() const {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::optional<SavedGameMetadata> LocalGameServices::metadata(const std::string& name) const {
+    if (folder_.empty()) {
+        auto it = memoryMeta_.find(name);
+        if (it != memoryMeta_.end()) return it->second;
+        return memory_.count(name) ? std::optional(SavedGameMetadata::named(name, memory_.at(name).description)) : std::nullopt;
+    }
+    const std::string stem = fileStem(name);
+    std::error_code ec;
+    if (!std::filesystem::exists(folder_ / (stem + ".sav"), ec)) return std::nullopt;
+    SavedGameMetadata meta = SavedGameMetadata::named(name);
+    meta.hasCover = std::filesystem::exists(folder_ / (stem + ".png"), ec);
+    if (std::optional<std::string> text = engine::readFile(folder_ / (stem + ".json"))) {
+        const Json json = Json::parse(*text, nullptr, false);
+        if (json.is_object()) {
+            meta.description = profileValue<std::string>(json, "description", "");
+            meta.playedSeconds = profileValue<double>(json, "playedSeconds", 0.0);
+            meta.savedAtUnixMs = profileValue<long long>(json, "savedAtUnixMs", 0);
+        }
+    }
+    return meta;
+}
+
+void LocalGameServices::showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) {
+    SavedGameStatus status = SavedGameStatus::UserCancelled;
+    SavedGameMetadata chosen;
+    if (!signedIn_) {
+        status = SavedGameStatus::NotSignedIn;
+    } else if (pickerChoice_ == "newest" || pickerChoice_ == "new") {
+        std::vector<SavedGameMetadata> shown;
+        for (const std::string& name : savedGameNames())
+            if (std::optional<SavedGameMetadata> meta = metadata(name)) shown.push_back(*meta);
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.savedAtUnixMs > b.savedAtUnixMs; });
+        if (shown.size() > static_cast<size_t>(std::max(picker.maxShown, 0))) shown.resize(static_cast<size_t>(std::max(picker.maxShown, 0)));
+        if (pickerChoice_ == "newest" && !shown.empty()) {
+            chosen = shown.front();
+            status = SavedGameStatus::SavedGameSelected;
+        } else if (picker.allowCreate) {
+            status = SavedGameStatus::SavedGameSelected; // "create new": no name
+        }
+    }
+    engine::Log::info(kTag, "saved-game picker \"" + picker.title + "\": " + savedGameStatusName(status) +
+                                (status == SavedGameStatus::SavedGameSelected ? " " + (chosen.name.empty() ? std::string("(new)") : chosen.name) : ""));
+    postToMainThread([done = std::move(done), status, chosen] {
+        if (done) done(status, chosen);
+    });
+}
+
+void LocalGameServices::openSavedGame(const std::string& name, SavedGameSource, SavedGameConflict, SavedGameAnswer done) {
+    // One device holds one copy: there is never a conflict to resolve.
+    SavedGameStatus status = SavedGameStatus::Success;
+    SavedGameMetadata meta = SavedGameMetadata::named(name);
+    if (!signedIn_) status = SavedGameStatus::NotSignedIn;
+    else if (name.empty()) status = SavedGameStatus::InternalError;
+    else if (std::optional<SavedGameMetadata> stored = metadata(name)) meta = *stored;
+    postToMainThread([done = std::move(done), status, meta] {
+        if (done) done(status, meta);
+    });
+}
+
+void LocalGameServices::readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) {
+    SavedGameStatus status = signedIn_ ? SavedGameStatus::Success : SavedGameStatus::NotSignedIn;
+    std::string bytes;
+    if (signedIn_)
+        if (std::optional<SavedGame> stored = read(game.name)) bytes = std::move(stored->data);
+    postToMainThread([done = std::move(done), status, bytes = std::move(bytes)]() mutable {
+        if (done) done(status, std::move(bytes));
+    });
+}
+
+void LocalGameServices::commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                                        SavedGameAnswer done) {
+    SavedGameStatus status = SavedGameStatus::Success;
+    SavedGameMetadata written = SavedGameMetadata::named(game.name, update.description, update.playedSeconds);
+    if (!signedIn_) status = SavedGameStatus::NotSignedIn;
+    else if (game.name.empty() || !write(SavedGame{game.name, update.description, data}, written, update.coverPng))
+        status = SavedGameStatus::InternalError;
+    if (status == SavedGameStatus::Success)
+        if (std::optional<SavedGameMetadata> stored = metadata(game.name)) written = *stored;
+    postToMainThread([done = std::move(done), status, written] {
+        if (done) done(status, written);
+    });
 }
 
 } // namespace platform

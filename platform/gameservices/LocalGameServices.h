@@ -4,15 +4,18 @@
 //   "playerAvatarUrl": text (default empty), "online": bool (default true;
 //   false refuses every report), "updateAvailable": bool (default false),
 //   "updateCheckError": text (default empty; set, the update check fails
-//   with that error name).
+//   with that error name), "savedGamePicker": what the picker chooses:
+//   "newest" (default: the most recently saved game shown, else "create
+//   new" when offered), "new" or "cancel".
 // The player's achievements and best scores are the profile file
 // <data folder>/gameservices.json, replaced atomically at each change and
 // read back at construction; a file that does not read as a profile is set
 // aside as gameservices.json.corrupt with a log line and a fresh profile
 // starts. Without a data folder they are kept for the run. Saved games are
-// files in <data folder>/savedgames: <name>.sav holds the payload and
-// <name>.json the description, each replaced atomically. Without a data
-// folder they are kept in memory. Names are reduced to a safe file name.
+// files in <data folder>/savedgames: <name>.sav holds the payload,
+// <name>.json the description, played time and save time, <name>.png the
+// cover, each replaced atomically. Without a data folder they are kept in
+// memory. Names are reduced to a safe file name.
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/gameservices/GameServices.h"
@@ -37,6 +40,12 @@ public:
     void saveGame(const SavedGame& game, std::function<void(bool)> done) override;
     void loadGame(const std::string& name, std::function<void(std::optional<SavedGame>)> done) override;
     std::vector<std::string> savedGameNames() const override;
+    void showSavedGamePicker(const SavedGamePicker& picker, SavedGameAnswer done) override;
+    void openSavedGame(const std::string& name, SavedGameSource source, SavedGameConflict conflict,
+                       SavedGameAnswer done) override;
+    void readSavedGame(const SavedGameMetadata& game, SavedGameBytes done) override;
+    void commitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                         SavedGameAnswer done) override;
 
     std::string playerAvatarUrl() const override { return signedIn_ ? avatarUrl_ : std::string(); }
     void reportScore(const std::string& leaderboardId, long long score, std::function<void(bool)> done) override;
@@ -62,9 +71,11 @@ private:
     static void answer(std::function<void(bool)> done, bool ok);
 
     std::optional<SavedGame> read(const std::string& name) const;
-    bool write(const SavedGame& game);
+    bool write(const SavedGame& game, const SavedGameMetadata& meta = {}, const std::string& coverPng = {});
+    std::optional<SavedGameMetadata> metadata(const std::string& name) const;
 
     bool canSignIn_ = true;
+    std::string pickerChoice_;
     bool signedIn_ = false;
     std::string playerName_;
     std::string avatarUrl_;
@@ -77,6 +88,7 @@ private:
     std::map<std::string, int> steps_;
     std::map<std::string, bool> unlocked_;
     std::map<std::string, SavedGame> memory_; // without a folder
+    std::map<std::string, SavedGameMetadata> memoryMeta_;
 };
 
 } // namespace platform

@@ -252,21 +252,20 @@ struct PlayedRoom {
 
 inline void PrintTo(const PlayedRoom& r, std::ostream* out) { *out << "Room " << r.room; }
 
-// Plays Room `row.room` on a fresh game over the wire, close-up by close-up,
-// and checks that its finish is stored.
-inline void playRoom(const PlayedRoom& row, std::span<const CloseUpPlayer> players = {}) {
-    const std::string room = row.room;
+// The room's close-ups of `row.room`, read from its package.
+inline Json closeUpsOf(const std::string& room) {
     std::string folder = room;
     folder[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(folder[0])));
     std::ifstream file(kContent + "/rooms/" + folder + "/ZoomZoneAssets.json");
-    ASSERT_TRUE(file) << "the room's close-ups are missing";
-    const Json closeUps = Json::parse(file);
+    return file ? Json::parse(file) : Json();
+}
 
-    e2e::WireGame wire;
-    ASSERT_TRUE(wire.client) << "the test server did not start";
-    Client& client = *wire.client;
-    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room " + room, idOf(row.closeUps.front().trigger)));
-
+// Plays the close-ups of Room `row.room`, which is up, in order and waits for
+// the room's finish to be stored.
+inline void playCloseUps(Client& client, const PlayedRoom& row, std::span<const CloseUpPlayer> players = {}) {
+    const std::string room = row.room;
+    const Json closeUps = closeUpsOf(room);
+    ASSERT_FALSE(closeUps.is_null()) << "the room's close-ups are missing";
     for (const CloseUp& c : row.closeUps) {
         SCOPED_TRACE(c.object);
         const Json* object = findNamed(closeUps, c.object);
@@ -292,6 +291,17 @@ inline void playRoom(const PlayedRoom& row, std::span<const CloseUpPlayer> playe
         if (e2e::errorCodeOf([&] { state = client.GetPlayerPref(key); }) != "<no error>") state.clear();
     }
     EXPECT_EQ(state, "Completed") << "every close-up is done, the room is not stored as finished";
+}
+
+// Plays Room `row.room` on a fresh game over the wire, close-up by close-up,
+// and checks that its finish is stored.
+inline void playRoom(const PlayedRoom& row, std::span<const CloseUpPlayer> players = {}) {
+    ASSERT_FALSE(closeUpsOf(row.room).is_null()) << "the room's close-ups are missing";
+    e2e::WireGame wire;
+    ASSERT_TRUE(wire.client) << "the test server did not start";
+    Client& client = *wire.client;
+    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, std::string("Room ") + row.room, idOf(row.closeUps.front().trigger)));
+    ASSERT_NO_FATAL_FAILURE(playCloseUps(client, row, players));
     EXPECT_EQ(wire.stop(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/services/SettingsStore.h"
 #include "game/wheel/WheelStatics.h"
+#include "game/startup/save/CloudSavedGames.h"
 #include "game/EngineAccess.h"
 #include "game/GameState.h"
 #include "game/analytics/UserEarningsController.h"
@@ -71,6 +72,8 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::ShopDialogMain shop;
     game::ShopDialogMain::instance = &shop;
     game::offersStatics.newSPOfferVideoLoadedEvent.add([] {});
+    game::CloudSavedGames cloud;
+    game::CloudSavedGames::instance = &cloud;
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

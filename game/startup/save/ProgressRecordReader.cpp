@@ -25,6 +25,7 @@ public:
     explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
 
     bool atEnd() const { return at_ == bytes_.size(); }
+    std::size_t remaining() const { return bytes_.size() - at_; }
     std::size_t offset() const { return at_; }
 
     std::uint8_t byte() {
@@ -106,7 +107,7 @@ private:
     void header() {
         in_.expectByte(kHeader, "start: no serialization header");
         rootId_ = in_.int32();
-        in_.int32(); // header id
+        if (in_.int32() != -1) throw Bad{"a message with headers is not a progress record"};
         if (in_.int32() != 1 || in_.int32() != 0) throw Bad{"unsupported format version"};
     }
 
@@ -274,6 +275,8 @@ private:
         const std::int32_t id = newId();
         const std::int32_t length = arrayLength();
         in_.expectByte(kInt32, "array element type");
+        if (static_cast<std::size_t>(length) * 4 > in_.remaining())
+            throw Bad{"an array of " + std::to_string(length) + " numbers runs past the end of the data"};
         Object array;
         array.kind = Kind::IntArray;
         for (std::int32_t i = 0; i < length; ++i) array.ints.push_back(in_.int32());

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -91,14 +93,43 @@ private:
 
     void flag(bool on) { out_.byte(static_cast<std::uint8_t>(on ? 1 : 0)); }
 
+    // Every string takes an id; a value met before is written as a
+    // reference to its first copy, as the phone build's serializer does.
     void text(const ProgressRecord::Text& t) {
         if (!t) {
             out_.byte(kObjectNull);
             return;
         }
+        const std::int32_t id = nextId_++;
+        if (const auto seen = strings_.find(*t); seen != strings_.end()) {
+            reference(seen->second);
+            return;
+        }
+        strings_.emplace(*t, id);
         out_.byte(kObjectString);
-        out_.int32(nextId_++);
+        out_.int32(id);
         out_.text(*t);
+    }
+
+    void nulls(std::size_t run) {
+        if (run == 1) {
+            out_.byte(kObjectNull);
+        } else if (run < 256) {
+            out_.byte(kObjectNullMultiple256);
+            out_.byte(static_cast<std::uint8_t>(run));
+        } else {
+            out_.byte(kObjectNullMultiple);
+            out_.int32(static_cast<std::int32_t>(run));
+        }
+    }
+
+    // The array length of a list filled by adds: none for an empty list,
+    // then 4, doubled as it fills.
+    static std::int32_t capacityFor(std::size_t size) {
+        if (size == 0) return 0;
+        std::size_t capacity = 4;
+        while (capacity < size) capacity *= 2;
+        return static_cast<std::int32_t>(capacity);
     }
 
     void reference(std::int32_t id) {
@@ -107,7 +138,8 @@ private:
     }
 
     // The list object, first of its kind with its layout, later ones by the
-    // layout's id; then its array.
+    // layout's id; then a reference to its array. Empty lists of a kind share
+    // one empty array, as lists that were never added to do.
     void list(bool strings, std::int32_t id, std::int32_t size, std::function<void(std::int32_t)> array) {
         std::int32_t& layout = strings ? stringLayout_ : intLayout_;
         if (layout) {
@@ -130,11 +162,18 @@ private:
             out_.byte(kInt32);
             out_.byte(kInt32);
         }
-        const std::int32_t arrayId = nextId_++;
+        std::int32_t& sharedEmpty = strings ? emptyStrings_ : emptyInts_;
+        std::int32_t arrayId = 0;
+        if (size == 0 && sharedEmpty) {
+            arrayId = sharedEmpty;
+        } else {
+            arrayId = nextId_++;
+            if (size == 0) sharedEmpty = arrayId;
+            pending_.push_back([arrayId, array = std::move(array)] { array(arrayId); });
+        }
         reference(arrayId);
         out_.int32(size);
-        out_.int32(size);
-        pending_.push_back([arrayId, array = std::move(array)] { array(arrayId); });
+        out_.int32(size); // one change per add
     }
 
     // A list member: a reference now, the list and its array after the record.
@@ -149,14 +188,26 @@ private:
         const std::vector<T> values = *items;
         pending_.push_back([this, id, values] {
             list(strings, id, static_cast<std::int32_t>(values.size()), [this, values](std::int32_t arrayId) {
+                const std::int32_t capacity = capacityFor(values.size());
                 out_.byte(strings ? kArraySingleString : kArraySinglePrimitive);
                 out_.int32(arrayId);
-                out_.int32(static_cast<std::int32_t>(values.size()));
+                out_.int32(capacity);
                 if constexpr (strings) {
-                    for (const ProgressRecord::Text& v : values) text(v);
+                    std::size_t run = 0;
+                    for (const ProgressRecord::Text& v : values) {
+                        if (!v) {
+                            ++run;
+                            continue;
+                        }
+                        if (run) nulls(std::exchange(run, 0));
+                        text(v);
+                    }
+                    run += static_cast<std::size_t>(capacity) - values.size();
+                    if (run) nulls(run);
                 } else {
                     out_.byte(kInt32);
                     for (std::int32_t v : values) out_.int32(v);
+                    for (std::size_t i = values.size(); i < static_cast<std::size_t>(capacity); ++i) out_.int32(0);
                 }
             });
         });
@@ -166,6 +217,9 @@ private:
     std::int32_t nextId_ = 3;
     std::int32_t stringLayout_ = 0;
     std::int32_t intLayout_ = 0;
+    std::int32_t emptyStrings_ = 0;
+    std::int32_t emptyInts_ = 0;
+    std::map<std::string, std::int32_t> strings_;
     std::vector<std::function<void()>> pending_;
 };
 

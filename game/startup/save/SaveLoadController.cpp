@@ -2,42 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/files/AtomicFileWriter.h"
 #include "engine/log/Log.h"
-#include "game/EngineAccess.h"
-#include "game/economy/EconomyManager.h"
 #include "game/level/Constants.h"
-#include "game/level/LevelOrder.h"
-#include "game/level/audio/SoundManager.h"
-#include "game/localization/LanguageManager.h"
+#include "game/startup/save/AndroidCloudSaveLoad.h"
 #include "game/startup/save/ProgressRecordReader.h"
 #include "game/startup/save/ProgressRecordWriter.h"
-#include "game/ui/VibrationController.h"
-#include "platform/Services.h"
-
-#include <ctime>
+#include "game/ui/DialogIDs.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
 namespace {
-
 constexpr const char* kTag = "SaveLoad";
-
-// The wall-clock time as the slot list shows it: "March 1, 2026 @ 10:04:05 AM".
-std::string timeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%B %d, %Y @ %I:%M:%S %p", &local);
-    return text;
-}
-
-void setPresence(const char* key, bool on) {
-    if (on) settingsStore().setString(key, SoundManager::kPresent);
-    else settingsStore().deleteKey(key);
-}
-
 } // namespace
 
 std::optional<InventoryBalances> InventoryBalances::fromJson(const std::string& json) {
@@ -50,6 +29,19 @@ std::optional<InventoryBalances> InventoryBalances::fromJson(const std::string& 
     return InventoryBalances{number("coinsBalance"), number("hintsBalance"), number("skipsBalance")};
 }
 
+void SaveLoadController::awake() {
+    if (SaveLoadController* other = instance.get(); other && other != this) {
+        gameObject()->world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+    gameObject()->world().dontDestroyOnLoad(gameObject());
+}
+
+void SaveLoadController::onDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
 std::filesystem::path SaveLoadController::SlotFile(int index, bool autoSave) {
     const engine::Engine* running = engine::Engine::current();
     if (!running || running->options().dataDir.empty()) return {};
@@ -58,108 +50,77 @@ std::filesystem::path SaveLoadController::SlotFile(int index, bool autoSave) {
 
 std::optional<ProgressRecord> SaveLoadController::ReturnDataForSlot(const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    if (file.empty() || !std::filesystem::exists(file, ec)) {
+        engine::Log::info(kTag, kMissingFile + file.string());
+        return std::nullopt;
+    }
     ProgressRecordReader::Result result = ProgressRecordReader::readFile(file);
     if (!result.record) engine::Log::warning(kTag, "skipped a save that is not a progress record: " + result.error);
     return std::move(result.record);
 }
 
 ProgressRecord SaveLoadController::CurrentRecord() {
-    ProgressRecord r;
-    const engine::SettingsStore& store = settingsStore();
-    r.deviceId = platform::services().device->deviceModel();
-    r.timeOfSave = timeNow();
-    r.currentLanguage = store.hasKey("CurrentLanguage") ? store.getString("CurrentLanguage") : std::string("English");
-    r.soundOn = SoundManager::soundOn;
-    r.musicOn = SoundManager::musicOn;
-    r.vibrationOn = VibrationController::vibrationOn;
-    r.storyDisabled = Constants::storyDisabledByUser;
-    r.tutorialCompleted = store.hasKey("TutorialCompleted");
-    std::vector<ProgressRecord::Text> names, states;
-    if (const LevelOrder* order = LevelOrder::instance.get()) {
-        r.currentLevel = std::to_string(order->GetActiveLevelIndex());
-        for (const auto& level : order->finalLevels) {
-            if (!level) continue;
-            names.emplace_back(level->levelName);
-            states.emplace_back(level->GetLevelStateDirectly());
-        }
-        r.levelNumber = static_cast<std::int32_t>(order->finalLevels.size());
-    } else {
-        r.currentLevel = std::string();
-    }
-    r.levelsName = names;
-    r.levelsState = states;
-    if (const EconomyManager* economy = EconomyManager::instance.get())
-        r.inventoryJson = engine::Json{{"coinsBalance", economy->coins}, {"hintsBalance", economy->hints}, {"skipsBalance", economy->skips}, {"adsAreRemoved", false}}.dump();
-    r.battlePassVipCollected = std::vector<std::int32_t>{};
-    r.battlePassFreeCollected = std::vector<std::int32_t>{};
-    r.battlePassDoubleFreeCollected = std::vector<std::int32_t>{};
-    return r;
+    if (AndroidCloudSaveLoad* gather = AndroidCloudSaveLoad::instance.get()) return gather->PrepareToSave();
+    engine::Log::error(kTag, "no AndroidCloudSaveLoad: an empty progress record is built");
+    ProgressRecord empty;
+    empty.currentLevel = std::string();
+    return empty;
 }
 
-bool SaveLoadController::SaveGameToFileSlot(int index, bool autoSave) {
-    const std::filesystem::path file = SlotFile(index, autoSave);
+void SaveLoadController::ApplyRecord(const ProgressRecord& record) {
+    if (AndroidCloudSaveLoad* apply = AndroidCloudSaveLoad::instance.get()) apply->LoadFromSave(record);
+    else engine::Log::error(kTag, "no AndroidCloudSaveLoad: the progress record is not applied");
+}
+
+std::string SaveLoadController::GetCustomSaveData() { return ProgressRecordWriter::write(CurrentRecord()); }
+
+bool SaveLoadController::SetCustomSaveFromBytes(std::string_view bytes) {
+    ProgressRecordReader::Result result = ProgressRecordReader::read(bytes);
+    if (!result.record) {
+        engine::Log::warning(kTag, "the saved progress is not a progress record and is not applied: " + result.error);
+        return false;
+    }
+    ApplyRecord(*result.record);
+    return true;
+}
+
+bool SaveLoadController::SaveGameToFileSlot(int fileIndex, bool autoSave) {
+    const std::filesystem::path file = SlotFile(fileIndex, autoSave);
     if (file.empty()) {
         engine::Log::warning(kTag, "no data folder: the progress is not saved to a slot");
         return false;
     }
+    if (!autoSave) ShowLoader(true);
     std::string error;
-    if (!engine::AtomicFileWriter::writeFile(file, ProgressRecordWriter::write(CurrentRecord()), &error)) {
-        engine::Log::error(kTag, "could not save " + file.string() + ": " + error);
+    const bool written = engine::AtomicFileWriter::writeFile(file, GetCustomSaveData(), &error);
+    if (!written) engine::Log::error(kTag, "could not save " + file.string() + ": " + error);
+    if (!autoSave) invoke("DisableLoader", 1.0f);
+    return written;
+}
+
+bool SaveLoadController::SetCustomSaveFromFile(int fileIndex, bool autoSave) {
+    ShowLoader(true);
+    const std::optional<ProgressRecord> record = ReturnDataForSlot(SlotFile(fileIndex, autoSave));
+    if (!record) {
+        ShowLoader(false);
         return false;
     }
-    return true;
-}
-
-bool SaveLoadController::SetCustomSaveFromFile(int slotId, bool autoSave) {
-    const std::optional<ProgressRecord> record = ReturnDataForSlot(SlotFile(slotId, autoSave));
-    if (!record) return false;
     ApplyRecord(*record);
+    invoke("DisableLoader", 1.0f);
     return true;
 }
 
-void SaveLoadController::ApplyRecord(const ProgressRecord& record) {
-    engine::SettingsStore& store = settingsStore();
-    if (record.currentLanguage && !record.currentLanguage->empty()) {
-        store.setString("CurrentLanguage", *record.currentLanguage);
-        if (LanguageManager* language = LanguageManager::instance.get()) language->SwitchToLanguage(*record.currentLanguage, false);
-    }
-    if (SoundManager* sounds = SoundManager::instance.get()) {
-        sounds->SetSound(record.soundOn); // the mixer follows
-        sounds->SetMusic(record.musicOn);
-        sounds->SetVibration(record.vibrationOn);
-    } else {
-        SoundManager::soundOn = record.soundOn;
-        SoundManager::musicOn = record.musicOn;
-        setPresence(SoundManager::kSoundKey, record.soundOn);
-        setPresence(SoundManager::kMusicKey, record.musicOn);
-        setPresence(SoundManager::kVibrationKey, record.vibrationOn);
-    }
-    VibrationController::vibrationOn = record.vibrationOn;
-    Constants::storyDisabledByUser = record.storyDisabled;
-    setPresence("storyDisabledByUser", record.storyDisabled);
-    if (record.inventoryJson) {
-        if (const auto balances = InventoryBalances::fromJson(*record.inventoryJson)) {
-            if (EconomyManager* economy = EconomyManager::instance.get()) {
-                economy->coins = balances->coins;
-                economy->hints = balances->hints;
-                economy->skips = balances->skips;
-                economy->RefreshInventoryAfterSave();
-            }
-        } else {
-            engine::Log::warning(kTag, "the save's inventory is not JSON; balances kept");
-        }
-    }
-    if (LevelOrder* order = LevelOrder::instance.get(); order && record.levelsName && record.levelsState) {
-        const auto& names = *record.levelsName;
-        const auto& states = *record.levelsState;
-        for (size_t i = 0; i < names.size() && i < states.size(); ++i) {
-            if (!names[i] || !states[i]) continue;
-            for (const auto& level : order->finalLevels)
-                if (level && level->levelName == *names[i]) level->SetLevelStateDirectly(*states[i]);
-        }
-    }
-    store.save();
+void SaveLoadController::DisableLoader() {
+    UIManager::Close(DialogIDs::SaveLoadDialog);
+    UIManager::Close(DialogIDs::ReplaceProgressDialog);
+    UIManager::Show(Constants::saveDialogActive ? DialogIDs::MainSettings : DialogIDs::MainMenu);
+    ShowLoader(false);
+}
+
+void SaveLoadController::CloudActivated(std::string text) { engine::Log::info(kTag, "CloudActivated " + text); }
+
+void SaveLoadController::ShowLoader(bool shown) {
+    if (engine::GameObject* loader = saveLoader.get()) loader->setActive(shown);
 }
 
 } // namespace game

@@ -1,16 +1,27 @@
 #pragma once
-// The progress record kept in files of the data folder: numbered slot
-// files "playerInfo<i>.dat" and one auto-save "playerInfoAutoSave.dat".
-// Reads go through the strict record reader, so an unreadable file is a
-// logged miss and never a half-read record. Writes replace the file
-// atomically. Applying a record stores what it carries: language, the
-// sound, music, vibration and story switches, the balances and the states
-// of the levels it names.
+// The progress record as bytes and in the slot files of the data folder:
+// "playerInfo<N>.dat" for slot N and "playerInfoAutoSave.dat", which is
+// read when present and never written. Reads go through the strict record
+// reader, so a missing or unreadable file is a log line and nothing is
+// applied; writes replace the file atomically, so a crash never leaves a
+// cut slot. A numbered slot's write or load shows `saveLoader` and ends a
+// second later with DisableLoader. Survives scene loads; a second instance
+// destroys its own object. Main thread.
 
+#include "game/startup/save/SaveStatics.h"
 #include "game/startup/save/ProgressRecord.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -21,19 +32,39 @@ struct InventoryBalances {
     bool operator==(const InventoryBalances&) const = default;
 };
 
-class SaveLoadController {
+class SaveLoadController : public engine::Behaviour {
 public:
+    static inline engine::Handle<SaveLoadController>& instance = saveStatics.saveLoadController;
+    static constexpr const char* kMissingFile = "CloudSave, ERROR ne postoji fajl na putanji : ";
+
+    engine::Handle<engine::GameObject> saveLoader;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // A freshly built record's bytes.
+    std::string GetCustomSaveData();
+    // Decodes and applies; false (logged, nothing applied) for bytes that are
+    // not a progress record.
+    bool SetCustomSaveFromBytes(std::string_view bytes);
+    // False (logged) when the slot could not be written.
+    bool SaveGameToFileSlot(int fileIndex, bool autoSave);
+    // False when the slot has no readable record: nothing is applied.
+    bool SetCustomSaveFromFile(int fileIndex, bool autoSave);
+    void DisableLoader(); // delayed call by name
+    void CloudActivated(std::string text);
+
     // The slot's file in the data folder; empty without a data folder.
     static std::filesystem::path SlotFile(int index, bool autoSave);
-    // The record of a slot file; nullopt (with a log line for a bad file)
-    // when it is missing or cannot be read as a record.
+    // The record of a slot file; nullopt (with a log line) when it is
+    // missing or cannot be read as a record.
     static std::optional<ProgressRecord> ReturnDataForSlot(const std::filesystem::path& file);
-    // The running game's progress as a record.
+    // The running game's progress, and applying one, through AndroidCloudSaveLoad.
     static ProgressRecord CurrentRecord();
-    static bool SaveGameToFileSlot(int index, bool autoSave);
-    // Reads the slot and applies it; false when there was nothing to apply.
-    static bool SetCustomSaveFromFile(int slotId, bool autoSave);
     static void ApplyRecord(const ProgressRecord& record);
+
+private:
+    void ShowLoader(bool shown);
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/testing/methods/GameMethods.h"
 
+#include "game/startup/save/SaveLoadController.h"
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/gameadapter/TestGameAdapter.h"
 #include "game/testing/operations/HintOperations.h"
@@ -67,6 +68,11 @@ MethodRegistry build() {
         for (const std::string& n : AdapterRegistry::getRegisteredAdapterNames()) names += (names.empty() ? "" : ",") + n;
         return MethodResult::value(names);
     });
+    r.addInstance("SaveLoadController", "SaveGameToSlot", {{"fileIndex", K::Int, std::nullopt}},
+                  [] { return static_cast<engine::Component*>(SaveLoadController::instance.get()); },
+                  [](engine::Component* c, const Args& a) {
+                      return MethodResult::value(static_cast<SaveLoadController*>(c)->SaveGameToFileSlot(std::get<int>(a[0]), false) ? "true" : "false");
+                  });
     return r;
 }
 } // namespace

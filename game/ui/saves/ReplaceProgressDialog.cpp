@@ -1,16 +1,15 @@
 #include "game/ui/saves/ReplaceProgressDialog.h"
 
+#include "engine/log/Log.h"
 #include "game/level/Constants.h"
 #include "game/startup/save/SaveLoadController.h"
-#include "game/ui/saves/SaveLoadIOSDialog.h"
 
 namespace game {
 
 void ReplaceProgressDialog::YesButtonClick() {
     if (Constants::tempActiveSlot == -1) return;
-    if (SaveLoadController::SaveGameToFileSlot(Constants::tempActiveSlot, false)) invoke("FinishSlotAction", 1.0f);
+    if (SaveLoadController* saves = SaveLoadController::instance.get()) saves->SaveGameToFileSlot(Constants::tempActiveSlot, false);
+    else engine::Log::error("ReplaceProgressDialog", "no SaveLoadController: the slot is not written");
 }
-
-void ReplaceProgressDialog::FinishSlotAction() { SaveLoadIOSDialog::CloseAfterSlotAction(); }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // Confirms overwriting a full save slot: Yes writes the running progress
-// into the slot chosen before (Constants::tempActiveSlot; -1 does nothing)
-// and a second later closes the list.
+// into the slot chosen before (Constants::tempActiveSlot; -1 does nothing);
+// the save-slot controller closes the list a second later.
 
 #include "engine/core/Behaviour.h"
 
@@ -10,7 +10,6 @@ namespace game {
 class ReplaceProgressDialog : public engine::Behaviour {
 public:
     void YesButtonClick();
-    void FinishSlotAction(); // delayed call by name
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "game/level/Constants.h"
 #include "game/startup/save/SaveLoadController.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/saves/SaveLoadSlotIOS.h"
 #include "game/ui/settings/IndicatorPair.h"
 
@@ -43,12 +42,6 @@ void SaveLoadIOSDialog::SetUpSavedSlots() {
         if (saveMode) slot->SetUpSlotState(false);
         else slot->DisableSlot();
     }
-}
-
-void SaveLoadIOSDialog::CloseAfterSlotAction() {
-    UIManager::Close(DialogIDs::SaveLoadDialog);
-    UIManager::Close(DialogIDs::ReplaceProgressDialog);
-    UIManager::Show(Constants::saveDialogActive ? DialogIDs::MainSettings : DialogIDs::MainMenu);
 }
 
 } // namespace game

@@ -29,10 +29,6 @@ public:
 
     void onEnable() override { SetUpSavedSlots(); }
     void SetUpSavedSlots();
-
-    // Closes the list and the overwrite question; opens the settings (save
-    // mode) or the main menu.
-    static void CloseAfterSlotAction();
 };
 
 } // namespace game

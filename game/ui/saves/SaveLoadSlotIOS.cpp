@@ -1,10 +1,11 @@
 #include "game/ui/saves/SaveLoadSlotIOS.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/level/Constants.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/saves/SaveLoadIOSDialog.h"
 #include "game/ui/settings/IndicatorPair.h"
 
 namespace game {
@@ -17,50 +18,60 @@ void setText(const SaveLoadSlotIOS::Text& label, const std::string& text) {
 
 } // namespace
 
+void SaveLoadSlotIOS::start() {
+    if (auto* button = gameObject()->getComponent<engine::Button>()) button->onClick.add(this, &SaveLoadSlotIOS::ButtonClick);
+}
+
 void SaveLoadSlotIOS::ResetSlot() {
-    gameObject()->setActive(false);
     slotID = -1;
     emptySlot = true;
     autoSave = false;
+    IndicatorPair::Show(fullSlotObj, emptySlotObj, false);
+    if (engine::GameObject* empty = emptySlotObj.get()) empty->setActive(false);
+    gameObject()->setActive(false);
 }
 
-void SaveLoadSlotIOS::SetSlotData(const ProgressRecord& record, const InventoryBalances& balances) {
-    setText(deviceText, record.deviceId.value_or("") + (autoSave ? kAutoSaveSuffix : ""));
-    setText(timeText, record.timeOfSave.value_or(""));
-    setText(levelText, record.currentLevel.value_or(""));
-    setText(coinsText, std::to_string(balances.coins));
-    setText(hintsText, std::to_string(balances.hints));
-    setText(skipsText, std::to_string(balances.skips));
+void SaveLoadSlotIOS::SetSlotData(const ProgressRecord& record, const InventoryBalances& inventory) {
+    setText(deviceName, record.deviceId.value_or("") + (autoSave ? kAutoSaveSuffix : ""));
+    setText(dateSaved, record.timeOfSave.value_or(""));
+    setText(levelTxt, record.currentLevel.value_or(""));
+    setText(coinsTxt, std::to_string(inventory.coins));
+    setText(hintsTxt, std::to_string(inventory.hints));
+    setText(skipsTxt, std::to_string(inventory.skips));
 }
 
-void SaveLoadSlotIOS::SetUpSlotState(bool full) {
-    emptySlot = !full;
+void SaveLoadSlotIOS::SetUpSlotState(bool filled) {
+    emptySlot = !filled;
+    IndicatorPair::Show(fullSlotObj, emptySlotObj, filled);
     gameObject()->setActive(true);
-    IndicatorPair::Show(fullState, emptyState, full);
 }
 
 void SaveLoadSlotIOS::DisableSlot() { gameObject()->setActive(false); }
 
-int SaveLoadSlotIOS::FirstFreeIndex() {
+int SaveLoadSlotIOS::ReturnId() {
     int index = 0;
     std::error_code ec;
     while (std::filesystem::exists(SaveLoadController::SlotFile(index, false), ec)) ++index;
     return index;
 }
 
-void SaveLoadSlotIOS::Clicked() {
+void SaveLoadSlotIOS::ButtonClick() {
+    SaveLoadController* saves = SaveLoadController::instance.get();
+    if (!saves) {
+        engine::Log::error("SaveLoadSlotIOS", "no SaveLoadController: the slot does nothing");
+        return;
+    }
     if (!Constants::saveDialogActive) {
-        if (SaveLoadController::SetCustomSaveFromFile(slotID, autoSave)) invoke("FinishSlotAction", 1.0f);
+        saves->SetCustomSaveFromFile(slotID, autoSave);
         return;
     }
     if (emptySlot) {
-        if (SaveLoadController::SaveGameToFileSlot(FirstFreeIndex(), false)) invoke("FinishSlotAction", 1.0f);
+        slotID = ReturnId();
+        saves->SaveGameToFileSlot(slotID, false);
         return;
     }
     Constants::tempActiveSlot = slotID;
     UIManager::Show(DialogIDs::ReplaceProgressDialog);
 }
-
-void SaveLoadSlotIOS::FinishSlotAction() { SaveLoadIOSDialog::CloseAfterSlotAction(); }
 
 } // namespace game

@@ -1,12 +1,11 @@
 #pragma once
 // One slot button of the save-slot list: its slot id (-1 unset), whether it
-// is empty and whether it is the auto-save, and the labels it fills from a
-// record: device (with "_AutoSave" after it for the auto-save), time of
-// the save, level and the coin, hint and skip balances. A tap loads the
-// slot (load mode); in save mode an empty slot saves into the first free
-// file index and a full one asks first (ReplaceProgressDialog). A second
-// after a load or save the list closes for the main menu (load) or the
-// settings (save).
+// is empty and whether it is the auto-save, its two looks and the labels it
+// fills from a record: device (with "_AutoSave" after it for the auto-save),
+// time of the save, level and the coin, hint and skip balances. A click
+// loads the slot (load mode); in save mode an empty slot saves into the
+// first free slot number and a full one asks first (ReplaceProgressDialog).
+// The save-slot controller closes the list a second later.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -28,18 +27,19 @@ public:
     int slotID = -1;
     bool emptySlot = true;
     bool autoSave = false;
-    Text deviceText, timeText, levelText, coinsText, hintsText, skipsText;
-    engine::Handle<engine::GameObject> fullState, emptyState;
+    engine::Handle<engine::GameObject> fullSlotObj, emptySlotObj;
+    Text deviceName, dateSaved, levelTxt, coinsTxt, hintsTxt, skipsTxt;
+
+    void start() override; // binds ButtonClick to the object's button
 
     void ResetSlot();
-    void SetSlotData(const ProgressRecord& record, const InventoryBalances& balances);
-    void SetUpSlotState(bool full);
+    void SetSlotData(const ProgressRecord& record, const InventoryBalances& inventory);
+    void SetUpSlotState(bool filled);
     void DisableSlot();
-    void Clicked();
-    void FinishSlotAction(); // delayed call by name
+    void ButtonClick();
 
-    // The first index without a slot file.
-    static int FirstFreeIndex();
+    // The first slot number without a slot file: gaps are filled first.
+    static int ReturnId();
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "game/EngineAccess.h"
 #include "game/level/Constants.h"
 #include "game/level/audio/SoundManager.h"
-#include "game/startup/GameServicesController.h"
+#include "game/startup/save/CloudSavedGames.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VibrationController.h"
 #include "game/ui/settings/IndicatorPair.h"
@@ -87,11 +87,11 @@ void FullSettingsDialog::PrivacyPolicy() { gameDetails.OpenPrivacy(); }
 void FullSettingsDialog::MoreGames() { gameDetails.MoreGames(); }
 
 void FullSettingsDialog::SaveProgress() {
-    if (GameServicesController* services = GameServicesController::instance.get()) services->SaveGameProgress();
+    if (CloudSavedGames* cloud = CloudSavedGames::instance.get()) cloud->SaveGameProgress();
 }
 
 void FullSettingsDialog::LoadProgress() {
-    if (GameServicesController* services = GameServicesController::instance.get()) services->LoadGameProgress();
+    if (CloudSavedGames* cloud = CloudSavedGames::instance.get()) cloud->LoadGameProgress();
 }
 
 } // namespace game

@@ -125,16 +125,20 @@ void registerRating(engine::TypeRegistry& reg) {
 
 void registerSaves(engine::TypeRegistry& reg) {
     reg.addComponent<SaveLoadSlotIOS, engine::Behaviour>("SaveLoadSlotIOS")
-        .field("deviceText", &SaveLoadSlotIOS::deviceText)
-        .field("timeText", &SaveLoadSlotIOS::timeText)
-        .field("levelText", &SaveLoadSlotIOS::levelText)
-        .field("coinsText", &SaveLoadSlotIOS::coinsText)
-        .field("hintsText", &SaveLoadSlotIOS::hintsText)
-        .field("skipsText", &SaveLoadSlotIOS::skipsText)
-        .field("fullState", &SaveLoadSlotIOS::fullState)
-        .field("emptyState", &SaveLoadSlotIOS::emptyState)
-        .method("Clicked", &SaveLoadSlotIOS::Clicked)
-        .method("FinishSlotAction", &SaveLoadSlotIOS::FinishSlotAction);
+        .field("slotID", &SaveLoadSlotIOS::slotID)
+        .field("emptySlot", &SaveLoadSlotIOS::emptySlot)
+        .field("autoSave", &SaveLoadSlotIOS::autoSave)
+        .field("fullSlotObj", &SaveLoadSlotIOS::fullSlotObj)
+        .field("emptySlotObj", &SaveLoadSlotIOS::emptySlotObj)
+        .field("deviceName", &SaveLoadSlotIOS::deviceName)
+        .field("dateSaved", &SaveLoadSlotIOS::dateSaved)
+        .field("levelTxt", &SaveLoadSlotIOS::levelTxt)
+        .field("coinsTxt", &SaveLoadSlotIOS::coinsTxt)
+        .field("hintsTxt", &SaveLoadSlotIOS::hintsTxt)
+        .field("skipsTxt", &SaveLoadSlotIOS::skipsTxt)
+        .method("ButtonClick", &SaveLoadSlotIOS::ButtonClick)
+        .method("ResetSlot", &SaveLoadSlotIOS::ResetSlot)
+        .method("DisableSlot", &SaveLoadSlotIOS::DisableSlot);
     reg.addComponent<SaveLoadIOSDialog, engine::Behaviour>("SaveLoadIOSDialog")
         .field("autoSaveSlot", &SaveLoadIOSDialog::autoSaveSlot)
         .field("slots", &SaveLoadIOSDialog::slots)
@@ -142,8 +146,7 @@ void registerSaves(engine::TypeRegistry& reg) {
         .field("loadTitle", &SaveLoadIOSDialog::loadTitle)
         .method("SetUpSavedSlots", &SaveLoadIOSDialog::SetUpSavedSlots);
     reg.addComponent<ReplaceProgressDialog, engine::Behaviour>("ReplaceProgressDialog")
-        .method("YesButtonClick", &ReplaceProgressDialog::YesButtonClick)
-        .method("FinishSlotAction", &ReplaceProgressDialog::FinishSlotAction);
+        .method("YesButtonClick", &ReplaceProgressDialog::YesButtonClick);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // JSON values, what the writer makes reads back the same, and every kind of
 // damage or foreign content is refused with a reason.
 #include "game/startup/save/ProgressRecordReader.h"
+#include "game/startup/save/ProgressRecordJson.h"
 #include "game/startup/save/ProgressRecordWriter.h"
 
 #include "engine/core/FieldCodec.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -23,37 +25,41 @@ std::string bytesOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-template <class T> engine::Json optionalJson(const std::optional<T>& v) { return v ? engine::Json(*v) : engine::Json(nullptr); }
+engine::Json toJson(const ProgressRecord& r) { return game::progressRecordToJson(r); }
 
-engine::Json textListJson(const ProgressRecord::TextList& list) {
-    if (!list) return nullptr;
-    engine::Json out = engine::Json::array();
-    for (const auto& t : *list) out.push_back(optionalJson(t));
-    return out;
-}
-
-engine::Json toJson(const ProgressRecord& r) {
-    return engine::Json{
-        {"deviceId", optionalJson(r.deviceId)},
-        {"timeOfSave", optionalJson(r.timeOfSave)},
-        {"currentLevel", optionalJson(r.currentLevel)},
-        {"tutorialCompleted", r.tutorialCompleted},
-        {"levelsName", textListJson(r.levelsName)},
-        {"levelsState", textListJson(r.levelsState)},
-        {"levelNumber", r.levelNumber},
-        {"soundOn", r.soundOn},
-        {"musicOn", r.musicOn},
-        {"vibrationOn", r.vibrationOn},
-        {"storyDisabled", r.storyDisabled},
-        {"currentLanguage", optionalJson(r.currentLanguage)},
-        {"inventoryJson", optionalJson(r.inventoryJson)},
-        {"removedAds", r.removedAds},
-        {"battlePassBought", r.battlePassBought},
-        {"battlePassVipCollected", optionalJson(r.battlePassVipCollected)},
-        {"battlePassFreeCollected", optionalJson(r.battlePassFreeCollected)},
-        {"battlePassDoubleFreeCollected", optionalJson(r.battlePassDoubleFreeCollected)},
-        {"storyCollectedAssetsJson", optionalJson(r.storyCollectedAssetsJson)},
+// The values a reference's JSON gives, as a record.
+ProgressRecord fromJson(const engine::Json& j) {
+    auto text = [](const engine::Json& v) { return v.is_null() ? ProgressRecord::Text() : ProgressRecord::Text(v.get<std::string>()); };
+    auto texts = [&](const engine::Json& v) {
+        if (v.is_null()) return ProgressRecord::TextList();
+        std::vector<ProgressRecord::Text> out;
+        for (const auto& e : v) out.push_back(text(e));
+        return ProgressRecord::TextList(out);
     };
+    auto ints = [](const engine::Json& v) {
+        return v.is_null() ? ProgressRecord::IntList() : ProgressRecord::IntList(v.get<std::vector<std::int32_t>>());
+    };
+    ProgressRecord r;
+    r.deviceId = text(j["deviceId"]);
+    r.timeOfSave = text(j["timeOfSave"]);
+    r.currentLevel = text(j["currentLevel"]);
+    r.tutorialCompleted = j["tutorialCompleted"];
+    r.levelsName = texts(j["levelsName"]);
+    r.levelsState = texts(j["levelsState"]);
+    r.levelNumber = j["levelNumber"];
+    r.soundOn = j["soundOn"];
+    r.musicOn = j["musicOn"];
+    r.vibrationOn = j["vibrationOn"];
+    r.storyDisabled = j["storyDisabled"];
+    r.currentLanguage = text(j["currentLanguage"]);
+    r.inventoryJson = text(j["inventoryJson"]);
+    r.removedAds = j["removedAds"];
+    r.battlePassBought = j["battlePassBought"];
+    r.battlePassVipCollected = ints(j["battlePassVipCollected"]);
+    r.battlePassFreeCollected = ints(j["battlePassFreeCollected"]);
+    r.battlePassDoubleFreeCollected = ints(j["battlePassDoubleFreeCollected"]);
+    r.storyCollectedAssetsJson = text(j["storyCollectedAssetsJson"]);
+    return r;
 }
 
 // Replaces the first occurrence of `from` (which must be there) by `to`.
@@ -131,6 +137,78 @@ TEST(ProgressRecordTest, DamagedOrForeignDataIsRefusedWithAReason) {
     }
     // Cut anywhere, the data is refused and nothing reads past its end.
     for (size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(ProgressRecordReader::read(good.substr(0, n)).record) << n;
+}
+
+TEST(ProgressRecordTest, TheReferenceValuesWriteTheReferenceBytes) {
+    for (const char* name : {"empty", "midgame"}) {
+        SCOPED_TRACE(name);
+        const ProgressRecord values = fromJson(engine::Json::parse(bytesOf(kData / (std::string(name) + ".json"))));
+        const std::string written = game::ProgressRecordWriter::write(values);
+        const std::string reference = bytesOf(kData / (std::string(name) + ".dat"));
+        EXPECT_EQ(written.size(), reference.size());
+        EXPECT_TRUE(written == reference) << "first difference at byte "
+                                          << std::mismatch(written.begin(), written.end(), reference.begin(), reference.end()).first - written.begin();
+    }
+}
+
+// Each byte of a reference inverted in turn: the header, the class and its
+// member layout are refused wherever they are hit, and whatever still reads
+// (a changed number or flag value) writes back to a record that reads the same.
+TEST(ProgressRecordTest, FlippedBytesAreRefusedOrReadAsPlainValues) {
+    for (const char* name : {"empty", "midgame"}) {
+        SCOPED_TRACE(name);
+        const std::string good = bytesOf(kData / (std::string(name) + ".dat"));
+        // The member values follow the class's five list type names and its library id.
+        size_t valuesStart = 0;
+        for (int i = 0; i < 5; ++i) valuesStart = good.find("b77a5c561934e089]]", valuesStart) + 18;
+        valuesStart += 4;
+        ASSERT_LT(valuesStart, good.size());
+        size_t accepted = 0;
+        for (size_t at = 0; at < good.size(); ++at) {
+            std::string bytes = good;
+            bytes[at] = static_cast<char>(~static_cast<unsigned char>(bytes[at]));
+            const auto result = ProgressRecordReader::read(bytes);
+            if (!result.record) {
+                EXPECT_FALSE(result.error.empty()) << at;
+                continue;
+            }
+            ++accepted;
+            EXPECT_GE(at, valuesStart) << "a flip in the layout was accepted";
+            const auto again = ProgressRecordReader::read(game::ProgressRecordWriter::write(*result.record));
+            ASSERT_TRUE(again.record) << at << ": " << again.error;
+            EXPECT_EQ(*again.record, *result.record) << at;
+        }
+        EXPECT_LT(accepted, good.size() / 10) << "most flips hit structure or text and are refused";
+    }
+}
+
+TEST(ProgressRecordTest, CountsAndLengthsBeyondTheDataAreRefused) {
+    const std::string good = bytesOf(kData / "midgame.dat");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::string stringArray = std::string("\x11", 1) + le(14);
+    const std::string intArray = std::string("\x0f", 1) + le(16);
+    const std::vector<Case> cases = {
+        {"a string array of 2^31 - 1 items", patched(good, stringArray + le(8), stringArray + le(0x7fffffff)), "out of range"},
+        {"an int array longer than the data", patched(good, intArray + le(4), intArray + le(4000)), "runs past the end"},
+        {"a list size of 2^31 - 1", patched(good, "\x09" + le(14) + le(5), "\x09" + le(14) + le(0x7fffffff)), "more items"},
+        {"a list size below zero", patched(good, "\x09" + le(14) + le(5), "\x09" + le(14) + le(-5)), "more items"},
+        {"a text of 2 GB", patched(good, "\x07Pixel 7", "\xff\xff\xff\xff\x07Pixel 7"), "too long"},
+        {"a text length of six bytes", patched(good, "\x07Pixel 7", "\xff\xff\xff\xff\xff\x07Pixel 7"), "five bytes"},
+        {"a text longer than the data", patched(good, "\x07Pixel 7", "\xff\x7fPixel 7"), "ends inside"},
+        {"a null run past the array", patched(good, "\x0d\x03", "\x0d\xff"), "past the array's end"},
+        {"a long null run past the array", patched(good, "\x0d\x03", "\x0e" + le(0x7fffffff)), "past the array's end"},
+        {"a null run of zero", patched(good, "\x0d\x03", "\x0d\x00"), "past the array's end"},
+        {"a member count of 2^31 - 1", patched(good, "Prefs" + le(19), "Prefs" + le(0x7fffffff)), "member count"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ProgressRecordReader::read(c.bytes);
+        EXPECT_FALSE(result.record) << c.what;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
+    }
 }
 
 TEST(ProgressRecordTest, AMissingFileIsAnErrorNamingIt) {

@@ -11,7 +11,9 @@
 #include "game/economy/EconomyManager.h"
 #include "game/level/Constants.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/startup/save/AndroidCloudSaveLoad.h"
 #include "game/startup/save/ProgressRecordReader.h"
+#include "game/startup/save/SaveLoadController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/saves/ReplaceProgressDialog.h"
 #include "game/ui/saves/SaveLoadIOSDialog.h"
@@ -32,6 +34,8 @@ protected:
         ui = add<game::UIManager>("UI");
         add<game::SoundManager>("Sounds");
         economy = add<game::EconomyManager>("Economy");
+        add<game::AndroidCloudSaveLoad>("AndroidCloudSaveLoad");
+        add<game::SaveLoadController>("SaveLoadController");
         frames(1);
         engine::GameObject* o = world().createObject("SaveLoad");
         o->setActive(false);
@@ -43,11 +47,11 @@ protected:
     }
     game::SaveLoadSlotIOS* slot(const std::string& name) {
         auto* s = world().createObject(name)->addComponent<game::SaveLoadSlotIOS>();
-        s->deviceText = world().createObject(name + "Device", s->gameObject())->addComponent<engine::UiText>();
-        s->levelText = world().createObject(name + "Level", s->gameObject())->addComponent<engine::UiText>();
-        s->coinsText = world().createObject(name + "Coins", s->gameObject())->addComponent<engine::UiText>();
-        s->fullState = world().createObject(name + "Full", s->gameObject());
-        s->emptyState = world().createObject(name + "Empty", s->gameObject());
+        s->deviceName = world().createObject(name + "Device", s->gameObject())->addComponent<engine::UiText>();
+        s->levelTxt = world().createObject(name + "Level", s->gameObject())->addComponent<engine::UiText>();
+        s->coinsTxt = world().createObject(name + "Coins", s->gameObject())->addComponent<engine::UiText>();
+        s->fullSlotObj = world().createObject(name + "Full", s->gameObject());
+        s->emptySlotObj = world().createObject(name + "Empty", s->gameObject());
         return s;
     }
     void put(const std::string& file, const fs::path& from) { fs::copy_file(from, dataDir() / file, fs::copy_options::overwrite_existing); }
@@ -61,7 +65,7 @@ protected:
         for (auto* s : {list->autoSaveSlot.get(), list->slots[0].get(), list->slots[1].get(), list->slots[2].get()}) {
             if (!s->gameObject()->activeSelf()) out.push_back("-");
             else if (s->emptySlot) out.push_back("empty");
-            else out.push_back(s->deviceText->text);
+            else out.push_back(s->deviceName->text);
         }
         return out;
     }
@@ -85,10 +89,10 @@ TEST_F(SaveSlotDialogTest, LoadModeListsOnlyReadableSavesAndNeverTouchesTheLiveB
     EXPECT_EQ(listed(), (std::vector<std::string>{"Pixel 7_AutoSave", "Pixel 7", "-", ""}));
     const game::SaveLoadSlotIOS& first = *list->slots[0].get();
     EXPECT_EQ(first.slotID, 0);
-    EXPECT_EQ(first.levelText->text, "3");
-    EXPECT_EQ(first.coinsText->text, "250");
-    EXPECT_TRUE(first.fullState.get()->activeSelf() && !first.emptyState.get()->activeSelf());
-    EXPECT_EQ(list->slots[2]->coinsText->text, "0") << "a record without inventory shows zero balances";
+    EXPECT_EQ(first.levelTxt->text, "3");
+    EXPECT_EQ(first.coinsTxt->text, "250");
+    EXPECT_TRUE(first.fullSlotObj.get()->activeSelf() && !first.emptySlotObj.get()->activeSelf());
+    EXPECT_EQ(list->slots[2]->coinsTxt->text, "0") << "a record without inventory shows zero balances";
     EXPECT_TRUE(list->autoSaveSlot->autoSave);
     EXPECT_EQ(economy->coins, 7) << "listing decodes balances into a value of its own";
 
@@ -110,7 +114,7 @@ TEST_F(SaveSlotDialogTest, ALoadedSlotAppliesItsRecordAndLeavesForTheMainMenu) {
     put("playerInfo1.dat", kRecords / "midgame.dat");
     show();
     game::UIManager::Show(DialogIDs::SaveLoadDialog);
-    list->slots[1]->Clicked();
+    list->slots[1]->ButtonClick();
     EXPECT_EQ(economy->coins, 250);
     EXPECT_EQ(economy->hints, 3);
     EXPECT_EQ(economy->skips, 1);
@@ -131,7 +135,7 @@ TEST_F(SaveSlotDialogTest, SaveModeListsEverySlotSavesIntoTheFirstFreeFileAndAsk
     EXPECT_TRUE(list->saveTitle.get()->activeSelf());
 
     game::UIManager::Show(DialogIDs::SaveLoadDialog);
-    list->slots[2]->Clicked(); // empty: saves into the first index without a file
+    list->slots[2]->ButtonClick(); // empty: saves into the first index without a file
     const auto saved = game::ProgressRecordReader::readFile(dataDir() / "playerInfo0.dat");
     ASSERT_TRUE(saved.record) << saved.error;
     EXPECT_NE(saved.record->inventoryJson.value_or("").find("\"coinsBalance\":42"), std::string::npos);
@@ -143,7 +147,7 @@ TEST_F(SaveSlotDialogTest, SaveModeListsEverySlotSavesIntoTheFirstFreeFileAndAsk
     replace->YesButtonClick();
     EXPECT_EQ(game::ProgressRecordReader::readFile(dataDir() / "playerInfo1.dat").record->deviceId, "Pixel 7") << "-1 writes nothing";
     show();
-    list->slots[1]->Clicked(); // full: asks first
+    list->slots[1]->ButtonClick(); // full: asks first
     EXPECT_EQ(game::Constants::tempActiveSlot, 1);
     EXPECT_TRUE(ui->IsThisDialogActive(DialogIDs::ReplaceProgressDialog));
     replace->YesButtonClick();
