@@ -5,9 +5,6 @@
 #include "game/EngineAccess.h"
 #include "game/level/Constants.h"
 #include "game/startup/gameservices/CustomGoogleGameCenterController.h"
-#include "game/startup/save/ProgressRecordReader.h"
-#include "game/startup/save/ProgressRecordWriter.h"
-#include "game/startup/save/SaveLoadController.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -20,18 +17,6 @@ namespace game {
 namespace {
 constexpr const char* kTag = "GameServicesController";
 constexpr const char* kTutorialCompletedKey = "TutorialCompleted";
-
-void whenSignedIn(std::function<void()> then) {
-    platform::GameServices& services = *platform::services().gameServices;
-    if (services.signedIn()) {
-        then();
-        return;
-    }
-    services.signIn([then = std::move(then)](bool ok) {
-        if (ok) then();
-        else engine::Log::warning(kTag, "sign-in failed");
-    });
-}
 } // namespace
 
 void GameServicesController::awake() {
@@ -227,29 +212,5 @@ void GameServicesController::FixSteamStats() {
 }
 
 engine::Routine GameServicesController::LateSetStats() { co_await engine::WaitSeconds{0.5f}; }
-
-void GameServicesController::SaveGameProgress() {
-    whenSignedIn([] {
-        platform::SavedGame game{kCloudSaveName, "Deskbound progress", ProgressRecordWriter::write(SaveLoadController::CurrentRecord())};
-        platform::services().gameServices->saveGame(game, [](bool ok) { engine::Log::info(kTag, ok ? "progress saved" : "progress save failed"); });
-    });
-}
-
-void GameServicesController::LoadGameProgress() {
-    whenSignedIn([] {
-        platform::services().gameServices->loadGame(kCloudSaveName, [](std::optional<platform::SavedGame> game) {
-            if (!game) {
-                engine::Log::info(kTag, "no cloud save to load");
-                return;
-            }
-            const ProgressRecordReader::Result read = ProgressRecordReader::read(game->data);
-            if (!read.record) {
-                engine::Log::warning(kTag, "the cloud save is not a progress record: " + read.error);
-                return;
-            }
-            SaveLoadController::ApplyRecord(*read.record);
-        });
-    });
-}
 
 } // namespace game

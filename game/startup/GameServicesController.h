@@ -9,9 +9,8 @@
 // Constants::gameUpdateAvailable. After every sign-in the achievements are
 // re-synced. The achievements load their stored progress when this enables
 // and store it when it disables; without an authored list the built-in one
-// serves. The five run counters are not stored. It also saves or loads the
-// progress record under one cloud save name, signing in first when needed;
-// a cloud record that is not a progress record is logged and not applied.
+// serves. The five run counters are not stored. The cloud save of the
+// progress record is CloudSavedGames'.
 
 #include "game/startup/StartupStatics.h"
 
@@ -77,11 +76,6 @@ public:
     void FixSteamStats();
     void InitSteamStats() {}
     engine::Routine LateSetStats();
-
-    static constexpr const char* kCloudSaveName = "progress";
-    // Write or read the progress record in the cloud save, once signed in.
-    void SaveGameProgress();
-    void LoadGameProgress();
 
 private:
     template <class Each>
