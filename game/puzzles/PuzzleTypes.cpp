@@ -55,6 +55,7 @@
 #include "game/puzzles/laserring/LaserRingTypes.h"
 #include "game/puzzles/triplelock/TripleLockTypes.h"
 #include "game/puzzles/waves/WavesTypes.h"
+#include "game/puzzles/rails/RailsTypes.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ void registerPuzzleTypes() {
     registerKnightTypes();
     registerGearsTypes();
     registerWavesTypes();
+    registerRailsTypes();
     registerLaserRingTypes();
     registerTripleLockTypes();
     registerRoomNTypes();
