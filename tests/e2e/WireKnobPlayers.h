@@ -2,9 +2,8 @@
 // The wire player of the knobs on rails: the network read from the room
 // package as the game builds it (the authored rails, then the chain through
 // the children of `pathPointsParent`), the drags found by the rails search,
-// and each drag played by pressing the knob, holding the finger on each
-// point of its way until the knob stands there (read from the object tree),
-// and letting go on the last.
+// and each drag played rail by rail: the knob dragged from where it rests
+// onto the next point of its way, and seen standing there in the object tree.
 #include "WireRoomPlay.h"
 
 #include "game/puzzles/rooms/KnobRailsSolve.h"
@@ -38,9 +37,11 @@ inline KnobRailsPackage knobRailsOf(const Json& puzzle) {
         const Json position = o.value("position", Json::array({0, 0}));
         const knob_rails_solve::Point at{offset.x + position.at(0).get<float>(), offset.y + position.at(1).get<float>()};
         if (o.contains("id")) objects[o.at("id").get<int>()] = {&o, at};
-        for (const Json& c : o.value("children", Json::array())) index(c, at);
+        if (o.contains("children"))
+            for (const Json& c : o.at("children")) index(c, at); // by reference: the map keeps pointers
     };
-    for (const Json& c : puzzle.value("children", Json::array())) index(c, {});
+    if (puzzle.contains("children"))
+        for (const Json& c : puzzle.at("children")) index(c, {});
     auto idOfRef = [](const Json& r) { return r.is_object() && r.contains("ref") ? r.at("ref").get<int>() : -1; };
 
     const Json& f = fieldsOf(puzzle, "KnobRailsMinigame");
@@ -114,14 +115,14 @@ inline void playKnobRails(Client& client, const Json& puzzle) {
     ASSERT_TRUE(drags && !drags->empty()) << "no drags bring the knobs home";
     for (const knob_rails_solve::Drag& d : *drags) {
         const std::string& knob = rails.knobNames.at(d.knob);
-        send(client, "press", idOf(knob));
         for (size_t i = 1; i < d.way.size(); ++i) {
             const std::string& point = rails.pointNames.at(static_cast<size_t>(d.way[i]));
-            send(client, "hold", idOf(point));
-            EXPECT_TRUE(cameOnto(client, knob, point)) << knob << " did not come onto " << point;
+            send(client, "drag", idOf(knob), idOf(point));
+            const bool last = &d == &drags->back() && i + 1 == d.way.size(); // the solve closes the close-up
+            if (!last) {
+                EXPECT_TRUE(cameOnto(client, knob, point)) << knob << " did not come onto " << point;
+            }
         }
-        send(client, "release", idOf(rails.pointNames.at(static_cast<size_t>(d.way.back()))));
-        client.Wait(200);
     }
 }
 

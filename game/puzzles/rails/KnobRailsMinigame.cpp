@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <sstream>
 
 namespace game {
 
@@ -39,6 +40,12 @@ std::vector<engine::Handle<GameObject>> pointsOf(const std::vector<PathSegment>&
 }
 
 std::string nameOf(const RailKnob& knob) { return knob.gameObject()->name(); }
+
+std::string text(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 } // namespace
 
@@ -170,13 +177,17 @@ void KnobRailsMinigame::TrySwitchSegment(Vec3 finger) {
     else if (distance(k, at(segment->endPoint.get())) < kJunctionReach) junction = segment->endPoint.get();
     if (!junction) return;
     const Vec3 pull = unit(finger - k, 0.00001f);
+    auto scoreOf = [&](const PathSegment& rail) {
+        const GameObject* far = rail.startPoint.get() == junction ? rail.endPoint.get() : rail.startPoint.get();
+        return Vec3::dot(unit(at(far) - at(junction), 0.00001f), pull);
+    };
+    // the knob's own rail counts too: it leaves it only for one that points more the finger's way
     int chosen = -1;
-    float best = kMinTurnScore;
+    float best = std::max(kMinTurnScore, scoreOf(*segment));
     for (size_t i = 0; i < pathSegments.size(); ++i) {
         const PathSegment& candidate = pathSegments[i];
         if (static_cast<int>(i) == current_ || !candidate.usable() || !candidate.touches(junction)) continue;
-        const GameObject* far = candidate.startPoint.get() == junction ? candidate.endPoint.get() : candidate.startPoint.get();
-        const float score = Vec3::dot(unit(at(far) - at(junction), 0.00001f), pull);
+        const float score = scoreOf(candidate);
         if (score > best) {
             best = score;
             chosen = static_cast<int>(i);
@@ -236,7 +247,7 @@ std::string KnobRailsMinigame::Unsolvable() const {
     if (allKnobs.empty()) return "it has no knobs";
     if (std::none_of(pathSegments.begin(), pathSegments.end(), [](const PathSegment& s) { return s.usable(); }))
         return "no rail has both its ends";
-    if (maxMoveSpeed <= 0) return "maxMoveSpeed " + std::to_string(maxMoveSpeed) + " never moves a knob";
+    if (maxMoveSpeed <= 0) return "maxMoveSpeed " + text(maxMoveSpeed) + " never moves a knob";
     // the rails' groups of joined points
     std::vector<size_t> group(allPathPoints.size());
     std::iota(group.begin(), group.end(), size_t{0});
@@ -268,7 +279,7 @@ std::string KnobRailsMinigame::Unsolvable() const {
             const RailKnob* other = allKnobs[b].get();
             if (!other) continue;
             if (distance(at(knob->gameObject()), at(other->gameObject())) < minKnobDistance)
-                return name + " and " + nameOf(*other) + " start closer than " + std::to_string(minKnobDistance) +
+                return name + " and " + nameOf(*other) + " start closer than " + text(minKnobDistance) +
                        " and cannot move";
             const int otherTarget = other->targetPointIndex;
             if (otherTarget < 0 || static_cast<size_t>(otherTarget) >= allPathPoints.size()) continue;

@@ -4,9 +4,10 @@
 // `pathPointsParent`) that meet where they share a point object. A pressed
 // knob follows the finger along its rail at most `maxMoveSpeed` units a
 // second; at a rail's end it turns into the joining rail that points most
-// the way the finger pulls (a score above 0.3, the earlier rail on a tie). A
-// step that would bring it closer than `minKnobDistance` to another knob is
-// refused. Let go within `pathSnapDistance` of a point, it rests on the
+// the way the finger pulls (a score above 0.3, the earlier rail on a tie, and
+// above its own rail's, so that a knob just turned never flips back and
+// forth between two rails at the point). A step that would bring it closer
+// than `minKnobDistance` to another knob is refused. Let go within `pathSnapDistance` of a point, it rests on the
 // point, unless that would put it closer than `minKnobDistance` to another
 // knob (it then stays where it is, so no two knobs are ever left stuck
 // together). Solved on the release that leaves every knob within its

@@ -104,7 +104,6 @@ TEST_F(KnobRailsTest, ThePointListKeepsFirstAppearancesAndTheChainFollowsTheAuth
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(puzzle->allPathPoints[i].get(), want[i]) << i;
 
     restart();
-    puzzle = root->addComponent<KnobRailsMinigame>();
     GameObject* chain2 = child("Chain", root);
     point("A", {-2, 0}, chain2);
     point("B", {0, 0}, chain2);
@@ -140,6 +139,7 @@ TEST_F(KnobRailsTest, AtAJunctionTheBranchBestAlignedWithThePullIsTakenTheEarlie
         Vec2 finger;
         Vec2 ends; // where the knob comes to rest
     } cases[] = {
+        // N scores above 0.3 too: once on E the knob keeps to it and does not flip between them
         {{{"N", {0, 2}}, {"E", {2, 0}}, {"S", {0, -2}}}, {3, 1}, {2, 0}},
         {{{"N", {0, 2}}, {"E", {2, 0}}, {"S", {0, -2}}}, {1, 3}, {0, 2}},
         {{{"N", {0, 2}}, {"E", {2, 0}}, {"S", {0, -2}}}, {1, -3}, {0, -2}},
@@ -151,7 +151,6 @@ TEST_F(KnobRailsTest, AtAJunctionTheBranchBestAlignedWithThePullIsTakenTheEarlie
         SCOPED_TRACE(c.finger.x);
         SCOPED_TRACE(c.finger.y);
         restart();
-        puzzle = root->addComponent<KnobRailsMinigame>();
         puzzle->showReachableSegments = true;
         GameObject* j = point("J", {0, 0});
         rail(point("W", {-2, 0}), j);
@@ -200,7 +199,6 @@ TEST_F(KnobRailsTest, ALetGoKnobRestsOnAPointWithinPathSnapDistanceUnlessThatCro
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         restart();
-        puzzle = root->addComponent<KnobRailsMinigame>();
         rail(point("A", {0, 0}), point("B", {4, 0}));
         RailKnob* k = knob("K", {0, 0}, 1);
         open(puzzle);
@@ -213,12 +211,12 @@ TEST_F(KnobRailsTest, ALetGoKnobRestsOnAPointWithinPathSnapDistanceUnlessThatCro
     // B comes up behind A, which rests 0.6 from point P; a snap onto P would leave
     // them 0.6 apart, where neither could move: B stays where it was let go
     restart();
-    puzzle = root->addComponent<KnobRailsMinigame>();
     GameObject* p = point("P", {0, 0});
     rail(point("L", {-3, 0}), p);
     rail(p, point("R", {3, 0}));
     RailKnob* a = knob("A", {3, 0}, 2);
     RailKnob* b = knob("B", {-3, 0}, 1);
+    b->snapDistance = 0.05f; // where B stops is not yet home
     open(puzzle);
     a->transform().setPosition({0.6f, 0, 0});
     drag(b, {3, 0});
@@ -279,7 +277,7 @@ TEST_F(KnobRailsTest, AKnobHeldAsTheCloseUpClosesIsLetGoThere) {
     EXPECT_FALSE(puzzle->draggedKnob.get());
     root->setActive(true);
     frames(1);
-    EXPECT_EQ(completed, 1) << "the solve at the closing is told when it opens again";
+    EXPECT_EQ(completed, 1) << "the solve at the closing reaches the room's task";
 }
 
 TEST_F(KnobRailsTest, ASecondPressOnNothingLeavesNoKnobToDrag) {
@@ -310,7 +308,7 @@ TEST_F(KnobRailsTest, DataThatCannotBeSolvedIsReportedAtWake) {
              t.rail(t.point("A", {0, 0}), t.point("B", {3, 0}));
              t.knob("K", {0, 0}, 1);
              t.knob("L", {0.6f, 0}, 0);
-         }, "K and L start closer than"},
+         }, "K and L start closer than 0.7 and cannot move"},
         {"target outside the list", [](KnobRailsTest& t) {
              t.rail(t.point("A", {0, 0}), t.point("B", {3, 0}));
              t.knob("K", {0, 0}, 2);
@@ -341,12 +339,11 @@ TEST_F(KnobRailsTest, DataThatCannotBeSolvedIsReportedAtWake) {
              t.rail(t.point("A", {0, 0}), t.point("B", {3, 0}));
              t.knob("K", {0, 0}, 1);
              t.puzzle->maxMoveSpeed = 0;
-         }, "never moves a knob"},
+         }, "maxMoveSpeed 0 never moves a knob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        puzzle = root->addComponent<KnobRailsMinigame>();
         c.build(*this);
         engine::LogCapture log;
         open(puzzle);

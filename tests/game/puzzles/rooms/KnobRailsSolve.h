@@ -2,12 +2,14 @@
 // A search for the drags that bring every knob of a rails puzzle onto its
 // target: knobs rest on the network's points, and a drag takes one knob
 // along rails from its point to another, the finger held on each point of
-// the way in turn. A way is taken only where the knob keeps its distance
-// from every other knob along each rail, and where the finger held on the
-// next point turns it there: at each point the rail the knob is left on
-// (the straight-on rail it turns into as it arrives, or its own) must be the
-// next rail or make a right angle or more with it, so that it waits at the
-// point until the finger's pull turns it. Breadth first: the fewest drags.
+// the way in turn (or the knob let go and pressed again at each). A way is
+// taken only where the knob keeps its distance from every other knob along
+// each rail, and where the finger pulling towards the next point turns it
+// there: at each point the rail the knob is left on (the straight-on rail it
+// turns into as it arrives, or its own) and the rail a new press puts it on
+// must each be the next rail or make a right angle or more with it, so that
+// it waits at the point until the pull turns it. Breadth first: the fewest
+// drags.
 
 #include <algorithm>
 #include <cmath>
@@ -90,10 +92,13 @@ inline std::map<int, std::vector<int>> reachable(const Network& n, const std::ve
                 return false;
         return true;
     };
+    auto firstRailAt = [&](int point) {
+        for (size_t r = 0; r < n.rails.size(); ++r)
+            if (n.rails[r].first == point || n.rails[r].second == point) return static_cast<int>(r);
+        return -1;
+    };
     const int start = knobs[k];
-    int pressedOn = -1; // the first rail touching the knob's point: where a press puts it
-    for (size_t r = 0; r < n.rails.size() && pressedOn < 0; ++r)
-        if (n.rails[r].first == start || n.rails[r].second == start) pressedOn = static_cast<int>(r);
+    const int pressedOn = firstRailAt(start); // a press on a knob at a point puts it on this rail
     std::map<int, std::vector<int>> ways;
     if (pressedOn < 0) return ways;
     // (point, rail the knob is left on there) -> the way to it
@@ -108,7 +113,9 @@ inline std::map<int, std::vector<int>> reachable(const Network& n, const std::ve
             const auto rail = n.rails[r];
             if (rail.first != at && rail.second != at) continue;
             const int to = otherEnd(rail, at);
-            if (to == at || !clear(static_cast<int>(r)) || !waitsFor(n, on, static_cast<int>(r), at)) continue;
+            if (to == at || !clear(static_cast<int>(r)) || !waitsFor(n, on, static_cast<int>(r), at) ||
+                !waitsFor(n, firstRailAt(at), static_cast<int>(r), at))
+                continue;
             if (std::find(way.begin(), way.end(), to) != way.end()) continue;
             const std::pair<int, int> next{to, railLeftOn(n, static_cast<int>(r), to)};
             if (seen.count(next)) continue;
