@@ -386,6 +386,26 @@ def room_collection(level):
     return collection
 
 
+def design_close_up(designs):
+    """A close-up maker for an emitter's own `designs`: the mini-game hub's marker and the design's
+    controller on the puzzle's object."""
+    def close_up_of(p, base):
+        controller, fields, children, body = designs[p["kind"]](p, Ids(base))
+        return zone(p["name"], [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}},
+                                {"type": controller, "fields": fields}], children, body)
+    return close_up_of
+
+
+def row_trigger(row):
+    """A trigger maker that stands each trigger on the row at y `row`, its solved mark just above."""
+    def trigger_of(p, k, count):
+        body, mark = trigger(p, k, count)
+        body["position"][1], body["scale"] = row, [2, 1.2]
+        mark["position"][1] = round(row + 0.9, 2)
+        return [body, mark]
+    return trigger_of
+
+
 def place_puzzles(puzzles, id_base, close_up_of=None, trigger_of=None, is_solved=None):
     """Places `puzzles` (their kinds in DESIGNS) room by room, close-up ids from `id_base`, 1000 apart;
     another emitter passes its own close-up and trigger makers and the test of which puzzles get a task."""

@@ -57,6 +57,7 @@
 #include "game/puzzles/waves/WavesTypes.h"
 #include "game/puzzles/mirrors/MirrorTypes.h"
 #include "game/puzzles/magnetsafe/MagnetSafeTypes.h"
+#include "game/puzzles/rails/RailsTypes.h"
 
 namespace game {
 
@@ -111,6 +112,7 @@ void registerPuzzleTypes() {
     registerKnightTypes();
     registerGearsTypes();
     registerWavesTypes();
+    registerRailsTypes();
     registerLaserRingTypes();
     registerTripleLockTypes();
     registerRoomNTypes();

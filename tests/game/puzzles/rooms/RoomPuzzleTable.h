@@ -69,6 +69,26 @@ inline std::vector<Placed> placedPuzzles(const std::function<bool(const std::str
     return out;
 }
 
+// Every mini-game of Room `room`'s close-ups is waited for by the collection
+// that finishes the room, and that collection waits for nothing else.
+inline void expectRoomFinishWaitsForEachPuzzle(const std::string& room) {
+    SCOPED_TRACE("Room " + room);
+    const Json asset = readJson(kContent / "levels" / ("Room" + room + ".json"));
+    std::vector<std::string> waited;
+    for (const Json& c : asset.at("taskCollection")) {
+        if (c.value("reactionID", "") != "RoomSolved") continue;
+        for (const Json& t : c.at("tasks")) waited.push_back(t.at("conditions").at(0).at("interactableNames").at(0));
+    }
+    size_t minigames = 0;
+    walk(readJson(kContent / "rooms" / folderOf(room) / "ZoomZoneAssets.json"), [&](const Json& o) {
+        if (!componentOf(o, "MinigameObject")) return;
+        ++minigames;
+        EXPECT_NE(std::find(waited.begin(), waited.end(), o.value("name", "")), waited.end())
+            << o.value("name", "") << " is not waited for";
+    });
+    EXPECT_EQ(minigames, waited.size()) << "the finish waits for a task that is no puzzle";
+}
+
 // The playable and the solved picture that a skip swaps, for designs that have them.
 using Pictures = std::pair<engine::GameObject*, engine::GameObject*>;
 
