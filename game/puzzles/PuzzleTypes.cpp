@@ -55,6 +55,8 @@
 #include "game/puzzles/laserring/LaserRingTypes.h"
 #include "game/puzzles/triplelock/TripleLockTypes.h"
 #include "game/puzzles/waves/WavesTypes.h"
+#include "game/puzzles/desk/DeskTypes.h"
+#include "game/puzzles/boxsliders/BoxSlidersTypes.h"
 
 namespace game {
 
@@ -112,6 +114,8 @@ void registerPuzzleTypes() {
     registerLaserRingTypes();
     registerTripleLockTypes();
     registerRoomNTypes();
+    registerDeskTypes();
+    registerBoxSlidersTypes();
 }
 
 } // namespace game
