@@ -68,7 +68,8 @@ inline void playSliders(Client& client, const Json& puzzle) {
     std::map<int, const Json*> objects;
     std::function<void(const Json&)> index = [&](const Json& o) {
         if (o.contains("id")) objects[o.at("id").get<int>()] = &o;
-        for (const Json& c : o.value("children", Json::array())) index(c);
+        if (o.contains("children"))
+            for (const Json& c : o.at("children")) index(c); // by reference: the map keeps pointers
     };
     index(puzzle);
     std::string checker;

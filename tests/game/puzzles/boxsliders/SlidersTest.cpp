@@ -23,6 +23,7 @@ class SlidersTest : public LockRig {
 protected:
     void SetUp() override {
         LockRig::SetUp();
+        screen_ = {engine::Screen::width(), engine::Screen::height()};
         root->transform().setPosition(kController);
         sliders = root->addComponent<Room_S2_SlidersController>();
     }
@@ -51,7 +52,15 @@ protected:
     }
     void dragTo(Room_S2_SlidersMainPiece* p, float localX) { drag(p, {localX - p->LocalX(), 0}); }
 
+    void TearDown() override {
+        engine::Screen::setSize(screen_.first, screen_.second);
+        LockRig::TearDown();
+    }
+
     Room_S2_SlidersController* sliders = nullptr;
+
+private:
+    std::pair<int, int> screen_;
 };
 
 TEST_F(SlidersTest, ASliderLetGoWithinPointThreeOfItsTargetCountsAsOnTarget) {
@@ -61,8 +70,6 @@ TEST_F(SlidersTest, ASliderLetGoWithinPointThreeOfItsTargetCountsAsOnTarget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         restart();
-        root->transform().setPosition(kController);
-        sliders = root->addComponent<Room_S2_SlidersController>();
         Room_S2_SlidersMainPiece* p = piece("Slider", -1, 0, 0.5f);
         open(sliders);
         // set exactly, as a drag's float sums would blur the edge
@@ -77,14 +84,13 @@ TEST_F(SlidersTest, ASliderLetGoWithinPointThreeOfItsTargetCountsAsOnTarget) {
 TEST_F(SlidersTest, APieceFollowsThePointerWithinItsBoxWhichShrinksToThreeQuartersInTheFourThreeLayout) {
     struct Case { bool fourThree; engine::Vec2 by; engine::Vec3 local; } cases[] = {
         {false, {0.7f, 0}, {0.7f, 0.5f, -0.1f}},  {false, {9, 3}, {1, 0.5f, -0.1f}},
-        {false, {-9, -3}, {-2, 0.5f, -0.1f}},     {true, {9, 0}, {0.75f, 0.5f, -0.1f}},
-        {true, {-9, 0}, {-1.5f, 0.5f, -0.1f}},
+        {false, {-9, -3}, {-2, 0.5f, -0.1f}},
+        // the y limits shrink too: the piece is held at three quarters of its height
+        {true, {9, 0}, {0.75f, 0.375f, -0.1f}},   {true, {-9, 3}, {-1.5f, 0.375f, -0.1f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fourThree ? "4:3 " : "wide ") + std::to_string(c.by.x));
         restart();
-        root->transform().setPosition(kController);
-        sliders = root->addComponent<Room_S2_SlidersController>();
         engine::Screen::setSize(c.fourThree ? 1024 : 1920, c.fourThree ? 768 : 1080);
         add<game::ZoomZoneController>("Zones");
         frames(1);
@@ -156,8 +162,6 @@ TEST_F(SlidersTest, SlidersThatCannotReachTheirTargetsAreReportedAtWake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         restart();
-        root->transform().setPosition(kController);
-        sliders = root->addComponent<Room_S2_SlidersController>();
         Room_S2_SlidersMainPiece* p = piece("Slider", 0, 0, c.target);
         p->clampXMin = c.xMin;
         p->clampXMax = c.xMax;
