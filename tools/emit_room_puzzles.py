@@ -360,6 +360,15 @@ def close_up(p, base):
     return zone(p["name"], components + [{"type": controller, "fields": fields}], children, body)
 
 
+def minigame_close_up(designs):
+    """The close-up maker of an emitter whose puzzles are all mini-games of the kinds in `designs`."""
+    def make(p, base):
+        controller, fields, children, body = designs[p["kind"]](p, Ids(base))
+        return zone(p["name"], [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}},
+                                {"type": controller, "fields": fields}], children, body)
+    return make
+
+
 def trigger(p, k, count):
     """The room object that opens the close-up, on a row above the locks' triggers."""
     objects = lock_trigger(p, k, count)

@@ -49,7 +49,7 @@ PUZZLE_ROOMS += "O4 O5 P1 P2 P3 P4 Q3 Q4 R4 R5".split()  # tools/emit_room_puzzl
 PUZZLE_ROOMS += ["B3"]  # tools/emit_room_puzzles_a1_e2.py: the tube row and the vial rack
 PUZZLE_ROOMS += "P3 P5 Q3".split()  # tools/emit_room_puzzles_families4.py
 PUZZLE_ROOMS += "R2 R5".split()  # tools/emit_room_puzzles_families7.py
-PUZZLE_ROOMS += ["S2"]  # tools/emit_room_puzzles_families9.py
+PUZZLE_ROOMS += ["S2"]  # tools/emit_room_puzzles_families8.py and _families9.py
 AUTHORED_PACKAGES = {(room, kind) for room in ["A3", *LOCK_ROOMS, *PUZZLE_ROOMS, *PUZZLE_ROOMS_A1_E2]
                      for kind in ("ZoomZoneAssets", "InteractableAssets", "ActionListeners", "Level")}
 

@@ -32,6 +32,7 @@ from emit_room_puzzles_families5 import PUZZLES as PUZZLES_FAMILIES5  # noqa: E4
 from emit_room_puzzles_families6 import PUZZLES as PUZZLES_FAMILIES6  # noqa: E402
 from emit_room_puzzles_families7 import PUZZLES as PUZZLES_FAMILIES7  # noqa: E402
 from emit_room_puzzles_families9 import PUZZLES as PUZZLES_FAMILIES9  # noqa: E402
+from emit_room_puzzles_families8 import PUZZLES as PUZZLES_FAMILIES8  # noqa: E402
 from emit_room_puzzles_c1_e1 import PUZZLES as PUZZLES_C1_E1  # noqa: E402
 from ui_screenshots import running_game, save_screenshot  # noqa: E402
 
@@ -66,6 +67,7 @@ def main():
     puzzles += PUZZLES_FAMILIES6
     puzzles += PUZZLES_FAMILIES7
     puzzles += PUZZLES_FAMILIES9
+    puzzles += PUZZLES_FAMILIES8
     for puzzle in puzzles:
         if not wanted or puzzle["name"] in wanted or puzzle["room"] in wanted:
             try:

@@ -58,6 +58,8 @@
 #include "game/puzzles/mirrors/MirrorTypes.h"
 #include "game/puzzles/magnetsafe/MagnetSafeTypes.h"
 #include "game/puzzles/rails/RailsTypes.h"
+#include "game/puzzles/desk/DeskTypes.h"
+#include "game/puzzles/boxsliders/BoxSlidersTypes.h"
 
 namespace game {
 
@@ -118,6 +120,8 @@ void registerPuzzleTypes() {
     registerRoomNTypes();
     registerMirrorTypes();
     registerMagnetSafeTypes();
+    registerDeskTypes();
+    registerBoxSlidersTypes();
 }
 
 } // namespace game

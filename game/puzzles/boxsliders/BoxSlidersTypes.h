@@ -1,0 +1,8 @@
+#pragma once
+// Registers the sliders' components.
+
+namespace game {
+
+void registerBoxSlidersTypes();
+
+} // namespace game
