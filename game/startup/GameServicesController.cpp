@@ -1,6 +1,7 @@
 #include "game/startup/GameServicesController.h"
 
 #include "engine/log/Log.h"
+#include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/save/ProgressRecordReader.h"
 #include "game/startup/save/ProgressRecordWriter.h"
 #include "game/startup/save/SaveLoadController.h"
@@ -52,9 +53,19 @@ void GameServicesController::ChapterDone(int chapter) {
 }
 
 void GameServicesController::Initialize() {
+    // The live event's gate waits for the sign-in.
+    const auto signedIn = [] {
+        if (FirebaseCustomController* backend = FirebaseCustomController::instance.get()) backend->LiveOpsPlayerLoggedIn();
+    };
     platform::GameServices& services = *platform::services().gameServices;
-    if (services.signedIn()) return;
-    services.signIn([](bool ok) { engine::Log::info(kTag, ok ? "signed in" : "sign-in failed"); });
+    if (services.signedIn()) {
+        signedIn();
+        return;
+    }
+    services.signIn([signedIn](bool ok) {
+        engine::Log::info(kTag, ok ? "signed in" : "sign-in failed");
+        if (ok) signedIn();
+    });
 }
 
 void GameServicesController::SaveGameProgress() {
