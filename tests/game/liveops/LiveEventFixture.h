@@ -35,6 +35,8 @@ struct StoreMaker {
     std::function<std::function<std::shared_ptr<DocumentStore>(const std::string& owner)>(const fs::path& folder)> open;
 };
 
+inline void PrintTo(const StoreMaker& maker, std::ostream* os) { *os << maker.name; }
+
 inline std::vector<StoreMaker> storeMakers() {
     std::vector<StoreMaker> makers;
     makers.push_back({"memory", [](const fs::path&) {

@@ -279,3 +279,34 @@ TEST_F(LiveOpsControllerTest, APlayerWithoutARewardCollectsNothingButIsReset) {
 
 } // namespace
 } // namespace liveevent_test
+
+namespace liveevent_test {
+namespace {
+
+TEST_F(LiveOpsControllerTest, TheRemoteSettingsDocumentIsReadAndHeardByTheGate) {
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string name; // the first entry's name afterwards
+        bool heard;
+    };
+    const Case cases[] = {
+        {"a remote entry", R"({"liveOpsList":[{"LiveOpsName":"Remote","eventActive":true}]})", "Remote", true},
+        {"the in-app default", "", "Spring", true},
+        {"an empty list", R"({"liveOpsList":[]})", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        liveOps->liveOpsSettings.field.liveOpsList = {eventSettings()};
+        tables().liveOpsRemoteConfigLoaded = false;
+        doubles.remoteConfig->values.defaults = backend->BuildDefaults();
+        doubles.remoteConfig->values.active.clear();
+        if (!c.document.empty()) doubles.remoteConfig->values.active["live_ops_settings_v2"] = c.document;
+        backend->ReadStep(6, *doubles.remoteConfig);
+        EXPECT_EQ(liveOps->firstField().LiveOpsName, c.name);
+        EXPECT_EQ(tables().liveOpsRemoteConfigLoaded, c.heard);
+    }
+}
+
+} // namespace
+} // namespace liveevent_test
