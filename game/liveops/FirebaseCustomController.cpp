@@ -9,6 +9,7 @@
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
+#include "game/liveops/LiveOpsController.h"
 #include "engine/util/Format.h"
 #include "engine/util/Utf.h"
 #include "game/economy/EconomyManager.h"
@@ -39,6 +40,8 @@ void orderFailed() {
 }
 
 } // namespace
+
+FirebaseCustomController::FirebaseCustomController() { liveEventSchedule.attach(liveEventTables); }
 
 void FirebaseCustomController::awake() {
     if (!instance) instance = this;
@@ -76,6 +79,8 @@ std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() con
         {"top_paying_devices", ""},
     };
     for (const auto& [key, value] : fixed) d.add(key, value);
+    if (const LiveOpsController* liveOps = LiveOpsController::instance.get())
+        d.add(LiveOpsData::remoteConfigId, liveOps->liveOpsSettings.GetJson());
     return d.values();
 }
 
@@ -91,6 +96,7 @@ void FirebaseCustomController::InitializeFirebaseNew() {
     initialized = true;
     EventLoggingController::OnBackendReady();
     config->setDefaults(BuildDefaults());
+    liveEventTables.CheckServerTime();
     fetchThenActivate(
         [](FirebaseCustomController& self, const platform::RemoteConfig&) {
             engine::Log::info(kTag, "Remote data loaded and ready.");
@@ -240,11 +246,24 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         readSwitches(values);
         if (SpecialOfferController* offers = SpecialOfferController::instance.get())
             offers->ReadRemoteDocuments(values.getString(SpecialOfferCoupon::kRunningFlag), values.getString(SpecialOfferDiscount::kRunningFlag));
+        readLiveEventSettings(values.getString(LiveOpsData::remoteConfigId));
         LoadTopPayingDevicesFromRemote(values.getString("top_paying_devices"));
         OnAudienceSegmentDataReady();
         break;
     default: break;
     }
+}
+
+void FirebaseCustomController::readLiveEventSettings(const std::string& document) {
+    LiveOpsController* liveOps = LiveOpsController::instance.get();
+    if (!liveOps) return;
+    liveOps->liveOpsSettings.LoadFromJson(document);
+    // Without a settings entry the event stays closed for the run.
+    if (liveOps->liveOpsSettings.field.liveOpsList.empty()) {
+        engine::Log::warning(kTag, "no live-event settings; the live event stays closed");
+        return;
+    }
+    LiveOpsRemoteConfigLoaded();
 }
 
 void FirebaseCustomController::finishRead() {
@@ -288,6 +307,8 @@ void FirebaseCustomController::Fallback() {
     if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
+    if (const LiveOpsController* liveOps = LiveOpsController::instance.get(); liveOps && !liveOps->liveOpsSettings.field.liveOpsList.empty())
+        LiveOpsRemoteConfigLoaded();
 }
 
 void FirebaseCustomController::CallForceFetch() {

@@ -21,6 +21,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/liveops/LiveEventSchedule.h"
+#include "game/liveops/LiveEventTables.h"
 
 #include <functional>
 #include <map>
@@ -46,7 +48,25 @@ public:
     engine::Event<> onFetchCompletedEvent;
     engine::Event<> onFirstFetchCompletedEvent;
 
+    FirebaseCustomController();
     void awake() override;
+
+    // The live event's schedule and cloud tables, reached through the
+    // operations below.
+    LiveEventSchedule liveEventSchedule{*this};
+    LiveEventTables liveEventTables{*this, liveEventSchedule};
+
+    void LiveOpsRemoteConfigLoaded() { liveEventTables.LiveOpsRemoteConfigLoaded(); }
+    void LiveOpsPlayerLoggedIn() { liveEventTables.LiveOpsPlayerLoggedIn(); }
+    void TryActivateLiveOps() { liveEventTables.TryActivateLiveOps(); }
+    void OptedInLiveOpsEvent() { liveEventTables.OptedInLiveOpsEvent(); }
+    void UpdateScoreLiveOps(int points) { liveEventTables.UpdateScoreLiveOps(points); }
+    void LiveOpsFinished() { liveEventTables.LiveOpsFinished(); }
+    void SetDatabaseFinishedAfterReward() { liveEventTables.SetDatabaseFinishedAfterReward(); }
+    void RefreshLiveOpsDatabase() { liveEventTables.RefreshLiveOpsDatabase(); }
+    void CheckRefresh() { liveEventTables.CheckRefresh(); }
+    std::string getNameByID(const std::string& id) const { return liveEventTables.getNameByID(id); }
+    LeaderboardPerson ReturnBotData() { return liveEventTables.opponents.ReturnBotData(); }
 
     // Starts the backend once: defaults, fetch, activation, the read.
     void InitializeFirebaseNew();
@@ -86,6 +106,8 @@ private:
     void readStoreItems(const platform::RemoteConfig& values);
     void readSwitches(const platform::RemoteConfig& values);
     void finishRead();
+    // The live-event settings document; the gate hears of them when an entry is there.
+    void readLiveEventSettings(const std::string& document);
 
     bool started_ = false;
 };

@@ -76,6 +76,7 @@ struct LiveOpsStatics {
     engine::Handle<SpecialOfferController> specialOfferController;
     engine::Handle<LiveOpsController> liveOpsController;
     bool leaderboardOpenedFromLevelDone = false;
+    bool leaderboardNewEventFirstOpen = false; // the next leaderboard opening is a new table's first
     SpecialOfferRewardedVideoType rewardedVideoType = SpecialOfferRewardedVideoType::Non_watchers;
 
     bool operator==(const LiveOpsStatics&) const = default;

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/level/Constants.h"
+#include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/gameservices/CustomGoogleGameCenterController.h"
 #include "platform/Services.h"
 
@@ -198,6 +199,8 @@ void GameServicesController::ResetAllAchievements() {
 
 void GameServicesController::SuccessfulLogIn() {
     if (settingsStore().hasKey(kTutorialCompletedKey)) TutorialCompleted();
+    // The live event's gate waits for the sign-in.
+    if (FirebaseCustomController* backend = FirebaseCustomController::instance.get()) backend->LiveOpsPlayerLoggedIn();
 }
 
 void GameServicesController::FixSteamStats() {
