@@ -70,8 +70,9 @@ inline std::vector<Placed> placedPuzzles(const std::function<bool(const std::str
 }
 
 // Every mini-game of Room `room`'s close-ups is waited for by the collection
-// that finishes the room, and that collection waits for nothing else.
-inline void expectRoomFinishWaitsForEachPuzzle(const std::string& room) {
+// that finishes the room, and that collection waits for nothing else; a
+// mini-game of the design `unwaited` (one with no solved state) is not waited for.
+inline void expectRoomFinishWaitsForEachPuzzle(const std::string& room, const char* unwaited = nullptr) {
     SCOPED_TRACE("Room " + room);
     const Json asset = readJson(kContent / "levels" / ("Room" + room + ".json"));
     std::vector<std::string> waited;
@@ -82,9 +83,10 @@ inline void expectRoomFinishWaitsForEachPuzzle(const std::string& room) {
     size_t minigames = 0;
     walk(readJson(kContent / "rooms" / folderOf(room) / "ZoomZoneAssets.json"), [&](const Json& o) {
         if (!componentOf(o, "MinigameObject")) return;
-        ++minigames;
-        EXPECT_NE(std::find(waited.begin(), waited.end(), o.value("name", "")), waited.end())
-            << o.value("name", "") << " is not waited for";
+        const bool exempt = unwaited && componentOf(o, unwaited) != nullptr;
+        minigames += exempt ? 0 : 1;
+        EXPECT_EQ(std::find(waited.begin(), waited.end(), o.value("name", "")) != waited.end(), !exempt)
+            << o.value("name", "") << (exempt ? " is waited for" : " is not waited for");
     });
     EXPECT_EQ(minigames, waited.size()) << "the finish waits for a task that is no puzzle";
 }

@@ -177,24 +177,10 @@ TEST_F(RoomPuzzlesFamilies8Test, ASkipFinishesTheDesk) {
     EXPECT_EQ(heardCount("RoomSolved"), 0);
 }
 
-// Every mini-game of room S2 but the desk is waited for by the collection
-// that finishes the room, so the room ends only once each one is solved.
+// Every mini-game of room S2 but the desk (which has no solved state) is
+// waited for by the collection that finishes the room, the knobs on rails too.
 TEST_F(RoomPuzzlesFamilies8Test, TheRoomFinishesOnlyOnceEachPuzzleButTheDeskIsSolved) {
-    const Json asset = readJson(kContent / "levels" / "RoomS2.json");
-    std::vector<std::string> waited;
-    for (const Json& c : asset.at("taskCollection")) {
-        if (c.value("reactionID", "") != "RoomSolved") continue;
-        for (const Json& t : c.at("tasks")) waited.push_back(t.at("conditions").at(0).at("interactableNames").at(0));
-    }
-    int minigames = 0;
-    walk(readJson(kContent / "rooms" / "s2" / "ZoomZoneAssets.json"), [&](const Json& o) {
-        if (!componentOf(o, "MinigameObject")) return;
-        const bool desk = componentOf(o, "Room_S2_DeskController") != nullptr;
-        minigames += desk ? 0 : 1;
-        EXPECT_EQ(std::find(waited.begin(), waited.end(), o.value("name", "")) != waited.end(), !desk)
-            << o.value("name", "");
-    });
-    EXPECT_EQ(static_cast<size_t>(minigames), waited.size()) << "the finish waits for a task that is no puzzle";
+    expectRoomFinishWaitsForEachPuzzle("S2", "Room_S2_DeskController");
 }
 
 } // namespace

@@ -133,8 +133,4 @@ TEST_F(RoomPuzzlesFamilies9Test, ASkipLeavesTheKnobsWhereTheyAreAndEndsTheDrags)
     }
 }
 
-// Every mini-game of room S2 is waited for by the collection that finishes
-// the room, so the room ends only once each one is solved.
-TEST_F(RoomPuzzlesFamilies9Test, TheRoomFinishesOnlyOnceAllItsPuzzlesAreSolved) { expectRoomFinishWaitsForEachPuzzle("S2"); }
-
 } // namespace
