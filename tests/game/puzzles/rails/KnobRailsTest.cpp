@@ -216,7 +216,7 @@ TEST_F(KnobRailsTest, ALetGoKnobRestsOnAPointWithinPathSnapDistanceUnlessThatCro
     rail(p, point("R", {3, 0}));
     RailKnob* a = knob("A", {3, 0}, 2);
     RailKnob* b = knob("B", {-3, 0}, 1);
-    b->snapDistance = 0.05f; // where B stops is not yet home
+    b->snapDistance = 0.05f; // where B stops is short of its home point
     open(puzzle);
     a->transform().setPosition({0.6f, 0, 0});
     drag(b, {3, 0});
