@@ -58,6 +58,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 
 Engine::~Engine() {
     quit();
+    // Components disable and destroy while the catalogue, settings and input still exist.
+    loop_->world().unloadAll();
     scenes_.reset();
     input_.reset();
     SpriteSource::set({});

@@ -49,12 +49,15 @@ World::World() : previous_(g_current) {
 }
 
 World::~World() {
-    // Tear down every scene, the persistent one last.
+    unloadAll();
+    objects_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+void World::unloadAll() {
     flushDetached();
     for (int id : loadedScenes()) unloadScene(id);
     while (!persistent_.roots.empty()) destroyObjectNow(persistent_.roots.back());
-    objects_.clear();
-    if (g_current == this) g_current = previous_;
 }
 
 World* World::current() { return g_current; }

@@ -81,6 +81,9 @@ public:
     int createScene(std::string name, std::string path = {});
     // Destroys the scene's objects at once and forgets the scene.
     void unloadScene(int sceneId);
+    // Destroys every object, the persistent scene's last. The owner calls it
+    // while the services the components reach are still alive.
+    void unloadAll();
     int activeScene() const { return activeScene_; }
     void setActiveScene(int sceneId);
     const SceneInfo* scene(int sceneId) const;
