@@ -138,11 +138,18 @@ def build_rings(p, ids):
                       "scale": [2, 2],
                       "children": [art("Pointer", [0.1, 0.1, 0.1, 1], [0.3, 0, -0.01], [0.4, 0.08])]})
     fields = {"krugovi": [ref(r["id"], "WindowRing") for r in rings]}
-    ticks = [art(f"{ring['name']}Tick{a}", [0.8, 0.8, 0.8, 1],
-                 [round(ring["position"][0] + 0.6 * math.cos(math.radians(a)), 3),
-                  round(ring["position"][1] + 0.6 * math.sin(math.radians(a)), 3), -0.3], [0.06, 0.06])
-             for ring in rings for a in range(0, 360, 15)] if d.get("ticks") else []
+    ticks = [t for ring in rings for t in graduations(ring["name"], ring["position"])] if d.get("ticks") else []
     return "WindowRingsMinigame", fields, rings + ticks, [5.4, 5.4]
+
+
+def graduations(name, centre, radius=0.6, step=15, marked=()):
+    """Marks "<name>Tick<a>" around a turning part, one each `step` degrees counterclockwise
+    from its right (a in degrees), within its collider: where a finger turning it passes.
+    The angles in `marked` are drawn green."""
+    return [art(f"{name}Tick{a}", [0.3, 0.9, 0.3, 1] if a in marked else [0.8, 0.8, 0.8, 1],
+                [round(centre[0] + radius * math.cos(math.radians(a)), 3),
+                 round(centre[1] + radius * math.sin(math.radians(a)), 3), -0.3], [0.06, 0.06])
+            for a in range(0, 360, step)]
 
 
 SIDES = ("left", "right", "up", "down")

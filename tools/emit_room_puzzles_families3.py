@@ -18,7 +18,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from emit_room_locks import LOCKS, Ids, add_names, art, place_in_room, put, ref, sprite, tint, write  # noqa: E402
-from emit_room_puzzles import build_dial, build_sequence, collider, puzzle, room_collection, task, zone  # noqa: E402
+from emit_room_puzzles import (build_dial, build_sequence, collider, graduations, puzzle, room_collection,  # noqa: E402
+                               task, zone)
 from emit_room_puzzles import trigger as puzzle_trigger  # noqa: E402
 
 PUZZLES = [
@@ -70,9 +71,10 @@ def build_hamsa(p, ids):
                                                                        "snapAngle": 0, "linkedRings": links}}],
                       "children": [art("Palm", tint(k, len(d["start"])), [0, -0.05, -0.01], [0.6, 0.6]),
                                    art("Fingers", tint(k, len(d["start"]), 0.7), [0, 0.35, -0.02], [0.45, 0.3])]})
-    # the upright mark above each hand
+    # the upright mark above each hand, and the graduations a turning finger passes (upright green)
     marks = [art(f"{p['name']}Upright{k}", [0.9, 0.9, 0.9, 1], [x, 1.55, -0.1], [0.08, 0.25])
              for k, x in enumerate(row(len(d["start"]), 2.1))]
+    marks += [t for h in hands for t in graduations(h["name"], h["position"], 0.65, 10, marked=(90,))]
     fields = {"krugovi": [ref(i, "WindowRing") for i in hand_ids], "uprightTolerance": 12,
               "maxVolume": 0, "collidersOffAtFinish": True}
     return "WindowRingsMinigame", fields, hands + marks, [len(d["start"]) * 2.1 + 0.4, 3.6]
@@ -96,8 +98,11 @@ def build_lasers(p, ids):
         target.append(art(f"{p['name']}Light{k}", [0.3, 1, 0.4, 1], [x, 1.9, -0.1], [0.4, 0.4], object_id=light_id,
                           active=lit))
         target.append(art(f"{p['name']}Target{k}", [0.25, 0.25, 0.3, 1], [x, 1.9, -0.05], [0.5, 0.5]))
+    # graduations around each laser that turns, the aligned one green
+    marks = [t for o, fixed in zip(lasers, d["fixed"]) if not fixed
+             for t in graduations(o["name"], o["position"], 0.55, 10, marked=(90,))]
     fields = {"allLasers": [ref(o["id"], "LaserRing") for o in lasers], "angleThreshold": 5}
-    return "LaserRingsMinigame", fields, lasers + target, [len(d["start"]) * 2.4 + 0.4, 5]
+    return "LaserRingsMinigame", fields, lasers + target + marks, [len(d["start"]) * 2.4 + 0.4, 5]
 
 
 def build_circles(p, ids):

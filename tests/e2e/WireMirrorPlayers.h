@@ -1,7 +1,8 @@
 #pragma once
 // Wire players for the mirrors and the pigpen dial of room R2 and the magnet
 // safe and the mixing plates of room R5, each worked out from the room
-// package's data.
+// package's data; R5's lasers go to the ring player.
+#include "WireRingPlayers.h"
 #include "WireRoomPlay.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +94,7 @@ inline const CloseUpPlayer kMirrorPlayers[] = {
     {"Room_R5_SafeController", [](Client& c, const Json& o, const std::string&) { playMagnetSafe(c, o); }},
     {"BatchPresses", [](Client& c, const Json& o, const std::string&) { playBatch(c, o); }},
     {"Room_R5_TabletController", [](Client& c, const Json&, const std::string&) { skipIt(c); }},
-    // its lasers have no marks to turn them by over the wire
-    {"LaserRingsMinigame", [](Client& c, const Json&, const std::string&) { skipIt(c); }},
+    {"LaserRingsMinigame", playLasers},
 };
 
 } // namespace e2e

@@ -1,6 +1,7 @@
 // The rooms of E4 to H3 whose puzzles are all built, each played from its
 // start to its finish over the test protocol, with players for the designs
 // of these rooms.
+#include "WireRingPlayers.h"
 #include "WireRoomPlay.h"
 
 #include "../game/puzzles/rooms/ArrowGridSolver.h"
@@ -212,27 +213,6 @@ void playColourRings(Client& client, const Json& puzzle) {
     for (const Json* ring : e2e::partsOf(puzzle, "WindowRing")) {
         EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*ring)));
         break;
-    }
-}
-
-// Each ring is grabbed at its graduation of 0 degrees and the finger held on
-// the graduations counterclockwise, 15 degrees at a time, until the ring's
-// start angle plus the turn lies on its snap angle; let go there.
-void playWindowRings(Client& client, const Json& puzzle) {
-    for (const Json* ring : e2e::partsOf(puzzle, "WindowRing")) {
-        const std::string name = ring->at("name");
-        const float from = ring->at("rotation").at(2);
-        const float snap = e2e::fieldsOf(*ring, "WindowRing").value("snapAngle", 0.0f);
-        const int turn = 15 * static_cast<int>(std::lround(e2e::wrap(snap - from) / 15));
-        auto graduation = [&](int degrees) { return e2e::idOf(name + "Tick" + std::to_string(degrees % 360)); };
-        e2e::send(client, "press", graduation(0));
-        for (int at = 15; at <= turn; at += 15) {
-            client.Wait(40);
-            e2e::send(client, "hold", graduation(at));
-        }
-        client.Wait(40);
-        e2e::send(client, "release", graduation(turn));
-        client.Wait(300);
     }
 }
 
@@ -454,7 +434,7 @@ const e2e::CloseUpPlayer kRoomPlayers[] = {
     {"DigitalClockMinigame", [](Client& c, const Json& o, const std::string&) { playDigitalClock(c, o); }},
     {"CycleTilesMinigame", [](Client& c, const Json& o, const std::string&) { playTiles(c, o); }},
     {"ArrowGridMinigame", [](Client& c, const Json& o, const std::string&) { playArrowGrid(c, o); }},
-    {"WindowRingsMinigame", [](Client& c, const Json& o, const std::string&) { playWindowRings(c, o); }},
+    {"WindowRingsMinigame", e2e::playWindowRings},
     {"SequenceMemory", [](Client& c, const Json& o, const std::string&) { playBulbs(c, o); }},
     {"LensRowMinigame", [](Client& c, const Json& o, const std::string&) { playLenses(c, o); }},
     {"Room_G5_TestTubesMinigame", [](Client& c, const Json& o, const std::string&) { playTestTubes(c, o); }},

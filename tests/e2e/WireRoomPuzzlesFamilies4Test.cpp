@@ -2,8 +2,9 @@
 // start to its finish over the test protocol, with players for the polyomino
 // board, the pattern lock, the stacked blocks, the letter entry, the token
 // board, the bricks swapped by taps, the dice and the chips, worked out from
-// the room package; P3's linked hands are skipped, as a player may.
+// the room package, and P3's linked hands by the ring player.
 #include "WireFamilyPlayers.h"
+#include "WireRingPlayers.h"
 
 #include <gtest/gtest.h>
 
@@ -294,9 +295,8 @@ const CloseUpPlayer kOwnPlayers[] = {
     {"PatternLock", [](Client& c, const Json& o, const std::string&) { playPattern(c, o); }},
     {"DiceSumMinigame", [](Client& c, const Json& o, const std::string&) { playDice(c, o); }},
     {"RowSwapMinigame", [](Client& c, const Json& o, const std::string&) { playChips(c, o); }},
-    // the linked hands have no marks to turn them by over the wire: the player skips them
-    {"WindowRingsMinigame",
-     [](Client& c, const Json&, const std::string&) { EXPECT_EQ(c.CallMethod("TestGameAdapter", "SkipMinigame"), "true"); }},
+    // the linked hands, each turned on its graduations
+    {"WindowRingsMinigame", e2e::playWindowRings},
 };
 
 class WireRoomPuzzlesFamilies4 : public ::testing::TestWithParam<PlayedRoom> {};

@@ -1,7 +1,8 @@
 // Rooms R2 and R5, whose puzzles are all built, each played from its start to
 // its finish over the test protocol: the mirrors, the pigpen dial, the magnet
 // safe and the mixing plates by the players of WireMirrorPlayers.h, the x-ray
-// bones by the shared snap player, the tablet and R5's lasers by a skip.
+// bones by the shared snap player, R5's lasers turned on their graduations by
+// the ring player, and the tablet by a skip.
 #include "WireFamilyPlayers.h"
 #include "WireMirrorPlayers.h"
 

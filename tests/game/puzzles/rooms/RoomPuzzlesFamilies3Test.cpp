@@ -21,6 +21,8 @@
 #include "game/puzzles/scale/BalanceScale.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace room_puzzle_test;
 
@@ -386,6 +388,50 @@ TEST_F(RoomFamilies3RulesTest, ALaserLightsWithinItsThresholdAndTheLastLightFini
     }
     EXPECT_TRUE(lasers.solved()) << "no finish while the finger is down";
     EXPECT_TRUE(free[1]->LightOn());
+}
+
+// A finger pressed on a graduation of a turning part and moved over the next
+// ones turns the part by the degrees between them, either way: the marks are
+// where a player reads the turn.
+TEST_F(RoomFamilies3RulesTest, AFingerMovedAlongTheGraduationsTurnsAHandOrALaserByTheirDegrees) {
+    struct Case {
+        const char* room;
+        const char* trigger;
+        const char* name;
+    };
+    for (const Case c : {Case{"P3", "HamsaWall", "HamsaHands"}, Case{"R5", "LaserTable", "Lasers"}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::GameObject* o = openIn(c.room, c.trigger, c.name);
+        ASSERT_TRUE(o);
+        std::vector<game::WindowRing*> parts;
+        if (auto* hands = o->getComponent<game::WindowRingsMinigame>())
+            for (const auto& h : hands->krugovi) parts.push_back(h.get());
+        else
+            for (const auto& l : o->getComponent<game::LaserRingsMinigame>()->allLasers)
+                if (!l->limitAngles) parts.push_back(l.get());
+        ASSERT_FALSE(parts.empty());
+        for (game::WindowRing* part : parts) {
+            const std::string name = part->gameObject()->name();
+            std::vector<Vec2> marks;
+            for (int a = 0; a < 360; a += 10) {
+                const engine::GameObject* mark = o->findChild(name + "Tick" + std::to_string(a));
+                ASSERT_TRUE(mark) << name << " has no graduation at " << a;
+                marks.push_back(xy(mark));
+            }
+            const float before = angleOf(part->gameObject());
+            for (const auto& [path, turned] : {std::pair{std::vector<size_t>{0, 1, 2, 3}, 30.0f},
+                                               {std::vector<size_t>{0, 35, 34}, -20.0f}}) {
+                const float from = angleOf(part->gameObject());
+                press(marks[path.front()]);
+                for (size_t k : path) moveTo(marks[k]);
+                release(marks[path.back()]);
+                EXPECT_NEAR(shorter(from, angleOf(part->gameObject())), turned, 0.5f) << name;
+            }
+            EXPECT_NEAR(shorter(before, angleOf(part->gameObject())), 10, 0.5f) << name;
+        }
+    }
 }
 
 TEST_F(RoomFamilies3RulesTest, TheLampCirclesTellEachRepeatedSequenceAndTakePressesAgainAfterAClosedPlayback) {
