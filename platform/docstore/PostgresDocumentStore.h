@@ -4,9 +4,10 @@
 // are posted to the main thread of the frame loop current at the call.
 // Times come from the server (now() of the write's transaction) unless the
 // store is given a clock; each write is one transaction that locks the row
-// it reads, and the owner check sits in the statement that changes the row. A call that cannot reach the
-// server, or that the server answers with an error, is Unavailable; the
-// next call connects again. The connection string is never logged.
+// it reads, and the owner check sits in the statement that changes the row.
+// A call that cannot reach the server, or that the server answers with an
+// error, is Unavailable; the next call connects again. The connection
+// string is never logged.
 
 #include "platform/docstore/DocumentStore.h"
 
