@@ -128,30 +128,12 @@ std::string LiveEventTables::eventDocumentId(const std::string& name) {
 }
 
 std::string LiveEventTables::cleanName(const std::string& name) {
-    std::u16string kept;
-    std::size_t points = 0;
-    const std::u16string text = engine::utf8ToUtf16(name);
-    for (std::size_t i = 0; i < text.size() && points < kMaxNameLength; ++i) {
-        const char16_t c = text[i];
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E)) continue;
-        kept += c;
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) kept += text[++i];
-        ++points;
-    }
-    std::string out = engine::utf16ToUtf8(kept);
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!out.empty() && blank(out.back())) out.pop_back();
-    std::size_t start = 0;
-    while (start < out.size() && blank(out[start])) ++start;
-    return out.substr(start);
+    return platform::PlayerTextRules::playerName(name).value_or(std::string());
 }
 
 std::string LiveEventTables::cleanAvatar(const std::string& link) {
     if (link == "localAvatar") return link;
-    if (link.size() > 2048 || link.rfind("https://", 0) != 0) return {};
-    for (unsigned char c : link)
-        if (c <= 0x20 || c == 0x7F) return {};
-    return link;
+    return platform::PlayerTextRules::httpsHost(link).empty() ? std::string() : link;
 }
 
 std::string LiveEventTables::GetRootCollectionName() {

@@ -22,6 +22,7 @@
 #include "game/liveops/LiveEventOpponents.h"
 #include "game/liveops/LiveOpsField.h"
 #include "platform/docstore/DocumentStore.h"
+#include "platform/docstore/PlayerTextRules.h"
 
 #include <functional>
 #include <memory>
@@ -45,7 +46,7 @@ public:
     static constexpr const char* kTempScoreKey = "liveEventTempScore";
     static constexpr std::int64_t kMaxClockOffsetMillis = 10000;
     static constexpr int kSearchLimit = 10;
-    static constexpr std::size_t kMaxNameLength = 24; // code points
+    static constexpr std::size_t kMaxNameLength = platform::PlayerTextRules::kMaxNameCodePoints; // code points
 
     // `host` runs the retries' waits; the schedule is asked by the gate.
     LiveEventTables(engine::Behaviour& host, LiveEventSchedule& schedule);
@@ -92,10 +93,11 @@ public:
     // The store's document id of an event name: the name's characters that
     // a path may hold, the others replaced (":" by "-").
     static std::string eventDocumentId(const std::string& name);
-    // A name as it may stand in a row: control characters dropped, blanks
-    // trimmed, at most kMaxNameLength code points.
+    // A name as it may stand in a row (PlayerTextRules::playerName); empty
+    // when nothing printable is left.
     static std::string cleanName(const std::string& name);
-    // An avatar link as it may be shown: https links and "localAvatar"; anything else is none.
+    // An avatar link as it may be shown: https links with a well-formed host
+    // (PlayerTextRules::httpsHost) and "localAvatar"; anything else is none.
     static std::string cleanAvatar(const std::string& link);
 
     std::string tablesPath();

@@ -14,13 +14,14 @@ namespace platform {
 
 class PlayerTextRules {
 public:
-    static constexpr std::size_t kMaxNameCodePoints = 32;
+    static constexpr std::size_t kMaxNameCodePoints = 24;
     static constexpr std::size_t kMaxLinkBytes = 512;
 
-    // The name as others may see it: control, format and bidirectional
-    // override characters removed, runs of blanks made one space, trimmed,
-    // at most kMaxNameCodePoints code points. Nullopt when the text is not
-    // UTF-8 or nothing printable is left.
+    // The name as others may see it: control characters (tabs and line
+    // breaks too), format and bidirectional override characters removed,
+    // runs of spaces made one space, trimmed, at most kMaxNameCodePoints
+    // code points. Nullopt when the text is not UTF-8 or nothing printable
+    // is left.
     static std::optional<std::string> playerName(std::string_view text);
 
     // Whether the link is https to a host of `allowedHosts` (ignoring case;

@@ -95,8 +95,8 @@ template <class R> void answerNow(std::function<void(R)>& done, R result) {
 
 } // namespace
 
-PostgresDocumentStore::PostgresDocumentStore(std::string conninfo, std::string ownerId)
-    : conninfo_(std::move(conninfo)), owner_(std::move(ownerId)), worker_([this] { run(); }) {}
+PostgresDocumentStore::PostgresDocumentStore(std::string conninfo, std::string ownerId, Clock clock)
+    : conninfo_(std::move(conninfo)), owner_(std::move(ownerId)), clock_(std::move(clock)), worker_([this] { run(); }) {}
 
 PostgresDocumentStore::~PostgresDocumentStore() {
     {
@@ -159,15 +159,36 @@ template <class R> void PostgresDocumentStore::submit(std::function<R(pg_conn*)>
     engine::MainThreadQueue* queue = loop ? &loop->mainThread() : nullptr;
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back([work = std::move(work), done = std::move(done), queue](pg_conn* c) mutable {
+        ++pending_;
+        jobs_.push_back([this, work = std::move(work), done = std::move(done), queue](pg_conn* c) mutable {
             post(queue, std::move(done), work(c));
+            {
+                std::lock_guard answeredLock(mutex_);
+                --pending_;
+            }
+            answered_.notify_all();
         });
     }
     wake_.notify_one();
 }
 
+std::size_t PostgresDocumentStore::pending() const {
+    std::lock_guard lock(mutex_);
+    return pending_;
+}
+
+bool PostgresDocumentStore::waitUntilAnswered(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return answered_.wait_for(lock, timeout, [this] { return pending_ == 0; });
+}
+
+std::optional<StoreTime> PostgresDocumentStore::callTime() const {
+    if (!clock_) return std::nullopt;
+    return clock_();
+}
+
 StoreStatus PostgresDocumentStore::write(pg_conn* c, const std::string& path, const Fields& fields, WriteMode mode,
-                                         const Precondition& precondition) {
+                                         const Precondition& precondition, std::optional<StoreTime> time) {
     if (!c) return StoreStatus::Unavailable;
     // A row made by another writer between the read and the insert means
     // the read was stale: the transaction is run again on the new row.
@@ -181,8 +202,8 @@ StoreStatus PostgresDocumentStore::write(pg_conn* c, const std::string& path, co
             Result r = exec(c, "ROLLBACK");
             return status;
         };
-        StoreTime now{};
-        if (DocumentCodec::hasServerTimestamp(fields)) {
+        StoreTime now = time.value_or(StoreTime{});
+        if (!time && DocumentCodec::hasServerTimestamp(fields)) {
             std::optional<StoreTime> t = serverNow(c);
             if (!t) return rollback(StoreStatus::Unavailable);
             now = *t;
@@ -263,8 +284,8 @@ void PostgresDocumentStore::set(const std::string& documentPath, const Fields& f
     if (!isDocumentPath(documentPath) || !DocumentCodec::validFields(fields) ||
         (precondition.kind == Precondition::Kind::FieldEquals && !DocumentCodec::isFieldName(precondition.field)))
         return answerNow(done, StoreStatus::BadPath);
-    submit<StoreStatus>([this, path = documentPath, fields, mode, precondition](
-                            pg_conn* c) { return write(c, path, fields, mode, precondition); },
+    submit<StoreStatus>([this, path = documentPath, fields, mode, precondition, time = callTime()](
+                            pg_conn* c) { return write(c, path, fields, mode, precondition, time); },
                         std::move(done));
 }
 
@@ -274,12 +295,12 @@ void PostgresDocumentStore::add(const std::string& collectionPath, const Fields&
     if (!isCollectionPath(collectionPath) || !DocumentCodec::validFields(fields))
         return answerNow(done, R{StoreStatus::BadPath, {}});
     submit<R>(
-        [this, collection = collectionPath, fields](pg_conn* c) -> R {
+        [this, collection = collectionPath, fields, time = callTime()](pg_conn* c) -> R {
             R result{StoreStatus::ConditionFailed, {}};
             for (int attempt = 0; attempt < 3 && result.status == StoreStatus::ConditionFailed; ++attempt) {
                 result.value = DocumentCodec::newId();
                 result.status =
-                    write(c, collection + "/" + result.value, fields, WriteMode::Replace, Precondition::missing());
+                    write(c, collection + "/" + result.value, fields, WriteMode::Replace, Precondition::missing(), time);
             }
             if (!result.ok()) result.value.clear();
             return result;
@@ -378,8 +399,9 @@ void PostgresDocumentStore::remove(const std::string& documentPath, std::functio
 void PostgresDocumentStore::serverTime(std::function<void(StoreResult<StoreTime>)> done) {
     using R = StoreResult<StoreTime>;
     submit<R>(
-        [](pg_conn* c) -> R {
+        [time = callTime()](pg_conn* c) -> R {
             if (!c) return {StoreStatus::Unavailable, {}};
+            if (time) return {StoreStatus::Ok, *time};
             std::optional<StoreTime> now = serverNow(c);
             return now ? R{StoreStatus::Ok, *now} : R{StoreStatus::Unavailable, {}};
         },

@@ -2,18 +2,22 @@
 // The document store on a shared PostgreSQL server, through libpq. One
 // worker thread with its own connection runs the calls in order; results
 // are posted to the main thread of the frame loop current at the call.
-// Times come from the server (now() of the write's transaction), each write
-// is one transaction that locks the row it reads, and the owner check sits
-// in the statement that changes the row. A call that cannot reach the
-// server, or that the server answers with an error, is Unavailable; the
-// next call connects again. The connection string is never logged.
+// Times come from the server (now() of the write's transaction) unless the
+// store is given a clock; each write is one transaction that locks the row
+// it reads, and the owner check sits in the statement that changes the row.
+// A call that cannot reach the server, or that the server answers with an
+// error, is Unavailable; the next call connects again. The connection
+// string is never logged.
 
 #include "platform/docstore/DocumentStore.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,9 +31,14 @@ namespace platform {
 
 class PostgresDocumentStore : public DocumentStore {
 public:
+    using Clock = std::function<StoreTime()>;
+
     // `conninfo`: a libpq connection string or URI (a password is better
     // left to PGPASSWORD or a .pgpass file). Connects on the first call.
-    PostgresDocumentStore(std::string conninfo, std::string ownerId);
+    // With a clock, server timestamps and serverTime are its time, read on
+    // the calling thread when the call is made; without one they are the
+    // server's.
+    PostgresDocumentStore(std::string conninfo, std::string ownerId, Clock clock = {});
     // Calls still queued answer Unavailable.
     ~PostgresDocumentStore() override;
     PostgresDocumentStore(const PostgresDocumentStore&) = delete;
@@ -48,6 +57,11 @@ public:
     void remove(const std::string& documentPath, std::function<void(StoreStatus)> done) override;
     void serverTime(std::function<void(StoreResult<StoreTime>)> done) override;
 
+    // Calls made whose answers are not yet posted to the main thread.
+    std::size_t pending() const;
+    // Waits until pending() is 0 or `timeout` passes; whether it is 0.
+    bool waitUntilAnswered(std::chrono::milliseconds timeout) const;
+
 private:
     // Runs `work` on the worker (with no connection when none can be made)
     // and posts `done` with its result.
@@ -55,15 +69,20 @@ private:
     void run();
     pg_conn* connection();
 
+    // The clock's time at the call, or nullopt when times are the server's.
+    std::optional<StoreTime> callTime() const;
     StoreStatus write(pg_conn* c, const std::string& path, const Fields& fields, WriteMode mode,
-                      const Precondition& precondition);
+                      const Precondition& precondition, std::optional<StoreTime> time);
 
     std::string conninfo_;
     std::string owner_;
+    Clock clock_;
     pg_conn* conn_ = nullptr; // the worker's
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
+    mutable std::condition_variable answered_;
+    std::size_t pending_ = 0;
     std::deque<std::function<void(pg_conn*)>> jobs_; // run with no connection when stopping
     bool stop_ = false;
     std::thread worker_;

@@ -6,6 +6,16 @@
 
 using platform::PlayerTextRules;
 
+namespace {
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+} // namespace
+
 TEST(DocumentStorePlayerTextTest, NamesAreMadePrintableAndShort) {
     struct Case {
         std::string in;
@@ -18,7 +28,10 @@ TEST(DocumentStorePlayerTextTest, NamesAreMadePrintableAndShort) {
         {"evil\xE2\x80\xAE" "gnp.exe", "evilgnp.exe"},  // a right-to-left override
         {"zero\xE2\x80\x8Bwidth\xEF\xBB\xBF", "zerowidth"},
         {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE6\x9D\xB1\xE4\xBA\xAC"},
-        {std::string(40, 'x'), std::string(32, 'x')},
+        {std::string(40, 'x'), std::string(24, 'x')},
+        {repeated("\xC3\xA9", 30), repeated("\xC3\xA9", 24)}, // code points, not bytes
+        {"Ann\nLee\tBo", "AnnLeeBo"}, // line breaks and tabs are controls
+        {"Ann\xC2\xA0\xE3\x80\x80 Lee", "Ann Lee"},
         {"", std::nullopt},
         {" \t\xE2\x80\x8B ", std::nullopt},
         {"bad\xC3(utf8", std::nullopt},

@@ -5,11 +5,13 @@
 
 #include "platform/docstore/DocumentCodec.h"
 #include "platform/docstore/PostgresDocumentStore.h"
+#include "support/PostgresTestServer.h"
 
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -97,12 +99,7 @@ TEST_F(DocumentStorePostgresTest, CallsStillQueuedWhenTheStoreCloses) {
 }
 
 TEST_F(DocumentStorePostgresTest, TwoProcessesOnOneServerEachReadTheOthersScore) {
-    const char* conninfo = std::getenv("DESKBOUND_TEST_PG");
-    if (!conninfo || !*conninfo) {
-        const char* ci = std::getenv("CI");
-        if (ci && std::string(ci) == "true") FAIL() << "CI=true needs a PostgreSQL server in DESKBOUND_TEST_PG";
-        GTEST_SKIP() << "no PostgreSQL server: set DESKBOUND_TEST_PG to a connection string";
-    }
+    DESKBOUND_NEED_POSTGRES();
     const std::string players = "t" + platform::DocumentCodec::newId() + "/spring/tables/t1/players";
     PeerRun first, second;
     // Both start before either is read, so their writes and reads overlap.
@@ -118,4 +115,50 @@ TEST_F(DocumentStorePostgresTest, TwoProcessesOnOneServerEachReadTheOthersScore)
         EXPECT_EQ(run->status, 0);
         EXPECT_EQ(run->output, "alice 120\nbob 75\n") << "each process sees both scores, highest first";
     }
+}
+
+TEST_F(DocumentStorePostgresTest, AGivenClockStampsWritesAtTheCallAndTheServerStillDecidesReachability) {
+    DESKBOUND_NEED_POSTGRES();
+    test_support::PostgresTestSchema schema(*test_support::postgresServer());
+    ASSERT_TRUE(schema.ok());
+    std::int64_t clockMillis = 1772532000000; // a time far from the server's
+    platform::PostgresDocumentStore clocked(schema.conninfo(), "alice", [&] { return platform::StoreTime{clockMillis}; });
+    platform::PostgresDocumentStore serverTimed(schema.conninfo(), "bob");
+
+    std::optional<StoreStatus> written;
+    clocked.set("live_ops/spring", {{"Created", platform::ServerTimestamp{}}}, platform::WriteMode::Merge,
+                platform::Precondition::none(), [&](StoreStatus s) { written = s; });
+    const std::int64_t atCall = clockMillis;
+    clockMillis += 60000; // moves before the write runs: the call's time is kept
+    std::optional<platform::StoreResult<std::string>> added;
+    clocked.add("live_ops/spring/tables", {{"Created", platform::ServerTimestamp{}}}, [&](auto r) { added = r; });
+    std::optional<platform::StoreResult<platform::StoreTime>> clockTime, serverTime;
+    clocked.serverTime([&](auto r) { clockTime = r; });
+    serverTimed.serverTime([&](auto r) { serverTime = r; });
+    ASSERT_TRUE(framesUntil([&] { return written && added && clockTime && serverTime; }));
+    ASSERT_EQ(written, StoreStatus::Ok);
+    ASSERT_TRUE(added->ok());
+    EXPECT_EQ(clockTime->value, platform::StoreTime{atCall + 60000});
+    ASSERT_TRUE(serverTime->ok());
+    const std::int64_t wall =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(serverTime->value.unixMillis), static_cast<double>(wall), 10000.0)
+        << "without a clock the time is the server's";
+
+    std::optional<platform::StoreResult<std::optional<platform::StoredDocument>>> event, table;
+    serverTimed.get("live_ops/spring", [&](auto r) { event = r; });
+    serverTimed.get("live_ops/spring/tables/" + added->value, [&](auto r) { table = r; });
+    ASSERT_TRUE(framesUntil([&] { return event && table; }));
+    ASSERT_TRUE(event->ok() && event->value && table->ok() && table->value);
+    EXPECT_EQ(event->value->fields.at("Created"), platform::FieldValue{platform::StoreTime{atCall}});
+    EXPECT_EQ(table->value->fields.at("Created"), platform::FieldValue{platform::StoreTime{atCall + 60000}});
+
+    // A clock answers no time for a server that cannot be reached.
+    platform::PostgresDocumentStore unreachable(
+        "host=127.0.0.1 port=" + std::to_string(closedPort()) + " dbname=postgres connect_timeout=2", "alice",
+        [&] { return platform::StoreTime{clockMillis}; });
+    std::optional<platform::StoreResult<platform::StoreTime>> none;
+    unreachable.serverTime([&](auto r) { none = r; });
+    ASSERT_TRUE(framesUntil([&] { return none.has_value(); }));
+    EXPECT_EQ(none->status, StoreStatus::Unavailable);
 }

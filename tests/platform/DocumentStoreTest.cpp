@@ -7,6 +7,7 @@
 #include "platform/docstore/DocumentCodec.h"
 #include "platform/docstore/PostgresDocumentStore.h"
 #include "platform/docstore/SqliteDocumentStore.h"
+#include "support/PostgresTestServer.h"
 
 #include <cstdlib>
 #include <limits>
@@ -38,13 +39,8 @@ class DocumentStoreTest : public PlatformFixture, public ::testing::WithParamInt
 protected:
     void SetUp() override {
         if (GetParam() == Backend::Postgres) {
-            const char* conninfo = std::getenv("DESKBOUND_TEST_PG");
-            if (!conninfo || !*conninfo) {
-                const char* ci = std::getenv("CI");
-                if (ci && std::string(ci) == "true") FAIL() << "CI=true needs a PostgreSQL server in DESKBOUND_TEST_PG";
-                GTEST_SKIP() << "no PostgreSQL server: set DESKBOUND_TEST_PG to a connection string";
-            }
-            pg_ = conninfo;
+            DESKBOUND_NEED_POSTGRES();
+            pg_ = *test_support::postgresServer();
         }
     }
 

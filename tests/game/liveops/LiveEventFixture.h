@@ -3,7 +3,9 @@
 // controller and the backend on a document store. The store comes from a
 // maker, so a test runs on each backend in storeMakers(); a player is an
 // install id with its own view of the shared store, and switchPlayer lets a
-// second install join the same tables.
+// second install join the same tables. Every backend stamps times with the
+// game's fake clock; a PostgreSQL view's answers are waited for before each
+// frame, so that they arrive in the frame they would on SQLite.
 
 #include "game/economy/EconomyFixture.h"
 
@@ -11,8 +13,12 @@
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsController.h"
 #include "engine/core/Time.h"
+#include "platform/docstore/PostgresDocumentStore.h"
 #include "platform/docstore/SqliteDocumentStore.h"
 #include "platform/doubles/DocumentStoreDouble.h"
+#include "support/PostgresTestServer.h"
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -33,7 +39,11 @@ using Origin = game::LiveEventTables::loadUsersOrigin;
 struct StoreMaker {
     std::string name;
     std::function<std::function<std::shared_ptr<DocumentStore>(const std::string& owner)>(const fs::path& folder)> open;
+    bool needsPostgres = false; // runs only with the tests' PostgreSQL server
 };
+
+// The store's time is the game's clock.
+inline platform::StoreTime gameClockTime() { return platform::StoreTime{engine::Time::utcUnixMicros() / 1000}; }
 
 inline void PrintTo(const StoreMaker& maker, std::ostream* os) { *os << maker.name; }
 
@@ -49,11 +59,21 @@ inline std::vector<StoreMaker> storeMakers() {
                           fs::create_directories(folder);
                           const fs::path file = folder / "documents.sqlite3";
                           return [file](const std::string& owner) -> std::shared_ptr<DocumentStore> {
-                              // Server timestamps on the game's clock, as the in-memory store's.
-                              return std::make_shared<platform::SqliteDocumentStore>(
-                                  file, owner, [] { return platform::StoreTime{engine::Time::utcUnixMicros() / 1000}; });
+                              return std::make_shared<platform::SqliteDocumentStore>(file, owner, gameClockTime);
                           };
                       }});
+    // A schema of the test's own, dropped once its last view is gone.
+    makers.push_back({"postgres",
+                      [](const fs::path&) {
+                          auto schema = std::make_shared<test_support::PostgresTestSchema>(
+                              test_support::postgresServer().value_or(""));
+                          return [schema](const std::string& owner) -> std::shared_ptr<DocumentStore> {
+                              return std::shared_ptr<DocumentStore>(
+                                  new platform::PostgresDocumentStore(schema->conninfo(), owner, gameClockTime),
+                                  [schema](DocumentStore* view) { delete view; });
+                          };
+                      },
+                      true});
     return makers;
 }
 
@@ -103,8 +123,23 @@ protected:
         addLiveEvent();
     }
     void useStore(const StoreMaker& maker) {
-        views = maker.open(tmp.path() / ("store-" + maker.name));
+        views = [this, open = maker.open(tmp.path() / ("store-" + maker.name))](const std::string& owner) {
+            std::shared_ptr<DocumentStore> view = open(owner);
+            if (std::dynamic_pointer_cast<platform::PostgresDocumentStore>(view)) workerViews.push_back(view);
+            return view;
+        };
         reader = views("reader");
+    }
+    // Waits until every call made to a view with a worker thread has its answer posted.
+    void awaitStoreAnswers() {
+        for (auto it = workerViews.begin(); it != workerViews.end();) {
+            if (auto view = std::dynamic_pointer_cast<platform::PostgresDocumentStore>(it->lock())) {
+                EXPECT_TRUE(view->waitUntilAnswered(std::chrono::seconds(20))) << "the store did not answer";
+                ++it;
+            } else {
+                it = workerViews.erase(it);
+            }
+        }
     }
     // The controller and the backend on a fresh world, seated with the current player's view.
     void addLiveEvent(game::LiveOpsField settings = eventSettings()) {
@@ -135,6 +170,7 @@ protected:
     void advance(double seconds) {
         const int n = static_cast<int>(seconds * kFramesPerSecond + 0.5);
         for (int i = 0; i < n; ++i) {
+            awaitStoreAnswers();
             clock.advance(kStep);
             engine->frame();
         }
@@ -169,7 +205,10 @@ protected:
             out = std::move(r.value);
             done = true;
         });
-        for (int i = 0; i < 20 && !done; ++i) frames(1);
+        for (int i = 0; i < 20 && !done; ++i) {
+            awaitStoreAnswers();
+            frames(1);
+        }
         EXPECT_TRUE(done);
         return out;
     }
@@ -200,6 +239,7 @@ protected:
     };
     std::function<std::shared_ptr<DocumentStore>(const std::string&)> views;
     std::shared_ptr<DocumentStore> reader; // a third party's view
+    std::vector<std::weak_ptr<DocumentStore>> workerViews;
     game::LiveOpsController* liveOps = nullptr;
     game::FirebaseCustomController* backend = nullptr;
     game::LevelOrder* order = nullptr;

@@ -13,6 +13,7 @@ class LiveEventTablesTest : public LiveEventFixture, public ::testing::WithParam
 protected:
     void SetUp() override {
         LiveEventFixture::SetUp();
+        if (GetParam().needsPostgres) DESKBOUND_NEED_POSTGRES();
         useStore(GetParam());
         tables().documents = views(game::Constants::GetMyID());
     }

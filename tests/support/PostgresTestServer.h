@@ -1,0 +1,114 @@
+#pragma once
+// The tests' PostgreSQL server, named by DESKBOUND_TEST_PG (the test script
+// starts a private one). Without it the PostgreSQL cases skip, and under
+// CI=true they fail: DESKBOUND_NEED_POSTGRES() says so at the top of a test
+// or its SetUp. A PostgresTestSchema is a schema of one test's own on that
+// server, dropped with everything in it when the object goes.
+
+#include "platform/docstore/DocumentCodec.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace test_support {
+
+inline std::optional<std::string> postgresServer() {
+    const char* conninfo = std::getenv("DESKBOUND_TEST_PG");
+    if (!conninfo || !*conninfo) return std::nullopt;
+    return std::string(conninfo);
+}
+
+inline bool ciRun() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+#define DESKBOUND_NEED_POSTGRES()                                                                   \
+    do {                                                                                            \
+        if (!::test_support::postgresServer()) {                                                    \
+            if (::test_support::ciRun()) FAIL() << "CI=true needs a PostgreSQL server in DESKBOUND_TEST_PG"; \
+            GTEST_SKIP() << "no PostgreSQL server: set DESKBOUND_TEST_PG to a connection string";   \
+        }                                                                                           \
+    } while (0)
+
+class PostgresTestSchema {
+public:
+    explicit PostgresTestSchema(const std::string& server) {
+        for (char c : platform::DocumentCodec::newId())
+            name_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        name_ = "test_" + name_;
+        conninfo_ = withSearchPath(server, name_);
+        server_ = server;
+        PGconn* c = PQconnectdb(server.c_str());
+        if (c && PQstatus(c) == CONNECTION_OK) ok_ = run(c, "CREATE SCHEMA ");
+        else ADD_FAILURE() << "the PostgreSQL test server cannot be reached";
+        PQfinish(c);
+    }
+    ~PostgresTestSchema() {
+        if (!ok_) return;
+        PGconn* c = PQconnectdb(server_.c_str());
+        if (!c || PQstatus(c) != CONNECTION_OK || !run(c, "DROP SCHEMA ", " CASCADE"))
+            ADD_FAILURE() << "the test schema " << name_ << " could not be dropped";
+        PQfinish(c);
+    }
+    PostgresTestSchema(const PostgresTestSchema&) = delete;
+    PostgresTestSchema& operator=(const PostgresTestSchema&) = delete;
+
+    bool ok() const { return ok_; }
+    const std::string& name() const { return name_; }
+    // The server's connection string with the schema first on the search path.
+    const std::string& conninfo() const { return conninfo_; }
+
+private:
+    bool run(PGconn* c, const char* head, const char* tail = "") {
+        char* quoted = PQescapeIdentifier(c, name_.c_str(), name_.size());
+        if (!quoted) return false;
+        const std::string sql = head + std::string(quoted) + tail;
+        PQfreemem(quoted);
+        PGresult* r = PQexec(c, sql.c_str());
+        const bool done = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!done) ADD_FAILURE() << sql << ": " << PQresultErrorMessage(r);
+        PQclear(r);
+        return done;
+    }
+
+    // Every keyword of `server` as key='value', with the schema added to its options.
+    static std::string withSearchPath(const std::string& server, const std::string& schema) {
+        char* error = nullptr;
+        PQconninfoOption* options = PQconninfoParse(server.c_str(), &error);
+        if (!options) {
+            ADD_FAILURE() << "DESKBOUND_TEST_PG is no connection string: " << (error ? error : "out of memory");
+            PQfreemem(error);
+            return server;
+        }
+        std::string out, extra;
+        const auto quote = [](const std::string& value) {
+            std::string q = "'";
+            for (char ch : value) {
+                if (ch == '\'' || ch == '\\') q += '\\';
+                q += ch;
+            }
+            return q + "'";
+        };
+        for (PQconninfoOption* o = options; o->keyword; ++o) {
+            if (!o->val) continue;
+            if (std::string(o->keyword) == "options") {
+                extra = std::string(o->val) + " ";
+                continue;
+            }
+            out += std::string(o->keyword) + "=" + quote(o->val) + " ";
+        }
+        PQconninfoFree(options);
+        return out + "options=" + quote(extra + "-csearch_path=" + schema);
+    }
+
+    std::string name_, conninfo_, server_;
+    bool ok_ = false;
+};
+
+} // namespace test_support
