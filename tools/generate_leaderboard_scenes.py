@@ -11,16 +11,15 @@ leaderboard panel to the level-done dialog (content/scenes/ui/
 LevelDoneDialog.json: its frame gets an animator whose "ShowDialogWithLB"
 shows the panel beside the dialog's box, "ShowDialogNoLB" the box alone),
 writes that animator's controller and clips, the fallback avatar picture
-(content/sprites/liveops/DefaultAvatar.png) and their catalogue entries, and
-gives content/scenes/Start.json the dialog and the controller's fallback
-pictures. Rerunnable: generated files are replaced whole, and only those
+(content/sprites/liveops/DefaultAvatar.png, the controller's default
+`defaultAvatars`) and their catalogue entries, and gives
+content/scenes/Start.json the dialog. Rerunnable: generated files are replaced whole, and only those
 objects and entries change in the others.
 """
 
 import argparse
 import json
 import pathlib
-import re
 import struct
 import zlib
 
@@ -288,7 +287,7 @@ def add_catalogue_entries(path):
 
 
 def add_to_start(path):
-    """The dialog after the level-done dialog, and the controller's fallback pictures."""
+    """The dialog after the level-done dialog."""
     s = path.read_text(encoding="utf-8")
     include = '{ "include": "ui/%s.json" },' % DIALOG
     if include not in s:
@@ -296,9 +295,6 @@ def add_to_start(path):
         at = s.index(anchor)
         indent = s[s.rindex("\n", 0, at) + 1:at]
         s = s[:at + len(anchor)] + "\n" + indent + include + s[at + len(anchor):]
-    avatars = '"defaultAvatars": ["%s"], ' % AVATAR_ADDRESS
-    s = re.sub(r'"defaultAvatars": \[[^\]]*\], ', "", s)
-    s = s.replace('{ "type": "LiveOpsController", "fields": { ', '{ "type": "LiveOpsController", "fields": { ' + avatars, 1)
     path.write_text(s, encoding="utf-8")
 
 

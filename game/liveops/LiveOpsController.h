@@ -105,13 +105,13 @@ public:
     // The cache and download queue of the rows' pictures; every picture it
     // keeps goes out on Constants::liveOpsAvatarTextureReady. The hosts come
     // from the remote key kAvatarHostsKey (a JSON array of host names) when
-    // it is set, else from `avatarHosts`.
+    // it is set, else from `avatarHosts`; LeaderboardAvatarCache::kSectionSize
+    // downloads run at once.
     static constexpr const char* kAvatarHostsKey = "live_ops_avatar_hosts";
-    std::vector<std::string> defaultAvatars; // sprite addresses of the fallback pictures
+    std::vector<std::string> defaultAvatars{"Sprites/LiveOpsDefaultAvatar"}; // sprite addresses of the fallback pictures
     std::vector<std::string> avatarHosts;
     std::string placeholderAvatarUrl = "avatar://default"; // a player's link that is never fetched
     LeaderboardAvatarCache avatarCache;
-    int sectionsize = LeaderboardAvatarCache::kSectionSize;
     engine::Random avatarRandom = engine::Random::fromTime();
 
     LeaderboardAvatarCache::TexturePtr GetDefaultAvatar();

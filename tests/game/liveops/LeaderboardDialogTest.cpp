@@ -4,6 +4,7 @@
 #include "LeaderboardFixture.h"
 
 #include "game/level/Constants.h"
+#include "game/room/input/InputManager.h"
 
 namespace leaderboard_test {
 namespace {
@@ -131,15 +132,20 @@ TEST_F(LeaderboardDialogTest, TheFinishedBroadcastDuringTheClimbShowsTheFinished
 }
 
 TEST_F(LeaderboardDialogTest, BackWithinTheFirstSecondIsIgnoredAndAClosedEventHandsThePlaceOver) {
+    auto* input = add<game::InputManager>("Input");
     makeDialog();
     setTable(tenWithMeAt(3));
     liveOps->SaveRewards();
     Constants::showLiveOpsFinishedDialog = true;
     open();
     EXPECT_TRUE(collect->activeSelf());
+    input->systemBackButton.raise();
     dialog->CloseButton();
     EXPECT_FALSE(wasClosed(Dialog::LiveOpsLeaderboardDialog));
     run(1.1);
+    input->systemBackButton.raise();
+    EXPECT_TRUE(wasClosed(Dialog::LiveOpsLeaderboardDialog));
+    closed.clear();
     dialog->CollectRewardButtonClicked();
     EXPECT_TRUE(wasClosed(Dialog::LiveOpsLeaderboardDialog));
     EXPECT_TRUE(wasShown(Dialog::LiveOpsRewardDialog));

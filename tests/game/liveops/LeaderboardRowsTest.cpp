@@ -169,6 +169,15 @@ TEST_F(LeaderboardRowsTest, FilledRowsGetTheirPicturesThroughTheControllersQueue
     ASSERT_TRUE(rows[2]->shownPicture());
     EXPECT_EQ(rows[2]->shownPicture()->width(), 4);
     EXPECT_NE(rows[1]->shownPicture(), rows[2]->shownPicture());
+
+    // The remote configuration's hosts win over the controller's own at the next fill.
+    doubles.remoteConfig->values.active[game::LiveOpsController::kAvatarHostsKey] = "[\"cdn.example.org\"]";
+    const std::size_t before = started.size();
+    rows[0]->SetPlayerIcon("https://avatars.example.org/x.png", "px", false, false, true, "x");
+    EXPECT_EQ(started.size(), before);
+    EXPECT_TRUE(log.contains("LiveOps: Failed to download avatar from https://avatars.example.org/x.png"));
+    rows[0]->SetPlayerIcon("https://cdn.example.org/y.png", "py", false, false, true, "y");
+    EXPECT_EQ(started.size(), before + 1);
 }
 
 } // namespace

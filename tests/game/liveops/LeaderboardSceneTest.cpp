@@ -77,6 +77,12 @@ TEST_F(LeaderboardSceneTest, TheDialogFillsItsRowsAndTheLevelDoneDialogShowsItsP
     seconds(0.5);
     EXPECT_FALSE(at(kLevelDone)->activeInHierarchy());
 
+    // Nor does the leaderboard dialog stay open.
+    game::UIManager::Show(DialogIDs::LiveOpsLeaderboardDialog);
+    seconds(0.5);
+    EXPECT_FALSE(at(kBoard)->activeInHierarchy());
+    EXPECT_FALSE(game::UIManager::instance->IsThisDialogActive(DialogIDs::LiveOpsLeaderboardDialog));
+
     seatPlayer();
     game::UIManager::Show(DialogIDs::LiveOpsLeaderboardDialog);
     seconds(0.5);
