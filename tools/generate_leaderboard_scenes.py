@@ -13,8 +13,8 @@ shows the panel beside the dialog's box, "ShowDialogNoLB" the box alone),
 writes that animator's controller and clips, the fallback avatar picture
 (content/sprites/liveops/DefaultAvatar.png, the controller's default
 `defaultAvatars`) and their catalogue entries, and gives
-content/scenes/Start.json the dialog. Rerunnable: generated files are replaced whole, and only those
-objects and entries change in the others.
+content/scenes/Start.json the dialog. Rerunnable: generated files are
+replaced whole, and only those objects and entries change in the others.
 """
 
 import argparse
