@@ -6,6 +6,7 @@ namespace engine {
 
 std::shared_ptr<const Texture> RawImage::mainTexture() const {
     if (renderTexture) return renderTexture->texture();
+    if (picture) return picture;
     if (texture.empty()) return nullptr;
     std::shared_ptr<const SpriteImage> sprite = SpriteSource::resolve(texture);
     return sprite && sprite->hasImage() ? sprite->texture : nullptr;

@@ -33,6 +33,11 @@ void Constants::InitializeLiveOpsTimerEvent() {
     liveOpsTimerInitialized = true;
 }
 
+void Constants::InitializeLiveOpsAvatarTextureReadyEvent() {
+    liveOpsAvatarTextureReady = std::make_shared<LiveOpsAvatarTextureReady>();
+    liveOpsAvatarTextureReadyInitialized = true;
+}
+
 std::string Constants::dirPathCrossPromo() {
     engine::Engine* e = engine::Engine::current();
     std::string data = e ? e->options().dataDir.string() : std::string();

@@ -147,6 +147,8 @@ public:
     static engine::DateTime ReturnCurrentDateTime(); // now, UTC
     // Creates liveOpsTimerEvent and sets liveOpsTimerInitialized.
     static void InitializeLiveOpsTimerEvent();
+    // Creates liveOpsAvatarTextureReady and sets liveOpsAvatarTextureReadyInitialized.
+    static void InitializeLiveOpsAvatarTextureReadyEvent();
     // Folder of cached cross-promotion icons: the data folder + "/IconImages/".
     static std::string dirPathCrossPromo();
 };

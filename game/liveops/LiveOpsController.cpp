@@ -11,9 +11,13 @@
 #include "game/liveops/LiveEventSchedule.h"
 #include "game/liveops/LiveEventTables.h"
 #include "game/ui/UIManager.h"
+#include "engine/render/SpriteSource.h"
 #include "platform/Services.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace game {
 
@@ -42,6 +46,7 @@ const char* const LiveOpsController::kRewardPrefixes[8] = {
 void LiveOpsController::awake() {
     instance = this;
     if (!Constants::liveOpsTimerEvent) Constants::InitializeLiveOpsTimerEvent();
+    setUpAvatars();
 }
 
 void LiveOpsController::onApplicationPause(bool paused) {
@@ -324,6 +329,41 @@ void LiveOpsController::CheckEvent() {
     const std::vector<LiveOpsField> entries = liveOpsSettings.field.liveOpsList;
     for (const LiveOpsField& entry : entries)
         if (entry.eventActive) b->TryActivateLiveOps();
+}
+
+// ---- leaderboard pictures
+
+void LiveOpsController::setUpAvatars() {
+    if (!Constants::liveOpsAvatarTextureReady) Constants::InitializeLiveOpsAvatarTextureReadyEvent();
+    avatarCache.placeholderAvatarUrl = placeholderAvatarUrl;
+    avatarCache.allowedHosts = avatarHosts;
+    avatarCache.onReady = [](const std::string& id, const LeaderboardAvatarCache::TexturePtr& picture) {
+        if (Constants::liveOpsAvatarTextureReady) Constants::liveOpsAvatarTextureReady->raise(id, picture);
+    };
+    std::error_code ec;
+    const std::filesystem::path folder = avatarCache.AvatarPath("").parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (ec) engine::Log::warning(kTag, "LiveOps: cannot make the avatar folder: " + ec.message());
+}
+
+LeaderboardAvatarCache::TexturePtr LiveOpsController::GetDefaultAvatar() {
+    if (defaultAvatars.empty()) return nullptr;
+    const std::string& address = defaultAvatars[static_cast<std::size_t>(avatarRandom.range(0, static_cast<int>(defaultAvatars.size())))];
+    std::shared_ptr<const engine::SpriteImage> sprite = engine::SpriteSource::resolve(address);
+    return sprite && sprite->hasImage() ? sprite->texture : nullptr;
+}
+
+void LiveOpsController::TryDownloadIcon(const std::string& arg, const std::string& id, bool isBot, bool isPlayer,
+                                        bool isLastOne) {
+    // The hosts are read again at each fill, so a newer remote value counts.
+    if (isLastOne) {
+        const platform::RemoteConfig* config = platform::services().remoteConfig.get();
+        avatarCache.allowedHosts = config && config->has(kAvatarHostsKey)
+                                       ? LeaderboardAvatarCache::ParseAllowedHosts(config->getString(kAvatarHostsKey))
+                                       : avatarHosts;
+        avatarCache.placeholderAvatarUrl = placeholderAvatarUrl;
+    }
+    avatarCache.TryDownloadIcon(arg, id, isBot, isPlayer, isLastOne);
 }
 
 } // namespace game

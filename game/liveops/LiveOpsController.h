@@ -16,11 +16,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/util/Random.h"
 #include "game/economy/RewardableItem.h"
+#include "game/liveops/LeaderboardAvatarCache.h"
 #include "game/liveops/LiveOpsData.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -98,7 +101,27 @@ public:
     // The place prefixes of the reward keys, in the order of the settings' lists.
     static const char* const kRewardPrefixes[8];
 
+    // ---- leaderboard pictures
+    // The cache and download queue of the rows' pictures; every picture it
+    // keeps goes out on Constants::liveOpsAvatarTextureReady. The hosts come
+    // from the remote key kAvatarHostsKey (a JSON array of host names) when
+    // it is set, else from `avatarHosts`; LeaderboardAvatarCache::kSectionSize
+    // downloads run at once.
+    static constexpr const char* kAvatarHostsKey = "live_ops_avatar_hosts";
+    std::vector<std::string> defaultAvatars{"Sprites/LiveOpsDefaultAvatar"}; // sprite addresses of the fallback pictures
+    std::vector<std::string> avatarHosts;
+    std::string placeholderAvatarUrl = "avatar://default"; // a player's link that is never fetched
+    LeaderboardAvatarCache avatarCache;
+    engine::Random avatarRandom = engine::Random::fromTime();
+
+    LeaderboardAvatarCache::TexturePtr GetDefaultAvatar();
+    void TryDownloadIcon(const std::string& arg, const std::string& id, bool isBot, bool isPlayer, bool isLastOne);
+    bool IsIconReady(const std::string& id) const { return avatarCache.IsIconReady(id); }
+    LeaderboardAvatarCache::TexturePtr GetTextureFromID(const std::string& id) const { return avatarCache.GetTextureFromID(id); }
+    bool IconHasBeenDownloaded(const std::string& id) const { return avatarCache.IconHasBeenDownloaded(id); }
+
 private:
+    void setUpAvatars();
     void broadcast(int seconds, bool running, bool finished);
     void appendPlace(int place);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Texture.h"
 #include "engine/util/DateTime.h"
 #include "game/GameState.h"
 #include "game/ui/DialogIDs.h"
@@ -29,6 +30,8 @@ enum class SpecialOfferRewardedVideoType { Non_watchers = 0, Backup_offer_Level_
 enum class LiveOpsWorkdayEventState { CanStart = 0, InProgress = 1, ShouldPickUpReward = 2, Finished = 3, Undetermined = 4 };
 // Seconds left, running, finished.
 using CustomEventStructuresLiveOps = engine::Event<int, bool, bool>;
+// A leaderboard picture is ready: player id, picture.
+using LiveOpsAvatarTextureReady = engine::Event<std::string, std::shared_ptr<const engine::Texture>>;
 
 struct LiveOpsStatics {
     bool battlePassEnabled = true;
@@ -78,6 +81,8 @@ struct LiveOpsStatics {
     bool leaderboardOpenedFromLevelDone = false;
     bool leaderboardNewEventFirstOpen = false; // the next leaderboard opening is a new table's first
     SpecialOfferRewardedVideoType rewardedVideoType = SpecialOfferRewardedVideoType::Non_watchers;
+    std::shared_ptr<LiveOpsAvatarTextureReady> liveOpsAvatarTextureReady;
+    bool liveOpsAvatarTextureReadyInitialized = false;
 
     bool operator==(const LiveOpsStatics&) const = default;
 };
@@ -126,6 +131,9 @@ struct LiveOpsConstants {
     static inline std::string& starterPackJsonKey = liveOpsStatics.starterPackJsonKey;
     static inline std::string& special_offer_json_key = liveOpsStatics.special_offer_json_key;
     static inline std::string& tempPackJsonKey = liveOpsStatics.tempPackJsonKey;
+    using LiveOpsAvatarTextureReady = game::LiveOpsAvatarTextureReady;
+    static inline std::shared_ptr<LiveOpsAvatarTextureReady>& liveOpsAvatarTextureReady = liveOpsStatics.liveOpsAvatarTextureReady;
+    static inline bool& liveOpsAvatarTextureReadyInitialized = liveOpsStatics.liveOpsAvatarTextureReadyInitialized;
 };
 
 } // namespace game

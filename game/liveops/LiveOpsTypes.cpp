@@ -8,6 +8,7 @@
 #include "game/liveops/LiveOpsData.h"
 #include "game/liveops/LiveOpsField.h"
 #include "game/liveops/LiveOpsController.h"
+#include "game/liveops/board/LeaderboardTypes.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 
 namespace game {
@@ -85,7 +86,11 @@ void registerLiveOpsTypes() {
         .method("DisableLoader", &LiveOpsController::DisableLoader)
         .method("StartLiveOpsOnLevelStart", &LiveOpsController::StartLiveOpsOnLevelStart)
         .method("LiveOpsButtonClicked", &LiveOpsController::LiveOpsButtonClicked)
-        .method("CollectRewards", &LiveOpsController::CollectRewards);
+        .method("CollectRewards", &LiveOpsController::CollectRewards)
+        .field("defaultAvatars", &LiveOpsController::defaultAvatars)
+        .field("avatarHosts", &LiveOpsController::avatarHosts)
+        .field("placeholderAvatarUrl", &LiveOpsController::placeholderAvatarUrl);
+    registerLeaderboardTypes();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/liveops/FirebaseCustomController.h"
+#include "game/liveops/LiveOpsController.h"
 #include "game/level/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/MixerController.h"
@@ -76,7 +77,7 @@ void DialogInstance::animate(bool show, DialogIDs id) {
     }
     if (auto* animator = frame->getComponent<engine::Animator>()) {
         if (!frame->activeSelf()) frame->setActive(true);
-        animator->setTrigger(!show ? "CloseDialog" : id == DialogIDs::LevelDone ? "ShowDialogNoLB" : "ShowDialog");
+        animator->setTrigger(!show ? "CloseDialog" : id == DialogIDs::LevelDone ? levelDoneTrigger() : "ShowDialog");
         return;
     }
     auto* group = frame->getComponent<engine::CanvasGroup>();
@@ -95,6 +96,12 @@ void DialogInstance::animate(bool show, DialogIDs id) {
     engine::Tweens::fade(*group, 0, kFadeSeconds).setUnscaled(true).onComplete([self] {
         if (DialogInstance* d = self.get(); d && !d->dialogShown_) d->setContentActive(false);
     });
+}
+
+// The level-done dialog opens with the live event's leaderboard panel when the controller allows it.
+const char* DialogInstance::levelDoneTrigger() {
+    const LiveOpsController* liveOps = LiveOpsController::instance.get();
+    return liveOps && liveOps->CanShowLevelDoneLeaderboardDialog() ? "ShowDialogWithLB" : "ShowDialogNoLB";
 }
 
 void DialogInstance::playSound(bool open, DialogIDs id) {

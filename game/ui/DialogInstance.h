@@ -2,8 +2,9 @@
 // One screen or dialog on the dialog bus. It shows itself when showDialog
 // carries its id and hides on closeDialog: the first child of its first
 // child is its content. Animated (playAnimation), the first child's
-// animator gets "ShowDialog" ("ShowDialogNoLB" for the level-done dialog)
-// or "CloseDialog", or, without an animator, its canvas group fades in and
+// animator gets "ShowDialog" (for the level-done dialog "ShowDialogWithLB"
+// when the live event's leaderboard can show, else "ShowDialogNoLB") or
+// "CloseDialog", or, without an animator, its canvas group fades in and
 // out in 0.2 s of real time; otherwise the content is switched at once.
 // Open and close sounds are chosen by id, `toggleObjects` follow it, and
 // with `blockGameplay` the room is blocked while it is shown. The back
@@ -51,6 +52,7 @@ public:
 private:
     static constexpr float kFadeSeconds = 0.2f;
     static void TellAudioShown(DialogIDs id);
+    static const char* levelDoneTrigger();
     static void playSound(bool open, DialogIDs id);
     void setContentActive(bool active);
     void animate(bool show, DialogIDs id);

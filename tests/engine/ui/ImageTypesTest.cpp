@@ -93,5 +93,29 @@ TEST_F(ImageTypesTest, ARawImageShowsARenderTextureThroughItsUvRect) {
     EXPECT_PRED2(same, at(100, 50), kRed);
 }
 
+TEST_F(ImageTypesTest, ARawImageShowsAPictureMadeInCodeOverItsAddress) {
+    sprites["ui/raw"] = Image(2, 2, kWhite);
+    GameObject* canvas = makeCanvas()->gameObject();
+    Placement p;
+    p.anchorMin = p.anchorMax = {0, 0};
+    p.position = {100, 50};
+    p.size = {20, 20};
+    auto* raw = rect("Raw", canvas, p)->addComponent<RawImage>();
+    raw->texture = "ui/raw";
+    raw->picture = Texture::make(Image(1, 1, kBlue));
+    frames();
+    EXPECT_PRED2(same, at(100, 50), kBlue);
+    // A render texture still wins; without the picture the address shows again.
+    auto target = RenderTexture::make(1, 1, FilterMode::Point);
+    target->texture()->image().setPixel(0, 0, kRed);
+    raw->renderTexture = target;
+    frames();
+    EXPECT_PRED2(same, at(100, 50), kRed);
+    raw->renderTexture = nullptr;
+    raw->picture = nullptr;
+    frames();
+    EXPECT_PRED2(same, at(100, 50), kWhite);
+}
+
 } // namespace
 } // namespace ui_test
