@@ -78,7 +78,7 @@ def backup():
 
 
 def prize(n, x, color):
-    return box(n, x, 0, 160, 120, PANEL, [box("Icon", 0, 15, 60, 60, color)])
+    return box(n, x, -25, 160, 100, PANEL, [box("Icon", 0, 0, 60, 60, color)])
 
 
 def prestart():
@@ -87,7 +87,7 @@ def prestart():
     content_text["components"][-1]["fields"]["replaceTexts"] = [{"code": "[level]", "replaceText": ""}]
     content = [label("Title", 0, 240, 800, 70, text(5300), 48, 5300),
                box("RewardPanel", 0, 70, 600, 180, [0.25, 0.22, 0.27, 1], [
-                   label("Caption", 0, 60, 560, 40, text(5312), 28, 5312),
+                   label("Caption", 0, 62, 560, 40, text(5312), 26, 5312),
                    prize("Coins", -180, COIN), prize("Hints", 0, HINT), prize("Skips", 180, SKIP)]),
                content_text,
                named(button("Close", 0, -230, 260, 80, call(name, c, "CloseButton"), 12, "Close", "LiveOpsPreStartClose"),
