@@ -28,6 +28,10 @@ SHOTS = [
     ("reset-progress-dialog.png", "English", ["ResetProgressDialog"]),
     ("no-internet-dialog.png", "English", ["NoInternetDialog"]),
     ("credits-dialog.png", "English", ["CreditsInfoDialog"]),
+    ("live-event-entrance-dialog.png", "English", ["LiveOpsEnteranceDialog"]),
+    ("live-event-backup-dialog.png", "English", ["LiveOpsEnteranceBackupDialog"]),
+    ("live-event-prestart-dialog.png", "English", ["LiveOpsPreStartDialog"]),
+    ("live-event-prestart-dialog-german.png", "German", ["LiveOpsPreStartDialog"]),
     ("help-dialog-japanese.png", "Japanese", ["HelpDialog"]),
 ]
 

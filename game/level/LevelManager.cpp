@@ -21,6 +21,7 @@
 #include "game/room/InteractionController.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/liveops/FirebaseCustomController.h"
+#include "game/liveops/LiveOpsController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/LoadingPanel.h"
@@ -192,6 +193,7 @@ void LevelManager::LoadingFinished() {
     singleLevel->SetAllNotCompleted();
     contentLoaded = true;
     if (soundsLoaded && uiSoundsLoaded) LevelActuallyFullyLoaded();
+    if (LiveOpsController* liveOps = LiveOpsController::instance.get()) liveOps->StartLiveOpsOnLevelStart();
 }
 
 void LevelManager::SoundsForLevelLoaded() {

@@ -18,6 +18,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/hints/HintHandController.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/liveops/LiveOpsController.h"
 #include "game/startup/AddressablesServerController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/story/StoryController.h"
@@ -129,6 +130,7 @@ void LevelOrder::EndLevel(bool skipped) {
         startRoutine(WaitAndShowLevelDoneDialog(0.1f), "WaitAndShowLevelDoneDialog");
     }
     if (!playingTestLevel_) Advance(skipped);
+    if (LiveOpsController* liveOps = LiveOpsController::instance.get()) liveOps->LevelFinished();
     settingsStore().save();
 }
 

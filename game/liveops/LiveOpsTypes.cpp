@@ -11,6 +11,15 @@
 #include "game/liveops/board/LeaderboardTypes.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 
+#include "game/liveops/LiveOpsButtonController.h"
+#include "game/liveops/LiveOpsEnteranceBackupDialog.h"
+#include "game/liveops/LiveOpsEnteranceDialog.h"
+#include "game/liveops/LiveOpsFinishedDialog.h"
+#include "game/liveops/LiveOpsHeldHintsDialog.h"
+#include "game/liveops/LiveOpsPostStartDialog.h"
+#include "game/liveops/LiveOpsPreStartDialog.h"
+#include "game/liveops/LiveOpsRewardDialog.h"
+
 namespace game {
 
 void registerLiveOpsTypes() {
@@ -91,6 +100,50 @@ void registerLiveOpsTypes() {
         .field("avatarHosts", &LiveOpsController::avatarHosts)
         .field("placeholderAvatarUrl", &LiveOpsController::placeholderAvatarUrl);
     registerLeaderboardTypes();
+
+    // The entrance, pre-start and reward dialogs and the menu button.
+    reg.addComponent<LiveOpsHeldHintsDialog, Behaviour>("LiveOpsHeldHintsDialog");
+    reg.addComponent<LiveOpsEnteranceDialog, LiveOpsHeldHintsDialog>("LiveOpsEnteranceDialog")
+        .method("OptInLiveOpsEvent", &LiveOpsEnteranceDialog::OptInLiveOpsEvent)
+        .method("CloseButton", &LiveOpsEnteranceDialog::CloseButton)
+        .method("SetupDialog", &LiveOpsEnteranceDialog::SetupDialog)
+        .method("SetupSpeechBubbleText", &LiveOpsEnteranceDialog::SetupSpeechBubbleText);
+    reg.addComponent<LiveOpsEnteranceBackupDialog, LiveOpsHeldHintsDialog>("LiveOpsEnteranceBackupDialog")
+        .method("OptInLiveOpsEvent", &LiveOpsEnteranceBackupDialog::OptInLiveOpsEvent)
+        .method("CloseButton", &LiveOpsEnteranceBackupDialog::CloseButton);
+    reg.addComponent<LiveOpsPreStartDialog, LiveOpsHeldHintsDialog>("LiveOpsPreStartDialog")
+        .field("contentText", &LiveOpsPreStartDialog::contentText)
+        .field("contentTextId", &LiveOpsPreStartDialog::contentTextId)
+        .method("SetupDialog", &LiveOpsPreStartDialog::SetupDialog)
+        .method("SetupRewards", &LiveOpsPreStartDialog::SetupRewards)
+        .method("TextLocalized", &LiveOpsPreStartDialog::TextLocalized)
+        .method("CloseButton", &LiveOpsPreStartDialog::CloseButton)
+        .method("LiveOpsFinishedEvent", &LiveOpsPreStartDialog::LiveOpsFinishedEvent);
+    reg.addComponent<LiveOpsRewardDialog, Behaviour>("LiveOpsRewardDialog")
+        .field("parts", &LiveOpsRewardDialog::parts)
+        .field("rewardTexts", &LiveOpsRewardDialog::rewardTexts)
+        .method("CloseButton", &LiveOpsRewardDialog::CloseButton);
+    reg.addComponent<LiveOpsPostStartDialog, Behaviour>("LiveOpsPostStartDialog")
+        .method("SetupDialog", &LiveOpsPostStartDialog::SetupDialog)
+        .method("CloseButton", &LiveOpsPostStartDialog::CloseButton);
+    reg.addComponent<LiveOpsFinishedDialog, Behaviour>("LiveOpsFinishedDialog")
+        .method("SetupDialog", &LiveOpsFinishedDialog::SetupDialog)
+        .method("CloseButton", &LiveOpsFinishedDialog::CloseButton);
+    using B = LiveOpsButtonController;
+    reg.addComponent<B, Behaviour>("LiveOpsButtonController")
+        .field("buttonObject", &B::buttonObject)
+        .field("holder", &B::holder)
+        .field("timerHolder", &B::timerHolder)
+        .field("timertext", &B::timertext)
+        .field("badge", &B::badge)
+        .field("badgetext", &B::badgetext)
+        .field("collectRewardHolder", &B::collectRewardHolder)
+        .field("blocker", &B::blocker)
+        .field("analyticsEventControl", &B::analyticsEventControl)
+        .method("LiveEventsButtonClick", &B::LiveEventsButtonClick)
+        .method("Disabled", &B::Disabled)
+        .method("PreStarted", &B::PreStarted)
+        .method("Finished", &B::Finished);
 }
 
 } // namespace game

@@ -29,6 +29,7 @@
 #include "game/ui/MouseHoverController.h"
 #include "game/ui/MoveHintsAndSkipAnimation.h"
 #include "game/ui/NoInternetDialog.h"
+#include "game/ui/ToastOverlay.h"
 #include "game/ui/QuitDialog.h"
 #include "game/ui/ResetProgressDialog.h"
 #include "game/ui/RestartLevelDialog.h"
@@ -221,6 +222,12 @@ void registerUiShellTypes() {
         .method("RegularSkipButtonClicked", &HelpDialog::RegularSkipButtonClicked);
     reg.addComponent<QuitDialog, Behaviour>("QuitDialog").method("YesButton", &QuitDialog::YesButton);
     reg.addComponent<NoInternetDialog, Behaviour>("NoInternetDialog").method("ConnectButton", &NoInternetDialog::ConnectButton);
+    reg.addComponent<ToastOverlay, Behaviour>("ToastOverlay")
+        .field("panel", &ToastOverlay::panel)
+        .field("label", &ToastOverlay::label)
+        .field("seconds", &ToastOverlay::seconds)
+        .method("Show", &ToastOverlay::Show)
+        .method("Hide", &ToastOverlay::Hide);
     reg.addComponent<RestartLevelDialog, Behaviour>("RestartLevelDialog").method("YesButton", &RestartLevelDialog::YesButton);
     reg.addComponent<ResetProgressDialog, Behaviour>("ResetProgressDialog").method("YesButton", &ResetProgressDialog::YesButton);
     reg.addComponent<CreditsDialog, Behaviour>("CreditsDialog")

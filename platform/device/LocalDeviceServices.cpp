@@ -42,7 +42,10 @@ LocalDeviceServices::LocalDeviceServices(const Json& section)
       platform_(profileEnum(section, "platform", PlatformKind::Desktop)),
       version_{profileValue(section, "appVersionCode", 1), profileValue<std::string>(section, "appVersionName", "1.0")} {}
 
-void LocalDeviceServices::showToast(const std::string& text) { engine::Log::info(kTag, "toast: " + text); }
+void LocalDeviceServices::showToast(const std::string& text) {
+    engine::Log::info(kTag, "toast: " + text);
+    if (toastView_) toastView_(text);
+}
 
 void LocalDeviceServices::openSettings(SettingsScreen screen) {
     const char* names[] = {"app details", "Wi-Fi", "storage"};

@@ -8,10 +8,15 @@
 //   "systemMemoryMB" (default the machine's), "osVersion" (default 33),
 //   "platform" Mobile | Desktop (default Desktop),
 //   "appVersionCode" (default 1), "appVersionName" (default "1.0").
-// Toasts, settings screens and moving to the back are log lines.
+// Toasts are log lines and go to the app's toast view when it set one;
+// settings screens and moving to the back are log lines.
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/device/DeviceServices.h"
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace platform {
 
@@ -30,6 +35,10 @@ public:
     AppVersion appVersion() const override { return version_; }
 
     void showToast(const std::string& text) override;
+    // Where the app draws toasts itself: the desktop has no system toasts.
+    // Each toast goes to it on the main thread; an empty view removes it.
+    using ToastView = std::function<void(const std::string& text)>;
+    void setToastView(ToastView view) { toastView_ = std::move(view); }
     void openSettings(SettingsScreen screen) override;
     void moveToBack() override;
 
@@ -43,6 +52,7 @@ private:
     int osVersion_ = 33;
     PlatformKind platform_ = PlatformKind::Desktop;
     AppVersion version_;
+    ToastView toastView_;
 };
 
 } // namespace platform

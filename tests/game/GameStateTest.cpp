@@ -9,6 +9,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionLog.h"
 #include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/liveops/LiveOpsButtonController.h"
 #include "game/offers/OffersStatics.h"
 #include "game/room/input/InputManager.h"
 #include "game/shop/ShopDialogMain.h"
@@ -69,6 +70,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::testing::testingStatics.testIds["door"] = {};
     game::bookStatics.skipNextAppOpenOnResume = true;
     game::wheelStatics.videoReadyForSpin = true;
+    game::LiveOpsButtonController::buttonState = game::LiveOpsButtonState::OptedIn;
     game::ShopDialogMain shop;
     game::ShopDialogMain::instance = &shop;
     game::offersStatics.newSPOfferVideoLoadedEvent.add([] {});

@@ -4,6 +4,7 @@
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/gameadapter/TestGameAdapter.h"
 #include "game/testing/operations/HintOperations.h"
+#include "game/testing/operations/LiveEventOperations.h"
 #include "game/testing/operations/SceneOperations.h"
 #include "game/testing/operations/TestOperations.h"
 #include "game/testing/press/PressByName.h"
@@ -44,6 +45,8 @@ MethodRegistry build() {
     addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
     addNoArgs(r, "FinishKeypad", &TestOperations::FinishKeypad);
     addNoArgs(r, "GetHintTarget", &HintOperations::GetHintTarget);
+    addNoArgs(r, "GetLiveEventTable", &LiveEventOperations::GetLiveEventTable);
+    addNoArgs(r, "RefreshLiveEventTable", &LiveEventOperations::RefreshLiveEventTable);
     addNoArgs(r, "IsMultiSceneActive", &SceneOperations::IsMultiSceneActive);
     addOneText(r, "IsObjectOnCurrentScene", "objectId", &SceneOperations::IsObjectOnCurrentScene);
     addOneText(r, "SwitchSceneForObject", "objectId", &SceneOperations::SwitchSceneForObject);

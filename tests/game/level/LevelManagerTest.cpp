@@ -9,6 +9,7 @@
 #include "game/hints/HintManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
+#include "game/liveops/LiveOpsController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/LoadingPanel.h"
@@ -181,6 +182,26 @@ TEST_F(LevelManagerTest, ContentGoesIntoItsHoldersAndTheLevelSystemsAreSetUp) {
     frames(120);
     EXPECT_EQ(levelsStarted, 1);
     EXPECT_EQ(count(reactionIds, "Level Loaded"), 1);
+}
+
+TEST_F(LevelManagerTest, ALoadedLevelOffersTheLiveEventFromTheSecondLoadOfTheRunOn) {
+    auto* liveOps = add<game::LiveOpsController>("LiveOps");
+    game::LiveOpsField open;
+    open.eventActive = true;
+    open.maxNumberToStartEvent = 1000;
+    liveOps->liveOpsSettings.field.liveOpsList = {open};
+    liveOps->LiveOpsEnabled();
+    store().setInt(game::LiveOpsController::kShownEntranceKey, -1); // not shown for any number yet
+    const auto offered = [&] { return count(dialogs, "show LiveOpsEnteranceDialog"); };
+    load("A1");
+    untilContent();
+    EXPECT_EQ(offered(), 0) << "not at the run's first level";
+    load("A2");
+    untilContent();
+    load("A1");
+    untilContent();
+    EXPECT_EQ(offered(), 1) << "offered at a later load, once for the number";
+    EXPECT_EQ(store().getInt(game::LiveOpsController::kShownEntranceKey, -1), 0);
 }
 
 TEST_F(LevelManagerTest, TheLevelIsFullyLoadedWhenTheLastOfTheThreeFlagsArrives) {

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Writes the live event's small dialogs and its menu button, with placeholder art.
+
+    tools/generate_live_event_dialogs.py [--content content]
+
+Writes content/scenes/ui/LiveOpsEnteranceDialog.json (47),
+LiveOpsEnteranceBackupDialog.json (50), LiveOpsPreStartDialog.json (46) and
+LiveOpsRewardDialog.json (49), each opened by its dialog id, and
+ToastOverlay.json (the game's own toast, on a canvas above the others).
+Texts carry their text ids (5300-5319; English and German are written into
+content/localization). The main menu (content/scenes/ui/MainMenu.json) gets
+the event button "LiveOpsButton" under "LiveOpsButtonRoot", and
+content/scenes/Start.json includes the new scenes; only those objects and
+lines change. Rerunnable: the files are replaced whole.
+"""
+
+import argparse
+import json
+import pathlib
+import re
+
+from generate_pack_dialogs import GOLD, LIGHT, box, button, call, dialog, label, rect, ref
+
+# text id: (English, German)
+TEXTS = {
+    5300: ("Live event", "Live-Event"),
+    5301: ("Join the event, finish levels and climb the leaderboard to win prizes!",
+           "Mach beim Event mit, löse Level und steig in der Rangliste auf, um Preise zu gewinnen!"),
+    5302: ("Join", "Mitmachen"),
+    5303: ("Later", "Später"),
+    5304: ("Are you sure?", "Bist du sicher?"),
+    5305: ("The prizes are waiting for you. Join the event now?", "Die Preise warten auf dich. Jetzt beim Event mitmachen?"),
+    5306: ("No, thanks", "Nein, danke"),
+    5307: ("Reach level [level] to join the live event and win these prizes!",
+           "Erreiche Level [level], um beim Live-Event mitzumachen und diese Preise zu gewinnen!"),
+    5308: ("Your prize", "Dein Preis"),
+    5309: ("Collect", "Einsammeln"),
+    5310: ("Event", "Event"),
+    5311: ("Collect!", "Abholen!"),
+    5312: ("Top prizes", "Hauptpreise"),
+}
+
+COIN, HINT, SKIP = GOLD, [0.6, 0.8, 0.98, 1], [0.7, 0.95, 0.6, 1]
+PANEL = [0.3, 0.26, 0.32, 1]
+
+
+def text(tid):
+    return TEXTS[tid][0]
+
+
+def named(node, name):
+    node["name"] = name
+    return node
+
+
+def entrance():
+    name, c = "LiveOpsEnteranceDialog", "LiveOpsEnteranceDialog"
+    content = [label("Title", 0, 240, 800, 70, text(5300), 48, 5300),
+               box("Trophy", 0, 90, 160, 160, GOLD),
+               label("Text", 0, -50, 860, 120, text(5301), 34, 5301),
+               named(button("Join", -150, -220, 260, 80, call(name, c, "OptInLiveOpsEvent"), 5302, text(5302),
+                            "LiveOpsJoinButton"), "LiveOpsJoinButton"),
+               named(button("Close", 150, -220, 260, 80, call(name, c, "CloseButton"), 5303, text(5303),
+                            "LiveOpsEntranceClose"), "CloseButton")]
+    return dialog(name, "LiveOpsEnteranceDialog", c, {}, content, escape=False)
+
+
+def backup():
+    name, c = "LiveOpsEnteranceBackupDialog", "LiveOpsEnteranceBackupDialog"
+    content = [label("Title", 0, 240, 800, 70, text(5304), 48, 5304),
+               label("Text", 0, 40, 860, 140, text(5305), 34, 5305),
+               named(button("Join", -150, -220, 260, 80, call(name, c, "OptInLiveOpsEvent"), 5302, text(5302),
+                            "LiveOpsBackupJoinButton"), "LiveOpsBackupJoinButton"),
+               named(button("Close", 150, -220, 260, 80, call(name, c, "CloseButton"), 5306, text(5306),
+                            "LiveOpsBackupClose"), "CloseButton")]
+    # The dialog binds the back button itself.
+    return dialog(name, "LiveOpsEnteranceBackupDialog", c, {}, content, escape=False)
+
+
+def prize(n, x, color):
+    return box(n, x, -25, 160, 100, PANEL, [box("Icon", 0, 0, 60, 60, color)])
+
+
+def prestart():
+    name, c = "LiveOpsPreStartDialog", "LiveOpsPreStartDialog"
+    content_text = label("ContentText", 0, -90, 860, 120, text(5307), 34, 5307)
+    content_text["components"][-1]["fields"]["replaceTexts"] = [{"code": "[level]", "replaceText": ""}]
+    content = [label("Title", 0, 240, 800, 70, text(5300), 48, 5300),
+               box("RewardPanel", 0, 70, 600, 180, [0.25, 0.22, 0.27, 1], [
+                   label("Caption", 0, 62, 560, 40, text(5312), 26, 5312),
+                   prize("Coins", -180, COIN), prize("Hints", 0, HINT), prize("Skips", 180, SKIP)]),
+               content_text,
+               named(button("Close", 0, -230, 260, 80, call(name, c, "CloseButton"), 12, "Close", "LiveOpsPreStartClose"),
+                     "CloseButton")]
+    fields = {"contentText": ref("ContentText", "UiText"), "contentTextId": 5307}
+    return dialog(name, "LiveOpsPreStartDialog", c, fields, content, escape=False)
+
+
+def reward():
+    name, c = "LiveOpsRewardDialog", "LiveOpsRewardDialog"
+
+    def part(n, x, color):
+        return box(n, x, 40, 200, 200, PANEL, [box("Icon", 0, 30, 100, 100, color), label("Amount", 0, -60, 180, 50, "", 36)])
+    content = [label("Title", 0, 240, 800, 70, text(5308), 48, 5308),
+               part("Coins", -240, COIN), part("Hints", 0, HINT), part("Skips", 240, SKIP),
+               named(button("Collect", 0, -220, 300, 80, call(name, c, "CloseButton"), 5309, text(5309), "LiveOpsRewardCollect"),
+                     "CloseButton")]
+    fields = {"parts": [ref("Coins"), ref("Hints"), ref("Skips")],
+              "rewardTexts": [ref("Coins/Amount", "UiText"), ref("Hints/Amount", "UiText"), ref("Skips/Amount", "UiText")]}
+    return dialog(name, "LiveOpsRewardDialog", c, fields, content)
+
+
+def toast():
+    """A canvas above the loading screen with the toast's panel, hidden until a toast comes."""
+    base = "UI/ToastCanvas/Toast"
+    panel = box("Panel", 0, -380, 1100, 110, [0.1, 0.1, 0.12, 0.92], [label("Text", 0, 0, 1060, 90, "", 32, 0, LIGHT)])
+    panel["active"] = False
+    panel["components"][0]["fields"].update({"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]})
+    return {"name": "ToastCanvas", "components": [
+        rect(full=True),
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 200}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080],
+                                            "matchWidthOrHeight": 0.5}}],
+        "children": [{"name": "Toast", "components": [rect(full=True), {"type": "ToastOverlay", "fields": {
+            "panel": {"path": base + "/Panel"}, "label": {"path": base + "/Panel/Text", "component": "UiText"}, "seconds": 3.0}}],
+            "children": [panel]}]}
+
+
+def scenes():
+    return {"LiveOpsEnteranceDialog": entrance(), "LiveOpsEnteranceBackupDialog": backup(),
+            "LiveOpsPreStartDialog": prestart(), "LiveOpsRewardDialog": reward(), "ToastOverlay": toast()}
+
+
+MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+ROOT = MENU + "/LiveOpsButtonRoot"
+
+
+def menu_button():
+    """The event button: hidden until the first broadcast; its click is bound by its controller."""
+    b = ROOT + "/LiveOpsButton"
+    node = button("LiveOpsButton", 0, 0, 280, 120, [], 0, "", "LiveOpsButton")
+    node["active"] = False
+    node["components"][1]["fields"]["color"] = [0.35, 0.25, 0.75, 1]
+    frame = box("Frame", 0, 0, 296, 136, [0.95, 0.8, 0.3, 0.35])
+    frame["active"] = False
+    timer = label("Timer", 0, -30, 260, 40, "", 28)
+    timer["active"] = False
+    badge = box("Badge", 125, 50, 50, 50, [0.9, 0.2, 0.2, 1], [label("Count", 0, 0, 50, 50, "1", 28)])
+    badge["active"] = False
+    collect = label("Collect", 0, -30, 260, 40, text(5311), 28, 5311, GOLD)
+    collect["active"] = False
+    node["children"] = [frame, label("Label", 0, 18, 260, 50, text(5310), 32, 5310), timer, badge, collect]
+    fields = {"buttonObject": {"path": b}, "holder": {"path": b + "/Frame"},
+              "timerHolder": {"path": b + "/Timer"}, "timertext": {"path": b + "/Timer", "component": "UiText"},
+              "badge": {"path": b + "/Badge"}, "badgetext": {"path": b + "/Badge/Count", "component": "UiText"},
+              "collectRewardHolder": {"path": b + "/Collect"}}
+    return {"name": "LiveOpsButtonRoot", "components": [rect(800, -80, 296, 136),
+                                                          {"type": "LiveOpsButtonController", "fields": fields}],
+            "children": [node]}
+
+
+def place_menu_button(path):
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    panel = scene["children"][0]["children"][0]
+    panel["children"] = [c for c in panel["children"] if c["name"] != "LiveOpsButtonRoot"]
+    at = next(i for i, c in enumerate(panel["children"]) if c["name"] == "BookBlocker")
+    panel["children"].insert(at, menu_button())
+    path.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+DIALOGS = ["LiveOpsPreStartDialog", "LiveOpsEnteranceDialog", "LiveOpsRewardDialog", "LiveOpsEnteranceBackupDialog"]
+
+
+def include_in_start(path):
+    """The dialogs after the hint dialog of the dialog canvas, the toast canvas before the loading canvas."""
+    lines = path.read_text(encoding="utf-8").split("\n")
+    lines = [l for l in lines if not any('"ui/%s.json"' % n in l for n in DIALOGS + ["ToastOverlay"])]
+    at = next(i for i, l in enumerate(lines) if '"ui/MinigameHintDialog.json"' in l)
+    indent = re.match(r"\s*", lines[at]).group(0)
+    lines[at + 1:at + 1] = [indent + '{ "include": "ui/%s.json" },' % n for n in DIALOGS]
+    canvas = next(i for i, l in enumerate(lines) if '"name": "LoadingCanvas"' in l)
+    opening = canvas - 1  # the loading canvas object's "{" line
+    indent = re.match(r"\s*", lines[opening]).group(0)
+    lines.insert(opening, indent + '{ "include": "ui/ToastOverlay.json" },')
+    path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def write_texts(folder):
+    for column, language in ((0, "English"), (1, "German")):
+        path = folder / (language + ".xml")
+        lines = [l for l in path.read_text(encoding="utf-8").split("\n")
+                 if not any('id="%d"' % tid in l for tid in TEXTS)]
+        at = next(i for i, l in enumerate(lines) if 'id="4202"' in l) + 1
+        lines[at:at] = ['<line size="1.0" id="%d">%s</line>' % (tid, words[column]) for tid, words in TEXTS.items()]
+        path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
+    args = parser.parse_args()
+    for name, scene in scenes().items():
+        with open(args.content / "scenes" / "ui" / (name + ".json"), "w") as f:
+            json.dump(scene, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    place_menu_button(args.content / "scenes" / "ui" / "MainMenu.json")
+    include_in_start(args.content / "scenes" / "Start.json")
+    write_texts(args.content / "localization")
+
+
+if __name__ == "__main__":
+    main()
