@@ -19,7 +19,6 @@
 #include "support/PostgresTestServer.h"
 
 #include <chrono>
-
 #include <functional>
 #include <memory>
 #include <string>
