@@ -57,7 +57,7 @@ public:
     void remove(const std::string& documentPath, std::function<void(StoreStatus)> done) override;
     void serverTime(std::function<void(StoreResult<StoreTime>)> done) override;
 
-    // Calls made whose answers are not yet posted to the main thread.
+    // Calls made whose answers the main thread has not received.
     std::size_t pending() const;
     // Waits until pending() is 0 or `timeout` passes; whether it is 0.
     bool waitUntilAnswered(std::chrono::milliseconds timeout) const;
