@@ -5,6 +5,7 @@
 #include "game/level/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/liveops/LiveOpsController.h"
+#include "game/liveops/RewardParts.h"
 #include "game/ui/UIManager.h"
 
 #include <string>
@@ -14,15 +15,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "LiveOpsReward";
-
-int partIndex(EconomyItemType type) {
-    switch (type) {
-    case EconomyItemType::Coins: return 0;
-    case EconomyItemType::Hints: return 1;
-    case EconomyItemType::Skips: return 2;
-    default: return -1;
-    }
-}
 
 } // namespace
 
@@ -36,20 +28,7 @@ void LiveOpsRewardDialog::onEnable() {
 }
 
 void LiveOpsRewardDialog::SetUpRewards(const RewardableItem& bundle) {
-    for (const auto& part : parts)
-        if (engine::GameObject* o = part.get()) o->setActive(false);
-    for (const RewardableItem::Reward& r : bundle.rewards) {
-        const int i = partIndex(r.itemType);
-        if (i < 0) {
-            engine::Log::warning(kTag, "a reward of another kind is not shown");
-            continue;
-        }
-        const auto at = static_cast<size_t>(i);
-        if (at < rewardTexts.size())
-            if (engine::UiText* text = rewardTexts[at].get()) text->text = std::to_string(r.amount);
-        if (at < parts.size())
-            if (engine::GameObject* o = parts[at].get()) o->setActive(true);
-    }
+    RewardParts::show(bundle, parts, rewardTexts, kTag);
 }
 
 void LiveOpsRewardDialog::CloseButton() { UIManager::Close(DialogIDs::LiveOpsRewardDialog); }
