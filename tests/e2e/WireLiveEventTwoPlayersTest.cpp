@@ -2,7 +2,8 @@
 // wire: each player, a returning player who has done the one level the last
 // event set-up asked for, opens the event from the main menu's button, joins
 // in the entrance dialog, plays Room A1 again for points, and each process's
-// loaded table then holds the other player's points.
+// loaded table then holds the other player's points, which its leaderboard
+// dialog shows on the other player's row.
 //
 // DESKBOUND_TEST_PG names the server (scripts/pg-server.sh starts a private
 // one); the test makes a database of its own for the run and hands it to
@@ -24,6 +25,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,7 +35,7 @@
 namespace {
 
 using nlohmann::json;
-
+namespace fs = std::filesystem;
 
 // A database of its own on the test server, dropped when the test ends.
 class ScratchDatabase {
@@ -71,12 +74,26 @@ private:
     bool made_ = false;
 };
 
+// The shipped device profile with the player's own name on its game services.
+std::string writeProfile(const fs::path& folder, const std::string& playerName) {
+    json profile = json::parse(std::ifstream(std::string(DESKBOUND_SOURCE_DIR) + "/content/config/device-profile.json"));
+    profile["gameServices"]["playerName"] = playerName;
+    const fs::path file = folder / "device-profile.json";
+    std::ofstream(file) << profile.dump(1);
+    return file.string();
+}
+
+// One row of a leaderboard dialog as the driver reads it.
+struct ShownRow {
+    std::string name, points;
+};
+
 // One player: a data folder of a player past the first room's tutorial, the game on it, the driver.
 struct Player {
     explicit Player(std::string who) : name(std::move(who)) {}
 
-    std::string name;
-    TempDir data;
+    std::string name; // also the name the game services sign in with
+    TempDir data, config;
     std::unique_ptr<GameProcess> game;
     std::unique_ptr<driver::CorvaneTestClient> client;
 
@@ -86,6 +103,8 @@ struct Player {
         ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path().string(), "liveOpsNumberToStart", "1", "int"));
         std::vector<std::string> args = shop_wire::gameArgs(data.path().string());
         args.push_back("--all-packs"); // the returning player's next room is on the device
+        args.push_back("--device-profile");
+        args.push_back(writeProfile(config.path(), name));
         game = std::make_unique<GameProcess>(DESKBOUND_GAME_EXE, args);
         const int port = game->waitForTestServerPort(60);
         ASSERT_GT(port, 0) << name;
@@ -143,6 +162,23 @@ struct Player {
             if (me ? row.value("me", false) : row.value("id", "") == id) return row.value("points", -1);
         return -1;
     }
+    // The active rows of the open leaderboard dialog by their row object.
+    std::map<std::string, ShownRow> shownRows() {
+        const std::string board = "/LiveOpsLeaderboardDialog/";
+        std::map<std::string, std::string> texts; // debug path -> shown text
+        for (const auto& o : client->GetObjectTree(10).objects)
+            if (o.active && o.debugPath.find(board) != std::string::npos) texts[o.debugPath] = o.displayText;
+        std::map<std::string, ShownRow> rows;
+        for (const auto& [path, text] : texts) {
+            const std::size_t slash = path.rfind('/');
+            const std::string row = path.substr(0, slash), leaf = path.substr(slash + 1);
+            if (row.substr(row.rfind('/') + 1).rfind("LeaderboardRow", 0) != 0) continue;
+            if (leaf == "Name" || leaf == "AltName") rows[row].name = text;
+            if (leaf == "Points") rows[row].points = text;
+        }
+        return rows;
+    }
+
     std::string myId() {
         const json rows = table();
         if (rows.is_array())
@@ -164,7 +200,7 @@ TEST(WireLiveEventTwoPlayers, EachPlayerSeesTheOthersPointsOnOneServer) {
     ASSERT_EQ(setenv("DESKBOUND_DOCUMENTS_POSTGRES", database.conninfo().c_str(), 1), 0);
 
     // Anna's join makes the table (and the store's schema); Ben's finds it.
-    Player anna("anna"), ben("ben");
+    Player anna("Anna"), ben("Ben");
     ASSERT_NO_FATAL_FAILURE(anna.start());
     ASSERT_NO_FATAL_FAILURE(anna.join());
     ASSERT_NO_FATAL_FAILURE(ben.start());
@@ -195,6 +231,24 @@ TEST(WireLiveEventTwoPlayers, EachPlayerSeesTheOthersPointsOnOneServer) {
     };
     EXPECT_TRUE(seesOther(anna, benId, benPoints)) << "anna's table: " << anna.table().dump();
     EXPECT_TRUE(seesOther(ben, annaId, annaPoints)) << "ben's table: " << ben.table().dump();
+
+    // Each opens the leaderboard and finds the other's row, name and points.
+    const auto showsOther = [](Player& viewer, const Player& other, int points) {
+        viewer.client->CallMethod("TestGameAdapter", "OpenDialog", {"LiveOpsLeaderboardDialog"});
+        std::string seen;
+        const bool shown = viewer.waitFor([&] {
+            seen.clear();
+            for (const auto& [row, shownRow] : viewer.shownRows()) {
+                seen += "[" + shownRow.name + " " + shownRow.points + "] ";
+                if (shownRow.name == other.name && shownRow.points == std::to_string(points) + " pts") return true;
+            }
+            return false;
+        }, 10);
+        EXPECT_TRUE(shown) << viewer.name << "'s leaderboard shows " << seen;
+        viewer.client->CallMethod("TestGameAdapter", "CloseDialog", {"LiveOpsLeaderboardDialog"});
+    };
+    showsOther(anna, ben, benPoints);
+    showsOther(ben, anna, annaPoints);
 
     for (Player* p : {&anna, &ben}) {
         p->client.reset();

@@ -43,7 +43,7 @@ void DummyPlayerLeaderBoard::SetField(int leaderboardCount, int startLeaderboard
     SetTextColors(meColor);
     SetRankText(startLeaderboardIndex);
     points_ = startPoints;
-    if (engine::UiText* t = balansText.get()) t->text = std::to_string(startPoints);
+    ShowText(balansText.get(), std::to_string(startPoints));
 
     startLeaderboardIndexValue = startLeaderboardIndex;
     endLeaderboardIndexValue = endLeaderboardIndex;
@@ -79,7 +79,7 @@ void DummyPlayerLeaderBoard::finish() {
     animate = false;
     SetRankText(endLeaderboardIndexValue);
     points_ = endPointsValue;
-    if (engine::UiText* t = balansText.get()) t->text = std::to_string(points_) + " pts";
+    ShowText(balansText.get(), std::to_string(points_) + " pts");
     setScale(1);
     if (auto* rect = gameObject()->getComponent<engine::RectTransform>())
         rect->anchoredPosition = {rect->anchoredPosition.x, endVerticalPosition};
@@ -92,7 +92,7 @@ void DummyPlayerLeaderBoard::update() {
     // A copy already at its place (nothing to climb) ends at once.
     if (!rect || distanceTotal <= 0) return finish();
     points_ = std::min(endPointsValue, points_ + random.range(randomBottomLimit, randomTopLimit));
-    if (engine::UiText* t = balansText.get()) t->text = std::to_string(points_) + " pts";
+    ShowText(balansText.get(), std::to_string(points_) + " pts");
     const float step = verticalSpeed * engine::Time::deltaTime();
     distanceTraveled += step;
     setScale(1 + 0.3f * std::abs(std::sin(distanceTraveled * std::numbers::pi_v<float> / distanceTotal)));

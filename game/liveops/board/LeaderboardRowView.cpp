@@ -4,6 +4,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/UiText.h"
 #include "game/EngineAccess.h"
+#include "game/testing/ids/CorvaneTestId.h"
 
 #include <algorithm>
 
@@ -16,17 +17,23 @@ bool LeaderboardRowView::FontCovers(const engine::UiText& label, const std::stri
 
 std::string LeaderboardRowView::PlayerName() { return settingsStore().getString("playerName", "Me"); }
 
+void LeaderboardRowView::ShowText(engine::UiText* label, const std::string& text) {
+    if (!label) return;
+    label->text = text;
+    if (auto* id = label->gameObject()->getComponent<testing::CorvaneTestId>()) id->displayText = text;
+}
+
 void LeaderboardRowView::SetPlayerNameText(const std::string& arg) {
     engine::UiText* main = nameText.get();
     engine::UiText* other = alternativeName.get();
     const bool mainDraws = main && (!other || FontCovers(*main, arg));
     if (main) {
         main->gameObject()->setActive(mainDraws);
-        if (mainDraws) main->text = arg;
+        if (mainDraws) ShowText(main, arg);
     }
     if (other) {
         other->gameObject()->setActive(!mainDraws);
-        if (!mainDraws) other->text = arg;
+        if (!mainDraws) ShowText(other, arg);
     }
 }
 
@@ -34,7 +41,7 @@ void LeaderboardRowView::SetRankText(int arg) {
     const int shown = arg < 0 ? -1 : std::min(arg, 3);
     for (std::size_t i = 0; i < medalsObjs.size(); ++i)
         if (engine::GameObject* medal = medalsObjs[i].get()) medal->setActive(static_cast<int>(i) == shown);
-    if (engine::UiText* rank = rankText.get()) rank->text = std::to_string(arg + 1);
+    ShowText(rankText.get(), std::to_string(arg + 1));
 }
 
 void LeaderboardRowView::SetTextColors(const engine::Color& color) {

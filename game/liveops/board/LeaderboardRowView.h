@@ -30,6 +30,8 @@ public:
     static bool FontCovers(const engine::UiText& label, const std::string& text);
     // The stored "playerName", "Me" when none.
     static std::string PlayerName();
+    // Sets the label's text; a test id on the label reads the new text too.
+    static void ShowText(engine::UiText* label, const std::string& text);
 
     void SetPlayerNameText(const std::string& arg);
     // The medal of a 0-based place and its 1-based number.

@@ -35,7 +35,7 @@ void PlayerFieldLeaderBoard::SetRankText(int arg) {
 }
 
 void PlayerFieldLeaderBoard::SetPlayerBalansText(const std::string& arg) {
-    if (engine::UiText* t = balansText.get()) t->text = arg + " pts";
+    ShowText(balansText.get(), arg + " pts");
 }
 
 void PlayerFieldLeaderBoard::SetPlayerIcon(const std::string& arg, const std::string& id, bool isBot, bool isPlayer,

@@ -5,6 +5,7 @@
 
 #include "engine/text/FontLibrary.h"
 #include "game/level/Constants.h"
+#include "game/testing/ids/CorvaneTestId.h"
 
 namespace leaderboard_test {
 namespace {
@@ -46,6 +47,27 @@ TEST_F(LeaderboardRowsTest, ANameTheMainFontCannotDrawGoesToTheFallbackText) {
         EXPECT_EQ(row->nameText->gameObject()->activeSelf(), c.main) << c.name;
         EXPECT_EQ(row->alternativeName->gameObject()->activeSelf(), !c.main) << c.name;
         EXPECT_EQ((c.main ? row->nameText : row->alternativeName)->text, c.name);
+    }
+}
+
+// The test server reads a label's first text unless the label tells it of
+// a new one: a row refilled for another player must not keep the first.
+TEST_F(LeaderboardRowsTest, ARefilledRowsTestIdsReadItsNewTexts) {
+    makeDialog();
+    PlayerFieldLeaderBoard* row = rows[0];
+    std::vector<game::testing::CorvaneTestId*> ids;
+    for (engine::UiText* label : {row->rankText.get(), row->nameText.get(), row->balansText.get()}) {
+        ids.push_back(label->gameObject()->addComponent<game::testing::CorvaneTestId>());
+        ids.back()->displayText = "first";
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::string name = pass ? "Ben" : "Anna";
+        row->SetPlayerNameText(name);
+        row->SetRankText(pass + 4);
+        row->SetPlayerBalansText(std::to_string(100 * (pass + 1)));
+        EXPECT_EQ(ids[0]->displayText, std::to_string(pass + 5));
+        EXPECT_EQ(ids[1]->displayText, name);
+        EXPECT_EQ(ids[2]->displayText, std::to_string(100 * (pass + 1)) + " pts");
     }
 }
 
