@@ -34,6 +34,7 @@ LIGHT = [0.95, 0.9, 0.7, 1]
 DARK = [0.12, 0.1, 0.08, 1]
 ME = [1, 0.82, 0.3, 1]
 MEDALS = [[0.98, 0.8, 0.2, 1], [0.78, 0.8, 0.85, 1], [0.8, 0.5, 0.25, 1], [0.35, 0.32, 0.4, 1]]
+TITLE_TEXT, LOADING_TEXT = 5313, 10  # "Leaderboard", "Loading..."
 
 
 def rect(x=0, y=0, w=0, h=0, full=False, anchor=(0.5, 0.5), pivot=None):
@@ -174,7 +175,7 @@ def leaderboard_dialog():
          for k, (p, c) in enumerate([("Coins", MEDALS[0]), ("Hints", [0.6, 0.8, 0.98, 1]), ("Skips", [0.7, 0.95, 0.6, 1])])],
         active=False)
     content = [
-        text("Title", 0, 440, 600, 70, "Leaderboard", 52, LIGHT),
+        text("Title", 0, 440, 600, 70, "Leaderboard", 52, LIGHT, TITLE_TEXT),
         box("TimerHolder", 0, 350, 360, 56, [0.3, 0.26, 0.32, 1], [text("Timer", 0, 0, 340, 50, "", 34)]),
         scroll_view(ROOT + "/Box", 0, -20, ROW_W + 40, 580, [dummy_layer], bubbles=True),
         button("CollectButton", 0, -430, 320, 80, ROOT, "LiveOpsLeaderBoardDialog", "CollectRewardButtonClicked", "Collect",
@@ -205,10 +206,10 @@ def level_done_panel():
               "timerHolder": ref(base + "/TimerHolder"), "loader": ref(base + "/Loader")}
     p = node("LeaderboardPanel", [rect(700, 0, width, 600), image([0.2, 0.18, 0.22, 1], True),
                                   {"type": "LiveOpsLeaderBoardLevelDone", "fields": fields}], [
-        text("Title", 0, 265, 420, 50, "Leaderboard", 36, LIGHT),
+        text("Title", 0, 265, 420, 50, "Leaderboard", 36, LIGHT, TITLE_TEXT),
         box("TimerHolder", 0, 215, 240, 44, [0.3, 0.26, 0.32, 1], [text("Timer", 0, 0, 220, 40, "", 28)]),
         scroll_view(base, 0, -60, width - 20, 460),
-        box("Loader", 0, -60, width - 20, 460, [0.16, 0.14, 0.18, 1], [text("Label", 0, 0, 300, 60, "Loading...", 30)]),
+        box("Loader", 0, -60, width - 20, 460, [0.16, 0.14, 0.18, 1], [text("Label", 0, 0, 300, 60, "Loading...", 30, LIGHT, LOADING_TEXT)]),
     ], active=False)
     return p
 

@@ -7,7 +7,7 @@ Writes content/scenes/ui/LiveOpsEnteranceDialog.json (47),
 LiveOpsEnteranceBackupDialog.json (50), LiveOpsPreStartDialog.json (46) and
 LiveOpsRewardDialog.json (49), each opened by its dialog id, and
 ToastOverlay.json (the game's own toast, on a canvas above the others).
-Texts carry their text ids (5300-5319; English and German are written into
+Texts carry their text ids (5300-5319, written into every language of
 content/localization). The main menu (content/scenes/ui/MainMenu.json) gets
 the event button "LiveOpsButton" under "LiveOpsButtonRoot", and
 content/scenes/Start.json includes the new scenes; only those objects and
@@ -21,23 +21,107 @@ import re
 
 from generate_pack_dialogs import GOLD, LIGHT, box, button, call, dialog, label, rect, ref
 
-# text id: (English, German)
+# text id: the text in each language (5313 is the leaderboard's title)
+LANGUAGES = ("English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic")
 TEXTS = {
-    5300: ("Live event", "Live-Event"),
+    5300: ("Live event",
+           "Live-Event",
+           "Canlı etkinlik",
+           "Онлайн-событие",
+           "ライブイベント",
+           "限时活动",
+           "حدث مباشر"),
     5301: ("Join the event, finish levels and climb the leaderboard to win prizes!",
-           "Mach beim Event mit, löse Level und steig in der Rangliste auf, um Preise zu gewinnen!"),
-    5302: ("Join", "Mitmachen"),
-    5303: ("Later", "Später"),
-    5304: ("Are you sure?", "Bist du sicher?"),
-    5305: ("The prizes are waiting for you. Join the event now?", "Die Preise warten auf dich. Jetzt beim Event mitmachen?"),
-    5306: ("No, thanks", "Nein, danke"),
+           "Mach beim Event mit, löse Level und steig in der Rangliste auf, um Preise zu gewinnen!",
+           "Etkinliğe katıl, bölümleri bitir ve ödüller kazanmak için sıralamada yüksel!",
+           "Участвуйте в событии, проходите уровни и поднимайтесь в таблице лидеров, чтобы выиграть призы!",
+           "イベントに参加して、レベルをクリアし、ランキングを上がって賞品をゲットしよう！",
+           "参加活动，完成关卡，攀升排行榜赢取奖品！",
+           "انضم إلى الحدث، وأكمل المستويات، وتسلّق لوحة المتصدرين لتفوز بالجوائز!"),
+    5302: ("Join",
+           "Mitmachen",
+           "Katıl",
+           "Участвовать",
+           "参加する",
+           "参加",
+           "انضم"),
+    5303: ("Later",
+           "Später",
+           "Sonra",
+           "Позже",
+           "あとで",
+           "稍后",
+           "لاحقًا"),
+    5304: ("Are you sure?",
+           "Bist du sicher?",
+           "Emin misin?",
+           "Вы уверены?",
+           "本当によろしいですか？",
+           "确定吗？",
+           "هل أنت متأكد؟"),
+    5305: ("The prizes are waiting for you. Join the event now?",
+           "Die Preise warten auf dich. Jetzt beim Event mitmachen?",
+           "Ödüller seni bekliyor. Etkinliğe şimdi katılmak ister misin?",
+           "Призы ждут вас. Присоединиться к событию сейчас?",
+           "賞品があなたを待っています。今すぐイベントに参加しますか？",
+           "奖品正在等着你。现在就参加活动吗？",
+           "الجوائز بانتظارك. هل تنضم إلى الحدث الآن؟"),
+    5306: ("No, thanks",
+           "Nein, danke",
+           "Hayır, teşekkürler",
+           "Нет, спасибо",
+           "いいえ、結構です",
+           "不用了，谢谢",
+           "لا، شكرًا"),
     5307: ("Reach level [level] to join the live event and win these prizes!",
-           "Erreiche Level [level], um beim Live-Event mitzumachen und diese Preise zu gewinnen!"),
-    5308: ("Your prize", "Dein Preis"),
-    5309: ("Collect", "Einsammeln"),
-    5310: ("Event", "Event"),
-    5311: ("Collect!", "Abholen!"),
-    5312: ("Top prizes", "Hauptpreise"),
+           "Erreiche Level [level], um beim Live-Event mitzumachen und diese Preise zu gewinnen!",
+           "Canlı etkinliğe katılmak ve bu ödülleri kazanmak için [level]. seviyeye ulaş!",
+           "Достигните уровня [level], чтобы участвовать в событии и выиграть эти призы!",
+           "レベル[level]に到達すると、ライブイベントに参加してこれらの賞品を獲得できます！",
+           "达到第[level]关即可参加限时活动，赢取这些奖品！",
+           "صِل إلى المستوى [level] لتنضم إلى الحدث المباشر وتفوز بهذه الجوائز!"),
+    5308: ("Your prize",
+           "Dein Preis",
+           "Ödülün",
+           "Ваш приз",
+           "あなたの賞品",
+           "你的奖品",
+           "جائزتك"),
+    5309: ("Collect",
+           "Einsammeln",
+           "Topla",
+           "Забрать",
+           "受け取る",
+           "领取",
+           "استلام"),
+    5310: ("Event",
+           "Event",
+           "Etkinlik",
+           "Событие",
+           "イベント",
+           "活动",
+           "الحدث"),
+    5311: ("Collect!",
+           "Abholen!",
+           "Topla!",
+           "Забрать!",
+           "受け取る！",
+           "领取！",
+           "استلم!"),
+    5312: ("Top prizes",
+           "Hauptpreise",
+           "Büyük ödüller",
+           "Главные призы",
+           "上位の賞品",
+           "头等奖品",
+           "أكبر الجوائز"),
+    5313: ("Leaderboard",
+           "Rangliste",
+           "Sıralama",
+           "Таблица лидеров",
+           "ランキング",
+           "排行榜",
+           "لوحة المتصدرين"),
 }
 
 COIN, HINT, SKIP = GOLD, [0.6, 0.8, 0.98, 1], [0.7, 0.95, 0.6, 1]
@@ -186,7 +270,7 @@ def include_in_start(path):
 
 
 def write_texts(folder):
-    for column, language in ((0, "English"), (1, "German")):
+    for column, language in enumerate(LANGUAGES):
         path = folder / (language + ".xml")
         lines = [l for l in path.read_text(encoding="utf-8").split("\n")
                  if not any('id="%d"' % tid in l for tid in TEXTS)]

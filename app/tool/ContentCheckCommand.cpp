@@ -22,6 +22,8 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/tasks/TaskCollectionCheck.h"
+#include "game/localization/LanguageFile.h"
+#include "game/localization/LocalizeMe.h"
 #include "game/story/script/StoryScript.h"
 
 #include <cmath>
@@ -80,6 +82,7 @@ public:
             bad("catalogue.json", catalogue_.errors()[i], "catalogue.json#" + std::to_string(i));
         for (const ContentLocation& entry : catalogue_.entries()) checkEntry(entry);
         for (const std::string& address : levelLists_) checkLevelList(address);
+        checkTextIds();
     }
 
     size_t badCount() const { return badEntries_.size(); }
@@ -147,6 +150,7 @@ private:
             std::string text;
             if (!engine::AssetReader::readText(file, text, error)) return bad(entry, error);
             if (entry.hasLabel("Story")) checkStoryScript(entry, text);
+            if (entry.hasLabel("Localization")) readLanguage(entry, text);
             return;
         }
         case ContentType::Template:
@@ -204,6 +208,12 @@ private:
                 bad(entry, objectPath(camera->gameObject(), holder) + "/Camera.orthographicSize: " + floatText(size) +
                                " is not a positive finite size");
         }
+        for (game::LocalizeMe* localized : scratch.findObjectsOfType<game::LocalizeMe>(true)) {
+            std::vector<int> ids = localized->textIdsNew;
+            ids.push_back(localized->textId);
+            for (int id : ids)
+                if (id >= 0) usedTexts_.emplace(id, nameOf(entry) + ": " + objectPath(localized->gameObject(), holder));
+        }
         for (game::LevelOrder* order : scratch.findObjectsOfType<game::LevelOrder>(true)) {
             const std::string& list = order->levelList.address;
             if (list.empty()) continue;
@@ -232,6 +242,22 @@ private:
         if (image->width() != header->width || image->height() != header->height)
             bad(entry, file.string() + ": decoded size " + std::to_string(image->width()) + "x" +
                            std::to_string(image->height()) + " differs from the header's");
+    }
+
+    void readLanguage(const ContentLocation& entry, const std::string& xml) {
+        std::string error;
+        std::optional<std::map<std::int32_t, std::string>> texts = game::LanguageFile::read(xml, error);
+        if (!texts) return bad(entry, error);
+        std::set<int>& ids = languages_[nameOf(entry)];
+        for (const auto& [id, text] : *texts) ids.insert(id);
+    }
+
+    // Every text a screen's LocalizeMe shows is in every language file: a
+    // missing one keeps the text of the language shown before.
+    void checkTextIds() {
+        for (const auto& [language, ids] : languages_)
+            for (const auto& [id, where] : usedTexts_)
+                if (!ids.contains(id)) bad(language, "text " + std::to_string(id) + " is missing (shown by " + where + ")");
     }
 
     // A level asset through the game's reader and the set-up's task check.
@@ -299,6 +325,8 @@ private:
     std::set<std::string> badEntries_;
     std::set<std::string> levelLists_;              // addresses, checked after the entries
     std::map<std::string, std::string> levelNames_; // level address -> its levelName
+    std::map<std::string, std::set<int>> languages_; // language file entry -> its text ids
+    std::map<int, std::string> usedTexts_;           // text id -> the first object showing it
 };
 
 } // namespace

@@ -17,7 +17,8 @@ namespace app {
 // read by the game's level reader and their task collections checked as the
 // level set-up does, and level lists (label "LevelList", or named by a
 // LevelOrder) are read by the game's list reader, each named level checked
-// and repeated level names reported. Missing images and sounds are fine
+// and repeated level names reported; language files (label "Localization")
+// must be readable and hold every text id a LocalizeMe of the scenes shows. Missing images and sounds are fine
 // (placeholders, silent clips). Entries of on-demand packs are checked in the
 // packs' source folders.
 //

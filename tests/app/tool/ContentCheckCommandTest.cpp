@@ -132,6 +132,31 @@ TEST(ContentCheck, StoryScriptsAreParsed) {
     EXPECT_EQ(lines(r.out)[0], "bad: Story/German (story/German.txt): line 3: a line before any story of its group");
 }
 
+// Every text a scene's LocalizeMe shows is in every language file.
+TEST(ContentCheck, LanguageFilesHoldEveryTextTheScenesShow) {
+    TempDir dir;
+    writeFile(dir / "catalogue.json", R"({"entries": [
+          {"address": "Start", "file": "scenes/Start.json", "type": "scene"},
+          {"address": "Localization/English", "file": "localization/English.xml", "type": "text", "labels": ["Localization"]},
+          {"address": "Localization/German", "file": "localization/German.xml", "type": "text", "labels": ["Localization"]},
+          {"address": "Localization/Broken", "file": "localization/Broken.xml", "type": "text", "labels": ["Localization"]}]})");
+    writeFile(dir / "scenes/Start.json", R"({"name": "Start", "objects": [{"name": "Menu", "children": [
+          {"name": "Title", "components": [{"type": "LocalizeMe", "fields": {"textId": 7}}]},
+          {"name": "Tips", "components": [{"type": "LocalizeMe", "fields": {"textIdsNew": [8, 9]}}]}]}]})");
+    writeFile(dir / "config/app.json", R"({"startScene": "Start"})");
+    writeFile(dir / "localization/English.xml", R"(<root><line id="7">Title</line><line id="8">A</line><line id="9">B</line></root>)");
+    writeFile(dir / "localization/German.xml", R"(<root><line id="7">Titel</line><line id="9">B</line></root>)");
+    writeFile(dir / "localization/Broken.xml", "<root><line id=\"7\">");
+    Result r = check(dir.path());
+    EXPECT_EQ(r.code, 1);
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_EQ(out[0].rfind("bad: Localization/Broken (localization/Broken.xml): ", 0), 0u) << r.out;
+    EXPECT_EQ(out[1], "bad: Localization/German (localization/German.xml): text 8 is missing (shown by Start (scenes/Start.json): "
+                      "Menu/Tips)");
+    EXPECT_EQ(out[2], "content check: 5 entries, 2 bad");
+}
+
 TEST(ContentCheck, MissingCatalogueFails) {
     TempDir dir;
     Result r = check(dir.path());
