@@ -12,8 +12,10 @@ back "StartUp", which starts inactive. Rerunnable.
 import argparse
 import json
 import pathlib
-import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from scene_edit import add_include  # noqa: E402
 
 # Text ids of content/localization (5500-5514).
 ENGAGEMENT_TEXTS = [5500, 5501, 5502, 5503, 5504, 5505]
@@ -107,18 +109,6 @@ def write(path, document):
     text = json.dumps(document, indent=1, ensure_ascii=False) + "\n"
     if not path.exists() or path.read_text(encoding="utf-8") != text:
         path.write_text(text, encoding="utf-8")
-
-
-def add_include(start, after, line):
-    """Adds `line` after the include line of `after` once; returns the text."""
-    if line in start:
-        return start
-    anchor = re.search(r'^(\s*)\{ "include": "' + re.escape(after) + r'" \},?\n', start, re.M)
-    if not anchor:
-        sys.exit(f"Start.json: no include of {after} to place {line} after")
-    entry = anchor.group(0)
-    comma = "," if entry.rstrip().endswith(",") else ""
-    return start.replace(entry, entry.rstrip("\n").rstrip(",") + ",\n" + anchor.group(1) + line + comma + "\n", 1)
 
 
 def update_loading(path):
