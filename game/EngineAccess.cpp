@@ -1,6 +1,7 @@
 #include "game/EngineAccess.h"
 
 #include "engine/Engine.h"
+#include "engine/content/AssetReader.h"
 #include "engine/log/Log.h"
 #include "game/CoreStatics.h"
 
@@ -21,6 +22,27 @@ engine::SettingsStore& settingsStore() {
 engine::Catalogue* catalogue() {
     engine::Engine* e = engine::Engine::current();
     return e ? &e->content() : nullptr;
+}
+
+std::optional<std::string> readContentText(const std::string& address, std::string& error) {
+    engine::Engine* e = engine::Engine::current();
+    if (!e) {
+        error = "no engine";
+        return std::nullopt;
+    }
+    const engine::ContentLocation* entry = e->content().find(address);
+    if (!entry) {
+        error = "no content entry " + address;
+        return std::nullopt;
+    }
+    std::filesystem::path file = e->content().resolve(*entry, &error);
+    if (file.empty()) {
+        if (error.empty()) error = address + " names no file";
+        return std::nullopt;
+    }
+    std::string text;
+    if (!engine::AssetReader::readText(file, text, error)) return std::nullopt;
+    return text;
 }
 
 } // namespace game

@@ -4,6 +4,9 @@
 #include "engine/content/Catalogue.h"
 #include "engine/services/SettingsStore.h"
 
+#include <optional>
+#include <string>
+
 namespace game {
 
 // The running engine's settings store. Without a running engine: a store in
@@ -12,5 +15,9 @@ engine::SettingsStore& settingsStore();
 
 // The running engine's content catalogue, or null without a running engine.
 engine::Catalogue* catalogue();
+
+// The text of a content entry read at once (a built-in resource); nullopt
+// with `error` set when there is no engine, no such entry or no readable file.
+std::optional<std::string> readContentText(const std::string& address, std::string& error);
 
 } // namespace game

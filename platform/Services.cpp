@@ -7,6 +7,7 @@
 #include "platform/consent/LocalConsent.h"
 #include "platform/device/LocalCursor.h"
 #include "platform/device/LocalDeviceServices.h"
+#include "platform/device/LocalIconScheduler.h"
 #include "platform/device/LocalLinks.h"
 #include "platform/device/LocalNativeDialog.h"
 #include "platform/device/LocalShareSheet.h"
@@ -37,7 +38,8 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<GameServices, LocalGameServices>(s.gameServices, p.section("gameServices"), f.dataDir);
     fill<PackDelivery, LocalPackDelivery>(s.packs, p.section("packs"), f.dataDir);
     fill<Consent, LocalConsent>(s.consent, p.section("consent"), f.dataDir);
-    fill<Notifications, LocalNotifications>(s.notifications, p.section("notifications"), f.dataDir);
+    fill<Notifications, LocalNotifications>(s.notifications, p.section("notifications"), f.dataDir,
+                                            std::function<long long()>(), session.windowShown);
     fill<RemoteConfig, LocalRemoteConfig>(s.remoteConfig, p.section("remoteConfig"), f.contentDir, f.dataDir);
     fill<DeviceServices, LocalDeviceServices>(s.device, p.section("device"));
     fill<Vibration, LocalVibration>(s.vibration);
@@ -46,6 +48,7 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<StoreReview, LocalStoreReview>(s.review, p.section("review"));
     fill<NativeDialog, LocalNativeDialog>(s.dialog, p.section("dialog"));
     fill<Cursor, LocalCursor>(s.cursor);
+    fill<IconScheduler, LocalIconScheduler>(s.icons, p.section("iconScheduler"), f.dataDir);
     fill<Attribution, LocalAttribution>(s.attribution, p.section("attribution"), f.dataDir);
     fill<AnalyticsSink, LocalAnalyticsSink>(s.audience, p.section("audience"), f.dataDir, "audience.jsonl");
     if (!s.documents) s.documents = DocumentStoreFactory::fromProfile(p.section("documents"), f.dataDir);

@@ -13,6 +13,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/device/Cursor.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/IconScheduler.h"
 #include "platform/device/Links.h"
 #include "platform/device/NativeDialog.h"
 #include "platform/device/ShareSheet.h"
@@ -59,6 +60,7 @@ struct Services {
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<AnalyticsSink> audience; // the ad-audience analytics service
     std::shared_ptr<DocumentStore> documents; // the shared cloud document store
+    std::shared_ptr<IconScheduler> icons;      // the launcher-icon scheduler
 
     // The local implementations, each reading its profile section.
     static Services local(const DeviceProfile& profile, const ServiceFolders& folders,

@@ -13,6 +13,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev
   libharfbuzz-bin libfribidi-bin
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  libdbus-1-dev
 )
 
 missing=()

@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from generate_download_dialogs import AMBER, CLICK, CREAM, INK, button, call, dialog, rect, text, write  # noqa: E402
+from scene_edit import add_include  # noqa: E402
 
 GAME_CANVAS = "UI/GameCanvas"
 DIALOG_CANVAS = "UI/DialogCanvas"
@@ -97,18 +98,6 @@ def offer_dialog():
         button("NoThanks", "No, thanks", NO_THANKS, (220, -170), [call(panel, OFFER, "BackButton")],
                test_id="RemoveBannerCloseButton"),
     ])
-
-
-def add_include(start, after, line):
-    """Adds `line` after the include line of `after` once; returns the text."""
-    if line in start:
-        return start
-    anchor = re.search(r'^(\s*)\{ "include": "' + re.escape(after) + r'" \},?\n', start, re.M)
-    if not anchor:
-        sys.exit(f"Start.json: no include of {after} to place {line} after")
-    entry = anchor.group(0)
-    comma = "," if entry.rstrip().endswith(",") else ""
-    return start.replace(entry, entry.rstrip("\n").rstrip(",") + ",\n" + anchor.group(1) + line + comma + "\n", 1)
 
 
 def write_texts(localization):

@@ -34,7 +34,8 @@ std::string formatRate(double fps) {
 std::string AppOptions::usage() {
     return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
            "[--screenshot FILE.png] [--device-profile FILE] [--test-server[=PORT]] "
-           "[--test-server-address ADDR] [--cheats] [--pack-source DIR|URL] [--all-packs]\n";
+           "[--test-server-address ADDR] [--cheats] [--pack-source DIR|URL] [--all-packs] "
+           "[--opened-from-notification ID]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
@@ -89,6 +90,10 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         } else if (a == "--test-server-address") {
             if (!value(v) || v.empty()) return fail("--test-server-address needs an IPv4 address");
             o.testServerAddress = v;
+        } else if (a == "--opened-from-notification") {
+            int id = 0;
+            if (!value(v) || !parseNumber(v, id)) return fail("--opened-from-notification needs a notification id, got '" + v + "'");
+            o.openedFromNotification = id;
         } else if (a == "--device-profile") {
             if (!value(v) || v.empty()) return fail("--device-profile needs a file");
             o.deviceProfile = v;

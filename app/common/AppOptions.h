@@ -30,6 +30,9 @@ struct AppOptions {
     // --all-packs (or $DESKBOUND_ALL_PACKS=1): every pack counts as on the
     // device, its rooms read from the content folder (dev and test runs).
     bool allPacks = false;
+    // --opened-from-notification ID: the app starts as if the player tapped
+    // notification ID (written to the data folder for the notification stand-in).
+    std::optional<int> openedFromNotification;
     bool help = false;
 
     // Parses argv (without the program name). On error (an unknown option, a

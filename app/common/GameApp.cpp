@@ -21,6 +21,7 @@
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
+#include "platform/notifications/LocalNotifications.h"
 
 #include <SDL.h>
 
@@ -56,6 +57,11 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
                                         ? options_.contentDir / "config" / "device-profile.json"
                                         : options_.deviceProfile;
     profile_ = platform::DeviceProfile::load(profile);
+    if (options_.openedFromNotification && !options_.dataDir.empty()) {
+        std::string error;
+        if (!platform::LocalNotifications::writeOpeningIntent(options_.dataDir, *options_.openedFromNotification, &error))
+            engine::Log::error(kTag, "the opening notification is not kept: " + error);
+    }
     services_ = platform::Services::local(profile_,
                                           {options_.dataDir, options_.contentDir}, {window_ != nullptr});
     servicesScope_ = std::make_unique<platform::ServicesScope>(services_);

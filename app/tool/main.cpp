@@ -1,6 +1,7 @@
 // deskbound-tool: small command-line helpers around a data folder and the content.
 #include "app/tool/AnalyticsCommand.h"
 #include "app/tool/ContentCheckCommand.h"
+#include "app/tool/NotificationsCommand.h"
 #include "app/tool/SaveCommand.h"
 #include "app/tool/SettingsCommand.h"
 
@@ -14,7 +15,8 @@ int usage() {
     std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n"
                  "       deskbound-tool content check --content DIR\n"
                  "       deskbound-tool analytics tail --data DIR [--lines N]\n"
-                 "       deskbound-tool save show|check FILE\n";
+                 "       deskbound-tool save show|check FILE\n"
+                 "       deskbound-tool notifications list|icons --data DIR\n";
     return 2;
 }
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     if (command == "settings") return app::runSettingsCommand(rest, std::cout, std::cerr);
     if (command == "analytics") return app::runAnalyticsCommand(rest, std::cout, std::cerr);
     if (command == "save") return app::runSaveCommand(rest, std::cout, std::cerr);
+    if (command == "notifications") return app::runNotificationsCommand(rest, std::cout, std::cerr);
     if (command == "content") {
         if (rest.size() == 3 && rest[0] == "check" && rest[1] == "--content")
             return app::runContentCheck(rest[2], std::cout, std::cerr);

@@ -26,6 +26,7 @@
 #include "platform/Services.h"
 
 #include "engine/services/SettingsStore.h"
+#include "game/startup/notifications/NotificationsManager.h"
 
 #include <algorithm>
 
@@ -289,6 +290,7 @@ void AdsManager::ShowInterstitial(Location location) {
         engine::Log::info(kTag, "interstitial blocked at " + engine::enumName(location));
         return;
     }
+    if (NotificationsManager* notifications = NotificationsManager::instance.get()) notifications->SetSkipNextNotif();
     if (Preloaded(location)) {
         AdsPreloadingController::Instance->TryToLoadAndShowAd(location);
         return;
@@ -298,7 +300,9 @@ void AdsManager::ShowInterstitial(Location location) {
 }
 
 void AdsManager::ShowInterstitial(const PlacementPtr& placement) {
-    if (placement) placement->TryAndShowInterstitial();
+    if (!placement) return;
+    if (NotificationsManager* notifications = NotificationsManager::instance.get()) notifications->SetSkipNextNotif();
+    placement->TryAndShowInterstitial();
 }
 
 bool AdsManager::IsInterstitialAvailable(Location location) const {

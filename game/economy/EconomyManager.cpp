@@ -17,6 +17,7 @@
 #include "game/shop/CoinsShopCard.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
+#include "game/startup/notifications/NotificationsManager.h"
 
 #include <algorithm>
 
@@ -426,6 +427,7 @@ void EconomyManager::RefreshInventoryAfterSave() {
 }
 
 bool EconomyManager::PurchaseItem(const PurchasableItem& item) {
+    if (NotificationsManager* notifications = NotificationsManager::instance.get()) notifications->SetSkipNextNotif();
     switch (item.purchaseType) {
     case Pay::Consumable:
     case Pay::NonConsumable:

@@ -5,6 +5,7 @@
 #include "game/economy/RewardableItem.h"
 #include "game/economy/ResultDialogRows.h"
 #include "game/ui/UIManager.h"
+#include "game/startup/notifications/NotificationsManager.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void RewardDialog::CollectButton() {
         economy->RewardItem(*bundle, "free", "level_complete");
     }
     UIManager::Close(DialogIDs::RewardDialog);
+    if (NotificationsManager* notifications = NotificationsManager::instance.get()) notifications->RewardDialogClosed();
 }
 
 } // namespace game

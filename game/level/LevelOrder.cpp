@@ -27,6 +27,7 @@
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
+#include "game/startup/IconWorkLifecycle.h"
 
 #include <algorithm>
 #include <set>
@@ -103,6 +104,7 @@ void LevelOrder::LevelFinishedReaction(std::string reactionId, CompletionType ty
         startRoutine(WaitAndFinishLevel(aquarium ? 2.5f : 2.9f), "WaitAndFinishLevel");
         return;
     }
+    if (IconWorkLifecycle* icons = IconWorkLifecycle::instance.get()) icons->UserPassedLevelTrigger();
     EndLevel(skip);
 }
 

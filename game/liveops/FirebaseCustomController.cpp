@@ -16,6 +16,7 @@
 #include "game/economy/MyIAPManager.h"
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/testing/cheats/CheatAccess.h"
+#include "game/startup/IconWorkLifecycle.h"
 #include "platform/Services.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
 
@@ -208,6 +209,8 @@ void FirebaseCustomController::readSwitches(const platform::RemoteConfig& values
     if (values.has("ua_ads_revenue_treshold"))
         TaiChiController::SetRemoteThresholdCents(static_cast<std::int64_t>(values.getNumber("ua_ads_revenue_treshold")));
     if (values.has("analytics_test_version")) AnalyticsConstants::testVersionName = values.getString("analytics_test_version");
+    // The launcher-icon timing document.
+    if (IconWorkLifecycle* icons = IconWorkLifecycle::instance.get()) icons->LoadFromJson(values.getString("icon_changer_values"));
 }
 
 void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& values) {

@@ -4,6 +4,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
 #include "engine/log/Log.h"
+#include "game/EngineAccess.h"
 #include "engine/text/FontLibrary.h"
 #include "game/localization/LanguageFile.h"
 
@@ -49,24 +50,7 @@ void ScriptableTextContainer::onDestroy() {
 
 std::optional<std::string> ScriptableTextContainer::read(const std::string& address, std::string& error) const {
     if (readFile) return readFile(address, error);
-    engine::Engine* e = engine::Engine::current();
-    if (!e) {
-        error = "no engine";
-        return std::nullopt;
-    }
-    const engine::ContentLocation* entry = e->content().find(address);
-    if (!entry) {
-        error = "no content entry " + address;
-        return std::nullopt;
-    }
-    std::filesystem::path file = e->content().resolve(*entry, &error);
-    if (file.empty()) {
-        if (error.empty()) error = address + " names no file";
-        return std::nullopt;
-    }
-    std::string text;
-    if (!engine::AssetReader::readText(file, text, error)) return std::nullopt;
-    return text;
+    return readContentText(address, error);
 }
 
 bool ScriptableTextContainer::LoadTextFromXMLString(std::string_view languageName) {

@@ -5,6 +5,7 @@
 // StartupConstants). Main thread only; resetGameState puts each back to the value
 // written here.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
@@ -27,6 +28,13 @@ class SteamAchievements;
 class SteamHighscoreUIScript;
 class CustomAppleGameCenterController;
 class CustomHuaweiGameCenterController;
+class NotificationsManager;
+class Emojis;
+class LocalizationManager;
+class CustomDialogBridge;
+class DeviceAnalyzerManager;
+class GPlayAppReview;
+class IconWorkLifecycle;
 
 enum class PlatformType { GooglePlay = 0, IOS = 1, Huawei = 2, Steam = 3, Pro = 4 };
 
@@ -68,6 +76,22 @@ struct StartupStatics {
     std::string campaignName = "Unknown"; // AttributionController
     bool conversionSet = false;           // AttributionController
     bool fetchDataAsyncAAF = false;       // AttributionController: a remote fetch is asked for
+
+    // Notifications, consent-step texts, device tier, review, launcher icon.
+    engine::Handle<NotificationsManager> notificationsManager;
+    engine::Handle<Emojis> emojisInstance;
+    int numberOfScheduledNotifications = 0; // NotificationsManager
+    bool serial_rewards = false;            // NotificationsManager
+    engine::Handle<LocalizationManager> consentLocalizationManager;
+    bool systemLangDetected = false; // LocalizationManager
+    int systemDeviceLang = 0;        // LocalizationManager::_SystemDeviceLang
+    engine::Event<> localizeUITexts; // LocalizationManager::LocalizeUITexts
+    engine::Handle<CustomDialogBridge> customDialogBridge;
+    engine::Handle<DeviceAnalyzerManager> deviceAnalyzerManager;
+    int qualityLevel = 2;               // DeviceAnalyzerManager: the quality level in force
+    float renderResolutionFactor = 1;   // DeviceAnalyzerManager: render size over screen size
+    engine::Handle<GPlayAppReview> gPlayAppReview;
+    engine::Handle<IconWorkLifecycle> iconWorkLifecycle;
 
     bool operator==(const StartupStatics&) const = default;
 };

@@ -45,6 +45,7 @@
 #include "game/startup/pc/SteamHighscoreUIScript.h"
 #include "game/startup/pc/SteamLeaderboardSlotScript.h"
 #include "game/startup/save/SaveTypes.h"
+#include "game/startup/notifications/NotificationTypes.h"
 
 namespace game {
 
@@ -192,6 +193,7 @@ void registerStartupTypes() {
     registerGameServicesTypes(reg);
     registerPcTypes(reg);
     registerSaveTypes(reg);
+    registerNotificationTypes(reg);
     reg.addComponent<AssetManagementPlayDeliveryController, Behaviour>("AssetManagementPlayDeliveryController")
         .field("externalGroupLabels", &AssetManagementPlayDeliveryController::externalGroupLabels)
         .field("totalSizeMB", &AssetManagementPlayDeliveryController::totalSizeMB)

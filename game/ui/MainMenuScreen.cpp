@@ -21,6 +21,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/NumberedLabel.h"
 #include "game/ui/UIManager.h"
+#include "game/startup/notifications/NotificationsManager.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -86,6 +87,11 @@ void MainMenuScreen::start() {
     }
 }
 
+void MainMenuScreen::onApplicationPause(bool paused) {
+    if (paused) return;
+    if (NotificationsManager* notifications = NotificationsManager::instance.get()) notifications->CheckRewardedNotification();
+}
+
 void MainMenuScreen::onEnable() {
     setShown(battlePassButton, Constants::battlePassEnabled);
     CheckSpecialOffer();
@@ -94,6 +100,7 @@ void MainMenuScreen::onEnable() {
     FadeInLevels();
     RefreshLevelName();
     playButtonHintAllowed_ = true;
+    if (NotificationsManager* notifications = NotificationsManager::instance.get()) notifications->CheckRewardedNotification();
     if (firstEnable_) {
         if (SoundManager* sounds = SoundManager::instance.get()) sounds->MainMenuStarted();
         firstEnable_ = false;

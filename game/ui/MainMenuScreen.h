@@ -58,6 +58,8 @@ public:
     void start() override;
     void onEnable() override;
     void onDisable() override;
+    // Coming back: the notification that opened the app may grant its reward.
+    void onApplicationPause(bool paused) override;
     void onDestroy() override;
     void update() override;
 

@@ -9,6 +9,7 @@
 #include "platform/doubles/CursorDouble.h"
 #include "platform/doubles/DeviceServicesDouble.h"
 #include "platform/doubles/GameServicesDouble.h"
+#include "platform/doubles/IconSchedulerDouble.h"
 #include "platform/doubles/LinksDouble.h"
 #include "platform/doubles/NativeDialogDouble.h"
 #include "platform/doubles/NotificationsDouble.h"
@@ -46,6 +47,7 @@ public:
     // The local backend records what it is told, in memory here.
     std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>(Json(), std::filesystem::path());
     std::shared_ptr<AnalyticsSinkDouble> audience = std::make_shared<AnalyticsSinkDouble>();
+    std::shared_ptr<IconSchedulerDouble> icons = std::make_shared<IconSchedulerDouble>();
 
 private:
     Services set_;

@@ -77,3 +77,46 @@ TEST_F(LocalNotificationsTest, PermissionAndTheOpeningNotificationComeFromThePro
     platform::LocalNotifications opened = make(Json::parse(R"({"openedFrom": 103})"));
     EXPECT_EQ(opened.openedFrom(), 103);
 }
+
+TEST_F(LocalNotificationsTest, TheOpeningIntentFileGivesTheTappedNotificationUntilCleared) {
+    {
+        platform::LocalNotifications n = make();
+        n.schedule({117, "Coins", "Free coins", now + 300});
+    }
+    std::string error;
+    ASSERT_TRUE(platform::LocalNotifications::writeOpeningIntent(dataDir(), 117, &error)) << error;
+    platform::LocalNotifications opened = make(Json::parse(R"({"openedFrom": 103})"));
+    ASSERT_TRUE(opened.openingIntent());
+    EXPECT_EQ(*opened.openingIntent(), (platform::OpeningIntent{117, now + 300})) << "the file wins over the profile";
+    opened.clearOpeningIntent();
+    EXPECT_FALSE(opened.openingIntent());
+    EXPECT_FALSE(fs::exists(dataDir() / platform::LocalNotifications::kIntentFile));
+    EXPECT_FALSE(make().openingIntent()) << "cleared for the next start too";
+
+    // An intent for a notification the schedule no longer holds has no fire time.
+    ASSERT_TRUE(platform::LocalNotifications::writeOpeningIntent(dataDir(), 101));
+    EXPECT_EQ(*make().openingIntent(), (platform::OpeningIntent{101, 0}));
+
+    // A broken intent file is logged, removed and read as none.
+    ASSERT_TRUE(engine::writeFileAtomic(dataDir() / platform::LocalNotifications::kIntentFile, "{\"id\": \"x\""));
+    log.clear();
+    EXPECT_FALSE(make().openingIntent());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not an opening intent"));
+    EXPECT_FALSE(fs::exists(dataDir() / platform::LocalNotifications::kIntentFile));
+}
+
+TEST_F(LocalNotificationsTest, WithoutASessionBusDueNotificationsStayInTheSchedule) {
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string address = saved ? saved : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    log.clear();
+    platform::LocalNotifications n(Json::object(), dataDir(), [this] { return now; }, true);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "no session bus"));
+    n.registerChannel({"sallowmere", "Sallowmere", "Generic notifications", 4, 0});
+    EXPECT_EQ(n.channel()->id, "sallowmere");
+    n.schedule({100, "t", "x", now - 1});
+    n.showDue();
+    EXPECT_EQ(n.status(100), NotificationStatus::Delivered);
+    EXPECT_EQ(n.scheduled().size(), 1u);
+    if (saved) setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+}

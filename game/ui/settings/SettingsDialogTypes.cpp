@@ -26,7 +26,9 @@ void registerSettings(engine::TypeRegistry& reg) {
         .field("packageName", &GameDetails::packageName)
         .field("privacyUrl", &GameDetails::privacyUrl)
         .field("moreGamesUrl", &GameDetails::moreGamesUrl)
-        .field("feedbackUrl", &GameDetails::feedbackUrl);
+        .field("feedbackUrl", &GameDetails::feedbackUrl)
+        .field("creditsUrl", &GameDetails::creditsUrl)
+        .field("shareShortLink", &GameDetails::shareShortLink);
     reg.addComponent<F, engine::Behaviour>("FullSettingsDialog")
         .field("gameDetails", &F::gameDetails)
         .field("soundOn", &F::soundOn)
