@@ -152,8 +152,8 @@ def track(name, done_field, tag):
     """The scroll view and its content: the field the dialog copies, the marker last."""
     scroll = CANVAS + name + "/Frame/Panel/Box/Scroll"
     content = scroll + "/Track"
-    marker = box("Marker", STEP / 2, 250, 60, 40, [0.9, 0.25, 0.2, 1])
-    marker["components"][0] = anchored_left(STEP / 2, 250, 60, 40)
+    marker = box("Marker", STEP / 2, 296, 60, 24, [0.9, 0.25, 0.2, 1])
+    marker["components"][0] = anchored_left(STEP / 2, 296, 60, 24)
     marker["components"].append({"type": "Animator"})
     width = STEP
     fields = [field(content, 0, done_field, tag)]

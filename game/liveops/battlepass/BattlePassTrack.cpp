@@ -91,10 +91,39 @@ void BattlePassTrack::ScrollTo(engine::ScrollRect* scrollRect, const engine::Rec
 
 void BattlePassTrack::PlaceMarker(engine::GameObject* marker, const BattlePassField* field) {
     if (!marker || !field) return;
+    setMarkerX(marker, markerXOver(marker, field));
+}
+
+namespace {
+// The marker's rect when it and the field share the track's rect layout.
+engine::RectTransform* laidOut(const engine::GameObject* marker, const engine::GameObject* field) {
+    auto* rect = marker->getComponent<engine::RectTransform>();
+    return rect && field && field->parent() == marker->parent() && field->getComponent<engine::RectTransform>() ? rect : nullptr;
+}
+} // namespace
+
+float BattlePassTrack::markerX(const engine::GameObject* marker) {
+    if (const auto* rect = marker->getComponent<engine::RectTransform>()) return rect->anchoredPosition.x;
+    return marker->transform().position().x;
+}
+
+float BattlePassTrack::markerXOver(const engine::GameObject* marker, const BattlePassField* field) {
     const engine::GameObject* at = field->lockedPosition.get();
-    if (!at) at = field->gameObject();
+    if (laidOut(marker, field->gameObject())) {
+        float x = field->gameObject()->getComponent<engine::RectTransform>()->anchoredPosition.x;
+        if (const auto* inner = at ? at->getComponent<engine::RectTransform>() : nullptr) x += inner->anchoredPosition.x;
+        return x;
+    }
+    return (at ? at : field->gameObject())->transform().position().x;
+}
+
+void BattlePassTrack::setMarkerX(engine::GameObject* marker, float x) {
+    if (auto* rect = marker->getComponent<engine::RectTransform>()) {
+        rect->anchoredPosition.x = x;
+        return;
+    }
     engine::Vec3 p = marker->transform().position();
-    p.x = at->transform().position().x;
+    p.x = x;
     marker->transform().setPosition(p);
 }
 

@@ -41,6 +41,11 @@ public:
     static void ScrollTo(engine::ScrollRect* scrollRect, const engine::RectTransform* fieldsHolder, int index);
     // Puts the marker's x over the field's locked position, keeping its y and z.
     static void PlaceMarker(engine::GameObject* marker, const BattlePassField* field);
+    // The marker's x and the x that puts it over a field: in the track's
+    // frame when both lie in the track's rect layout, else in the world.
+    static float markerX(const engine::GameObject* marker);
+    static float markerXOver(const engine::GameObject* marker, const BattlePassField* field);
+    static void setMarkerX(engine::GameObject* marker, float x);
     // The shared reward asset (the economy's); null without an economy.
     static const BattlePassRewards* rewards();
 };

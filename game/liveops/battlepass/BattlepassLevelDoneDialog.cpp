@@ -155,17 +155,15 @@ engine::Routine BattlepassLevelDoneDialog::MoveAnimation(int last) {
     const BattlePassField* target = BattlePassTrack::field(fieldsHolder.get(), last - 1);
     if (!animator || !target) co_return;
     engine::Handle<engine::GameObject> marker(animator->gameObject());
-    const engine::Vec3 start = marker->transform().position();
-    const engine::GameObject* at = target->lockedPosition.get() ? target->lockedPosition.get() : target->gameObject();
-    const engine::Vec3 end{at->transform().position().x, start.y, start.z};
+    const float start = BattlePassTrack::markerX(marker.get());
+    const float end = BattlePassTrack::markerXOver(marker.get(), target);
     co_await engine::WaitSeconds{kMarkerWait};
     for (float elapsed = 0; elapsed < kMarkerMove; elapsed += engine::Time::deltaTime()) {
         if (!marker) co_return;
-        const float t = std::clamp(elapsed / kMarkerMove, 0.0f, 1.0f);
-        marker->transform().setPosition({start.x + (end.x - start.x) * t, start.y, start.z});
+        BattlePassTrack::setMarkerX(marker.get(), start + (end - start) * std::clamp(elapsed / kMarkerMove, 0.0f, 1.0f));
         co_await engine::NextFrame{};
     }
-    if (marker) marker->transform().setPosition(end);
+    if (marker) BattlePassTrack::setMarkerX(marker.get(), end);
 }
 
 engine::Routine BattlepassLevelDoneDialog::AnimateGlow() {

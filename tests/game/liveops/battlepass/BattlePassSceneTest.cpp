@@ -79,6 +79,12 @@ TEST_F(BattlePassSceneTest, TheTrackHasAFieldPerLevelWithItsRewardsAndStates) {
         EXPECT_TRUE(renderer.writePng(std::filesystem::path(DESKBOUND_SOURCE_DIR) / "docs/screenshots/battle-pass-track.png"));
         renderer.detach();
     }
+    // The collect button of the second field pays its free reward.
+    const int coins = game::EconomyManager::instance->coins;
+    field(1)->bottomButton->press();
+    frames(2);
+    EXPECT_EQ(game::EconomyManager::instance->coins, coins + 30);
+    EXPECT_EQ(field(1)->freeState, 2);
     game::UIManager::Close(DialogIDs::BattlepassCurrentStateDialog);
     seconds(0.5);
 }
