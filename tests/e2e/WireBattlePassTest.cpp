@@ -72,23 +72,31 @@ TEST(WireBattlePass, TwoRoomsFillTheTrackAndAFieldsFreeRewardArrivesOnce) {
     // Room A2, skipped from the help dialog.
     ASSERT_NO_THROW(client->WaitForObject("HudHelpButton", 30000)) << "Room A2 did not start";
     client->Wait(3000);
+    client->CallMethod("TestGameAdapter", "TurnOffAllNonGamePlayDialogs"); // the room's story line
+    client->Wait(1000);
     client->Tap("HudHelpButton");
     ASSERT_NO_THROW(client->WaitForObject("HelpSkipButton", 5000)) << "the help dialog did not open";
     client->Wait(800);
     client->Tap("HelpSkipButton");
     ASSERT_NO_THROW(client->WaitForObject("BattlePassNextLevelButton", 10000)) << "no battle-pass dialog after the skip";
-    client->Wait(5000); // the unlock animation ends and the block panel lifts
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Skipped");
 
     // Both fields unlocked: each free side pays once; the locked third pays nothing.
     int coins = shop_wire::storedCoins(*client);
     ASSERT_GE(coins, 0);
+    // The dialog takes taps once its unlock animation has ended (game time runs slower under load).
+    for (int attempt = 0; attempt < 30 && shop_wire::storedCoins(*client) == coins; ++attempt) {
+        client->Tap("BattlePassDoneFree_0");
+        client->Wait(700);
+    }
     for (int field : {0, 1}) {
         SCOPED_TRACE(field);
         const std::string button = "BattlePassDoneFree_" + std::to_string(field);
-        client->Tap(button);
-        client->Wait(800);
+        if (field > 0) {
+            client->Tap(button);
+            client->Wait(800);
+        }
         EXPECT_EQ(shop_wire::storedCoins(*client), coins + freeCoinsOfField(field));
         EXPECT_EQ(client->GetPlayerPref("BattlePassFreeCollected" + std::to_string(field)), "aaa");
         client->Tap(button);
@@ -99,7 +107,7 @@ TEST(WireBattlePass, TwoRoomsFillTheTrackAndAFieldsFreeRewardArrivesOnce) {
     client->Tap("BattlePassDoneFree_2");
     client->Wait(800);
     EXPECT_EQ(shop_wire::storedCoins(*client), coins) << "the field of a level not done is locked";
-    EXPECT_EQ(client->GetPlayerPref("BattlePassFreeCollected2"), "");
+    EXPECT_ANY_THROW(client->GetPlayerPref("BattlePassFreeCollected2")) << "no key is written";
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);

@@ -46,8 +46,8 @@ void BattlePassTrack::DuplicateObject(engine::RectTransform* fieldsHolder, int l
             rect->anchoredPosition.x = firstRect->anchoredPosition.x + kFieldStep * static_cast<float>(i);
         if (auto* f = copy->getComponent<BattlePassField>()) f->levelId = i;
         for (testing::CorvaneTestId* id : copy->getComponentsInChildren<testing::CorvaneTestId>(true)) {
-            const std::string& t = id->testId;
-            if (t.size() > 2 && t.ends_with("_0")) id->testId = t.substr(0, t.size() - 1) + std::to_string(i);
+            const std::string t = id->testId;
+            if (t.size() > 2 && t.ends_with("_0")) id->setTestId(t.substr(0, t.size() - 1) + std::to_string(i));
         }
     }
     fieldsHolder->sizeDelta.x = kFieldStep * static_cast<float>(levels);
