@@ -21,6 +21,7 @@
 #include "game/testing/TestingTypes.h"
 #include "game/testing/server/ServerTypes.h"
 #include "game/ui/UiShellTypes.h"
+#include "game/liveops/battlepass/BattlePassTypes.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ bool registerGameTypes() {
     registerTestServerTypes();
     registerOfferPacksTypes();
     registerShopTypes();
+
+    registerBattlePassTypes();
 
     std::vector<std::string> problems = engine::TypeRegistry::instance().unresolvedBases();
     for (const std::string& p : problems) engine::Log::error("GameTypes", "type registered without its base: " + p);

@@ -13,6 +13,9 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/liveops/SpecialOfferController.h"
+#include "game/liveops/battlepass/BattlePassKeys.h"
+#include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
+#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/offers/NewSpecialOfferTrigger.h"
 #include "game/shop/CoinsShopCard.h"
 #include "game/startup/GameServicesController.h"
@@ -243,12 +246,12 @@ void EconomyManager::AddToInventoryFromDialog(const PurchasableItem& item) {
 }
 
 void EconomyManager::RewardBattlePassField(int levelIndex, bool premium) {
-    if (levelIndex < 0 || levelIndex >= static_cast<int>(battlePassRewards.size())) {
+    const BattlePassGroup* group = battlePassRewards.group(levelIndex);
+    if (!group) {
         engine::Log::error(kTag, "no battle-pass field " + std::to_string(levelIndex) + "; nothing granted");
         return;
     }
-    const BattlePassGroup& group = battlePassRewards[static_cast<std::size_t>(levelIndex)];
-    for (const RewardableItem::Reward& r : premium ? group.vipRewards : group.freeRewards) GiveUserSingleReward(r);
+    for (const RewardableItem::Reward& r : premium ? group->vipRewards : group->freeRewards) GiveUserSingleReward(r);
     refreshInventory.raise();
 }
 
@@ -306,9 +309,9 @@ void EconomyManager::BattlePassRewardedVideoWatched() {
 
 const std::vector<RewardableItem::Reward>* EconomyManager::ReturnBpFreeReward(bool premium) const {
     const int id = EconomyConstants::battlePassActiveFieldID;
-    if (id < 0 || id >= static_cast<int>(battlePassRewards.size())) return nullptr;
-    const BattlePassGroup& group = battlePassRewards[static_cast<std::size_t>(id)];
-    return premium ? &group.vipRewards : &group.freeRewards;
+    const BattlePassGroup* group = battlePassRewards.group(id);
+    if (!group) return nullptr;
+    return premium ? &group->vipRewards : &group->freeRewards;
 }
 
 void EconomyManager::grantAdRemoval() {
@@ -589,6 +592,7 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
         }
         [[fallthrough]];
     case Type::DurableInApp:
+        if (item.remoteConfigId == kBattlePassItemId) grantBattlePass(item);
         grantAdRemoval();
         playPurchaseSound();
         break;
@@ -604,6 +608,19 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
     }
     refreshInventory.raise();
     return true;
+}
+
+void EconomyManager::grantBattlePass(const PurchasableItem& item) {
+    engine::SettingsStore& store = settingsStore();
+    LiveOpsConstants::battlePassBought = true;
+    // A purchase started here and not granted before shows in the success dialog.
+    if (!store.hasKey(BattlePassKeys::kBought) && store.hasKey(BattlePassKeys::kPending)) addPending(item);
+    store.setString(BattlePassKeys::kBought, BattlePassKeys::kMarker);
+    LogEarnVirtualCurrencyPurchase(item);
+    if (UIManager::instance.get()) UIManager::Close(DialogIDs::BuyBattlePassDialog);
+    if (BattlepassLevelDoneDialog* dialog = BattlepassLevelDoneDialog::instance.get()) dialog->CheckBattlePassBought();
+    if (BattlepassCurrentStateDialog* dialog = BattlepassCurrentStateDialog::instance.get()) dialog->CheckBattlePassBought();
+    store.save();
 }
 
 void EconomyManager::addPending(const PurchasableItem& item) {

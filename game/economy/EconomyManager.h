@@ -19,6 +19,7 @@
 #include "game/economy/PurchasableItem.h"
 #include "game/economy/RewardableItem.h"
 #include "game/economy/UserInventory.h"
+#include "game/liveops/battlepass/BattlePassRewards.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -69,12 +70,10 @@ public:
     int numberOfSkipsDuringLiveEvent = 0;
     bool balanceUpdatePending = false;
 
-    // The battle pass: per level index a free and a premium reward list.
-    struct BattlePassGroup {
-        std::vector<RewardableItem::Reward> freeRewards;
-        std::vector<RewardableItem::Reward> vipRewards;
-    };
-    std::vector<BattlePassGroup> battlePassRewards;
+    // The battle pass: per level index a free and a premium reward list
+    // (the one asset the backend and the battle-pass dialogs read too).
+    using BattlePassGroup = BattlePassRewards::GroupOfRewards;
+    BattlePassRewards battlePassRewards;
     int battlePassLevelId = -1;
     bool doubleFreeReward = false;
 
@@ -163,8 +162,12 @@ public:
     void ShowPendingPurchaseDialog();
     void ClearPendingPurchaseData();
 
+    // The store item that sells the battle pass.
+    static constexpr const char* kBattlePassItemId = "battle_pass";
+
 private:
     void grantAdRemoval();
+    void grantBattlePass(const PurchasableItem& item);
     void addPending(const PurchasableItem& item);
     void onVideoWatched(std::string placement);
     engine::Routine PendingPurchaseDebounceTimer();

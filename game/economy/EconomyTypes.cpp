@@ -58,9 +58,6 @@ void registerEconomyTypes() {
         .field("zeroSkipValue", &UserInventory::zeroSkipValue)
         .field("zeroCoinsValue", &UserInventory::zeroCoinsValue)
         .field("secondsInGame", &UserInventory::secondsInGame);
-    reg.addRecord<EconomyManager::BattlePassGroup>("EconomyManager.BattlePassGroup")
-        .field("freeRewards", &EconomyManager::BattlePassGroup::freeRewards)
-        .field("vipRewards", &EconomyManager::BattlePassGroup::vipRewards);
     reg.addComponent<EconomyManager, Behaviour>("EconomyManager")
         .field("inventory", &EconomyManager::inventory)
         .field("battlePassRewards", &EconomyManager::battlePassRewards)

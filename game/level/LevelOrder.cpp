@@ -28,6 +28,7 @@
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
 #include "game/startup/IconWorkLifecycle.h"
+#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 
 #include <algorithm>
 #include <set>
@@ -174,7 +175,7 @@ engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
     levelDoneSoundWasOn_ = SoundManager::soundOn;
     levelDoneShowedTutorial_ = !(store.getInt(kDiaryButtonKey, 0) == 1 || !tutorialRoom);
     if (!levelDoneShowedTutorial_) {
-        UIManager::Show(DialogIDs::LevelDone);
+        UIManager::Show(LevelDoneDialogId());
     } else {
         store.setInt(kDiaryButtonKey, 1);
         store.save();
@@ -182,6 +183,13 @@ engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
         if (MixerController* mixer = MixerController::instance.get()) mixer->BlockMusicForSeconds(kTutorialDoneMusicBlock);
         if (GameServicesController* services = GameServicesController::instance.get()) services->TutorialCompleted();
     }
+}
+
+DialogIDs LevelOrder::LevelDoneDialogId() const {
+    // The battle pass's variant while the pass is on and the scene has it.
+    if (Constants::battlePassEnabled && gameObject()->world().findObjectOfType<BattlepassLevelDoneDialog>(true))
+        return DialogIDs::LevelDoneBattlePass;
+    return DialogIDs::LevelDone;
 }
 
 void LevelOrder::LevelCompletedDialogClosed() {

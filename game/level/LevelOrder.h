@@ -23,6 +23,7 @@
 #include "game/level/LevelsReordable.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/reactions/CompletionType.h"
+#include "game/ui/DialogIDs.h"
 
 #include <memory>
 #include <string>
@@ -128,6 +129,8 @@ public:
     // The level-done dialog (or what stands in its place) closed: the next
     // level after 1 s, or the all-levels-completed dialog after the last one.
     void LevelCompletedDialogClosed();
+    // The dialog a level's end opens: the battle-pass one while the pass is on.
+    DialogIDs LevelDoneDialogId() const;
     void WaitAndLoadNewLevel();
     void LoadFinalLevelAgain();
     void ForceRestartLevel();

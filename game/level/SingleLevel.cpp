@@ -7,7 +7,7 @@
 #include "game/analytics/UserEarningsController.h"
 #include "game/economy/EconomyManager.h"
 #include "game/level/LevelOrder.h"
-#include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/liveops/LiveOpsField.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/startup/GameServicesController.h"

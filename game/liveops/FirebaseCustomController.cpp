@@ -82,6 +82,9 @@ std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() con
     for (const auto& [key, value] : fixed) d.add(key, value);
     if (const LiveOpsController* liveOps = LiveOpsController::instance.get())
         d.add(LiveOpsData::remoteConfigId, liveOps->liveOpsSettings.GetJson());
+
+    if (const EconomyManager* economy = EconomyManager::instance.get())
+        d.add(BattlePassRewards::remoteConfigId, economy->battlePassRewards.GetJson());
     return d.values();
 }
 
@@ -247,6 +250,9 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         break;
     case 6:
         readSwitches(values);
+
+        if (EconomyManager* economy = EconomyManager::instance.get())
+            economy->battlePassRewards.LoadFromJson(values.getString(BattlePassRewards::remoteConfigId));
         if (SpecialOfferController* offers = SpecialOfferController::instance.get())
             offers->ReadRemoteDocuments(values.getString(SpecialOfferCoupon::kRunningFlag), values.getString(SpecialOfferDiscount::kRunningFlag));
         readLiveEventSettings(values.getString(LiveOpsData::remoteConfigId));

@@ -24,6 +24,9 @@ class NewSpecialOffersManager;
 class SpecialOfferController;
 class LiveOpsController;
 
+class BattlepassLevelDoneDialog;
+class BattlepassCurrentStateDialog;
+
 // Which video offer the rewarded-video offer dialog shows.
 enum class SpecialOfferRewardedVideoType { Non_watchers = 0, Backup_offer_Level_Done = 1, Backup_offer_GamePlay = 2 };
 
@@ -83,6 +86,9 @@ struct LiveOpsStatics {
     SpecialOfferRewardedVideoType rewardedVideoType = SpecialOfferRewardedVideoType::Non_watchers;
     std::shared_ptr<LiveOpsAvatarTextureReady> liveOpsAvatarTextureReady;
     bool liveOpsAvatarTextureReadyInitialized = false;
+
+    engine::Handle<BattlepassLevelDoneDialog> battlepassLevelDoneDialog;
+    engine::Handle<BattlepassCurrentStateDialog> battlepassCurrentStateDialog;
 
     bool operator==(const LiveOpsStatics&) const = default;
 };

@@ -8,7 +8,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionLog.h"
-#include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/liveops/LiveOpsButtonController.h"
 #include "game/offers/OffersStatics.h"
 #include "game/room/input/InputManager.h"

@@ -120,7 +120,7 @@ TEST_F(EconomyManagerTest, BalancesOfOtherTypesAreCheckedCasesNotErrors) {
 
 TEST_F(EconomyManagerTest, BattlePassFieldsGrantTheirListAndAVideoRewardOnce) {
     auto* ads = add<game::AdsManager>("Ads");
-    economy->battlePassRewards = {{{{EconomyItemType::Coins, 20}, {EconomyItemType::Hints, 1}}, {{EconomyItemType::Skips, 2}}}};
+    economy->battlePassRewards.battlePassRewards = {{{{EconomyItemType::Coins, 20}, {EconomyItemType::Hints, 1}}, {{EconomyItemType::Skips, 2}}}};
     struct Case {
         const char* name;
         std::function<void()> collect;

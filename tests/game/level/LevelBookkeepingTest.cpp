@@ -9,7 +9,7 @@
 #include "game/story/StoryController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/levellist/ChooseLevelDialog.h"
-#include "game/liveops/BattlepassLevelDoneDialog.h"
+#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/ui/LevelDoneDialog.h"
 
 using namespace level_test;

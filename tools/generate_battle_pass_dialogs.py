@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Writes the battle pass's dialogs with placeholder art.
+
+    tools/generate_battle_pass_dialogs.py [--content content]
+
+Writes content/scenes/ui/BattlepassCurrentStateDialog.json (53),
+BattlepassLevelDoneDialog.json (52) and BuyBattlePassDialog.json (54), each
+opened by its dialog id. Each track holds one field, which the dialog copies
+once per level of the level list, and the marker as its last child. Texts carry
+their text ids (5400-5449; English and German are written into
+content/localization). The economy in content/scenes/Start.json gets the
+track's rewards, the store catalogue and the local store the pass's product
+"battle_pass", the start scene includes the dialogs, and the main menu gets
+the button "MainMenuBattlePassButton"; only those objects and lines change.
+Rerunnable: the files are replaced whole.
+"""
+
+import argparse
+import json
+import pathlib
+import re
+
+from generate_pack_dialogs import GOLD, LIGHT, box, button, call, dialog, label, rect, ref
+from generate_shop_scene import add_to_store
+
+# text id: (English, German)
+TEXTS = {
+    5400: ("Battle pass", "Battle Pass"),
+    5401: ("Get the pass", "Pass holen"),
+    5402: ("Close", "Schließen"),
+    5403: ("Continue", "Weiter"),
+    5404: ("Level complete!", "Level geschafft!"),
+    5405: ("Locked", "Gesperrt"),
+    5406: ("Collected", "Abgeholt"),
+    5407: ("Collect", "Abholen"),
+    5408: ("VIP only", "Nur VIP"),
+    5409: ("Double", "Verdoppeln"),
+    5410: ("Unlock every VIP reward of the track and play without ads.",
+           "Schalte alle VIP-Belohnungen frei und spiele ohne Werbung."),
+    5411: ("Buy", "Kaufen"),
+    5412: ("Next level", "Nächstes Level"),
+    5413: ("Free", "Gratis"),
+    5414: ("VIP", "VIP"),
+}
+
+CANVAS = "UI/DialogCanvas/"
+FIELD_W, FIELD_H, STEP = 400, 560, 410
+BOX_W, BOX_H = 1760, 900
+COIN, HINT, SKIP, SPIN = GOLD, [0.6, 0.8, 0.98, 1], [0.7, 0.95, 0.6, 1], [0.95, 0.6, 0.85, 1]
+PANEL = [0.3, 0.26, 0.32, 1]
+VIP_COLOR = [0.55, 0.35, 0.8, 1]
+FREE_COLOR = [0.35, 0.55, 0.4, 1]
+
+PASS_ITEM = {"remoteConfigId": "battle_pass", "itemType": "DurableInApp", "purchaseType": "NonConsumable",
+             "inAppPurchaseKey": "battle_pass", "removeAds": True}
+PASS_PRODUCT = {"id": "battle_pass", "title": "Battle pass", "price": "4.99 EUR", "priceMicros": 4990000,
+                "currency": "EUR", "consumable": False}
+
+
+def text(tid):
+    return TEXTS[tid][0]
+
+
+def anchored_left(x, y, w, h):
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [x, y],
+                                                "sizeDelta": [w, h]}}
+
+
+def rewards_for(i):
+    """The rewards of the field of level index i."""
+    free = [{"itemType": 0, "amount": 25 + 5 * (i % 4)}]
+    if i % 3 == 2:
+        free.append({"itemType": 1, "amount": 1})
+    vip = [{"itemType": 0, "amount": 100 + 20 * (i % 5)}, {"itemType": 1, "amount": 2}]
+    if i % 4 == 3:
+        vip.append({"itemType": 2, "amount": 1})
+    return {"freeRewards": free, "vipRewards": vip}
+
+
+def side(field, name, vip, x_state_texts, tag):
+    """A reward side: a button with its canvas group, the rewards and the state objects."""
+    base = field + "/" + name
+    parts = []
+    for k, (part, color) in enumerate((("Coins", COIN), ("Hints", HINT), ("Skips", SKIP), ("Spin", SPIN))):
+        node = box(part, -90 + 60 * k, 20, 110, 110, PANEL, [box("Icon", 0, 14, 56, 56, color),
+                                                             label("Amount", 0, -36, 100, 34, "", 26)])
+        node["active"] = False
+        parts.append(node)
+    # Spread the shown rewards over the side's width.
+    for k, node in enumerate(parts):
+        node["components"][0]["fields"]["anchoredPosition"] = [-120 + 80 * k, 24]
+        node["components"][0]["fields"]["sizeDelta"] = [76, 100]
+        node["children"][0]["components"][0]["fields"]["sizeDelta"] = [46, 46]
+        node["children"][1]["components"][0]["fields"]["sizeDelta"] = [76, 30]
+    rewards = {"name": "Rewards", "components": [rect(0, 0, 320, 150), {"type": "FieldSetReward", "fields": {
+        "rewardObjects": [{"path": base + "/Rewards/" + p["name"]} for p in parts],
+        "rewardAmounts": [{"path": base + "/Rewards/" + p["name"] + "/Amount", "component": "UiText"} for p in parts],
+        "isVipRewards": vip}}], "children": parts}
+    states = []
+    for k in range(6):
+        tid = x_state_texts.get(k)
+        if k == 5 and not vip:
+            node = button("State5", 0, -70, 200, 50, [], 5409, text(5409), tag + "Double_0")
+        elif tid:
+            node = label("State%d" % k, 0, -70, 300, 44, text(tid), 28, tid, GOLD if k == 3 else LIGHT)
+        else:
+            node = {"name": "State%d" % k, "components": [rect(0, -70, 10, 10)]}
+        node["name"] = "State%d" % k
+        node["active"] = False
+        states.append(node)
+    caption = label("Caption", 0, 85, 300, 30, text(5414 if vip else 5413), 24, 5414 if vip else 5413)
+    node = button(name, 0, 150 if vip else -150, 340, 220, [], 0, "", tag + ("Vip_0" if vip else "Free_0"))
+    node["components"][1]["fields"]["color"] = VIP_COLOR if vip else FREE_COLOR
+    node["components"].insert(2, {"type": "CanvasGroup"})
+    node["children"] = [caption, rewards, {"name": "States", "components": [rect(0, 0, 340, 220)], "children": states}]
+    return node
+
+
+def field(track, i, done_field, tag):
+    path = track + "/Field%d" % i
+    vip = side(path, "Vip", True, {0: 5405, 2: 5406, 3: 5407, 5: 5408}, tag)
+    free = side(path, "Free", False, {0: 5405, 2: 5406, 3: 5407}, tag)
+    fill = {"name": "Fill", "components": [rect(0, 0, STEP, 14), {"type": "UiImage", "fields": {
+        "color": GOLD, "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}}]}
+    locked = box("LockedBadge", 0, 0, 70, 70, [0.45, 0.45, 0.45, 1], [label("Number", 0, 0, 70, 70, str(i + 1), 30)])
+    done = box("CompletedBadge", 0, 0, 70, 70, GOLD, [label("Number", 0, 0, 70, 70, str(i + 1), 30, 0, [0.12, 0.1, 0.08, 1])])
+    done["active"] = False
+    fields = {
+        "levelText": {"path": path + "/CompletedBadge/Number", "component": "UiText"},
+        "lockedLevelText": {"path": path + "/LockedBadge/Number", "component": "UiText"},
+        "vipButtonStates": [{"path": path + "/Vip/States/State%d" % k} for k in range(6)],
+        "freeButtonStates": [{"path": path + "/Free/States/State%d" % k} for k in range(6)],
+        "lockedBadge": {"path": path + "/LockedBadge"},
+        "completedBadge": {"path": path + "/CompletedBadge"},
+        "levelId": i,
+        "levelFillImage": {"path": path + "/Fill", "component": "UiImage"},
+        "lockedPosition": {"path": path + "/LockedPosition"},
+        "isLevelDoneField": done_field,
+        "topButton": {"path": path + "/Vip", "component": "Button"},
+        "bottomButton": {"path": path + "/Free", "component": "Button"},
+        "fieldSetRewardVip": {"path": path + "/Vip/Rewards", "component": "FieldSetReward"},
+        "fieldSetRewardFree": {"path": path + "/Free/Rewards", "component": "FieldSetReward"},
+    }
+    line = box("Line", 0, 0, STEP, 14, [0.25, 0.22, 0.27, 1])
+    return {"name": "Field%d" % i, "components": [anchored_left(STEP / 2 + STEP * i, 0, FIELD_W, FIELD_H),
+                                                   {"type": "BattlePassField", "fields": fields}],
+            "children": [line, fill, vip, free, locked, done,
+                         {"name": "LockedPosition", "components": [rect(0, 0, 10, 10)]}]}
+
+
+def track(name, done_field, tag):
+    """The scroll view and its content: the field the dialog copies, the marker last."""
+    scroll = CANVAS + name + "/Frame/Panel/Box/Scroll"
+    content = scroll + "/Track"
+    marker = box("Marker", STEP / 2, 296, 60, 24, [0.9, 0.25, 0.2, 1])
+    marker["components"][0] = anchored_left(STEP / 2, 296, 60, 24)
+    marker["components"].append({"type": "Animator"})
+    width = STEP
+    fields = [field(content, 0, done_field, tag)]
+    track_node = {"name": "Track", "components": [{"type": "RectTransform", "fields": {
+        "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [0, 0],
+        "sizeDelta": [width, FIELD_H + 40]}}], "children": fields + [marker]}
+    scroll_node = {"name": "Scroll", "components": [
+        rect(0, -20, BOX_W - 80, FIELD_H + 80), {"type": "UiImage", "fields": {"color": [0.16, 0.14, 0.18, 1], "raycastTarget": True}},
+        {"type": "Mask"},
+        {"type": "ScrollRect", "fields": {"content": {"path": content, "component": "RectTransform"},
+                                          "viewport": {"path": scroll, "component": "RectTransform"},
+                                          "horizontal": True, "vertical": False, "movementType": "Clamped"}}],
+        "children": [track_node]}
+    refs = {"fieldsHolder": {"path": content, "component": "RectTransform"},
+            "scrollRect": {"path": scroll, "component": "ScrollRect"},
+            "newLevelCompletedAnimator": {"path": content + "/Marker", "component": "Animator"}}
+    return scroll_node, refs
+
+
+def sized(scene):
+    """The dialog's box at the track dialogs' size."""
+    b = scene["children"][0]["children"][0]["children"][0]
+    b["components"][0]["fields"]["sizeDelta"] = [BOX_W, BOX_H]
+    return scene
+
+
+def named(node, name):
+    node["name"] = name
+    return node
+
+
+def current_state():
+    name, c = "BattlepassCurrentStateDialog", "BattlepassCurrentStateDialog"
+    scroll, refs = track(name, False, "BattlePassTrack")
+    content = [label("Title", 0, 390, 800, 70, text(5400), 52, 5400), scroll,
+               named(button("GetButton", -200, -390, 320, 80, call(name, c, "BuyBattlePassClicked"), 5401, text(5401),
+                            "BattlePassTrackGetButton"), "GetButton"),
+               named(button("Close", 200, -390, 320, 80, call(name, c, "CloseButtonClicked"), 5402, text(5402),
+                            "BattlePassTrackClose"), "CloseButton")]
+    refs["getButton"] = ref("GetButton")
+    return sized(dialog(name, "BattlepassCurrentStateDialog", c, refs, content))
+
+
+def level_done():
+    name, c = "BattlepassLevelDoneDialog", "BattlepassLevelDoneDialog"
+    scroll, refs = track(name, True, "BattlePassDone")
+    block = {"name": "BlockPanel", "active": False, "components": [rect(full=True), {"type": "UiImage", "fields": {
+        "color": [0, 0, 0, 0], "raycastTarget": True}}]}
+    glow = box("Particles", 0, 0, BOX_W - 80, FIELD_H + 80, [1, 0.95, 0.6, 0.12])
+    glow["active"] = False
+    glow["components"][1]["fields"]["raycastTarget"] = False
+    cont = named(button("ContinueButton", 300, -390, 320, 80, [], 5403, text(5403), "BattlePassContinueButton",
+                        close="LevelDoneBattlePass"), "ContinueButton")
+    cont["active"] = False
+    content = [label("Title", -300, 390, 700, 70, text(5400), 52, 5400),
+               label("LevelComplete", 300, 390, 700, 70, text(5404), 44, 5404, GOLD), scroll, glow,
+               named(button("GetButton", -300, -390, 320, 80, call(name, c, "BuyBattlePassClicked"), 5401, text(5401),
+                            "BattlePassDoneGetButton"), "GetButton"),
+               named(button("NextLevel", 300, -390, 320, 80, call(name, c, "ContinueButtonClicked"), 5412, text(5412),
+                            "BattlePassNextLevelButton"), "NextLevelButton"),
+               cont, block]
+    refs.update({"nextLevelButton": ref("NextLevelButton"), "levelCompleteObject": ref("LevelComplete"),
+                 "continueButton": ref("ContinueButton"), "blockPanel": ref("BlockPanel"), "getButton": ref("GetButton"),
+                 "particlesObject": ref("Particles")})
+    return sized(dialog(name, "LevelDoneBattlePass", c, refs, content, escape=False))
+
+
+def buy():
+    name, c = "BuyBattlePassDialog", "BuyBattlePassDialog"
+    content = [label("Title", 0, 240, 800, 70, text(5400), 48, 5400),
+               box("Badge", 0, 100, 160, 120, VIP_COLOR, [label("Label", 0, 0, 150, 60, text(5414), 40, 5414)]),
+               label("Text", 0, -30, 860, 110, text(5410), 34, 5410),
+               label("Price", 0, -120, 400, 50, "", 36, 0, GOLD),
+               named(button("Buy", -150, -230, 260, 80, call(name, c, "BuyButtonClicked"), 5411, text(5411), "BattlePassBuyButton"),
+                     "BuyButton"),
+               named(button("Close", 150, -230, 260, 80, call(name, c, "CloseBuyBattlePass"), 5402, text(5402),
+                            "BattlePassBuyClose"), "CloseButton")]
+    fields = {"battlePassItem": PASS_ITEM, "priceText": ref("Price", "UiText")}
+    return dialog(name, "BuyBattlePassDialog", c, fields, content, escape=False)
+
+
+def scenes():
+    return {"BattlepassCurrentStateDialog": current_state(), "BattlepassLevelDoneDialog": level_done(),
+            "BuyBattlePassDialog": buy()}
+
+
+MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+
+
+def place_menu_button(path):
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    panel = scene["children"][0]["children"][0]
+    panel["children"] = [c for c in panel["children"] if c["name"] != "BattlePassButton"]
+    node = button("BattlePassButton", -800, -80, 280, 120, [], 5400, text(5400), "MainMenuBattlePassButton")
+    node["components"][1]["fields"]["color"] = VIP_COLOR
+    node["components"].insert(3, {"type": "ButtonAction", "fields": {"openDialogs": ["BattlepassCurrentStateDialog"],
+                                                                     "closeDialogs": []}})
+    at = next(i for i, c in enumerate(panel["children"]) if c["name"] == "BookBlocker")
+    panel["children"].insert(at, node)
+    for c in panel["components"]:
+        if c["type"] == "MainMenuScreen":
+            c["fields"]["battlePassButton"] = {"path": MENU + "/BattlePassButton"}
+    path.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+DIALOGS = ["BattlepassCurrentStateDialog", "BattlepassLevelDoneDialog", "BuyBattlePassDialog"]
+
+
+def include_in_start(path, levels):
+    """The dialogs after the live event's dialogs; the economy's rewards."""
+    lines = path.read_text(encoding="utf-8").split("\n")
+    lines = [l for l in lines if not any('"ui/%s.json"' % n in l for n in DIALOGS)]
+    at = next(i for i, l in enumerate(lines) if '"ui/LiveOpsEnteranceBackupDialog.json"' in l)
+    indent = re.match(r"\s*", lines[at]).group(0)
+    lines[at + 1:at + 1] = [indent + '{ "include": "ui/%s.json" },' % n for n in DIALOGS]
+    for i, line in enumerate(lines):
+        if '"type": "EconomyManager"' not in line:
+            continue
+        body = line.strip()
+        comma = body.endswith(",")
+        node = json.loads(body.rstrip(","))
+        node["components"][0].setdefault("fields", {})["battlePassRewards"] = {
+            "battlePassRewards": [rewards_for(k) for k in range(levels)]}
+        lines[i] = line[:len(line) - len(line.lstrip())] + json.dumps(node, ensure_ascii=False) + ("," if comma else "")
+    path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def write_texts(folder):
+    for column, language in ((0, "English"), (1, "German")):
+        path = folder / (language + ".xml")
+        lines = [l for l in path.read_text(encoding="utf-8").split("\n")
+                 if not any('id="%d"' % tid in l for tid in TEXTS)]
+        at = next(i for i, l in enumerate(lines) if 'id="5312"' in l) + 1
+        lines[at:at] = ['<line size="1.0" id="%d">%s</line>' % (tid, words[column]) for tid, words in TEXTS.items()]
+        path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
+    args = parser.parse_args()
+    levels = len(json.loads((args.content / "levels" / "LevelList.json").read_text(encoding="utf-8"))["levels"])
+    for name, scene in scenes().items():
+        with open(args.content / "scenes" / "ui" / (name + ".json"), "w") as f:
+            json.dump(scene, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    place_menu_button(args.content / "scenes" / "ui" / "MainMenu.json")
+    include_in_start(args.content / "scenes" / "Start.json", levels)
+    add_to_store(args.content, [PASS_ITEM], [PASS_PRODUCT])
+    write_texts(args.content / "localization")
+
+
+if __name__ == "__main__":
+    main()
