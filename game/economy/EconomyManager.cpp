@@ -18,6 +18,10 @@
 #include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
 
+#include "game/liveops/LiveOpsStatics.h"
+#include "game/liveops/templates/RollingTemplateProgress.h"
+#include "game/liveops/templates/TemplatesStatics.h"
+
 #include <algorithm>
 
 namespace game {
@@ -595,6 +599,12 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
         // The video offers grant the rewards their dialog showed.
         RewardSpecialItems(item);
         break;
+
+    case Type::Kinoa_Purchase:
+    case Type::Kinoa_Purchase_SoftBiling:
+        KinoaItemPurchased(item);
+        return true;
+
     default:
         engine::Log::error(kTag, "ItemPurchased: item type " + engine::enumName(item.itemType) + " of " + item.inAppPurchaseKey +
                                      " cannot be granted here; nothing granted");
@@ -602,6 +612,58 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
     }
     refreshInventory.raise();
     return true;
+}
+
+void EconomyManager::KinoaItemPurchased(const PurchasableItem& item) {
+    const bool soft = item.itemType == Type::Kinoa_Purchase_SoftBiling;
+    const bool paidOnce = item.purchaseType != Pay::NonConsumable;
+    // The template's rewards are the goods bought: granted here, shown by the reward dialog.
+    if (item.removeAds) grantAdRemoval();
+    RewardSpecialItems(item);
+    RollingTemplateProgress::Granted(item.additionalData);
+    bool showReward = !item.rewards.empty() || item.removeAds;
+    if (showReward) {
+        RewardableItem bundle;
+        bundle.rewards = item.rewards;
+        bundle.adsRemoved = item.removeAds;
+        bundle.remoteConfigId = item.remoteConfigId;
+        TemplatesConstants::rewardableItemStaticKinoa = std::make_shared<RewardableItem>(std::move(bundle));
+    }
+    const bool ui = UIManager::instance.get() != nullptr;
+    auto keep = [&] {
+        EconomyConstants::purchasableItemStatic = std::make_shared<PurchasableItem>(item);
+        EconomyConstants::rewardableItemStatic = nullptr;
+    };
+    if (soft && item.remoteConfigId == "watch_video_kinoa_double_reward") {
+        if (ui) {
+            UIManager::Close(DialogIDs::MainCTADialog_Kinoa);
+            UIManager::Close(DialogIDs::ProgressionDialog_Kinoa);
+        }
+    } else if (soft || item.purchaseType == Pay::Consumable) {
+        const DialogIDs from = LiveOpsConstants::kinoaFromDialogId;
+        switch (from) {
+        case DialogIDs::MainCTADialog_Kinoa:
+        case DialogIDs::MainTwoCTADialog_Kinoa:
+        case DialogIDs::MainThreeCTADialog_Kinoa:
+        case DialogIDs::RollingThreeCtaDialog:
+        case DialogIDs::RollingTwoCtaDialog:
+            keep();
+            if (ui && (!soft || paidOnce)) UIManager::Close(from);
+            break;
+        case DialogIDs::ProgressionDialog_Kinoa:
+            if (paidOnce && item.additionalData == "reached_total_score_cta") {
+                keep();
+                showReward = true;
+                if (ui) UIManager::Close(DialogIDs::ProgressionDialog_Kinoa);
+            }
+            if (paidOnce && TemplatesConstants::refreshProgressionDialogEvent) TemplatesConstants::refreshProgressionDialogEvent->raise();
+            break;
+        default:
+            break;
+        }
+    }
+    if (showReward && ui) UIManager::Show(DialogIDs::RewardDialogKinoa);
+    playPurchaseSound();
 }
 
 void EconomyManager::addPending(const PurchasableItem& item) {

@@ -164,6 +164,10 @@ public:
     void ClearPendingPurchaseData();
 
 private:
+    // A purchase from a live-ops message template: grants what the template
+    // showed, routes its dialogs and opens the live-ops reward dialog.
+    void KinoaItemPurchased(const PurchasableItem& item);
+
     void grantAdRemoval();
     void addPending(const PurchasableItem& item);
     void onVideoWatched(std::string placement);

@@ -10,6 +10,7 @@
 #include "platform/doubles/DeviceServicesDouble.h"
 #include "platform/doubles/GameServicesDouble.h"
 #include "platform/doubles/LinksDouble.h"
+#include "platform/doubles/LiveOpsDouble.h"
 #include "platform/doubles/NativeDialogDouble.h"
 #include "platform/doubles/NotificationsDouble.h"
 #include "platform/doubles/PackDeliveryDouble.h"
@@ -46,6 +47,8 @@ public:
     // The local backend records what it is told, in memory here.
     std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>(Json(), std::filesystem::path());
     std::shared_ptr<AnalyticsSinkDouble> audience = std::make_shared<AnalyticsSinkDouble>();
+
+    std::shared_ptr<LiveOpsDouble> liveOps = std::make_shared<LiveOpsDouble>();
 
 private:
     Services set_;
