@@ -48,12 +48,11 @@ def named(node, name):
 
 
 def cell_button(name, x, y, w, h, button_id, test_id, loader=False):
-    """A template button: the Button with its cell on the label beneath it."""
+    """A template button: the Button with its label and, beneath it, its cell."""
     node = button(name, x, y, w, h, [], 0, "", test_id)
-    lab = node["children"][0]
-    lab["components"].append({"type": "OneCtaSingleButtonField", "fields": {
+    node["children"].append({"name": "Cell", "components": [rect(full=True), {"type": "OneCtaSingleButtonField", "fields": {
         "buttonID": button_id, "buttonLabelTxt": {"path": "~" + name + "/Label", "component": "UiText"},
-        "loaderOnButton": {"path": "~" + name + "/Loader"} if loader else None}})
+        "loaderOnButton": {"path": "~" + name + "/Loader"} if loader else None}}]})
     if loader:
         spinner = box("Loader", 0, 0, 50, 50, LIGHT)
         spinner["active"] = False
@@ -135,7 +134,7 @@ def one_cta():
               "resourceBadge": ref("ResourceBadge"),
               "rewardsList": [ref("Rewards/Reward_" + r, "OneCtaSingleRewardField") for r, _ in RESOURCES],
               "rewardsHolder": ref("Rewards"), "oldPriceText": ref("OldPrice", "UiText"),
-              "buttonsList": [ref("MainButton/Label", "OneCtaSingleButtonField"), ref("VideoButton/Label", "OneCtaSingleButtonField")],
+              "buttonsList": [ref("MainButton/Cell", "OneCtaSingleButtonField"), ref("VideoButton/Cell", "OneCtaSingleButtonField")],
               "discountBadgeText": ref("DiscountBadge/Text", "UiText"), "discountBadge": ref("DiscountBadge"),
               "finePrintText": ref("FinePrint", "UiText"), "xButtonObj": ref("XButton"),
               "templateKey": "one_cta", "buttonKey": "main", "bgImageKey": "background", "xButtonKey": "close",
@@ -179,7 +178,7 @@ def cta_box(n, x, part_type, owner_field, owner_path, owner_type, rolling, index
               "resourceBadge": {"path": here + "ResourceBadge"},
               "rewardsListFirstRow": [{"path": here + "FirstRow/Reward_" + r, "component": "OneCtaSingleRewardField"} for r, _ in RESOURCES],
               "oldPriceText": {"path": here + "OldPrice", "component": "UiText"},
-              "buttonsList": [{"path": here + "Button/Label", "component": "OneCtaSingleButtonField"}],
+              "buttonsList": [{"path": here + "Button/Cell", "component": "OneCtaSingleButtonField"}],
               "discountBadgeText": {"path": here + "DiscountBadge/Text", "component": "UiText"},
               "discountBadge": {"path": here + "DiscountBadge"},
               "templateKey": key, "boxbgImageKey": key + "_background", "boxSizeKey": key + "_size",
@@ -255,9 +254,9 @@ def progression():
               "rewardsList": [ref("Rewards/Reward_" + r, "OneCtaSingleRewardField") for r, _ in RESOURCES],
               "progressHolder": ref("Progress"), "fillProgres": ref("Progress/Fill", "UiImage"), "progressText": ref("Progress/Text", "UiText"),
               "mainCtaHolder": ref("MainCta"), "reachCtaHolder": ref("ReachCta"), "failedCtaHolder": ref("FailedCta"),
-              "buttonsList": [ref("MainCta/Button/Label", "OneCtaSingleButtonField")],
-              "buttonsReachList": [ref("ReachCta/Button/Label", "OneCtaSingleButtonField")],
-              "buttonsFailedList": [ref("FailedCta/Button/Label", "OneCtaSingleButtonField")],
+              "buttonsList": [ref("MainCta/Button/Cell", "OneCtaSingleButtonField")],
+              "buttonsReachList": [ref("ReachCta/Button/Cell", "OneCtaSingleButtonField")],
+              "buttonsFailedList": [ref("FailedCta/Button/Cell", "OneCtaSingleButtonField")],
               "bottomText": ref("BottomText", "UiText"), "finePrintText": ref("FinePrint", "UiText"), "xButtonObj": ref("XButton"),
               "templateKey": "progression", "bgImageKey": "background", "xButtonKey": "close", "headerTextKey": "header",
               "headerTextColorKey": "header_color", "upperText_Main_Cta_Key": "upper_main",

@@ -80,8 +80,8 @@ void CtaBoxBase::Fill(const InAppMessageSO::TemplateData& message, bool hasHeade
         TemplateDialogBase::SetColor(badge->getComponent<engine::UiImage>(), message, discountbadgeColorKey);
     }
     TemplateDialogBase::SetText(oldPriceText, message, softBilingPriceTextKey, "");
-    TemplateDialogBase::FillRewards(rewardsListFirstRow, message);
-    TemplateDialogBase::FillRewards(rewardsListSecondRow, message);
+    TemplateDialogBase::FillRewards(rewardsListFirstRow, message, mainButtonKey);
+    TemplateDialogBase::FillRewards(rewardsListSecondRow, message, mainButtonKey);
     TemplateDialogBase::FillButtons(buttonsList, message);
     const InAppMessageSO::Texts* size = message.Text(boxSizeKey);
     SetUpBoxRect(size ? size->txt_value : std::string(), hasHeader);

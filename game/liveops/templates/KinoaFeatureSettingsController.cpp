@@ -129,7 +129,7 @@ engine::Routine KinoaFeatureSettingsController::DownloadTexture(std::string url,
     request.maxBodyBytes = kMaxImageBytes;
     auto result = std::make_shared<std::optional<engine::HttpResult>>();
     ImageFetch::send(fetcher, http_, std::move(request), [result](const engine::HttpResult& r) { *result = r; });
-    co_await engine::WaitUntil{[result] { return result->has_value(); }};
+    while (!result->has_value()) co_await engine::NextFrame{};
     const engine::HttpResult& r = **result;
     std::string error = r.error;
     if (r.succeeded()) {

@@ -18,7 +18,7 @@ void OneCtaTemplateDialog::FillContent(const InAppMessageSO::TemplateData& messa
     }
     SetText(oldPriceText, message, softBilingPriceTextKey, "");
     SetText(finePrintText, message, finePringTextKey, "");
-    FillRewards(rewardsList, message);
+    FillRewards(rewardsList, message, mainButtonKey);
     FillButtons(buttonsList, message);
     ShowForButton(xButtonObj, message, xButtonKey);
     StartTimer(timerObj, timerText, message);

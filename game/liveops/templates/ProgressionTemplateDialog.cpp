@@ -63,7 +63,7 @@ void ProgressionTemplateDialog::FillContent(const InAppMessageSO::TemplateData& 
     if (engine::UiText* text = progressText.get())
         text->text = std::to_string(static_cast<long long>(std::floor(done))) + "/" +
                      std::to_string(static_cast<long long>(std::floor(total)));
-    FillRewards(rewardsList, message);
+    FillRewards(rewardsList, message, mainButtonKey);
     FillButtons(buttonsList, message);
     FillButtons(buttonsReachList, message);
     FillButtons(buttonsFailedList, message);

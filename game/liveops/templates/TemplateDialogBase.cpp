@@ -132,16 +132,27 @@ std::optional<engine::Color> TemplateDialogBase::ParseColor(std::string_view tex
     return engine::Color{parts[0], parts[1], parts[2], parts[3]};
 }
 
+std::vector<const InAppMessageSO::Resources*> TemplateDialogBase::ResourcesOf(const InAppMessageSO::TemplateData& message,
+                                                                            const std::string& buttonKey) {
+    const bool tied = std::any_of(message.resourcesData.begin(), message.resourcesData.end(),
+                                  [&](const InAppMessageSO::Resources& r) { return r.buttonID == buttonKey; });
+    std::vector<const InAppMessageSO::Resources*> out;
+    for (const InAppMessageSO::Resources& r : message.resourcesData)
+        if (tied ? r.buttonID == buttonKey : r.buttonID.empty()) out.push_back(&r);
+    return out;
+}
+
 void TemplateDialogBase::FillRewards(const std::vector<engine::Handle<OneCtaSingleRewardField>>& cells,
-                                     const InAppMessageSO::TemplateData& message) {
+                                     const InAppMessageSO::TemplateData& message, const std::string& buttonKey) {
+    const std::vector<const InAppMessageSO::Resources*> resources = ResourcesOf(message, buttonKey);
     for (const engine::Handle<OneCtaSingleRewardField>& handle : cells) {
         OneCtaSingleRewardField* cell = handle.get();
         if (!cell) continue;
-        auto it = std::find_if(message.resourcesData.begin(), message.resourcesData.end(),
-                               [cell](const InAppMessageSO::Resources& r) { return r.res_Key == cell->resID; });
-        cell->gameObject()->setActive(it != message.resourcesData.end());
-        if (it != message.resourcesData.end())
-            if (engine::UiText* amount = cell->amountTxt.get()) amount->text = std::to_string(it->res_Amount);
+        auto it = std::find_if(resources.begin(), resources.end(),
+                               [cell](const InAppMessageSO::Resources* r) { return r->res_Key == cell->resID; });
+        cell->gameObject()->setActive(it != resources.end());
+        if (it != resources.end())
+            if (engine::UiText* amount = cell->amountTxt.get()) amount->text = std::to_string((*it)->res_Amount);
     }
 }
 
@@ -165,17 +176,14 @@ void TemplateDialogBase::FillButtons(const std::vector<engine::Handle<OneCtaSing
 }
 
 RewardableItem TemplateDialogBase::RewardsOf(const InAppMessageSO::TemplateData& message, const std::string& buttonKey) {
-    const bool tied = std::any_of(message.resourcesData.begin(), message.resourcesData.end(),
-                                  [&](const InAppMessageSO::Resources& r) { return r.buttonID == buttonKey; });
     RewardableItem bundle;
     bundle.remoteConfigId = "kinoa_" + message.MessageId;
-    for (const InAppMessageSO::Resources& r : message.resourcesData) {
-        if (tied ? r.buttonID != buttonKey : !r.buttonID.empty()) continue;
-        if (removesAds(r.res_Key)) {
+    for (const InAppMessageSO::Resources* r : ResourcesOf(message, buttonKey)) {
+        if (removesAds(r->res_Key)) {
             bundle.adsRemoved = true;
-        } else if (std::optional<EconomyItemType> type = resourceType(r.res_Key)) {
-            if (r.res_Amount > 0 && r.res_Amount <= 1'000'000) bundle.rewards.push_back({*type, static_cast<int>(r.res_Amount)});
-            else engine::Log::warning(kTag, "a reward of " + std::to_string(r.res_Amount) + " " + r.res_Key + " is refused");
+        } else if (std::optional<EconomyItemType> type = resourceType(r->res_Key)) {
+            if (r->res_Amount > 0 && r->res_Amount <= 1'000'000) bundle.rewards.push_back({*type, static_cast<int>(r->res_Amount)});
+            else engine::Log::warning(kTag, "a reward of " + std::to_string(r->res_Amount) + " " + r->res_Key + " is refused");
         }
     }
     return bundle;

@@ -67,8 +67,11 @@ public:
                         const std::string& key, const std::string& colorKey);
     static void SetColor(engine::Graphic* graphic, const InAppMessageSO::TemplateData& message, const std::string& colorKey);
     static std::optional<engine::Color> ParseColor(std::string_view text);
+    // Reward cells show the resources of a button (see RewardsOf).
     static void FillRewards(const std::vector<engine::Handle<OneCtaSingleRewardField>>& cells,
-                            const InAppMessageSO::TemplateData& message);
+                            const InAppMessageSO::TemplateData& message, const std::string& buttonKey);
+    static std::vector<const InAppMessageSO::Resources*> ResourcesOf(const InAppMessageSO::TemplateData& message,
+                                                                     const std::string& buttonKey);
     static void FillButtons(const std::vector<engine::Handle<OneCtaSingleButtonField>>& cells,
                             const InAppMessageSO::TemplateData& message);
     // The rewards a button gives: the message's resources tied to it, else those tied to none.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST(LocalLiveOps, ReadsNoFileOutsideTheDataFolder) {
     test_support::TempDir tmp{"deskbound-liveops"};
     std::filesystem::create_directories(tmp.path() / "data");
     write(tmp.path() / "secret.json", R"({"messages": [{"MessageId": "outside"}]})");
-    for (const std::string name : {"../secret.json", (tmp.path() / "secret.json").string()}) {
+    for (const std::string& name : std::vector<std::string>{"../secret.json", (tmp.path() / "secret.json").string()}) {
         SCOPED_TRACE(name);
         engine::LogCapture log;
         LocalLiveOps service(Json{{"file", name}}, tmp.path() / "data");

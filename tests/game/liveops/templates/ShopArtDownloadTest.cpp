@@ -12,6 +12,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using game::KinoaFeatureSettingsController;
 using Task = KinoaFeatureSettingsController::DownloadTask;
 

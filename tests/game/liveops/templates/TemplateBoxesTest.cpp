@@ -82,8 +82,8 @@ TEST_F(TemplateBoxesTest, ABoxTakesTheSizeOfItsNameFromTheListOfItsHeaderFlag) {
         box->SetUpBoxRect(c.size, c.header);
         EXPECT_FLOAT_EQ(box->boxRectObj->transform().localScale().x, c.scale);
         EXPECT_FLOAT_EQ(box->boxRectObj->transform().localScale().z, 1);
-        EXPECT_FLOAT_EQ(box->boxRectObj->size().x, c.width);
-        EXPECT_FLOAT_EQ(box->boxRectYObj->size().y, c.height);
+        EXPECT_FLOAT_EQ(box->boxRectObj->sizeDelta.x, c.width);
+        EXPECT_FLOAT_EQ(box->boxRectYObj->sizeDelta.y, c.height);
         EXPECT_FLOAT_EQ(at(box->boxRectYObj).y, c.y);
         EXPECT_FLOAT_EQ(at(box->boxRectYObj).x, 7) << "x is kept";
         EXPECT_FLOAT_EQ(at(box->boxRectObj).y, 7) << "the scaled rect keeps its place";
@@ -123,9 +123,8 @@ protected:
         b->addComponent<RectTransform>();
         auto* button = b->addComponent<engine::Button>();
         button->interactable = false;
-        engine::GameObject* labelObject = world().createObject("Label", b);
-        auto* label = labelObject->addComponent<engine::UiText>();
-        auto* c = labelObject->addComponent<game::OneCtaSingleButtonField>();
+        auto* label = world().createObject("Label", b)->addComponent<engine::UiText>();
+        auto* c = world().createObject("Cell", b)->addComponent<game::OneCtaSingleButtonField>();
         c->buttonID = id;
         c->buttonLabelTxt = label;
         if (withLoader) c->loaderOnButton = world().createObject("Loader", b);
@@ -149,7 +148,9 @@ TEST_F(ButtonCellTest, OnlyAVideoButtonWithALoaderAnswersTheVideoEvent) {
         game::Constants::KinoaVideoLoadedEvent().raise();
         EXPECT_EQ(buttonOf(f)->interactable, c.refreshed);
         EXPECT_EQ(f->buttonLabelTxt->gameObject()->activeSelf(), c.refreshed || !c.loader);
-        if (c.loader) EXPECT_EQ(f->loaderOnButton->activeSelf(), !c.refreshed);
+        if (c.loader) {
+            EXPECT_EQ(f->loaderOnButton->activeSelf(), !c.refreshed);
+        }
         f->gameObject()->parent()->setActive(false);
     }
 }

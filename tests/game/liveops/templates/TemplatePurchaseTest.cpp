@@ -20,6 +20,7 @@
 namespace {
 
 using economy_test::Pay;
+using game::PurchasableItem;
 using economy_test::Type;
 using game::Constants;
 using game::DialogIDs;
@@ -59,6 +60,7 @@ protected:
         d->headerText = header->addComponent<engine::UiText>();
         d->headerTextKey = "header";
         d->headerTextColorKey = "header_color";
+        d->mainButtonKey = "main";
         engine::GameObject* reward = world().createObject("Reward", root);
         auto* cell = reward->addComponent<game::OneCtaSingleRewardField>();
         cell->resID = "coins";
@@ -67,10 +69,9 @@ protected:
         for (const char* key : {"main", "gift", "close", "link", "missing"}) {
             engine::GameObject* b = world().createObject(std::string("Button_") + key, root);
             b->addComponent<engine::Button>();
-            engine::GameObject* label = world().createObject("Label", b);
-            auto* field = label->addComponent<game::OneCtaSingleButtonField>();
+            auto* field = world().createObject("Cell", b)->addComponent<game::OneCtaSingleButtonField>();
             field->buttonID = key;
-            field->buttonLabelTxt = label->addComponent<engine::UiText>();
+            field->buttonLabelTxt = world().createObject("Label", b)->addComponent<engine::UiText>();
             d->buttonsList.push_back(field);
         }
         return d;
@@ -181,14 +182,14 @@ TEST_F(TemplatePurchaseTest, EachSellingDialogIsRoutedAsItsPurchaseSays) {
         Constants::refreshProgressionDialogEvent = std::make_shared<engine::Event<>>();
         Constants::refreshProgressionDialogEvent->add([&refreshed] { ++refreshed; });
         Constants::kinoaFromDialogId = c.from;
-        PurchasableItem item;
-        item.itemType = c.type;
-        item.purchaseType = c.pay;
-        item.remoteConfigId = c.remoteConfigId;
-        item.additionalData = c.additionalData;
-        item.rewards = {{game::EconomyItemType::Hints, 1}};
+        PurchasableItem bought;
+        bought.itemType = c.type;
+        bought.purchaseType = c.pay;
+        bought.remoteConfigId = c.remoteConfigId;
+        bought.additionalData = c.additionalData;
+        bought.rewards = {{game::EconomyItemType::Hints, 1}};
         const int hints = economy->GetBalance(game::EconomyItemType::Hints);
-        EXPECT_TRUE(economy->ItemPurchased(&item));
+        EXPECT_TRUE(economy->ItemPurchased(&bought));
         EXPECT_EQ(economy->GetBalance(game::EconomyItemType::Hints), hints + 1) << "what the template showed is granted";
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(wasShown(DialogIDs::RewardDialogKinoa), c.reward);
@@ -199,13 +200,13 @@ TEST_F(TemplatePurchaseTest, EachSellingDialogIsRoutedAsItsPurchaseSays) {
 TEST_F(TemplatePurchaseTest, ARollingPurchaseUnlocksTheNextBoxOnceGranted) {
     const std::string marker = game::RollingTemplateProgress::Marker("rolling_1", 0);
     EXPECT_EQ(game::RollingTemplateProgress::Step("rolling_1"), 0);
-    PurchasableItem item;
-    item.itemType = Type::Kinoa_Purchase_SoftBiling;
-    item.purchaseType = Pay::ForCoins;
-    item.additionalData = marker;
-    economy->ItemPurchased(&item);
+    PurchasableItem bought;
+    bought.itemType = Type::Kinoa_Purchase_SoftBiling;
+    bought.purchaseType = Pay::ForCoins;
+    bought.additionalData = marker;
+    economy->ItemPurchased(&bought);
     EXPECT_EQ(game::RollingTemplateProgress::Step("rolling_1"), 1);
-    economy->ItemPurchased(&item);
+    economy->ItemPurchased(&bought);
     EXPECT_EQ(game::RollingTemplateProgress::Step("rolling_1"), 1) << "a box already passed does not move the step";
     for (const char* bad : {"kinoa_rolling:x:rolling_1", "kinoa_rolling:-1:rolling_1", "kinoa_rolling:1", "other"})
         game::RollingTemplateProgress::Granted(bad);
@@ -274,9 +275,9 @@ TEST_F(KinoaRewardDialogTest, WithoutABundleItClosesUnlessTheLastPurchaseWasALiv
         closed.clear();
         Constants::purchasableItemStatic = nullptr;
         if (c.last) {
-            PurchasableItem item;
-            item.itemType = *c.last;
-            Constants::purchasableItemStatic = std::make_shared<PurchasableItem>(item);
+            PurchasableItem bought;
+            bought.itemType = *c.last;
+            Constants::purchasableItemStatic = std::make_shared<PurchasableItem>(bought);
         }
         auto* d = rewardDialog();
         d->gameObject()->setActive(true);

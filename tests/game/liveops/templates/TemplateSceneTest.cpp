@@ -69,7 +69,12 @@ protected:
         doubles.liveOps->messagesText = messages(clock.utcUnixMicros() / 1'000'000);
         startShippedFirstRoom();
     }
-    engine::GameObject* at(const std::string& path) const { return engine->world().find(path); }
+    // Objects by path from the dialog canvas, active or not.
+    engine::GameObject* at(const std::string& path) const {
+        const std::string canvas = "UI/DialogCanvas/";
+        engine::GameObject* root = engine->world().find("UI/DialogCanvas");
+        return root && path.rfind(canvas, 0) == 0 ? root->findChild(path.substr(canvas.size())) : nullptr;
+    }
     std::string textAt(const std::string& path) const {
         engine::GameObject* o = at(path);
         auto* t = o ? o->getComponent<engine::UiText>() : nullptr;
@@ -121,8 +126,8 @@ TEST_F(TemplateSceneTest, TheServicesMessagesShowInTheirDialogs) {
     EXPECT_FALSE(at(row + "/Box1/ResourceBadge")->activeSelf());
     EXPECT_TRUE(at(row + "/Box2/ResourceBadge")->activeSelf());
     // Box sizes by name, with the header's variant (the message has a header).
-    EXPECT_FLOAT_EQ(at(row + "/Box1")->getComponent<engine::RectTransform>()->size().y, 360);
-    EXPECT_FLOAT_EQ(at(row + "/Box2")->getComponent<engine::RectTransform>()->size().y, 420);
+    EXPECT_FLOAT_EQ(at(row + "/Box1")->getComponent<engine::RectTransform>()->sizeDelta.y, 360);
+    EXPECT_FLOAT_EQ(at(row + "/Box2")->getComponent<engine::RectTransform>()->sizeDelta.y, 420);
     EXPECT_FALSE(at(row + "/Box3/FirstRow/Reward_coins")->activeSelf());
     EXPECT_EQ(textAt(row + "/Box2/FirstRow/Reward_coins/Amount"), "400");
     screenshot("live-ops-three-cta.png");
