@@ -8,6 +8,7 @@
 #include "engine/ui/UiText.h"
 #include "game/liveops/templates/CtaTemplateSinglePart.h"
 #include "game/liveops/templates/OneCtaSingleButtonField.h"
+#include "game/liveops/templates/ProgressionTemplateDialog.h"
 #include "game/liveops/templates/RollingTwoCtaTemplateSinglePart.h"
 #include "game/liveops/templates/TemplatesStatics.h"
 
@@ -170,6 +171,28 @@ TEST_F(ButtonCellTest, DisablingACellLeavesItsButtonUsableAndStopsItListening) {
     world().destroyImmediate(f->gameObject()->parent());
     EXPECT_EQ(event.listenerCount(), 0u);
     event.raise();
+}
+
+TEST(ProgressionTemplate, TheStateFollowsTheProgressAndTheCountdown) {
+    using State = game::ProgressionTemplateDialog::CtaState;
+    struct Case {
+        float current, total;
+        int64_t end;
+        bool forTest;
+        State state;
+    } cases[] = {
+        {3, 10, 0, false, State::Main},     {3, 10, 2000, false, State::Main},  {10, 10, 0, false, State::Reach},
+        {12, 10, 500, false, State::Reach}, {3, 10, 1000, false, State::Failed}, {3, 10, 500, false, State::Failed},
+        {3, 10, 500, true, State::Reach},   {0, 0, 0, false, State::Main},
+    };
+    for (const Case& c : cases) {
+        game::InAppMessageSO::TemplateData t;
+        t.currentProgress = c.current;
+        t.totalProgress = c.total;
+        t.end_timestamp_timer = c.end;
+        EXPECT_EQ(game::ProgressionTemplateDialog::StateOf(t, c.forTest, 1000), c.state)
+            << c.current << "/" << c.total << " ending " << c.end;
+    }
 }
 
 } // namespace

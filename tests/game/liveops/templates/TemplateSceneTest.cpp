@@ -1,7 +1,7 @@
 // The shipped template dialogs in the start scene, filled from the live-ops
 // service's messages: the one-box dialog with its texts, rewards, buttons
 // and countdown, the three-box dialog with boxes laid out by their size,
-// and a purchase from it. With DESKBOUND_WRITE_UI_SCREENSHOTS=1 it writes
+// a purchase from it, and the rolling boxes unlocking one after another. With DESKBOUND_WRITE_UI_SCREENSHOTS=1 it writes
 // docs/screenshots/live-ops-one-cta.png and live-ops-three-cta.png.
 #include "support/LevelTestUtil.h"
 
@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 #include "game/economy/EconomyManager.h"
 #include "game/liveops/templates/KinoaManager.h"
+#include "game/liveops/templates/OneCtaSingleButtonField.h"
 #include "game/ui/UIManager.h"
 
 #include <cstdlib>
@@ -57,6 +58,12 @@ std::string messages(int64_t now) {
                          {"res_Key": "coins", "res_Amount": 400, "buttonID": "box2_buy"},
                          {"res_Key": "hints", "res_Amount": 4, "buttonID": "box2_buy"},
                          {"res_Key": "skips", "res_Amount": 1, "buttonID": "box3_buy"}]},
+      {"TemplateKey": "rolling_two_cta", "MessageId": "steps", "Order": 3, "PlacementID": 4,
+       "textsData": [{"txt_key": "header", "txt_value": "Step by step"}],
+       "buttonData": [{"label": "Free", "button_key": "box1_buy", "buttonsClickConfigData": {"clickConfig": "Collect"}},
+                      {"label": "10 coins", "button_key": "box2_buy", "buttonsClickConfigData": {"clickConfig": "SoftBilling", "softBillingPrice": 10}}],
+       "resourcesData": [{"res_Key": "skips", "res_Amount": 1, "buttonID": "box1_buy"},
+                         {"res_Key": "coins", "res_Amount": 50, "buttonID": "box2_buy"}]},
       {"TemplateKey": "plugin_from_server", "MessageId": "refused", "PlacementID": 3}
     ])";
 }
@@ -94,7 +101,7 @@ protected:
 TEST_F(TemplateSceneTest, TheServicesMessagesShowInTheirDialogs) {
     game::KinoaManager* manager = game::KinoaManager::instance.get();
     ASSERT_NE(manager, nullptr);
-    ASSERT_EQ(manager->inAppMessageSO->templates.size(), 2u) << "the unknown kind is refused";
+    ASSERT_EQ(manager->inAppMessageSO->templates.size(), 3u) << "the unknown kind is refused";
     bool refusedLogged = false;
     for (const engine::LogEntry& e : log.entries()) refusedLogged |= e.message.find("\"plugin_from_server\"") != std::string::npos;
     EXPECT_TRUE(refusedLogged);
@@ -147,6 +154,54 @@ TEST_F(TemplateSceneTest, TheServicesMessagesShowInTheirDialogs) {
     EXPECT_EQ(economy->GetBalance(game::EconomyItemType::Coins), coins - 60 + 400) << "collecting grants nothing more";
     for (const engine::LogEntry& e : log.entries())
         EXPECT_FALSE(e.level == engine::LogLevel::Error && e.tag.find("LiveOps") != std::string::npos) << e.tag << " " << e.message;
+}
+
+TEST_F(TemplateSceneTest, RollingBoxesUnlockOneAfterAnother) {
+    game::KinoaManager* manager = game::KinoaManager::instance.get();
+    game::EconomyManager* economy = game::EconomyManager::instance.get();
+    ASSERT_TRUE(manager && economy);
+    economy->inventory.AddCoins(100);
+    const std::string dialog = "UI/DialogCanvas/KinoaRollingTwoCtaDialog/Frame/Panel/Box";
+    const std::string row = dialog + "/Row";
+    auto open = [&] {
+        ASSERT_TRUE(manager->ShowTemplateForPlacement(4));
+        seconds(0.5);
+        ASSERT_TRUE(at(dialog)->activeInHierarchy());
+    };
+    auto locked = [&](int box) { return at(row + "/Box" + std::to_string(box) + "/Locked")->activeSelf(); };
+    auto press = [&](int box) {
+        at(row + "/Box" + std::to_string(box) + "/Button/Cell")->getComponent<game::OneCtaSingleButtonField>()->Clicked();
+        seconds(0.5);
+    };
+    auto closeReward = [&] {
+        game::UIManager::Close(DialogIDs::RewardDialogKinoa);
+        seconds(0.5);
+    };
+    open();
+    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(locked(2));
+    EXPECT_FALSE(at(row + "/Box2/Button")->getComponent<engine::Button>()->interactable);
+    const int coins = economy->GetBalance(game::EconomyItemType::Coins);
+    const int skips = economy->GetBalance(game::EconomyItemType::Skips);
+    press(2);
+    EXPECT_EQ(economy->GetBalance(game::EconomyItemType::Coins), coins) << "a locked box sells nothing";
+    EXPECT_TRUE(doubles.liveOps->reports.empty());
+    press(1);
+    EXPECT_EQ(economy->GetBalance(game::EconomyItemType::Skips), skips + 1);
+    EXPECT_FALSE(at(dialog)->activeInHierarchy());
+    closeReward();
+
+    open();
+    EXPECT_TRUE(locked(1));
+    EXPECT_FALSE(locked(2));
+    press(2);
+    EXPECT_EQ(economy->GetBalance(game::EconomyItemType::Coins), coins - 10 + 50);
+    EXPECT_FALSE(at(dialog)->activeInHierarchy()) << "the purchase closes the dialog";
+    closeReward();
+    open();
+    EXPECT_TRUE(locked(1));
+    EXPECT_TRUE(locked(2)) << "every box is done";
+    EXPECT_EQ(doubles.liveOps->reports.size(), 2u);
 }
 
 } // namespace
