@@ -15,6 +15,7 @@
 #include "platform/device/LocalVibration.h"
 #include "platform/docstore/DocumentStoreFactory.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "platform/liveops/LocalLiveOps.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/packs/LocalPackDelivery.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
@@ -52,6 +53,8 @@ void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, cons
     fill<Attribution, LocalAttribution>(s.attribution, p.section("attribution"), f.dataDir);
     fill<AnalyticsSink, LocalAnalyticsSink>(s.audience, p.section("audience"), f.dataDir, "audience.jsonl");
     if (!s.documents) s.documents = DocumentStoreFactory::fromProfile(p.section("documents"), f.dataDir);
+
+    fill<LiveOps, LocalLiveOps>(s.liveOps, p.section("liveOps"), f.dataDir);
 }
 
 } // namespace

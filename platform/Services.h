@@ -21,6 +21,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/docstore/DocumentStore.h"
 #include "platform/gameservices/GameServices.h"
+#include "platform/liveops/LiveOps.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/packs/PackDelivery.h"
 #include "platform/remoteconfig/RemoteConfig.h"
@@ -61,6 +62,7 @@ struct Services {
     std::shared_ptr<AnalyticsSink> audience; // the ad-audience analytics service
     std::shared_ptr<DocumentStore> documents; // the shared cloud document store
     std::shared_ptr<IconScheduler> icons;      // the launcher-icon scheduler
+    std::shared_ptr<LiveOps> liveOps;          // the live-ops messages and feature settings
 
     // The local implementations, each reading its profile section.
     static Services local(const DeviceProfile& profile, const ServiceFolders& folders,

@@ -1,5 +1,7 @@
 #include "game/ads/AdsManager.h"
 
+#include "game/ads/CustomAdInstance.h"
+
 #include "engine/content/Catalogue.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -413,6 +415,9 @@ engine::Routine AdsManager::OnDemandWait(float seconds) {
 }
 
 void AdsManager::AdLoadedVideo() {
+    // The template buttons waiting for the live-ops video.
+    if (IsRewardedVideoReady(L::KinoaVideoAd)) CustomAdInstance::InvokeKinoaEventDelayed();
+
     if (!showIfLoaded || !IsRewardedVideoReady(currentGameAdInfoLocation)) return;
     stopRoutine("OnDemandWait");
     showIfLoaded = false;

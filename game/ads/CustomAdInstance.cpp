@@ -5,6 +5,9 @@
 #include "game/level/audio/MixerController.h"
 #include "platform/Services.h"
 
+#include "engine/log/Log.h"
+#include "game/liveops/templates/TemplatesStatics.h"
+
 namespace game {
 
 platform::Ads& CustomAdInstance::ads() { return *platform::services().ads; }
@@ -41,6 +44,14 @@ void CustomAdInstance::AdShown() {
 void CustomAdInstance::AdClosed() {
     if (auto u = unit()) u->AdClosed();
     if (MixerController* mixer = MixerController::instance.get()) mixer->UnblockSoundsForAds();
+}
+
+void CustomAdInstance::InvokeKinoaEventDelayed() {
+    if (!TemplatesConstants::kinoaVideoLoadedEvent) {
+        engine::Log::info("Ads", "the live-ops video loaded; nobody waits for it");
+        return;
+    }
+    TemplatesConstants::kinoaVideoLoadedEvent->raise();
 }
 
 void CustomAdInstance::HandleLoadAndOpenFlags(bool& loaded, bool& failed, bool& opened, bool video) {

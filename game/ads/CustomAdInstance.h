@@ -31,6 +31,9 @@ public:
     virtual void AdShown();
     virtual void AdClosed();
 
+    // The live-ops video has loaded: raises Constants::kinoaVideoLoadedEvent when it exists.
+    static void InvokeKinoaEventDelayed();
+
 protected:
     std::shared_ptr<AdUnitId> unit() const { return adUnit.lock(); }
     // The flags every flag-driven wrapper handles first, each cleared: loaded

@@ -22,6 +22,10 @@
 #include "game/ui/UIManager.h"
 #include "game/startup/notifications/NotificationsManager.h"
 
+#include "game/liveops/LiveOpsStatics.h"
+#include "game/liveops/templates/RollingTemplateProgress.h"
+#include "game/liveops/templates/TemplatesStatics.h"
+
 #include <algorithm>
 
 namespace game {
@@ -601,6 +605,12 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
         // The video offers grant the rewards their dialog showed.
         RewardSpecialItems(item);
         break;
+
+    case Type::Kinoa_Purchase:
+    case Type::Kinoa_Purchase_SoftBiling:
+        KinoaItemPurchased(item);
+        return true;
+
     default:
         engine::Log::error(kTag, "ItemPurchased: item type " + engine::enumName(item.itemType) + " of " + item.inAppPurchaseKey +
                                      " cannot be granted here; nothing granted");
@@ -621,6 +631,58 @@ void EconomyManager::grantBattlePass(const PurchasableItem& item) {
     if (BattlepassLevelDoneDialog* dialog = BattlepassLevelDoneDialog::instance.get()) dialog->CheckBattlePassBought();
     if (BattlepassCurrentStateDialog* dialog = BattlepassCurrentStateDialog::instance.get()) dialog->CheckBattlePassBought();
     store.save();
+}
+
+void EconomyManager::KinoaItemPurchased(const PurchasableItem& item) {
+    const bool soft = item.itemType == Type::Kinoa_Purchase_SoftBiling;
+    const bool paidOnce = item.purchaseType != Pay::NonConsumable;
+    // The template's rewards are the goods bought: granted here, shown by the reward dialog.
+    if (item.removeAds) grantAdRemoval();
+    RewardSpecialItems(item);
+    RollingTemplateProgress::Granted(item.additionalData);
+    bool showReward = !item.rewards.empty() || item.removeAds;
+    if (showReward) {
+        RewardableItem bundle;
+        bundle.rewards = item.rewards;
+        bundle.adsRemoved = item.removeAds;
+        bundle.remoteConfigId = item.remoteConfigId;
+        TemplatesConstants::rewardableItemStaticKinoa = std::make_shared<RewardableItem>(std::move(bundle));
+    }
+    const bool ui = UIManager::instance.get() != nullptr;
+    auto keep = [&] {
+        EconomyConstants::purchasableItemStatic = std::make_shared<PurchasableItem>(item);
+        EconomyConstants::rewardableItemStatic = nullptr;
+    };
+    if (soft && item.remoteConfigId == "watch_video_kinoa_double_reward") {
+        if (ui) {
+            UIManager::Close(DialogIDs::MainCTADialog_Kinoa);
+            UIManager::Close(DialogIDs::ProgressionDialog_Kinoa);
+        }
+    } else if (soft || item.purchaseType == Pay::Consumable) {
+        const DialogIDs from = LiveOpsConstants::kinoaFromDialogId;
+        switch (from) {
+        case DialogIDs::MainCTADialog_Kinoa:
+        case DialogIDs::MainTwoCTADialog_Kinoa:
+        case DialogIDs::MainThreeCTADialog_Kinoa:
+        case DialogIDs::RollingThreeCtaDialog:
+        case DialogIDs::RollingTwoCtaDialog:
+            keep();
+            if (ui && (!soft || paidOnce)) UIManager::Close(from);
+            break;
+        case DialogIDs::ProgressionDialog_Kinoa:
+            if (paidOnce && item.additionalData == "reached_total_score_cta") {
+                keep();
+                showReward = true;
+                if (ui) UIManager::Close(DialogIDs::ProgressionDialog_Kinoa);
+            }
+            if (paidOnce && TemplatesConstants::refreshProgressionDialogEvent) TemplatesConstants::refreshProgressionDialogEvent->raise();
+            break;
+        default:
+            break;
+        }
+    }
+    if (showReward && ui) UIManager::Show(DialogIDs::RewardDialogKinoa);
+    playPurchaseSound();
 }
 
 void EconomyManager::addPending(const PurchasableItem& item) {

@@ -166,6 +166,10 @@ public:
     static constexpr const char* kBattlePassItemId = "battle_pass";
 
 private:
+    // A purchase from a live-ops message template: grants what the template
+    // showed, routes its dialogs and opens the live-ops reward dialog.
+    void KinoaItemPurchased(const PurchasableItem& item);
+
     void grantAdRemoval();
     void grantBattlePass(const PurchasableItem& item);
     void addPending(const PurchasableItem& item);

@@ -21,6 +21,8 @@
 #include "game/story/StoryStatics.h"
 #include "game/ui/UiStatics.h"
 
+#include "game/liveops/templates/TemplatesStatics.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -38,7 +40,8 @@ class Constants : public LevelConstants,
                   public StoryConstants,
                   public AdsConstants,
                   public AnalyticsConstants,
-                  public StartupConstants {
+                  public StartupConstants,
+                  public TemplatesConstants {
 public:
     enum class Rooms {
         None = 0,

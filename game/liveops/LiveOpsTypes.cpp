@@ -20,6 +20,8 @@
 #include "game/liveops/LiveOpsPreStartDialog.h"
 #include "game/liveops/LiveOpsRewardDialog.h"
 
+#include "game/liveops/templates/TemplatesTypes.h"
+
 namespace game {
 
 void registerLiveOpsTypes() {
@@ -100,6 +102,8 @@ void registerLiveOpsTypes() {
         .field("avatarHosts", &LiveOpsController::avatarHosts)
         .field("placeholderAvatarUrl", &LiveOpsController::placeholderAvatarUrl);
     registerLeaderboardTypes();
+
+    registerTemplatesTypes();
 
     // The entrance, pre-start and reward dialogs and the menu button.
     reg.addComponent<LiveOpsHeldHintsDialog, Behaviour>("LiveOpsHeldHintsDialog");

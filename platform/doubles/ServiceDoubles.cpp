@@ -4,6 +4,7 @@ namespace platform {
 
 ServiceDoubles::ServiceDoubles()
     : set_{store, ads, analytics, gameServices, packs, consent, notifications, remoteConfig, device,
-           vibration, links, share, review, dialog, cursor, attribution, audience, nullptr, icons}, scope_(set_) {}
+           vibration, links, share, review, dialog, cursor, attribution, audience, nullptr, icons,
+           liveOps}, scope_(set_) {}
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/doubles/GameServicesDouble.h"
 #include "platform/doubles/IconSchedulerDouble.h"
 #include "platform/doubles/LinksDouble.h"
+#include "platform/doubles/LiveOpsDouble.h"
 #include "platform/doubles/NativeDialogDouble.h"
 #include "platform/doubles/NotificationsDouble.h"
 #include "platform/doubles/PackDeliveryDouble.h"
@@ -48,6 +49,8 @@ public:
     std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>(Json(), std::filesystem::path());
     std::shared_ptr<AnalyticsSinkDouble> audience = std::make_shared<AnalyticsSinkDouble>();
     std::shared_ptr<IconSchedulerDouble> icons = std::make_shared<IconSchedulerDouble>();
+
+    std::shared_ptr<LiveOpsDouble> liveOps = std::make_shared<LiveOpsDouble>();
 
 private:
     Services set_;

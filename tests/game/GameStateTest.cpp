@@ -76,6 +76,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
     game::offersStatics.newSPOfferVideoLoadedEvent.add([] {});
     game::CloudSavedGames cloud;
     game::CloudSavedGames::instance = &cloud;
+    game::Constants::KinoaVideoLoadedEvent();
 
     EXPECT_EQ(ownersNotAtDefault(), allOwners()) << "every owner is changed above: extend the list for a new owner";
 

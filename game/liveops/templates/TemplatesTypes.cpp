@@ -1,0 +1,303 @@
+#include "game/liveops/templates/TemplatesTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/liveops/templates/BoxSettingsData.h"
+#include "game/liveops/templates/CtaTemplateSinglePart.h"
+#include "game/liveops/templates/DarkTemplateDialog.h"
+#include "game/liveops/templates/KinoaButtonTimer.h"
+#include "game/liveops/templates/KinoaButtonsSetUp.h"
+#include "game/liveops/templates/KinoaEventsManager.h"
+#include "game/liveops/templates/KinoaFeatureSettingsController.h"
+#include "game/liveops/templates/KinoaManager.h"
+#include "game/liveops/templates/KinoaRewardDialog.h"
+#include "game/liveops/templates/KinoaTemplatesData.h"
+#include "game/liveops/templates/OneCtaSingleButtonField.h"
+#include "game/liveops/templates/OneCtaSingleRewardField.h"
+#include "game/liveops/templates/OneCtaTemplateDialog.h"
+#include "game/liveops/templates/ProgressionTemplateDialog.h"
+#include "game/liveops/templates/RollingThreeCtaTemplateDialog.h"
+#include "game/liveops/templates/RollingThreeCtaTemplateSinglePart.h"
+#include "game/liveops/templates/RollingTwoCtaTemplateDialog.h"
+#include "game/liveops/templates/RollingTwoCtaTemplateSinglePart.h"
+#include "game/liveops/templates/ThreeCtaTemplateDialog.h"
+#include "game/liveops/templates/ThreeCtaTemplateSinglePart.h"
+#include "game/liveops/templates/TwoCtaTemplateDialog.h"
+
+namespace game {
+
+void registerTemplatesTypes() {
+    using engine::Behaviour;
+    engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addRecord<BoxSettingsData>("BoxSettingsData")
+        .field("boxType", &BoxSettingsData::boxType)
+        .field("scale", &BoxSettingsData::scale)
+        .field("yPos", &BoxSettingsData::yPos)
+        .field("width", &BoxSettingsData::width)
+        .field("height", &BoxSettingsData::height);
+
+    reg.addComponent<OneCtaSingleButtonField, Behaviour>("OneCtaSingleButtonField")
+        .field("buttonID", &OneCtaSingleButtonField::buttonID)
+        .field("activeButton", &OneCtaSingleButtonField::activeButton)
+        .field("softBilingPrice", &OneCtaSingleButtonField::softBilingPrice)
+        .field("buttonLabelTxt", &OneCtaSingleButtonField::buttonLabelTxt)
+        .field("templateKey", &OneCtaSingleButtonField::templateKey)
+        .field("deep_link", &OneCtaSingleButtonField::deep_link)
+        .field("loaderOnButton", &OneCtaSingleButtonField::loaderOnButton)
+        .method("RefreshAfterVideoLoaded", &OneCtaSingleButtonField::RefreshAfterVideoLoaded);
+    reg.addComponent<OneCtaSingleRewardField, Behaviour>("OneCtaSingleRewardField")
+        .field("resID", &OneCtaSingleRewardField::resID)
+        .field("amountTxt", &OneCtaSingleRewardField::amountTxt);
+    reg.addComponent<KinoaButtonTimer, Behaviour>("KinoaButtonTimer")
+        .field("templateKey", &KinoaButtonTimer::templateKey)
+        .field("buttonTxt", &KinoaButtonTimer::buttonTxt)
+        .field("buttonTmpPro", &KinoaButtonTimer::buttonTmpPro)
+        .field("dialogID", &KinoaButtonTimer::dialogID)
+        .method("TimerTick", &KinoaButtonTimer::TimerTick);
+    reg.addComponent<KinoaRewardDialog, Behaviour>("KinoaRewardDialog")
+        .field("rewardCoins", &KinoaRewardDialog::rewardCoins)
+        .field("rewardHints", &KinoaRewardDialog::rewardHints)
+        .field("rewardSkips", &KinoaRewardDialog::rewardSkips)
+        .field("rewardRemoveAds", &KinoaRewardDialog::rewardRemoveAds)
+        .field("rewardAmount_coins_Text", &KinoaRewardDialog::rewardAmount_coins_Text)
+        .field("rewardAmount_hints_Text", &KinoaRewardDialog::rewardAmount_hints_Text)
+        .field("rewardAmount_skips_Text", &KinoaRewardDialog::rewardAmount_skips_Text)
+        .method("CollectButton", &KinoaRewardDialog::CollectButton)
+        .method("BackButton", &KinoaRewardDialog::BackButton)
+        .method("RefreshCanvas", &KinoaRewardDialog::RefreshCanvas);
+
+    reg.addComponent<CtaBoxBase, Behaviour>("CtaBoxBase")
+        .field("resoruceHeaderText", &CtaBoxBase::resoruceHeaderText)
+        .field("resoruceBadgeText", &CtaBoxBase::resoruceBadgeText)
+        .field("resourceBadge", &CtaBoxBase::resourceBadge)
+        .field("rewardsListFirstRow", &CtaBoxBase::rewardsListFirstRow)
+        .field("rewardsListSecondRow", &CtaBoxBase::rewardsListSecondRow)
+        .field("oldPriceText", &CtaBoxBase::oldPriceText)
+        .field("moneyIcon", &CtaBoxBase::moneyIcon)
+        .field("buttonsList", &CtaBoxBase::buttonsList)
+        .field("discountBadgeText", &CtaBoxBase::discountBadgeText)
+        .field("discountBadge", &CtaBoxBase::discountBadge)
+        .field("rewardsGroup", &CtaBoxBase::rewardsGroup)
+        .field("boxBackgorundImage", &CtaBoxBase::boxBackgorundImage)
+        .field("boxBackgorundImage_2", &CtaBoxBase::boxBackgorundImage_2)
+        .field("templateKey", &CtaBoxBase::templateKey)
+        .field("boxbgImageKey", &CtaBoxBase::boxbgImageKey)
+        .field("boxSizeKey", &CtaBoxBase::boxSizeKey)
+        .field("resourceHeaderTextKey", &CtaBoxBase::resourceHeaderTextKey)
+        .field("resourceHeaderTextColorKey", &CtaBoxBase::resourceHeaderTextColorKey)
+        .field("resourceBadgeTextKey", &CtaBoxBase::resourceBadgeTextKey)
+        .field("resourceBadgeColorKey", &CtaBoxBase::resourceBadgeColorKey)
+        .field("resourceBadgeTextColorKey", &CtaBoxBase::resourceBadgeTextColorKey)
+        .field("mainButtonKey", &CtaBoxBase::mainButtonKey)
+        .field("softBilingPriceTextKey", &CtaBoxBase::softBilingPriceTextKey)
+        .field("discountBadgeTextKey", &CtaBoxBase::discountBadgeTextKey)
+        .field("discountbadgeColorKey", &CtaBoxBase::discountbadgeColorKey)
+        .field("discountbadgeTextColorKey", &CtaBoxBase::discountbadgeTextColorKey)
+        .field("boxSettingsDataWithHeader", &CtaBoxBase::boxSettingsDataWithHeader)
+        .field("resBadgePos_WithHeader", &CtaBoxBase::resBadgePos_WithHeader)
+        .field("firstRowPos_WithHeader", &CtaBoxBase::firstRowPos_WithHeader)
+        .field("secondRowPos_WithHeader", &CtaBoxBase::secondRowPos_WithHeader)
+        .field("oldPricePos_WithHeader", &CtaBoxBase::oldPricePos_WithHeader)
+        .field("ctaButtonPos_WithHeader", &CtaBoxBase::ctaButtonPos_WithHeader)
+        .field("badgePos_WithHeader", &CtaBoxBase::badgePos_WithHeader)
+        .field("boxSettingsDataWithoutHeader", &CtaBoxBase::boxSettingsDataWithoutHeader)
+        .field("resBadgePos_WithoutHeader", &CtaBoxBase::resBadgePos_WithoutHeader)
+        .field("firstRowPos_WithoutHeader", &CtaBoxBase::firstRowPos_WithoutHeader)
+        .field("secondRowPos_WithoutHeader", &CtaBoxBase::secondRowPos_WithoutHeader)
+        .field("oldPricePos_WithoutHeader", &CtaBoxBase::oldPricePos_WithoutHeader)
+        .field("ctaButtonPos_WithoutHeader", &CtaBoxBase::ctaButtonPos_WithoutHeader)
+        .field("badgePos_WithoutHeader", &CtaBoxBase::badgePos_WithoutHeader)
+        .field("boxRectObj", &CtaBoxBase::boxRectObj)
+        .field("boxRectYObj", &CtaBoxBase::boxRectYObj)
+        .field("firsRowRect", &CtaBoxBase::firsRowRect)
+        .field("secondRowRect", &CtaBoxBase::secondRowRect)
+        .field("oldPriceRect", &CtaBoxBase::oldPriceRect)
+        .field("ctaButtonRect", &CtaBoxBase::ctaButtonRect)
+        .method("RefreshCanvas", &CtaBoxBase::RefreshCanvas)
+        .method("ClickOnMainCtaButton", &CtaBoxBase::ClickOnMainCtaButton);
+    reg.addComponent<RollingCtaBoxBase, CtaBoxBase>("RollingCtaBoxBase")
+        .field("lockedObj", &RollingCtaBoxBase::lockedObj)
+        .field("mainCtaButton", &RollingCtaBoxBase::mainCtaButton)
+        .field("rollingPartIndex", &RollingCtaBoxBase::rollingPartIndex)
+        .field("greenButtonImage", &RollingCtaBoxBase::greenButtonImage)
+        .field("silverButtonImage", &RollingCtaBoxBase::silverButtonImage)
+        .method("SetUpRollingPart", &RollingCtaBoxBase::SetUpRollingPart);
+    reg.addComponent<CtaTemplateSinglePart, CtaBoxBase>("CtaTemplateSinglePart")
+        .field("twoCtaTemplateDialog", &CtaTemplateSinglePart::twoCtaTemplateDialog);
+    reg.addComponent<ThreeCtaTemplateSinglePart, CtaBoxBase>("ThreeCtaTemplateSinglePart")
+        .field("threeCtaTemplateDialog", &ThreeCtaTemplateSinglePart::threeCtaTemplateDialog)
+        .method("SetUpResources", &ThreeCtaTemplateSinglePart::SetUpResources);
+    reg.addComponent<RollingTwoCtaTemplateSinglePart, RollingCtaBoxBase>("RollingTwoCtaTemplateSinglePart")
+        .field("twoCtaTemplateDialog", &RollingTwoCtaTemplateSinglePart::twoCtaTemplateDialog);
+    reg.addComponent<RollingThreeCtaTemplateSinglePart, RollingCtaBoxBase>("RollingThreeCtaTemplateSinglePart")
+        .field("threeCtaTemplateDialog", &RollingThreeCtaTemplateSinglePart::threeCtaTemplateDialog)
+        .method("SetUpResources", &RollingThreeCtaTemplateSinglePart::SetUpResources);
+
+    reg.addComponent<TemplateDialogBase, Behaviour>("TemplateDialogBase")
+        .field("listOfLanguagesForNormalTxt", &TemplateDialogBase::listOfLanguagesForNormalTxt)
+        .method("Press", &TemplateDialogBase::Press);
+    reg.addComponent<MultiCtaTemplateDialog, TemplateDialogBase>("MultiCtaTemplateDialog")
+        .field("headerText", &MultiCtaTemplateDialog::headerText)
+        .field("upperText", &MultiCtaTemplateDialog::upperText)
+        .field("timerObj", &MultiCtaTemplateDialog::timerObj)
+        .field("timerText", &MultiCtaTemplateDialog::timerText)
+        .field("backgorundImage", &MultiCtaTemplateDialog::backgorundImage)
+        .field("xButtonObj", &MultiCtaTemplateDialog::xButtonObj)
+        .field("finePrintText", &MultiCtaTemplateDialog::finePrintText)
+        .field("horizontalLayoutransform", &MultiCtaTemplateDialog::horizontalLayoutransform)
+        .field("templateKey", &MultiCtaTemplateDialog::templateKey)
+        .field("bgImageKey", &MultiCtaTemplateDialog::bgImageKey)
+        .field("xButtonKey", &MultiCtaTemplateDialog::xButtonKey)
+        .field("headerTextKey", &MultiCtaTemplateDialog::headerTextKey)
+        .field("headerTextColorKey", &MultiCtaTemplateDialog::headerTextColorKey)
+        .field("upperTextKey", &MultiCtaTemplateDialog::upperTextKey)
+        .field("upperTextColorKey", &MultiCtaTemplateDialog::upperTextColorKey)
+        .field("finePringTextKey", &MultiCtaTemplateDialog::finePringTextKey);
+    reg.addComponent<TwoCtaTemplateDialog, MultiCtaTemplateDialog>("TwoCtaTemplateDialog");
+    reg.addComponent<ThreeCtaTemplateDialog, MultiCtaTemplateDialog>("ThreeCtaTemplateDialog");
+    reg.addComponent<RollingMultiCtaTemplateDialog, MultiCtaTemplateDialog>("RollingMultiCtaTemplateDialog");
+    reg.addComponent<RollingTwoCtaTemplateDialog, RollingMultiCtaTemplateDialog>("RollingTwoCtaTemplateDialog")
+        .field("rollingPart_1", &RollingTwoCtaTemplateDialog::rollingPart_1)
+        .field("rollingPart_2", &RollingTwoCtaTemplateDialog::rollingPart_2);
+    reg.addComponent<RollingThreeCtaTemplateDialog, RollingMultiCtaTemplateDialog>("RollingThreeCtaTemplateDialog")
+        .field("rollingPart_1", &RollingThreeCtaTemplateDialog::rollingPart_1)
+        .field("rollingPart_2", &RollingThreeCtaTemplateDialog::rollingPart_2)
+        .field("rollingPart_3", &RollingThreeCtaTemplateDialog::rollingPart_3);
+    reg.addComponent<OneCtaTemplateDialog, TemplateDialogBase>("OneCtaTemplateDialog")
+        .field("headerText", &OneCtaTemplateDialog::headerText)
+        .field("multiPlierHolder", &OneCtaTemplateDialog::multiPlierHolder)
+        .field("timerObj", &OneCtaTemplateDialog::timerObj)
+        .field("timerText", &OneCtaTemplateDialog::timerText)
+        .field("upperText", &OneCtaTemplateDialog::upperText)
+        .field("resoruceHeaderText", &OneCtaTemplateDialog::resoruceHeaderText)
+        .field("resoruceBadgeText", &OneCtaTemplateDialog::resoruceBadgeText)
+        .field("resourceBadge", &OneCtaTemplateDialog::resourceBadge)
+        .field("rewardsList", &OneCtaTemplateDialog::rewardsList)
+        .field("rewardsHolder", &OneCtaTemplateDialog::rewardsHolder)
+        .field("oldPriceText", &OneCtaTemplateDialog::oldPriceText)
+        .field("moneyIcon", &OneCtaTemplateDialog::moneyIcon)
+        .field("buttonsList", &OneCtaTemplateDialog::buttonsList)
+        .field("discountBadgeText", &OneCtaTemplateDialog::discountBadgeText)
+        .field("discountBadge", &OneCtaTemplateDialog::discountBadge)
+        .field("finePrintText", &OneCtaTemplateDialog::finePrintText)
+        .field("characterImage", &OneCtaTemplateDialog::characterImage)
+        .field("backgorundImage", &OneCtaTemplateDialog::backgorundImage)
+        .field("bckgDimBackUp", &OneCtaTemplateDialog::bckgDimBackUp)
+        .field("xButtonObj", &OneCtaTemplateDialog::xButtonObj)
+        .field("timerHolderLayoutGroup", &OneCtaTemplateDialog::timerHolderLayoutGroup)
+        .field("rewardsGroup", &OneCtaTemplateDialog::rewardsGroup)
+        .field("templateKey", &OneCtaTemplateDialog::templateKey)
+        .field("buttonKey", &OneCtaTemplateDialog::buttonKey)
+        .field("bgImageKey", &OneCtaTemplateDialog::bgImageKey)
+        .field("xButtonKey", &OneCtaTemplateDialog::xButtonKey)
+        .field("headerTextKey", &OneCtaTemplateDialog::headerTextKey)
+        .field("headerTextColorKey", &OneCtaTemplateDialog::headerTextColorKey)
+        .field("upperTextKey", &OneCtaTemplateDialog::upperTextKey)
+        .field("upperTextColorKey", &OneCtaTemplateDialog::upperTextColorKey)
+        .field("resourceHeaderTextKey", &OneCtaTemplateDialog::resourceHeaderTextKey)
+        .field("resourceHeaderTextColorKey", &OneCtaTemplateDialog::resourceHeaderTextColorKey)
+        .field("resourceBadgeTextKey", &OneCtaTemplateDialog::resourceBadgeTextKey)
+        .field("resourceBadgeColorKey", &OneCtaTemplateDialog::resourceBadgeColorKey)
+        .field("resourceBadgeTextColorKey", &OneCtaTemplateDialog::resourceBadgeTextColorKey)
+        .field("mainButtonKey", &OneCtaTemplateDialog::mainButtonKey)
+        .field("softBilingPriceTextKey", &OneCtaTemplateDialog::softBilingPriceTextKey)
+        .field("discountBadgeTextKey", &OneCtaTemplateDialog::discountBadgeTextKey)
+        .field("discountbadgeColorKey", &OneCtaTemplateDialog::discountbadgeColorKey)
+        .field("discountbadgeTextColorKey", &OneCtaTemplateDialog::discountbadgeTextColorKey)
+        .field("finePringTextKey", &OneCtaTemplateDialog::finePringTextKey)
+        .field("characterImageKey", &OneCtaTemplateDialog::characterImageKey);
+    reg.addComponent<ProgressionTemplateDialog, TemplateDialogBase>("ProgressionTemplateDialog")
+        .field("headerText", &ProgressionTemplateDialog::headerText)
+        .field("multiPlierHolder", &ProgressionTemplateDialog::multiPlierHolder)
+        .field("timerObj", &ProgressionTemplateDialog::timerObj)
+        .field("timerText", &ProgressionTemplateDialog::timerText)
+        .field("upperText_mainCta", &ProgressionTemplateDialog::upperText_mainCta)
+        .field("upperText_reachCta", &ProgressionTemplateDialog::upperText_reachCta)
+        .field("upperText_failedCta", &ProgressionTemplateDialog::upperText_failedCta)
+        .field("rewardsList", &ProgressionTemplateDialog::rewardsList)
+        .field("rewardsTooltipList", &ProgressionTemplateDialog::rewardsTooltipList)
+        .field("progressHolder", &ProgressionTemplateDialog::progressHolder)
+        .field("fillProgres", &ProgressionTemplateDialog::fillProgres)
+        .field("progressText", &ProgressionTemplateDialog::progressText)
+        .field("oldPriceText", &ProgressionTemplateDialog::oldPriceText)
+        .field("moneyIcon", &ProgressionTemplateDialog::moneyIcon)
+        .field("mainCtaHolder", &ProgressionTemplateDialog::mainCtaHolder)
+        .field("reachCtaHolder", &ProgressionTemplateDialog::reachCtaHolder)
+        .field("failedCtaHolder", &ProgressionTemplateDialog::failedCtaHolder)
+        .field("buttonsList", &ProgressionTemplateDialog::buttonsList)
+        .field("buttonsReachList", &ProgressionTemplateDialog::buttonsReachList)
+        .field("buttonsFailedList", &ProgressionTemplateDialog::buttonsFailedList)
+        .field("bottomText", &ProgressionTemplateDialog::bottomText)
+        .field("discountBadgeText", &ProgressionTemplateDialog::discountBadgeText)
+        .field("discountBadge", &ProgressionTemplateDialog::discountBadge)
+        .field("finePrintText", &ProgressionTemplateDialog::finePrintText)
+        .field("characterImage", &ProgressionTemplateDialog::characterImage)
+        .field("backgorundImage", &ProgressionTemplateDialog::backgorundImage)
+        .field("scoreImage", &ProgressionTemplateDialog::scoreImage)
+        .field("scoreImageInText", &ProgressionTemplateDialog::scoreImageInText)
+        .field("bckgDimBackUp", &ProgressionTemplateDialog::bckgDimBackUp)
+        .field("xButtonObj", &ProgressionTemplateDialog::xButtonObj)
+        .field("timerHolderLayoutGroup", &ProgressionTemplateDialog::timerHolderLayoutGroup)
+        .field("canvas", &ProgressionTemplateDialog::canvas)
+        .field("singleRewardsHolder", &ProgressionTemplateDialog::singleRewardsHolder)
+        .field("multipleRewardsHolder", &ProgressionTemplateDialog::multipleRewardsHolder)
+        .field("toolTipObj", &ProgressionTemplateDialog::toolTipObj)
+        .field("holderForHashSymbols", &ProgressionTemplateDialog::holderForHashSymbols)
+        .field("templateKey", &ProgressionTemplateDialog::templateKey)
+        .field("bgImageKey", &ProgressionTemplateDialog::bgImageKey)
+        .field("xButtonKey", &ProgressionTemplateDialog::xButtonKey)
+        .field("headerTextKey", &ProgressionTemplateDialog::headerTextKey)
+        .field("headerTextColorKey", &ProgressionTemplateDialog::headerTextColorKey)
+        .field("upperText_Main_Cta_Key", &ProgressionTemplateDialog::upperText_Main_Cta_Key)
+        .field("upperText_Main_Cta_ColorKey", &ProgressionTemplateDialog::upperText_Main_Cta_ColorKey)
+        .field("upperText_Reach_Cta_Key", &ProgressionTemplateDialog::upperText_Reach_Cta_Key)
+        .field("upperText_Reach_Cta_ColorKey", &ProgressionTemplateDialog::upperText_Reach_Cta_ColorKey)
+        .field("upperText_Failed_Cta_Key", &ProgressionTemplateDialog::upperText_Failed_Cta_Key)
+        .field("upperText_Failed_Cta_ColorKey", &ProgressionTemplateDialog::upperText_Failed_Cta_ColorKey)
+        .field("mainButtonKey", &ProgressionTemplateDialog::mainButtonKey)
+        .field("reachButtonKey", &ProgressionTemplateDialog::reachButtonKey)
+        .field("failedButtonKey", &ProgressionTemplateDialog::failedButtonKey)
+        .field("softBilingPriceTextKey", &ProgressionTemplateDialog::softBilingPriceTextKey)
+        .field("discountBadgeTextKey", &ProgressionTemplateDialog::discountBadgeTextKey)
+        .field("discountbadgeColorKey", &ProgressionTemplateDialog::discountbadgeColorKey)
+        .field("discountbadgeTextColorKey", &ProgressionTemplateDialog::discountbadgeTextColorKey)
+        .field("bottomTextKey", &ProgressionTemplateDialog::bottomTextKey)
+        .field("bottomTextColorKey", &ProgressionTemplateDialog::bottomTextColorKey)
+        .field("finePringTextKey", &ProgressionTemplateDialog::finePringTextKey)
+        .field("characterImageKey", &ProgressionTemplateDialog::characterImageKey)
+        .field("scoreImageKey", &ProgressionTemplateDialog::scoreImageKey)
+        .field("finishTemplateForTest", &ProgressionTemplateDialog::finishTemplateForTest)
+        .method("Refresh", &ProgressionTemplateDialog::Refresh);
+    reg.addComponent<DarkTemplateDialog, TemplateDialogBase>("DarkTemplateDialog")
+        .field("headerText", &DarkTemplateDialog::headerText)
+        .field("bodyText", &DarkTemplateDialog::bodyText)
+        .field("characterImage", &DarkTemplateDialog::characterImage)
+        .field("backgorundImage", &DarkTemplateDialog::backgorundImage)
+        .field("bckgDimBackUp", &DarkTemplateDialog::bckgDimBackUp)
+        .field("templateKey", &DarkTemplateDialog::templateKey)
+        .field("headerKey", &DarkTemplateDialog::headerKey)
+        .field("bodyKey", &DarkTemplateDialog::bodyKey)
+        .field("headerTextColorKey", &DarkTemplateDialog::headerTextColorKey)
+        .field("bodyTextColorKey", &DarkTemplateDialog::bodyTextColorKey)
+        .field("bgImageKey", &DarkTemplateDialog::bgImageKey)
+        .field("characterImageKey", &DarkTemplateDialog::characterImageKey);
+
+    reg.addComponent<KinoaManager, Behaviour>("KinoaManager")
+        .method("OpenPlacement", &KinoaManager::OpenPlacement)
+        .method("OpenMessage", &KinoaManager::OpenMessage);
+    reg.addComponent<KinoaTemplatesData, Behaviour>("KinoaTemplatesData");
+    reg.addComponent<KinoaEventsManager, Behaviour>("KinoaEventsManager");
+    reg.addComponent<KinoaButtonsSetUp, Behaviour>("KinoaButtonsSetUp")
+        .field("kinoaButtons", &KinoaButtonsSetUp::kinoaButtons)
+        .field("buttonLocation", &KinoaButtonsSetUp::buttonLocation)
+        .field("maxNumberOfButtons", &KinoaButtonsSetUp::maxNumberOfButtons);
+    reg.addComponent<KinoaFeatureSettingsController, Behaviour>("KinoaFeatureSettingsController")
+        .field("disableFeatureSettings", &KinoaFeatureSettingsController::disableFeatureSettings)
+        .field("featureSettingsKey", &KinoaFeatureSettingsController::featureSettingsKey)
+        .field("dataProccesingFinished", &KinoaFeatureSettingsController::dataProccesingFinished)
+        .field("saveDirectory", &KinoaFeatureSettingsController::saveDirectory)
+        .field("allowedHosts", &KinoaFeatureSettingsController::allowedHosts)
+        .method("LoadFeatureSettings", &KinoaFeatureSettingsController::LoadFeatureSettings);
+}
+
+} // namespace game
