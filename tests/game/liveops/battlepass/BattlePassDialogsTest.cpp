@@ -7,6 +7,8 @@
 #include "game/level/Constants.h"
 #include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
 #include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
+#include "game/liveops/battlepass/BuyBattlePassDialog.h"
+#include "game/room/input/InputManager.h"
 
 namespace battlepass_test {
 namespace {
@@ -128,6 +130,32 @@ TEST_F(BattlePassDialogsTest, AnOpenDialogRefreshesItsFieldsWhenTheInventoryChan
     Constants::battlePassBought = true;
     economy->RewardBattlePassField(0, false);
     EXPECT_EQ(f->vipState, 3) << "the bought pass shows on the next inventory change";
+}
+
+TEST_F(BattlePassDialogsTest, TheBuyDialogClosesOnABackPressThatWentDownAndUpInItAndReopensWhereItCameFrom) {
+    auto* input = add<game::InputManager>("Input");
+    std::vector<DialogIDs> closed;
+    ui->closeDialog.add([&](DialogIDs id) { closed.push_back(id); });
+    engine::GameObject* go = world().createObject("Buy");
+    auto* buy = go->addComponent<game::BuyBattlePassDialog>();
+    frames(1);
+    Constants::purchaseBattlePassOpenedFrom = DialogIDs::BattlepassCurrentStateDialog;
+    game::UIManager::Show(DialogIDs::BuyBattlePassDialog);
+    shown.clear();
+    input->systemBackButton.raise();
+    EXPECT_TRUE(closed.empty()) << "a release without its press here does nothing";
+    input->systemBackDownButton.raise();
+    EXPECT_TRUE(buy->didStartEscape);
+    input->systemBackButton.raise();
+    EXPECT_FALSE(buy->didStartEscape);
+    EXPECT_EQ(closed, (std::vector<DialogIDs>{DialogIDs::BuyBattlePassDialog}));
+    EXPECT_EQ(shown, (std::vector<DialogIDs>{DialogIDs::BattlepassCurrentStateDialog}));
+
+    // Destroyed, it hears the back button no more.
+    world().destroyImmediate(go);
+    input->systemBackDownButton.raise();
+    input->systemBackButton.raise();
+    EXPECT_EQ(closed.size(), 1u);
 }
 
 } // namespace
