@@ -7,7 +7,7 @@ Writes content/scenes/ui/BattlepassCurrentStateDialog.json (53),
 BattlepassLevelDoneDialog.json (52) and BuyBattlePassDialog.json (54), each
 opened by its dialog id. Each track holds one field, which the dialog copies
 once per level of the level list, and the marker as its last child. Texts carry
-their text ids (5400-5449; English and German are written into
+their text ids (5400-5449; every language is written into
 content/localization). The economy in content/scenes/Start.json gets the
 track's rewards, the store catalogue and the local store the pass's product
 "battle_pass", the start scene includes the dialogs, and the main menu gets
@@ -21,26 +21,27 @@ import pathlib
 import re
 
 from generate_pack_dialogs import GOLD, LIGHT, box, button, call, dialog, label, rect, ref
+from scene_edit import write_language_texts
 from generate_shop_scene import add_to_store
 
-# text id: (English, German)
+# text id: the text in each language of scene_edit.LANGUAGES
 TEXTS = {
-    5400: ("Battle pass", "Battle Pass"),
-    5401: ("Get the pass", "Pass holen"),
-    5402: ("Close", "Schließen"),
-    5403: ("Continue", "Weiter"),
-    5404: ("Level complete!", "Level geschafft!"),
-    5405: ("Locked", "Gesperrt"),
-    5406: ("Collected", "Abgeholt"),
-    5407: ("Collect", "Abholen"),
-    5408: ("VIP only", "Nur VIP"),
-    5409: ("Double", "Verdoppeln"),
+    5400: ("Battle pass", "Battle Pass", "Savaş Bileti", "Боевой пропуск", "バトルパス", "战斗通行证", "تذكرة المعركة"),
+    5401: ("Get the pass", "Pass holen", "Bileti al", "Получить пропуск", "パスを入手", "获取通行证", "احصل على التذكرة"),
+    5402: ("Close", "Schließen", "Kapat", "Закрыть", "閉じる", "关闭", "إغلاق"),
+    5403: ("Continue", "Weiter", "Devam", "Продолжить", "続ける", "继续", "متابعة"),
+    5404: ("Level complete!", "Level geschafft!", "Bölüm tamamlandı!", "Уровень пройден!", "レベルクリア！", "关卡完成！", "اكتمل المستوى!"),
+    5405: ("Locked", "Gesperrt", "Kilitli", "Закрыто", "ロック中", "未解锁", "مقفل"),
+    5406: ("Collected", "Abgeholt", "Alındı", "Получено", "受け取り済み", "已领取", "تم الاستلام"),
+    5407: ("Collect", "Abholen", "Topla", "Забрать", "受け取る", "领取", "استلام"),
+    5408: ("VIP only", "Nur VIP", "Sadece VIP", "Только для VIP", "VIP限定", "仅限VIP", "لكبار الشخصيات فقط"),
+    5409: ("Double", "Verdoppeln", "İki katı", "Удвоить", "2倍", "双倍", "مضاعفة"),
     5410: ("Unlock every VIP reward of the track and play without ads.",
-           "Schalte alle VIP-Belohnungen frei und spiele ohne Werbung."),
-    5411: ("Buy", "Kaufen"),
-    5412: ("Next level", "Nächstes Level"),
-    5413: ("Free", "Gratis"),
-    5414: ("VIP", "VIP"),
+           "Schalte alle VIP-Belohnungen frei und spiele ohne Werbung.", "Yoldaki tüm VIP ödüllerinin kilidini aç ve reklamsız oyna.", "Откройте все VIP-награды трека и играйте без рекламы.", "トラックのすべてのVIP報酬を解放して、広告なしで遊ぼう。", "解锁路线上的所有VIP奖励，畅玩无广告。", "افتح كل مكافآت كبار الشخصيات في المسار والعب بدون إعلانات."),
+    5411: ("Buy", "Kaufen", "Satın al", "Купить", "購入", "购买", "شراء"),
+    5412: ("Next level", "Nächstes Level", "Sonraki bölüm", "Следующий уровень", "次のレベル", "下一关", "المستوى التالي"),
+    5413: ("Free", "Gratis", "Ücretsiz", "Бесплатно", "無料", "免费", "مجاني"),
+    5414: ("VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP"),
 }
 
 CANVAS = "UI/DialogCanvas/"
@@ -282,13 +283,7 @@ def include_in_start(path, levels):
 
 
 def write_texts(folder):
-    for column, language in ((0, "English"), (1, "German")):
-        path = folder / (language + ".xml")
-        lines = [l for l in path.read_text(encoding="utf-8").split("\n")
-                 if not any('id="%d"' % tid in l for tid in TEXTS)]
-        at = next(i for i, l in enumerate(lines) if 'id="5312"' in l) + 1
-        lines[at:at] = ['<line size="1.0" id="%d">%s</line>' % (tid, words[column]) for tid, words in TEXTS.items()]
-        path.write_text("\n".join(lines), encoding="utf-8")
+    write_language_texts(folder, TEXTS, 5312)
 
 
 def main():

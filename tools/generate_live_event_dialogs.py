@@ -20,9 +20,9 @@ import pathlib
 import re
 
 from generate_pack_dialogs import GOLD, LIGHT, box, button, call, dialog, label, rect, ref
+from scene_edit import write_language_texts
 
-# text id: the text in each language (5313 is the leaderboard's title)
-LANGUAGES = ("English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic")
+# text id: the text in each language of scene_edit.LANGUAGES (5313 is the leaderboard's title)
 TEXTS = {
     5300: ("Live event",
            "Live-Event",
@@ -270,13 +270,7 @@ def include_in_start(path):
 
 
 def write_texts(folder):
-    for column, language in enumerate(LANGUAGES):
-        path = folder / (language + ".xml")
-        lines = [l for l in path.read_text(encoding="utf-8").split("\n")
-                 if not any('id="%d"' % tid in l for tid in TEXTS)]
-        at = next(i for i, l in enumerate(lines) if 'id="4202"' in l) + 1
-        lines[at:at] = ['<line size="1.0" id="%d">%s</line>' % (tid, words[column]) for tid, words in TEXTS.items()]
-        path.write_text("\n".join(lines), encoding="utf-8")
+    write_language_texts(folder, TEXTS, 4202)
 
 
 def main():

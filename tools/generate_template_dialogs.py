@@ -12,7 +12,7 @@ KinoaProgressionDialog.json (ProgressionDialog_Kinoa), KinoaDarkDialog.json
 opened by its dialog id, and LiveOpsTemplatesServices.json (the template
 manager and the feature settings among the managers). Each element names the
 message entry that fills it by its key (the keys are in docs/live-ops-templates.md).
-The few fixed texts carry their ids (5450-5499; English and German go into
+The few fixed texts carry their ids (5450-5499; every language goes into
 content/localization). content/scenes/Start.json includes the new scenes; only
 those lines change. Rerunnable: the files are replaced whole.
 """
@@ -23,13 +23,14 @@ import pathlib
 import re
 
 from generate_pack_dialogs import CANVAS, GOLD, LIGHT, box, button, dialog, label, rect, ref
+from scene_edit import write_language_texts
 
 TEXTS = {
-    5450: ("Your reward", "Deine Belohnung"),
-    5451: ("Collect", "Einsammeln"),
-    5452: ("No ads", "Keine Werbung"),
-    5453: ("Locked", "Gesperrt"),
-    5454: ("Ends in", "Endet in"),
+    5450: ("Your reward", "Deine Belohnung", "Ödülün", "Ваша награда", "あなたの報酬", "你的奖励", "مكافأتك"),
+    5451: ("Collect", "Einsammeln", "Topla", "Забрать", "受け取る", "领取", "استلام"),
+    5452: ("No ads", "Keine Werbung", "Reklamsız", "Без рекламы", "広告なし", "无广告", "بدون إعلانات"),
+    5453: ("Locked", "Gesperrt", "Kilitli", "Закрыто", "ロック中", "未解锁", "مقفل"),
+    5454: ("Ends in", "Endet in", "Bitişe kalan", "Осталось", "終了まで", "剩余时间", "ينتهي خلال"),
 }
 
 COIN, HINT, SKIP = GOLD, [0.6, 0.8, 0.98, 1], [0.7, 0.95, 0.6, 1]
@@ -342,13 +343,7 @@ def include_in_start(path):
 
 
 def write_texts(folder):
-    for column, language in ((0, "English"), (1, "German")):
-        path = folder / (language + ".xml")
-        lines = [l for l in path.read_text(encoding="utf-8").split("\n")
-                 if not any('id="%d"' % tid in l for tid in TEXTS)]
-        at = next(i for i, l in enumerate(lines) if l.strip() == "</root>")
-        lines[at:at] = ['<line size="1.0" id="%d">%s</line>' % (tid, words[column]) for tid, words in TEXTS.items()]
-        path.write_text("\n".join(lines), encoding="utf-8")
+    write_language_texts(folder, TEXTS)
 
 
 def main():
