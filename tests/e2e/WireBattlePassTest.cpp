@@ -1,9 +1,10 @@
 // The battle pass over the wire: with the remote switch on, Room A1 is
-// finished from the main menu and Room A2 skipped; each level's end opens
-// the battle-pass level-done dialog, the fields of both levels are
-// unlocked, and tapping a field's free side brings its reward once.
+// finished from the main menu and Room A2 played through after it; each
+// level's end opens the battle-pass level-done dialog, the fields of both
+// levels are unlocked, and tapping a field's free side brings its reward once.
 #include "GameProcess.h"
 #include "ShopWire.h"
+#include "WireBoardPlayers.h"
 
 #include "driver/CorvaneTestClient.h"
 #include "engine/services/SettingsStore.h"
@@ -69,18 +70,18 @@ TEST(WireBattlePass, TwoRoomsFillTheTrackAndAFieldsFreeRewardArrivesOnce) {
     client->Wait(1000);
     client->Tap("BattlePassNextLevelButton");
 
-    // Room A2, skipped from the help dialog.
-    ASSERT_NO_THROW(client->WaitForObject("HudHelpButton", 30000)) << "Room A2 did not start";
+    // Room A2, played through: its container tiles, then its shelf's sliding blocks.
+    const e2e::PlayedRoom roomA2{"A2", {{"Container", "ContainerTiles"}, {"Shelf", "SlidingBlocks"}}};
+    const e2e::CloseUpPlayer players[] = {{"SlidingBlocksBoard", e2e::playBlocks}, {"VentTilesMinigame", e2e::playTiles},
+                                          {"CycleTilesMinigame", e2e::playTiles}};
+    ASSERT_NO_THROW(client->WaitForObject(e2e::idOf("Container"), 30000)) << "Room A2 did not start";
     client->Wait(3000);
     client->CallMethod("TestGameAdapter", "TurnOffAllNonGamePlayDialogs"); // the room's story line
     client->Wait(1000);
-    client->Tap("HudHelpButton");
-    ASSERT_NO_THROW(client->WaitForObject("HelpSkipButton", 5000)) << "the help dialog did not open";
-    client->Wait(800);
-    client->Tap("HelpSkipButton");
-    ASSERT_NO_THROW(client->WaitForObject("BattlePassNextLevelButton", 10000)) << "no battle-pass dialog after the skip";
+    ASSERT_NO_FATAL_FAILURE(e2e::playCloseUps(*client, roomA2, players));
+    ASSERT_NO_THROW(client->WaitForObject("BattlePassNextLevelButton", 10000)) << "no battle-pass dialog after Room A2";
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Completed");
-    EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Skipped");
+    EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Completed");
 
     // Both fields unlocked: each free side pays once; the locked third pays nothing.
     int coins = shop_wire::storedCoins(*client);
