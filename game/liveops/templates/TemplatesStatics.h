@@ -44,7 +44,7 @@ struct TemplatesConstants {
         templatesStatics.refreshProgressionDialogEvent;
     static inline std::shared_ptr<RewardableItem>& rewardableItemStaticKinoa = templatesStatics.rewardableItemStaticKinoa;
 
-    // The video-loaded event, made when it does not exist.
+    // The video-loaded event; the first call makes it.
     static engine::Event<>& KinoaVideoLoadedEvent() {
         if (!kinoaVideoLoadedEvent) kinoaVideoLoadedEvent = std::make_shared<engine::Event<>>();
         return *kinoaVideoLoadedEvent;
