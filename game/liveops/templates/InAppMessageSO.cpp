@@ -1,6 +1,7 @@
 #include "game/liveops/templates/InAppMessageSO.h"
 
 #include "engine/log/Log.h"
+#include "game/liveops/templates/TemplateJson.h"
 #include "game/liveops/templates/TemplateKinds.h"
 #include "game/liveops/templates/TemplatesStatics.h"
 
@@ -15,30 +16,7 @@ namespace {
 using Json = nlohmann::json;
 constexpr const char* kTag = "LiveOpsTemplates";
 
-// Sets `out` from o[key] when it is there with a fitting type; anything else leaves it.
-template <class T>
-void read(const Json& o, const char* key, T& out) {
-    auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) out = it->get<bool>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (it->is_string()) out = it->get<std::string>();
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (it->is_number()) out = it->get<T>();
-    } else {
-        if (it->is_number_integer()) out = it->get<T>();
-    }
-}
-
-template <class T>
-void read(const Json& o, const char* key, std::optional<T>& out) {
-    T value{};
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer()) return;
-    read(o, key, value);
-    out = value;
-}
+using template_json::read;
 
 template <class T, class F>
 void readList(const Json& o, const char* key, std::vector<T>& out, F each) {

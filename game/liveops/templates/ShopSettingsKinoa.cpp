@@ -1,25 +1,10 @@
 #include "game/liveops/templates/ShopSettingsKinoa.h"
 
-#include <nlohmann/json.hpp>
+#include "game/liveops/templates/TemplateJson.h"
 
 namespace game {
 
-namespace {
-
-void read(const nlohmann::json& o, const char* key, std::string& out) {
-    if (auto it = o.find(key); it != o.end() && it->is_string()) out = it->get<std::string>();
-}
-void read(const nlohmann::json& o, const char* key, int& out) {
-    if (auto it = o.find(key); it != o.end() && it->is_number_integer()) out = it->get<int>();
-}
-void read(const nlohmann::json& o, const char* key, float& out) {
-    if (auto it = o.find(key); it != o.end() && it->is_number()) out = it->get<float>();
-}
-void read(const nlohmann::json& o, const char* key, bool& out) {
-    if (auto it = o.find(key); it != o.end() && it->is_boolean()) out = it->get<bool>();
-}
-
-} // namespace
+using template_json::read;
 
 ShopSettingsKinoa ShopSettingsKinoa::FromJson(const nlohmann::json& o) {
     ShopSettingsKinoa s;
