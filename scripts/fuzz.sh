@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset `fuzz`, clang with libFuzzer, ASan and
-# UBSan) and runs each for the given number of seconds (default 300),
+# UBSan) and runs them side by side for the given number of seconds (default 300),
 # seeded from the shipped content. New inputs go to build-fuzz/corpus/<target>;
 # a crash stops that target, leaves its input in build-fuzz/crashes/ and makes
 # the script exit non-zero after the others have run.
@@ -29,7 +29,10 @@ seeds() {
   esac
 }
 
-failed=()
+# The targets run side by side, each into its own log, printed in order after.
+logs=build-fuzz/logs
+mkdir -p "$logs"
+pids=()
 for t in "${targets[@]}"; do
   work=build-fuzz/corpus/$t
   crashes=build-fuzz/crashes/$t
@@ -38,14 +41,21 @@ for t in "${targets[@]}"; do
     if [ -d "$s" ]; then seedDirs+=("$s"); else mkdir -p "$work" && cp "$s" "$work/"; fi
   done
   mkdir -p "$work" "$crashes"
-  echo "fuzz: $t for ${seconds}s"
   # stderr is closed for the target's own log lines; libFuzzer and the
   # sanitizers keep reporting on their own descriptor.
-  if ! build-fuzz/bin/fuzz_"$t" "$work" fuzz/corpus/"$t" "${seedDirs[@]}" \
+  build-fuzz/bin/fuzz_"$t" "$work" fuzz/corpus/"$t" "${seedDirs[@]}" \
       -dict=fuzz/"$t".dict -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
-      -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$crashes/" 2>&1 | tail -n 25; then
-    failed+=("$t")
-  fi
+      -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$crashes/" >"$logs/$t.log" 2>&1 &
+  pids+=($!)
+done
+failed=()
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  status=0
+  wait "${pids[$i]}" || status=$?
+  echo "fuzz: $t for ${seconds}s"
+  tail -n 25 "$logs/$t.log"
+  [ "$status" -eq 0 ] || failed+=("$t")
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: crashes in ${failed[*]} (inputs in build-fuzz/crashes/)" >&2

@@ -18,13 +18,32 @@ if ! pg_server_start; then
 fi
 # The compiler cache serves clones in other folders too.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
+jobs=$(nproc)
 cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
-cmake --build --preset debug
-ctest --preset debug "$@"
-cmake --preset tsan -DDESKBOUND_WERROR=ON >/dev/null
-cmake --build --preset tsan
-ctest --preset tsan -L threads
+cmake --build --preset debug -j "$jobs"
+# While the debug tests run, the ThreadSanitizer and fuzz builds are made at a
+# lower priority beside them; their output is shown when they are waited for.
 fuzz_seconds=${FUZZ_SECONDS:-20}
+mkdir -p build-logs
+(
+  set -e
+  cmake --preset tsan -DDESKBOUND_WERROR=ON >/dev/null
+  nice -n 10 cmake --build --preset tsan -j "$(( jobs / 3 + 1 ))"
+  if [ "$fuzz_seconds" -gt 0 ]; then
+    cmake --preset fuzz >/dev/null
+    nice -n 10 cmake --build --preset fuzz -j "$(( jobs / 3 + 1 ))"
+  fi
+) >build-logs/side-builds.log 2>&1 &
+side_builds=$!
+debug_status=0
+test_jobs=$(( jobs > 14 ? 12 : (jobs > 6 ? jobs - 2 : jobs) ))
+ctest --preset debug -j "$test_jobs" "$@" || debug_status=$?
+side_status=0
+wait "$side_builds" || side_status=$?
+if [ "$side_status" -eq 0 ]; then tail -n 5 build-logs/side-builds.log; else cat build-logs/side-builds.log; fi
+[ "$debug_status" -eq 0 ] || { echo "test: debug tests failed" >&2; exit "$debug_status"; }
+[ "$side_status" -eq 0 ] || { echo "test: the tsan or fuzz build failed" >&2; exit "$side_status"; }
+ctest --preset tsan -L threads -j "$jobs"
 if [ "$fuzz_seconds" -gt 0 ]; then
-  scripts/fuzz.sh "$fuzz_seconds"
+  FUZZ_JOBS=$jobs scripts/fuzz.sh "$fuzz_seconds"
 fi

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -38,8 +39,24 @@ struct EndOfFrame {};
 struct NextFixedStep {};
 struct WaitSeconds { float seconds; };
 struct WaitRealSeconds { float seconds; };
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+// A predicate wait. GCC 12 mishandles temporaries that own resources inside a
+// co_await expression (an aggregate holding a std::function, a lambda capturing a
+// string by value): they are copied bitwise or destroyed twice. So these types
+// take a constructor, and a condition given as a temporary must be trivially
+// destructible (capture pointers, references or plain values); a condition that
+// owns resources is passed as a named variable.
+template <class F>
+concept RoutineCondition = std::is_invocable_r_v<bool, F&> &&
+                           (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
+struct WaitUntil {
+    template <RoutineCondition F> WaitUntil(F&& f) : condition(std::forward<F>(f)) {}
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    template <RoutineCondition F> WaitWhile(F&& f) : condition(std::forward<F>(f)) {}
+    std::function<bool()> condition;
+};
 
 // Refers to a started routine; reads as not running once it has ended.
 class RoutineHandle {

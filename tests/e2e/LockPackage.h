@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "support/JsonArrays.h"
+
 namespace e2e {
 
 using LockJson = nlohmann::ordered_json;
 
-// The array `object` holds under `key`, by reference (an empty one when it has none).
-inline const LockJson& listOf(const LockJson& object, const char* key) {
-    static const LockJson kNone = LockJson::array();
-    const auto it = object.find(key);
-    return it != object.end() && it->is_array() ? *it : kNone;
-}
+using test_support::listOf;
 
 inline const LockJson* componentOf(const LockJson& object, const std::string& type) {
     for (const LockJson& c : listOf(object, "components"))

@@ -55,7 +55,7 @@ inline KnobRailsPackage knobRailsOf(const Json& puzzle) {
     };
     if (f.value("autoGenerateLinearSegments", false) && objects.count(idOfRef(f.value("pathPointsParent", Json())))) {
         const Json& chain = *objects.at(idOfRef(f.at("pathPointsParent"))).object;
-        const Json children = chain.value("children", Json::array());
+        const Json& children = e2e::listOf(chain, "children");
         for (size_t i = 0; i + 1 < children.size(); ++i) {
             const int a = children[i].at("id"), b = children[i + 1].at("id");
             if (!joined(a, b)) rails.emplace_back(a, b);

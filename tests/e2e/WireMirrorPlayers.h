@@ -44,7 +44,7 @@ inline void playPigPen(Client& client, const Json& puzzle) {
         std::smatch m;
         const std::string n = o.value("name", "");
         if (std::regex_match(n, m, clue)) word[std::stoi(m[1])] = std::stoi(m[2]);
-        for (const Json& c : o.value("children", Json::array())) read(c);
+        for (const Json& c : e2e::listOf(o, "children")) read(c);
     };
     read(puzzle);
     ASSERT_EQ(word.size(), 6u) << "the lid shows no word of six letters";

@@ -98,7 +98,7 @@ inline std::vector<const Json*> turningOrder(const Json& puzzle, const char* typ
 inline std::pair<std::string, float> pointerOf(const Json& part) {
     std::pair<std::string, float> pointer;
     float farthest = 0;
-    for (const Json& child : part.value("children", Json::array())) {
+    for (const Json& child : e2e::listOf(part, "children")) {
         const Json& p = child.value("position", Json::array({0, 0}));
         const float x = p.at(0).get<float>(), y = p.at(1).get<float>();
         if (std::hypot(x, y) <= farthest) continue;

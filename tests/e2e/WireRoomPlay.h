@@ -56,7 +56,7 @@ inline float wrap(float degrees) {
 // The test ids of the package objects by their object ids.
 inline void collectIds(const Json& object, std::map<int, std::string>& out) {
     if (object.contains("id")) out[object.at("id").get<int>()] = testIdOf(object);
-    for (const Json& child : object.value("children", Json::array())) collectIds(child, out);
+    for (const Json& child : e2e::listOf(object, "children")) collectIds(child, out);
 }
 
 // The test id of dial `name`'s tick nearest `degrees` (one each 15 degrees).

@@ -250,7 +250,7 @@ void playArrowBox(Client& client, const Json& puzzle, const std::string& mark) {
     std::function<void(const Json&)> walk = [&](const Json& o) {
         if (const Json* l = e2e::componentOf(o, "ArrowLetter"); l && o.contains("id"))
             letters[o.at("id").get<int>()] = l->at("fields").value("currentLetter", std::string());
-        for (const Json& c : o.value("children", Json::array())) walk(c);
+        for (const Json& c : e2e::listOf(o, "children")) walk(c);
     };
     walk(puzzle);
     const Json& box = e2e::fieldsOf(puzzle, "ArrowBoxMinigame");

@@ -178,13 +178,13 @@ void playRobotArm(Client& client, const Json& puzzle) {
             chain.push_back({o.at("position")[0].get<float>(), o.at("position")[1].get<float>(),
                              o.value("rotation", Json::array({0, 0, 0}))[2].get<float>(),
                              e2e::idOf(o.at("name").get<std::string>() + "Arm")});
-        for (const Json& c : o.value("children", Json::array())) walk(c);
+        for (const Json& c : e2e::listOf(o, "children")) walk(c);
     };
     walk(puzzle);
     std::function<void(const Json&)> findTarget = [&](const Json& o) {
         if (o.contains("id") && o.at("id").get<int>() == targetId)
             target = {o.at("position")[0].get<float>(), o.at("position")[1].get<float>()};
-        for (const Json& c : o.value("children", Json::array())) findTarget(c);
+        for (const Json& c : e2e::listOf(o, "children")) findTarget(c);
     };
     findTarget(puzzle);
     std::vector<size_t> setting(chain.size(), 0);
@@ -244,7 +244,7 @@ void playKnight(Client& client, const Json& puzzle) {
     for (const Json* s : e2e::partsOf(puzzle, "KnightSquare")) {
         jumps.push_back(e2e::fieldsOf(*s, "KnightSquare").at("pairPolja").get<std::vector<int>>());
         squareIds.push_back(e2e::testIdOf(*s));
-        for (const Json& c : s->value("children", Json::array()))
+        for (const Json& c : e2e::listOf(*s, "children"))
             if (e2e::componentOf(c, "KnightFigure")) at = jumps.size() - 1;
     }
     std::vector<bool> visited(jumps.size(), false);

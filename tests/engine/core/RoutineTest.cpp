@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace engine;
@@ -162,6 +164,58 @@ TEST_F(RoutineFixture, NestedRoutineRunsAtOnceAndStopsWithItsParent) {
     host->stopRoutine("outer");
     frames(2);
     EXPECT_EQ(host->log, (std::vector<std::string>{"outer-start", "inner-start"}));
+}
+
+// A condition owning resources is refused as a temporary and taken by name.
+const auto owningCondition = [text = std::string("x")] { return !text.empty(); };
+using OwningCondition = decltype(owningCondition);
+static_assert(std::is_constructible_v<WaitUntil, const OwningCondition&>);
+static_assert(!std::is_constructible_v<WaitUntil, OwningCondition>);
+static_assert(!std::is_constructible_v<WaitWhile, std::function<bool()>>);
+static_assert(std::is_constructible_v<WaitWhile, bool (*)()>);
+
+// A nested routine's predicate waits hold their functions across frames, and
+// the parent goes on once the nested one ends.
+TEST_F(RoutineFixture, NestedRoutineWaitsOnPredicates) {
+    bool open = false;
+    bool busy = true;
+    std::vector<std::string> seen;
+    auto nested = [&](std::string tag) -> Routine {
+        std::string mine = tag + "-until";
+        const auto ready = [&open, mine] { return open && !mine.empty(); }; // owns a string: named
+        co_await WaitUntil{ready};
+        seen.push_back(mine);
+        const std::function<bool()> working = [&busy] { return busy; };
+        co_await WaitWhile{working};
+        seen.push_back(tag + "-while");
+    };
+    auto parent = [&]() -> Routine {
+        co_await nested("a");
+        seen.push_back("parent");
+        co_await nested("b");
+        seen.push_back("done");
+    };
+    RoutineHandle h = host->startRoutine(parent(), "parent");
+    frames(3);
+    EXPECT_TRUE(seen.empty());
+    open = true;
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a-until"}));
+    busy = false;
+    frames(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a-until", "a-while", "parent", "b-until", "b-while", "done"}));
+    EXPECT_FALSE(h.isRunning());
+
+    // Stopped while a nested predicate wait is pending: nothing runs after.
+    seen.clear();
+    open = false;
+    h = host->startRoutine(parent(), "parent");
+    frames(2);
+    host->stopRoutine("parent");
+    open = true;
+    frames(3);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(h.isRunning());
 }
 
 TEST_F(RoutineFixture, WaitsOnPredicatesOperationsAndOtherRoutines) {

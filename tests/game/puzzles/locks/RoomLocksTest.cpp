@@ -7,6 +7,7 @@
 
 #include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/puzzles/locks/ScrollWheelLock.h"
+#include "support/JsonArrays.h"
 
 #include <gtest/gtest-spi.h>
 #include <nlohmann/json.hpp>
@@ -74,7 +75,7 @@ struct Room {
 void collectZones(const Json& object, std::vector<std::string>& zones) {
     if (const Json* click = componentOf(object, "ZoomZoneClickObject"))
         zones.push_back(click->at("fields").value("zoomZoneId", ""));
-    for (const Json& child : object.value("children", Json::array())) collectZones(child, zones);
+    for (const Json& child : test_support::listOf(object, "children")) collectZones(child, zones);
 }
 
 Room roomOf(const std::string& room) {

@@ -11,6 +11,7 @@
 #include "RoomPuzzleRig.h"
 
 #include "engine/log/Log.h"
+#include "support/JsonArrays.h"
 
 #include <algorithm>
 #include <functional>
@@ -40,25 +41,28 @@ inline const Json* componentOf(const Json& object, const std::string& type) {
 // Calls `visit` on `object` and every object below it.
 template <class F> void walk(const Json& object, F&& visit) {
     visit(object);
-    for (const Json& child : object.value("children", Json::array())) walk(child, visit);
+    for (const Json& child : test_support::listOf(object, "children")) walk(child, visit);
 }
 
 // Every object with a component whose type `known` accepts, in the close-up
-// packages of the catalogue's rooms, with the room object that opens it.
-inline std::vector<Placed> placedPuzzles(const std::function<bool(const std::string&)>& known) {
+// packages of the catalogue's rooms (or of `onlyRoom` alone), with the room
+// object that opens it.
+inline std::vector<Placed> placedPuzzles(const std::function<bool(const std::string&)>& known,
+                                         const std::string& onlyRoom = "") {
     std::vector<Placed> out;
     const Json catalogue = readJson(kContent / "catalogue.json");
-    for (const Json& entry : catalogue.value("entries", Json::array())) {
+    for (const Json& entry : test_support::listOf(catalogue, "entries")) {
         const std::string address = entry.value("address", "");
         if (address.rfind("Rooms/", 0) != 0 || address.find("/ZoomZoneAssets") == std::string::npos) continue;
         const std::string room = address.substr(6, address.find('/', 6) - 6);
+        if (!onlyRoom.empty() && room != onlyRoom) continue;
         const Json objects = readJson(kContent / "rooms" / folderOf(room) / "InteractableAssets.json");
         walk(readJson(kContent / entry.value("file", "")), [&](const Json& o) {
-            for (const Json& c : o.value("components", Json::array())) {
+            for (const Json& c : test_support::listOf(o, "components")) {
                 const std::string type = c.value("type", "");
                 if (!known(type)) continue;
                 Placed p{room, o.value("name", ""), type, ""};
-                for (const Json& candidate : objects.value("children", Json::array()))
+                for (const Json& candidate : test_support::listOf(objects, "children"))
                     if (const Json* click = componentOf(candidate, "ZoomZoneClickObject"))
                         if (click->at("fields").value("zoomZoneId", "") == p.name)
                             p.trigger = candidate.value("name", "");

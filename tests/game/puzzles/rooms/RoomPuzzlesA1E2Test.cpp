@@ -314,7 +314,7 @@ public:
 
 protected:
     engine::GameObject* openPuzzle(const char* roomName, const char* name) {
-        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }))
+        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }, roomName))
             if (p.room == roomName && p.name == name) {
                 if (!loadRoom(p.room)) return nullptr;
                 openCloseUp(p.trigger);

@@ -574,7 +574,7 @@ TEST_F(RoomPuzzlesH4J5Test, ThePuzzlesOfTheRoomsAreFoundWithTheirTriggers) { exp
 class RoomH4J5RulesTest : public RoomPuzzleTable<RoomPuzzlesH4J5Test> {
 protected:
     engine::GameObject* openIn(const std::string& roomName, const std::string& name) {
-        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }))
+        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }, roomName))
             if (p.room == roomName && p.name == name) return open(p);
         ADD_FAILURE() << "Room " << roomName << " holds no " << name;
         return nullptr;
