@@ -6,8 +6,10 @@
 Writes content/scenes/ui/BattlepassCurrentStateDialog.json (53),
 BattlepassLevelDoneDialog.json (52) and BuyBattlePassDialog.json (54), each
 opened by its dialog id. Each track holds one field, which the dialog copies
-once per level of the level list, and the marker as its last child. Texts carry
-their text ids (5400-5449; every language is written into
+once per level of the level list, and the marker as its last child. The marker's
+animator plays its unlock on the trigger "AnimateUnlock", a field's on
+"UnlockLevel" (content/animations/BattlePass*.json, listed in the catalogue).
+Texts carry their text ids (5400-5449; every language is written into
 content/localization). The economy in content/scenes/Start.json gets the
 track's rewards, the store catalogue and the local store the pass's product
 "battle_pass", the start scene includes the dialogs, and the main menu gets
@@ -42,6 +44,7 @@ TEXTS = {
     5412: ("Next level", "Nächstes Level", "Sonraki bölüm", "Следующий уровень", "次のレベル", "下一关", "المستوى التالي"),
     5413: ("Free", "Gratis", "Ücretsiz", "Бесплатно", "無料", "免费", "مجاني"),
     5414: ("VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP"),
+    5415: ("Coins", "Münzen", "Altın", "монет", "コイン", "金币", "عملة"),
 }
 
 CANVAS = "UI/DialogCanvas/"
@@ -53,7 +56,7 @@ VIP_COLOR = [0.55, 0.35, 0.8, 1]
 FREE_COLOR = [0.35, 0.55, 0.4, 1]
 
 PASS_ITEM = {"remoteConfigId": "battle_pass", "itemType": "DurableInApp", "purchaseType": "NonConsumable",
-             "inAppPurchaseKey": "battle_pass", "removeAds": True}
+             "inAppPurchaseKey": "battle_pass", "removeAds": True, "amount": 500}
 PASS_PRODUCT = {"id": "battle_pass", "title": "Battle pass", "price": "4.99 EUR", "priceMicros": 4990000,
                 "currency": "EUR", "consumable": False}
 
@@ -108,6 +111,8 @@ def side(field, name, vip, x_state_texts, tag):
             node = {"name": "State%d" % k, "components": [rect(0, -70, 10, 10)]}
         node["name"] = "State%d" % k
         node["active"] = False
+        if vip and k in (3, 5):
+            node["components"].append({"type": "CorvaneTestId", "fields": {"testId": tag + ("VipCollect_0" if k == 3 else "VipBuy_0")}})
         states.append(node)
     caption = label("Caption", 0, 85, 300, 30, text(5414 if vip else 5413), 24, 5414 if vip else 5413)
     node = button(name, 0, 150 if vip else -150, 340, 220, [], 0, "", tag + ("Vip_0" if vip else "Free_0"))
@@ -144,7 +149,8 @@ def field(track, i, done_field, tag):
     }
     line = box("Line", 0, 0, STEP, 14, [0.25, 0.22, 0.27, 1])
     return {"name": "Field%d" % i, "components": [anchored_left(STEP / 2 + STEP * i, 0, FIELD_W, FIELD_H),
-                                                   {"type": "BattlePassField", "fields": fields}],
+                                                   {"type": "BattlePassField", "fields": fields},
+                                                   {"type": "Animator", "fields": {"controller": FIELD_CONTROLLER}}],
             "children": [line, fill, vip, free, locked, done,
                          {"name": "LockedPosition", "components": [rect(0, 0, 10, 10)]}]}
 
@@ -155,7 +161,7 @@ def track(name, done_field, tag):
     content = scroll + "/Track"
     marker = box("Marker", STEP / 2, 296, 60, 24, [0.9, 0.25, 0.2, 1])
     marker["components"][0] = anchored_left(STEP / 2, 296, 60, 24)
-    marker["components"].append({"type": "Animator"})
+    marker["components"].append({"type": "Animator", "fields": {"controller": MARKER_CONTROLLER}})
     width = STEP
     fields = [field(content, 0, done_field, tag)]
     track_node = {"name": "Track", "components": [{"type": "RectTransform", "fields": {
@@ -202,7 +208,7 @@ def level_done():
     name, c = "BattlepassLevelDoneDialog", "BattlepassLevelDoneDialog"
     scroll, refs = track(name, True, "BattlePassDone")
     block = {"name": "BlockPanel", "active": False, "components": [rect(full=True), {"type": "UiImage", "fields": {
-        "color": [0, 0, 0, 0], "raycastTarget": True}}]}
+        "color": [0, 0, 0, 0], "raycastTarget": True}}, {"type": "CorvaneTestId", "fields": {"testId": "BattlePassDoneBlockPanel"}}]}
     glow = box("Particles", 0, 0, BOX_W - 80, FIELD_H + 80, [1, 0.95, 0.6, 0.12])
     glow["active"] = False
     glow["components"][1]["fields"]["raycastTarget"] = False
@@ -227,13 +233,95 @@ def buy():
     content = [label("Title", 0, 240, 800, 70, text(5400), 48, 5400),
                box("Badge", 0, 100, 160, 120, VIP_COLOR, [label("Label", 0, 0, 150, 60, text(5414), 40, 5414)]),
                label("Text", 0, -30, 860, 110, text(5410), 34, 5410),
-               label("Price", 0, -120, 400, 50, "", 36, 0, GOLD),
+               label("Coins", -150, -120, 300, 50, text(5415), 36, 5415, GOLD),
+               label("Price", 150, -120, 300, 50, "", 36, 0, GOLD),
                named(button("Buy", -150, -230, 260, 80, call(name, c, "BuyButtonClicked"), 5411, text(5411), "BattlePassBuyButton"),
                      "BuyButton"),
                named(button("Close", 150, -230, 260, 80, call(name, c, "CloseBuyBattlePass"), 5402, text(5402),
                             "BattlePassBuyClose"), "CloseButton")]
-    fields = {"battlePassItem": PASS_ITEM, "priceText": ref("Price", "UiText")}
+    fields = {"battlePassItem": PASS_ITEM, "coinsText": ref("Coins", "UiText"), "priceText": ref("Price", "UiText")}
     return dialog(name, "BuyBattlePassDialog", c, fields, content, escape=False)
+
+
+MARKER_CONTROLLER = "Animations/BattlePassMarker"
+FIELD_CONTROLLER = "Animations/BattlePassField"
+
+
+def curve(path, prop, keys, component=None):
+    """A float track through (time, value) keys, easing in and out of each."""
+    track = {"path": path, "property": prop, "curve": {"keys": [{"time": t, "value": v} for t, v in keys]}}
+    if component:
+        track["component"] = component
+    return track
+
+
+def scaled(path, keys):
+    return [curve(path, "localScale.x", keys), curve(path, "localScale.y", keys)]
+
+
+def marker_unlock():
+    """The marker pops up, squats while it waits on the old field, stretches
+    as it slides (1 s to 1.55 s, the dialog's move) and flashes gold on the new one."""
+    scale = [(0, 1), (0.3, 1.35), (0.6, 1), (0.9, 0.8), (1.25, 1.2), (1.55, 1), (1.75, 1.3), (2.0, 1)]
+    green = [(0, 0.25), (1.5, 0.25), (1.7, 0.8), (2.0, 0.25)]
+    blue = [(0, 0.2), (1.5, 0.2), (1.7, 0.3), (2.0, 0.2)]
+    return {"name": "BattlePassMarkerUnlock", "length": 2.0, "wrapMode": "Once",
+            "curves": scaled("", scale) + [curve("", "color.g", green, "UiImage"), curve("", "color.b", blue, "UiImage")]}
+
+
+def field_unlock():
+    """The lock shakes and swells until the field's progress fills (1.23 s),
+    then the completed badge (hidden until then) pops out over it."""
+    shake = [(0, 0), (0.2, 0), (0.4, -14), (0.6, 14), (0.8, -10), (0.95, 8), (1.1, 0)]
+    swell = [(0, 1), (0.9, 1), (1.15, 1.25), (1.3, 1)]
+    pop = [(0, 0), (1.23, 0), (1.45, 1.35), (1.65, 1)]
+    return {"name": "BattlePassFieldUnlock", "length": 1.7, "wrapMode": "Once",
+            "curves": [curve("LockedBadge", "localEulerAngles.z", shake)] + scaled("LockedBadge", swell) +
+            scaled("CompletedBadge", pop)}
+
+
+def at_rest(clip, name):
+    """Holds what the clip keys at the values it ends on, so that a dialog
+    closed halfway through leaves nothing scaled or tinted when it opens again."""
+    curves = [dict(c, curve={"keys": [{"time": 0, "value": c["curve"]["keys"][-1]["value"]}]}) for c in clip["curves"]]
+    return {"name": name, "length": 0.01, "wrapMode": "ClampForever", "curves": curves}
+
+
+def controller(name, trigger, rest, clip):
+    """Idle holds the rest values; the trigger plays the clip once, from its start on every fire."""
+    return {"name": name, "parameters": [{"name": trigger, "type": "Trigger"}],
+            "layers": [{"name": "Base", "defaultState": "Idle",
+                        "states": [{"name": "Idle", "clip": rest}, {"name": "Unlock", "clip": clip}],
+                        "transitions": [
+                            {"from": "AnyState", "to": "Unlock", "canTransitionToSelf": True,
+                             "conditions": [{"parameter": trigger, "mode": "If"}]},
+                            {"from": "Unlock", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}
+
+
+ANIMATIONS = {
+    "BattlePassMarker.controller.json": (MARKER_CONTROLLER, "AnimatorController", controller(
+        "BattlePassMarker", "AnimateUnlock", "Animations/BattlePassMarkerIdle", "Animations/BattlePassMarkerUnlock")),
+    "BattlePassMarkerIdle.clip.json": ("Animations/BattlePassMarkerIdle", "AnimationClip",
+                                       at_rest(marker_unlock(), "BattlePassMarkerIdle")),
+    "BattlePassMarkerUnlock.clip.json": ("Animations/BattlePassMarkerUnlock", "AnimationClip", marker_unlock()),
+    "BattlePassField.controller.json": (FIELD_CONTROLLER, "AnimatorController", controller(
+        "BattlePassField", "UnlockLevel", "Animations/BattlePassFieldIdle", "Animations/BattlePassFieldUnlock")),
+    "BattlePassFieldIdle.clip.json": ("Animations/BattlePassFieldIdle", "AnimationClip", at_rest(field_unlock(), "BattlePassFieldIdle")),
+    "BattlePassFieldUnlock.clip.json": ("Animations/BattlePassFieldUnlock", "AnimationClip", field_unlock()),
+}
+
+
+def write_animations(content):
+    for name, (_, _, doc) in ANIMATIONS.items():
+        (content / "animations" / name).write_text(json.dumps(doc, indent=2) + "\n", encoding="utf-8")
+    path = content / "catalogue.json"
+    catalogue = json.loads(path.read_text(encoding="utf-8"))
+    mine = [{"address": a, "file": "animations/" + f, "type": "json", "labels": [label]} for f, (a, label, _) in ANIMATIONS.items()]
+    addresses = {e["address"] for e in mine}
+    kept = [e for e in catalogue["entries"] if e.get("address") not in addresses]
+    at = next((i + 1 for i, e in enumerate(kept) if e.get("address") == "Animations/LevelDoneShownWithLB"), len(kept))
+    catalogue["entries"] = kept[:at] + mine + kept[at:]
+    path.write_text(json.dumps(catalogue, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 def scenes():
@@ -260,26 +348,42 @@ def place_menu_button(path):
     path.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
-DIALOGS = ["BattlepassCurrentStateDialog", "BattlepassLevelDoneDialog", "BuyBattlePassDialog"]
+# Each group of dialogs goes after the dialog named first. The track dialogs sit
+# beside the plain level-done dialog, so that what they open over themselves
+# (the leaderboard, the offers, the success dialog) is drawn above them; the
+# buy dialog comes after all of those.
+PLACES = [("LevelDoneDialog", ["BattlepassCurrentStateDialog", "BattlepassLevelDoneDialog"]),
+          ("LiveOpsEnteranceBackupDialog", ["BuyBattlePassDialog"])]
+DIALOGS = [n for _, names in PLACES for n in names]
 
 
 def include_in_start(path, levels):
-    """The dialogs after the live event's dialogs; the economy's rewards."""
+    """The dialogs in the dialog canvas; the economy's rewards and the store's pass."""
     lines = path.read_text(encoding="utf-8").split("\n")
     lines = [l for l in lines if not any('"ui/%s.json"' % n in l for n in DIALOGS)]
-    at = next(i for i, l in enumerate(lines) if '"ui/LiveOpsEnteranceBackupDialog.json"' in l)
-    indent = re.match(r"\s*", lines[at]).group(0)
-    lines[at + 1:at + 1] = [indent + '{ "include": "ui/%s.json" },' % n for n in DIALOGS]
+    for anchor, names in PLACES:
+        at = next(i for i, l in enumerate(lines) if '"ui/%s.json"' % anchor in l)
+        indent = re.match(r"\s*", lines[at]).group(0)
+        lines[at + 1:at + 1] = [indent + '{ "include": "ui/%s.json" },' % n for n in names]
     for i, line in enumerate(lines):
-        if '"type": "EconomyManager"' not in line:
-            continue
-        body = line.strip()
-        comma = body.endswith(",")
-        node = json.loads(body.rstrip(","))
-        node["components"][0].setdefault("fields", {})["battlePassRewards"] = {
-            "battlePassRewards": [rewards_for(k) for k in range(levels)]}
-        lines[i] = line[:len(line) - len(line.lstrip())] + json.dumps(node, ensure_ascii=False) + ("," if comma else "")
+        if '"type": "EconomyManager"' in line:
+            lines[i] = edit_line(line, lambda fields: fields.__setitem__(
+                "battlePassRewards", {"battlePassRewards": [rewards_for(k) for k in range(levels)]}))
+        elif '"type": "MyIAPManager"' in line:
+            # The store catalogue's pass is this generator's item, replaced whole.
+            lines[i] = edit_line(line, lambda fields: fields.__setitem__(
+                "inApps", [PASS_ITEM if item.get("inAppPurchaseKey") == PASS_ITEM["inAppPurchaseKey"] else item
+                           for item in fields.get("inApps", [])]))
     path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def edit_line(line, edit):
+    """A scene line holding one object, its first component's fields edited."""
+    body = line.strip()
+    comma = body.endswith(",")
+    node = json.loads(body.rstrip(","))
+    edit(node["components"][0].setdefault("fields", {}))
+    return line[:len(line) - len(line.lstrip())] + json.dumps(node, ensure_ascii=False) + ("," if comma else "")
 
 
 def write_texts(folder):
@@ -296,8 +400,9 @@ def main():
             json.dump(scene, f, indent=1, ensure_ascii=False)
             f.write("\n")
     place_menu_button(args.content / "scenes" / "ui" / "MainMenu.json")
-    include_in_start(args.content / "scenes" / "Start.json", levels)
     add_to_store(args.content, [PASS_ITEM], [PASS_PRODUCT])
+    include_in_start(args.content / "scenes" / "Start.json", levels)
+    write_animations(args.content)
     write_texts(args.content / "localization")
 
 

@@ -623,8 +623,15 @@ bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
 void EconomyManager::grantBattlePass(const PurchasableItem& item) {
     engine::SettingsStore& store = settingsStore();
     LiveOpsConstants::battlePassBought = true;
-    // A purchase started here and not granted before shows in the success dialog.
-    if (!store.hasKey(BattlePassKeys::kBought) && store.hasKey(BattlePassKeys::kPending)) addPending(item);
+    // A purchase started here and not granted before brings the pass's coins,
+    // shown in the success dialog; a restore or a repeated grant brings none.
+    if (!store.hasKey(BattlePassKeys::kBought) && store.hasKey(BattlePassKeys::kPending)) {
+        if (item.amount > 0) {
+            inventory.AddCoins(item.amount);
+            grants.push_back({ItemType::Coins, item.amount, PurchaseTypeToSource(item.purchaseType), "battle_pass"});
+        }
+        addPending(item);
+    }
     store.setString(BattlePassKeys::kBought, BattlePassKeys::kMarker);
     LogEarnVirtualCurrencyPurchase(item);
     if (UIManager::instance.get()) UIManager::Close(DialogIDs::BuyBattlePassDialog);

@@ -10,6 +10,7 @@
 #include "game/economy/EconomyAnalytics.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManagerRuStore.h"
+#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/shop/ShopDialogMain.h"
 #include "game/shop/SortChildShopItems.h"
 #include "game/ui/UIManager.h"
@@ -422,6 +423,9 @@ void MyIAPManager::grant(const PurchasableItem& item, const platform::Purchase& 
     engine::Log::info(kTag, "granted " + p.productId + " (" + engine::enumName(item.itemType) + ")");
     if (fromClick) EconomyAnalytics::PurchaseStatus("completed", p.productId, currentPurchaseSource);
     EconomyAnalytics::SetUserProperty("user_purchasers", std::to_string(purchasers));
+    // The open battle-pass level-done dialog shows the track as it now stands.
+    if (BattlepassLevelDoneDialog* dialog = BattlepassLevelDoneDialog::instance.get(); dialog && dialog->gameObject()->activeInHierarchy())
+        dialog->SetLevelProgress();
     confirm(p.transactionId);
 }
 

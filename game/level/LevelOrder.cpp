@@ -40,6 +40,7 @@ namespace {
 constexpr const char* kTag = "LevelOrder";
 constexpr const char* kLevelOrderVersionKey = "LevelOrderVersion";
 constexpr const char* kDiaryButtonKey = "isDiaryButtonActive";
+constexpr const char* kTutorialCompletedKey = "TutorialCompleted";
 constexpr const char* kGameCompletedKey = "gameCompleted";
 constexpr const char* kTutorialRoom = "Room A1";
 constexpr float kTutorialDoneMusicBlock = 3.5f; // the tutorial-done moment's own sounds
@@ -178,6 +179,8 @@ engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
         UIManager::Show(LevelDoneDialogId());
     } else {
         store.setInt(kDiaryButtonKey, 1);
+        // The tutorial's end is shown here once; the level-done dialogs and the opening read this key.
+        store.setString(kTutorialCompletedKey, "aaa");
         store.save();
         UIManager::Show(DialogIDs::TutorialCompleteDialog);
         if (MixerController* mixer = MixerController::instance.get()) mixer->BlockMusicForSeconds(kTutorialDoneMusicBlock);

@@ -3,6 +3,7 @@
 // injected touches at screen positions, from the first screen through
 // Room A1 to the next room; a second start goes through the play button.
 #include "ProcessRunner.h"
+#include "SwitchedProfile.h"
 #include "support/OnboardingTestUtil.h"
 #include "app/common/GameApp.h"
 #include "engine/core/Clock.h"
@@ -54,6 +55,7 @@ protected:
         options.headless = true;
         options.frames = 0;
         options.dataDir = data_.path();
+        options.deviceProfile = profile_;
         options.contentDir = std::string(DESKBOUND_SOURCE_DIR) + "/content";
         game_ = std::make_unique<app::GameApp>(options, &clock_);
         ASSERT_TRUE(game_->start());
@@ -253,7 +255,8 @@ protected:
         }
     }
 
-    test_support::TempDir data_;
+    test_support::TempDir data_, config_;
+    std::filesystem::path profile_; // empty: the shipped one
     engine::FakeClock clock_;
     std::unique_ptr<app::GameApp> game_;
 };
@@ -396,9 +399,11 @@ TEST_F(PlayThroughTest, RoomA1sDiaryTurnsIntoTheDiaryButtonWhichOpensTheFirstSpr
 
 // A player who has ended the tutorial starts on the main menu with Room A1
 // still to play: Play, the room solved by touch, the level-done dialog with
-// its reward, Continue, and Room A2 with the reward in the balance.
+// its reward (the plain one: the battle pass is switched off), Continue, and
+// Room A2 with the reward in the balance.
 TEST_F(PlayThroughTest, FromTheMainMenuRoomA1EndsInTheLevelDoneDialogAndContinueOpensRoomA2) {
     engine::LogCapture log;
+    profile_ = e2e::writeProfile(config_.path(), {{"battlePassEnabled", false}});
     startGame();
     game_->engine().settings().setInt("isDiaryButtonActive", 1); // the tutorial switched off
     game_->engine().settings().save();

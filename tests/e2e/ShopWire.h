@@ -5,6 +5,7 @@
 // inventory, and a coin pack of 500 bought in the open shop and collected.
 #include "GameProcess.h"
 #include "ProcessRunner.h"
+#include "WireLevelDone.h"
 #include "WireRoomA1Play.h"
 
 #include "driver/CorvaneTestClient.h"
@@ -48,7 +49,7 @@ inline void openBookMenu(GameProcess& game, std::unique_ptr<driver::CorvaneTestC
 }
 
 // From the main menu of a player past the first room's tutorial: Room A1
-// played to its level-done dialog.
+// played to its level-done dialog (the battle pass's while the pass is on).
 inline void finishRoomA1FromTheMainMenu(driver::CorvaneTestClient& client) {
     ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 20000)) << "the main menu did not open";
     EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
@@ -56,8 +57,7 @@ inline void finishRoomA1FromTheMainMenu(driver::CorvaneTestClient& client) {
     client.Tap("MainMenuPlayButton");
     ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
     ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(client));
-    ASSERT_NO_THROW(client.WaitForObject("LevelDoneContinueButton", 5000)) << "Room A1 did not end in the level-done dialog";
-    client.Wait(800);
+    ASSERT_FALSE(e2e::waitForLevelDone(client, 5000).empty()) << "Room A1 did not end in a level-done dialog";
 }
 
 // The stored inventory record; not an object when none is stored.

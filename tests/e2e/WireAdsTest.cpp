@@ -8,6 +8,7 @@
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
+#include "WireLevelDone.h"
 #include "WireRoomA1Play.h"
 
 #include "driver/CorvaneTestClient.h"
@@ -80,6 +81,7 @@ TEST(WireAds, AnInterstitialPlaceholderShowsAtTheLevelCompletePlacementBeforeRoo
         auto setup = driver::CorvaneTestClient::Connect("127.0.0.1", port);
         ASSERT_NO_THROW(setup->WaitForObject("door", 20000));
         setup->SetPlayerPrefInt("isDiaryButtonActive", 1); // the tutorial is behind this player
+        setup->SetPlayerPref("TutorialCompleted", "aaa");
         setup.reset();
         ASSERT_EQ(first.stop(), 0);
     }
@@ -89,9 +91,7 @@ TEST(WireAds, AnInterstitialPlaceholderShowsAtTheLevelCompletePlacementBeforeRoo
     client->Wait(2000);
     ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
 
-    ASSERT_NO_THROW(client->WaitForObject("LevelDoneContinueButton", 8000)) << "the level-done dialog did not open";
-    client->Wait(1000);
-    client->Tap("LevelDoneContinueButton");
+    ASSERT_NO_FATAL_FAILURE(e2e::continueAfterLevelDone(*client));
     // The placeholder is up for a second; its close stores the show on the placement.
     bool recorded = false;
     for (int i = 0; i < 50 && !recorded; ++i) {

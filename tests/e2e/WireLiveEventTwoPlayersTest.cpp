@@ -150,7 +150,7 @@ struct Player {
         client->CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room A1"});
         ASSERT_NO_THROW(client->WaitForObject("drawer", 20000)) << name << ": Room A1 did not start";
         ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
-        ASSERT_NO_THROW(client->WaitForObject("LevelDoneContinueButton", 5000)) << name << ": no level-done dialog";
+        ASSERT_FALSE(e2e::waitForLevelDone(*client, 5000).empty()) << name << ": no level-done dialog";
     }
 
     json table() { return json::parse(client->CallMethod("TestGameAdapter", "GetLiveEventTable"), nullptr, false); }

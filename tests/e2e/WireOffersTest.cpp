@@ -50,6 +50,7 @@ TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce
         engine::SettingsStore settings;
         ASSERT_TRUE(settings.open(data.path()));
         settings.setInt("isDiaryButtonActive", 1);
+        settings.setString("TutorialCompleted", "aaa");
         ASSERT_TRUE(settings.save());
         game::OfferImageLoader images;
         images.dataDir = data.path();
@@ -66,7 +67,7 @@ TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce
     const json before = shop_wire::inventory(*client);
     ASSERT_TRUE(before.is_object());
 
-    client->Tap("LevelDoneContinueButton");
+    ASSERT_NO_FATAL_FAILURE(e2e::continueAfterLevelDone(*client));
     ASSERT_NO_THROW(client->WaitForObject("OfferBuyButton", 5000)) << "the offer dialog did not open";
     client->Wait(500); // no interstitial covers the offer: it is pressed as soon as it has set itself up
     client->Tap("OfferBuyButton");
@@ -78,10 +79,11 @@ TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce
     client->Wait(500);
     client->Tap("OfferRewardCollect");
     client->Wait(1500);
-    // Collecting grants nothing more; the level-done dialog's own coin reward follows as it closes.
+    // Collecting grants nothing more, and the level goes on.
     const json after = shop_wire::inventory(*client);
     EXPECT_EQ(after.value("hintsBalance", 0), bought.value("hintsBalance", 0));
-    EXPECT_LT(after.value("coinsBalance", 0), bought.value("coinsBalance", 0) + 700);
+    EXPECT_EQ(after.value("coinsBalance", 0), bought.value("coinsBalance", 0));
+    EXPECT_NO_THROW(client->WaitForObject("home-button", 8000)) << "Room A2's game screen is not shown";
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);

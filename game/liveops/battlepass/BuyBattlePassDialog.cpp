@@ -6,6 +6,7 @@
 #include "game/EngineAccess.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/level/Constants.h"
+#include "game/localization/LocalizeMe.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/UIManager.h"
 
@@ -17,6 +18,18 @@ namespace {
 constexpr const char* kTag = "BuyBattlePassDialog";
 } // namespace
 
+// The label's localiser runs on every showing, after this dialog woke.
+void BuyBattlePassDialog::awake() { listenToCoinsText(true); }
+
+void BuyBattlePassDialog::listenToCoinsText(bool on) {
+    engine::UiText* text = coinsText.get();
+    LocalizeMe* localizer = text ? text->gameObject()->getComponent<LocalizeMe>() : nullptr;
+    if (on == listeningToCoins_ || !localizer) return;
+    if (on) localizer->didFinishLocalizationEvent.add(this, &BuyBattlePassDialog::CoinsLocalized);
+    else localizer->didFinishLocalizationEvent.removeAll(this);
+    listeningToCoins_ = on;
+}
+
 void BuyBattlePassDialog::start() {
     InputManager* input = InputManager::instance.get();
     if (!input || listening_) return;
@@ -26,6 +39,7 @@ void BuyBattlePassDialog::start() {
 }
 
 void BuyBattlePassDialog::onDestroy() {
+    listenToCoinsText(false);
     if (!listening_) return;
     if (InputManager* input = InputManager::instance.get()) {
         input->systemBackDownButton.removeAll(this);
@@ -68,7 +82,10 @@ void BuyBattlePassDialog::BackButton() {
 }
 
 void BuyBattlePassDialog::CoinsLocalized() {
-    if (engine::UiText* t = coinsText.get()) t->text = std::to_string(battlePassItem.amount) + " " + t->text;
+    engine::UiText* t = coinsText.get();
+    if (!t || (!coinsShown_.empty() && t->text == coinsShown_)) return;
+    t->text = std::to_string(battlePassItem.amount) + " " + t->text;
+    coinsShown_ = t->text;
 }
 
 } // namespace game

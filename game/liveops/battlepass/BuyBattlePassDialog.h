@@ -3,12 +3,15 @@
 // product, its price from the store. Buying marks "battlePass_pending" and
 // starts the store purchase; the grant closes this dialog. Closing (also by
 // a back press that went down and up while it was open) reopens the dialog
-// it was opened from.
+// it was opened from. Each time the coins label is localised (on every
+// showing and language change) it is prefixed with the pass's coins.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UiText.h"
 #include "game/economy/PurchasableItem.h"
+
+#include <string>
 
 namespace game {
 
@@ -18,6 +21,7 @@ public:
     bool didStartEscape = false;
     engine::Handle<engine::UiText> coinsText, priceText;
 
+    void awake() override;
     void start() override;
     void onEnable() override;
     void onDestroy() override;
@@ -29,7 +33,10 @@ public:
     void CoinsLocalized();
 
 private:
+    void listenToCoinsText(bool on);
     bool listening_ = false;
+    bool listeningToCoins_ = false;
+    std::string coinsShown_; // the label as last prefixed, so a repeated call adds nothing
 };
 
 } // namespace game

@@ -158,6 +158,7 @@ TEST_F(LevelFlowTest, TheFirstFinishOfTheTutorialRoomShowsTheTutorialDialogAndUn
     EXPECT_TRUE(open(DialogIDs::TutorialCompleteDialog));
     EXPECT_FALSE(open(DialogIDs::LevelDone));
     EXPECT_EQ(store().getInt("isDiaryButtonActive"), 1);
+    EXPECT_EQ(store().getString("TutorialCompleted", ""), "aaa") << "a replay of the room does not end the tutorial again";
     EXPECT_TRUE(doubles.gameServices->isUnlocked(game::GameServicesController::kTutorialAchievement));
     order->LevelCompletedDialogClosed();
     EXPECT_FALSE(open(DialogIDs::TutorialCompleteDialog));

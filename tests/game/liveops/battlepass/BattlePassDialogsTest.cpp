@@ -1,10 +1,12 @@
 // The two track dialogs: the level's end chooses the battle-pass level-done
 // dialog while the pass is on, the unlock animation of a first finish
-// (marker, fills, the block panel), and the listeners both dialogs drop
-// when they hide or are destroyed.
+// (marker, fills, the block panel), what continue opens, a store purchase
+// made while the dialog is open, and the listeners both dialogs drop when
+// they hide or are destroyed.
 #include "BattlePassFixture.h"
 
 #include "game/level/Constants.h"
+#include "game/level/LevelManager.h"
 #include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
 #include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/liveops/battlepass/BuyBattlePassDialog.h"
@@ -21,6 +23,15 @@ using DoneState = game::LevelDoneState;
 
 class BattlePassDialogsTest : public BattlePassFixture {
 protected:
+    void SetUp() override {
+        doubles.store->offered = {{"coins_500", "500 coins", "0.99 EUR", 990000, "EUR"},
+                                  {"battle_pass", "Battle pass", "4.99 EUR", 4990000, "EUR"}};
+        BattlePassFixture::SetUp();
+        game::PurchasableItem pass = economy_test::storeItem("battle_pass", economy_test::Type::DurableInApp, 500, "battle_pass");
+        pass.purchaseType = economy_test::Pay::NonConsumable;
+        pass.removeAds = true;
+        iap->inApps.push_back(pass);
+    }
     // A dialog on an inactive object with a track of every level, fields
     // one step apart, and the marker as the track's last child.
     template <class D> D* dialog() {
@@ -156,6 +167,122 @@ TEST_F(BattlePassDialogsTest, TheBuyDialogClosesOnABackPressThatWentDownAndUpInI
     input->systemBackDownButton.raise();
     input->systemBackButton.raise();
     EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST_F(BattlePassDialogsTest, ContinueOpensTheFirstFollowUpThatAppliesElseTheNextLevelWithAnInterstitial) {
+    using Format = platform::AdFormat;
+    store().setInt("isDiaryButtonActive", 1); // past the first room: interstitials load
+    auto* ads = add<game::AdsManager>("Ads");
+    ads->InitializeAds();
+    seconds(2.5);
+    auto* levels = add<game::LevelManager>("Levels");
+    levels->singleLevel = std::make_shared<game::SingleLevel>();
+    std::vector<DialogIDs> closed;
+    ui->closeDialog.add([&](DialogIDs id) { closed.push_back(id); });
+    auto* d = dialog<BattlepassLevelDoneDialog>();
+    setStates({LevelState::Completed, LevelState::Completed, LevelState::Completed, LevelState::Active});
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<DialogIDs> opens; // on the dialog bus
+        bool nextLevel;               // the level order goes on, with an interstitial
+        bool closes;                  // the dialog closes
+        const char* written;          // a key the step stores, or null
+    } cases[] = {
+        {"the finished live event's leaderboard", [] { Constants::showLiveOpsFinishedDialog = true; },
+         {DialogIDs::LiveOpsLeaderboardDialog}, false, false, nullptr},
+        {"the finished live event offline: nothing until a network",
+         [&] {
+             Constants::showLiveOpsFinishedDialog = true;
+             doubles.device->reach = platform::Reachability::None;
+         },
+         {}, false, false, nullptr},
+        {"the first room before its tutorial counts as done", [&] { levels->singleLevel->levelName = "Room A1"; },
+         {DialogIDs::TutorialCompleteDialog}, false, true, "TutorialCompleted"},
+        {"the first room replayed after its tutorial",
+         [&] {
+             levels->singleLevel->levelName = "Room A1";
+             store().setString("TutorialCompleted", "aaa");
+         },
+         {}, true, true, nullptr},
+        {"the rating at its level", [] { Constants::levelForRateDialog = 3; }, {DialogIDs::Rate1Dialog}, false, true,
+         "GameRatedGameOver"},
+        {"the rating once rated",
+         [&] {
+             Constants::levelForRateDialog = 3;
+             store().setString("GameRated", "aaa");
+         },
+         {}, true, true, nullptr},
+        {"nothing due", [] {}, {}, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Constants::showLiveOpsFinishedDialog = false;
+        Constants::levelForRateDialog = 0;
+        doubles.device->reach = platform::Reachability::LocalNetwork;
+        levels->singleLevel->levelName = "Level 3";
+        for (const char* key : {"TutorialCompleted", "GameRated", "GameRatedGameOver"}) store().deleteKey(key);
+        order->activeLevelIndex = 3;
+        order->startedLevelIndex = 2;
+        c.arrange();
+        d->gameObject()->setActive(false);
+        d->gameObject()->setActive(true); // loads the level-complete interstitial
+        seconds(0.5);
+        shown.clear();
+        closed.clear();
+        const int interstitials = doubles.ads->shows(Format::Interstitial);
+        d->ContinueButtonClicked();
+        frames(2);
+        EXPECT_EQ(shown, c.opens);
+        EXPECT_EQ(order->startedLevelIndex, c.nextLevel ? 3 : 2) << "the next level is the active one";
+        EXPECT_EQ(doubles.ads->shows(Format::Interstitial), interstitials + (c.nextLevel ? 1 : 0));
+        EXPECT_EQ(std::count(closed.begin(), closed.end(), DialogIDs::LevelDoneBattlePass) > 0, c.closes);
+        if (c.written) {
+            EXPECT_EQ(store().getString(c.written, ""), "aaa");
+        }
+        order->cancelInvoke("WaitAndLoadNewLevel"); // no room is loaded here
+    }
+}
+
+TEST_F(BattlePassDialogsTest, AStorePurchaseMadeWhileTheLevelDoneDialogIsOpenShowsTheTrackAsItStands) {
+    auto* d = dialog<BattlepassLevelDoneDialog>();
+    engine::GameObject* block = child(d->gameObject(), "Block");
+    d->blockPanel = block;
+    d->getButton = child(d->gameObject(), "Get");
+    setStates({LevelState::Completed, LevelState::Completed, LevelState::Active});
+    order->activeLevelIndex = 2;
+    BattlepassLevelDoneDialog::levelDoneState = DoneState::NthTime;
+    d->gameObject()->setActive(true);
+    seconds(0.5);
+    ASSERT_FALSE(block->activeSelf());
+    ASSERT_FLOAT_EQ(markerX(d), 410);
+    auto* first = d->fieldsHolder->gameObject()->child(0)->getComponent<BattlePassField>();
+    EXPECT_EQ(first->vipState, 5);
+
+    // Coins bought in a shop opened over it: the dialog is set right again once they are granted.
+    block->setActive(true);
+    d->newLevelCompletedAnimator->gameObject()->transform().setPosition({0, 250, 0});
+    buy("coins_500");
+    seconds(1);
+    EXPECT_EQ(economy->coins, 500);
+    EXPECT_FALSE(block->activeSelf());
+    EXPECT_FLOAT_EQ(markerX(d), 410);
+
+    // The pass: the VIP sides can be collected and the dialog no longer sells it.
+    engine::GameObject* buyObject = world().createObject("Buy");
+    auto* buyDialog = buyObject->addComponent<game::BuyBattlePassDialog>();
+    buyDialog->battlePassItem = *iap->GetPurchasableItem2("battle_pass");
+    frames(1);
+    buyDialog->BuyButtonClicked();
+    seconds(1);
+    EXPECT_TRUE(Constants::battlePassBought);
+    EXPECT_EQ(economy->coins, 1000) << "with the pass's coins";
+    EXPECT_EQ(first->vipState, 3);
+    EXPECT_FALSE(d->getButton->activeSelf());
+    EXPECT_FALSE(block->activeSelf());
+    EXPECT_FLOAT_EQ(markerX(d), 410);
+    seconds(2);
+    EXPECT_TRUE(wasShown(DialogIDs::SuccessfulPurchaseDialog)) << "bought here: shown with its coins";
 }
 
 } // namespace

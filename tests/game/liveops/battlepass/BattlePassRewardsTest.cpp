@@ -72,7 +72,7 @@ TEST_F(BattlePassRewardsTest, TheTrackWidensByTheScreensAspectRatio) {
 }
 
 TEST_F(BattlePassRewardsTest, ABoughtPassIsKeptAcrossARestartAndShowsInTheSuccessDialogOnce) {
-    game::PurchasableItem pass = economy_test::storeItem("battle_pass", economy_test::Type::DurableInApp, 0, "battle_pass");
+    game::PurchasableItem pass = economy_test::storeItem("battle_pass", economy_test::Type::DurableInApp, 500, "battle_pass");
     pass.purchaseType = economy_test::Pay::NonConsumable;
     engine::GameObject* buyObject = world().createObject("Buy");
     buyObject->setActive(false);
@@ -86,6 +86,7 @@ TEST_F(BattlePassRewardsTest, ABoughtPassIsKeptAcrossARestartAndShowsInTheSucces
     EXPECT_TRUE(Constants::battlePassBought);
     EXPECT_TRUE(store().hasKey(BattlePassKeys::kBought));
     EXPECT_TRUE(economy->inventory.adsAreRemoved);
+    EXPECT_EQ(economy->coins, 500) << "the pass's coins, granted as it is paid";
     seconds(1);
     EXPECT_TRUE(wasShown(DialogIDs::SuccessfulPurchaseDialog)) << "started here: shown in the success dialog";
 
@@ -93,6 +94,7 @@ TEST_F(BattlePassRewardsTest, ABoughtPassIsKeptAcrossARestartAndShowsInTheSucces
     EXPECT_TRUE(economy->ItemPurchased(&pass)); // a restore
     seconds(1);
     EXPECT_FALSE(wasShown(DialogIDs::SuccessfulPurchaseDialog)) << "a repeated grant shows nothing";
+    EXPECT_EQ(economy->coins, 500) << "and brings no coins";
 
     restartEngine();
     game::resetGameState();
