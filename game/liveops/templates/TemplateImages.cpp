@@ -54,6 +54,8 @@ void TemplateImages::Prefetch(const std::vector<InAppMessageSO::TemplateData>& m
 void TemplateImages::Show(const engine::Handle<engine::RawImage>& target, const std::string& link) {
     engine::RawImage* image = target.get();
     if (!image) return;
+    // A picture asked for this image before is no longer wanted there.
+    std::erase_if(waiting_, [image](const auto& entry) { return entry.second.get() == image; });
     if (auto it = pictures_.find(link); it != pictures_.end()) {
         Apply(target, it->second);
         return;

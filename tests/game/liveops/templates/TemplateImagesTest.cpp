@@ -144,23 +144,35 @@ TEST_F(TemplateImagesTest, TheDialogShowsItsPicturesAndAMissingOrBrokenOneKeepsT
     EXPECT_FALSE(d->characterImage->gameObject()->activeSelf()) << "a message without that image keeps the placeholder";
 }
 
-TEST_F(TemplateImagesTest, APictureStillLoadingGoesIntoItsImageOnceItArrives) {
+TEST_F(TemplateImagesTest, APictureStillLoadingGoesIntoItsImageOnceItArrivesUnlessTheImageWasGivenAnother) {
     hold = true;
-    for (int i = 0; i < 60 && held.empty(); ++i) frames(1);
-    ASSERT_EQ(held.size(), 1u);
+    for (int i = 0; i < 500 && held.empty(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(held.size(), 1u) << "the cached picture is read, the next one is on its way";
     engine::GameObject* root = world().createObject("OneCta");
     root->setActive(false);
     auto* d = root->addComponent<game::OneCtaTemplateDialog>();
     d->characterImage = picture("Character", root);
+    d->backgorundImage = picture("Background", root);
     d->characterImageKey = "character";
+    d->bgImageKey = "character";
     root->setActive(true);
     frames(2);
     EXPECT_FALSE(d->characterImage->gameObject()->activeSelf());
+    // The background is given the cached picture before the first one arrives.
+    root->setActive(false);
+    d->bgImageKey = "background";
+    root->setActive(true);
+    frames(1);
     hold = false;
     held.front()();
     settle();
     ASSERT_TRUE(d->characterImage->gameObject()->activeSelf());
     EXPECT_EQ(d->characterImage->mainTexture()->width(), 6);
+    ASSERT_TRUE(d->backgorundImage->mainTexture());
+    EXPECT_EQ(d->backgorundImage->mainTexture()->width(), 4) << "a picture that arrives late does not replace the newer one";
 }
 
 } // namespace
