@@ -10,7 +10,10 @@ KinoaRollingThreeCtaDialog.json (RollingThreeCtaDialog),
 KinoaProgressionDialog.json (ProgressionDialog_Kinoa), KinoaDarkDialog.json
 (DarkTemplateDialog_Kinoa) and KinoaRewardDialog.json (RewardDialogKinoa), each
 opened by its dialog id, and LiveOpsTemplatesServices.json (the template
-manager and the feature settings among the managers). Each element names the
+manager, its placement trigger and the feature settings among the managers).
+The messages' pictures show in raw images hidden until they have loaded. The
+main menu (content/scenes/ui/MainMenu.json) gets its lobby icons: only that
+holder changes. Each element names the
 message entry that fills it by its key (the keys are in docs/live-ops-templates.md).
 The few fixed texts carry their ids (5450-5499; every language goes into
 content/localization). content/scenes/Start.json includes the new scenes; only
@@ -48,9 +51,18 @@ def named(node, name):
     return node
 
 
+def picture(name, x=0, y=0, w=0, h=0, test_id=None, full=False):
+    """A raw image for a message's picture, hidden until the picture has loaded (the art beneath shows meanwhile)."""
+    comps = [rect(x, y, w, h, full=full), {"type": "RawImage", "fields": {"color": [1, 1, 1, 1], "raycastTarget": False}}]
+    if test_id:
+        comps.append({"type": "CorvaneTestId", "fields": {"testId": test_id}})
+    return {"name": name, "active": False, "components": comps}
+
+
 def cell_button(name, x, y, w, h, button_id, test_id, loader=False):
-    """A template button: the Button with its label and, beneath it, its cell."""
+    """A template button: the Button with its background picture, its label and, beneath it, its cell."""
     node = button(name, x, y, w, h, [], 0, "", test_id)
+    node["children"].insert(0, picture("Picture", full=True))
     node["children"].append({"name": "Cell", "components": [rect(full=True), {"type": "OneCtaSingleButtonField", "fields": {
         "buttonID": button_id, "buttonLabelTxt": {"path": "~" + name + "/Label", "component": "UiText"},
         "loaderOnButton": {"path": "~" + name + "/Loader"} if loader else None}}]})
@@ -116,7 +128,9 @@ def finish(scene, name):
 
 def one_cta():
     name, c, did = "KinoaOneCtaDialog", "OneCtaTemplateDialog", "MainCTADialog_Kinoa"
-    content = [label("Header", 0, 250, 760, 70, "", 48),
+    content = [picture("Background", test_id="KinoaOneCtaBackground", full=True),
+               picture("Character", -390, -40, 200, 420, "KinoaOneCtaCharacter"),
+               label("Header", 0, 250, 760, 70, "", 48),
                label("UpperText", 0, 185, 860, 50, "", 30),
                timer(0, 130, did),
                label("ResourceHeader", 0, 80, 600, 40, "", 30),
@@ -138,6 +152,7 @@ def one_cta():
               "buttonsList": [ref("MainButton/Cell", "OneCtaSingleButtonField"), ref("VideoButton/Cell", "OneCtaSingleButtonField")],
               "discountBadgeText": ref("DiscountBadge/Text", "UiText"), "discountBadge": ref("DiscountBadge"),
               "finePrintText": ref("FinePrint", "UiText"), "xButtonObj": ref("XButton"),
+              "backgorundImage": ref("Background", "RawImage"), "characterImage": ref("Character", "RawImage"),
               "templateKey": "one_cta", "buttonKey": "main", "bgImageKey": "background", "xButtonKey": "close",
               "headerTextKey": "header", "headerTextColorKey": "header_color", "upperTextKey": "upper",
               "upperTextColorKey": "upper_color", "resourceHeaderTextKey": "resource_header",
@@ -161,7 +176,8 @@ BOX_SIZES_WITHOUT = [{"boxType": "small", "scale": 0.95, "yPos": 20, "width": 28
 def cta_box(n, x, part_type, owner_field, owner_path, owner_type, rolling, index):
     key = "box%d" % n
     bname = "Box%d" % n
-    children = [label("ResourceHeader", 0, 150, 260, 40, "", 26),
+    children = [picture("Background", full=True), picture("Background2", full=True),
+                label("ResourceHeader", 0, 150, 260, 40, "", 26),
                 badge("ResourceBadge", 0, 110, 150),
                 box("FirstRow", 0, 30, 260, 100, [0, 0, 0, 0], [reward_cell(r, -85 + 85 * i, 0, col, 80) for i, (r, col) in enumerate(RESOURCES)]),
                 box("SecondRow", 0, -50, 260, 40, [0, 0, 0, 0]),
@@ -182,6 +198,8 @@ def cta_box(n, x, part_type, owner_field, owner_path, owner_type, rolling, index
               "buttonsList": [{"path": here + "Button/Cell", "component": "OneCtaSingleButtonField"}],
               "discountBadgeText": {"path": here + "DiscountBadge/Text", "component": "UiText"},
               "discountBadge": {"path": here + "DiscountBadge"},
+              "boxBackgorundImage": {"path": here + "Background", "component": "RawImage"},
+              "boxBackgorundImage_2": {"path": here + "Background2", "component": "RawImage"},
               "templateKey": key, "boxbgImageKey": key + "_background", "boxSizeKey": key + "_size",
               "resourceHeaderTextKey": key + "_resource_header", "resourceHeaderTextColorKey": key + "_resource_header_color",
               "resourceBadgeTextKey": key + "_resource_badge", "resourceBadgeColorKey": key + "_resource_badge_color",
@@ -210,7 +228,8 @@ def multi(name, did, c, count, part_type, owner_field, kind, rolling):
     panel = CANVAS + name + "/Frame/Panel"
     xs = [-160, 160] if count == 2 else [-310, 0, 310]
     boxes = [cta_box(i + 1, x, part_type, owner_field, panel, c, rolling, i) for i, x in enumerate(xs)]
-    content = [label("Header", 0, 270, 760, 60, "", 44),
+    content = [picture("Background", test_id=name.replace("Dialog", "") + "Background", full=True),
+               label("Header", 0, 270, 760, 60, "", 44),
                label("UpperText", 0, 225, 860, 36, "", 26),
                timer(300, 225, did),
                {"name": "Row", "components": [rect(0, -30, 960, 420)], "children": boxes},
@@ -219,7 +238,7 @@ def multi(name, did, c, count, part_type, owner_field, kind, rolling):
     fields = {"headerText": ref("Header", "UiText"), "upperText": ref("UpperText", "UiText"),
               "timerObj": ref("Timer"), "timerText": ref("Timer/Time", "UiText"),
               "xButtonObj": ref("XButton"), "finePrintText": ref("FinePrint", "UiText"),
-              "horizontalLayoutransform": ref("Row", "RectTransform"),
+              "horizontalLayoutransform": ref("Row", "RectTransform"), "backgorundImage": ref("Background", "RawImage"),
               "templateKey": kind, "bgImageKey": "background", "xButtonKey": "close", "headerTextKey": "header",
               "headerTextColorKey": "header_color", "upperTextKey": "upper", "upperTextColorKey": "upper_color",
               "finePringTextKey": "fine_print"}
@@ -239,9 +258,13 @@ def progression():
                                                             cell_button("Button", 0, -25, 300, 80, button_id, test_id)])
     fill = {"name": "Fill", "components": [rect(0, 0, 600, 40), {"type": "UiImage", "fields": {"color": GOLD, "type": "Filled",
             "fillMethod": "Horizontal", "fillAmount": 0}}]}
-    content = [label("Header", 0, 250, 760, 70, "", 48),
+    content = [picture("Background", test_id="KinoaProgressionBackground", full=True),
+               picture("Character", -390, -40, 200, 420, "KinoaProgressionCharacter"),
+               picture("Score", 360, 110, 70, 70),
+               label("Header", 0, 250, 760, 70, "", 48),
                timer(0, 190, did),
-               box("Progress", 0, 110, 620, 60, [0.15, 0.13, 0.16, 1], [fill, label("Text", 0, 0, 600, 44, "", 28)]),
+               box("Progress", 0, 110, 620, 60, [0.15, 0.13, 0.16, 1], [fill, label("Text", 0, 0, 600, 44, "", 28),
+                                                                   picture("ScoreInText", 270, 0, 40, 40)]),
                box("Rewards", 0, 10, 420, 120, [0, 0, 0, 0], [reward_cell(r, -140 + 140 * i, 0, col) for i, (r, col) in enumerate(RESOURCES)]),
                holder("MainCta", "upper_main", "main", "KinoaProgressMain"),
                holder("ReachCta", "upper_reach", "reach", "KinoaProgressReach"),
@@ -253,6 +276,8 @@ def progression():
               "upperText_mainCta": ref("MainCta/UpperText", "UiText"), "upperText_reachCta": ref("ReachCta/UpperText", "UiText"),
               "upperText_failedCta": ref("FailedCta/UpperText", "UiText"),
               "rewardsList": [ref("Rewards/Reward_" + r, "OneCtaSingleRewardField") for r, _ in RESOURCES],
+              "backgorundImage": ref("Background", "RawImage"), "characterImage": ref("Character", "RawImage"),
+              "scoreImage": ref("Score", "RawImage"), "scoreImageInText": ref("Progress/ScoreInText", "RawImage"),
               "progressHolder": ref("Progress"), "fillProgres": ref("Progress/Fill", "UiImage"), "progressText": ref("Progress/Text", "UiText"),
               "mainCtaHolder": ref("MainCta"), "reachCtaHolder": ref("ReachCta"), "failedCtaHolder": ref("FailedCta"),
               "buttonsList": [ref("MainCta/Button/Cell", "OneCtaSingleButtonField")],
@@ -273,9 +298,12 @@ def progression():
 
 def dark():
     name, c, did = "KinoaDarkDialog", "DarkTemplateDialog", "DarkTemplateDialog_Kinoa"
-    content = [label("Header", 0, 200, 800, 70, "", 48), label("Body", 0, 0, 860, 260, "", 32),
+    content = [picture("Background", test_id="KinoaDarkBackground", full=True),
+               picture("Character", -390, -40, 200, 420, "KinoaDarkCharacter"),
+               label("Header", 0, 200, 800, 70, "", 48), label("Body", 0, 0, 860, 260, "", 32),
                named(button("Close", 0, -230, 260, 80, [], 0, "OK", "KinoaDarkClose", close=did), "CloseButton")]
     fields = {"headerText": ref("Header", "UiText"), "bodyText": ref("Body", "UiText"), "templateKey": "dark",
+              "backgorundImage": ref("Background", "RawImage"), "characterImage": ref("Character", "RawImage"),
               "headerKey": "header", "bodyKey": "body", "headerTextColorKey": "header_color",
               "bodyTextColorKey": "body_color", "bgImageKey": "background", "characterImageKey": "character"}
     scene = dialog(name, did, c, fields, content)
@@ -304,7 +332,8 @@ def reward():
 
 def services():
     return {"root": {"name": "LiveOpsTemplates", "children": [
-        {"name": "KinoaManager", "components": [{"type": "KinoaManager"}]},
+        {"name": "KinoaManager", "components": [{"type": "KinoaManager", "fields": {"allowedHosts": []}},
+                                                {"type": "KinoaPlacementTrigger", "fields": {"settleSeconds": 1.0}}]},
         {"name": "KinoaTemplatesData", "components": [{"type": "KinoaTemplatesData"}]},
         {"name": "KinoaEventsManager", "components": [{"type": "KinoaEventsManager"}]},
         {"name": "KinoaFeatureSettingsController", "components": [{"type": "KinoaFeatureSettingsController", "fields": {
@@ -323,6 +352,31 @@ def scenes():
                                                 "RollingThreeCtaTemplateSinglePart", "threeCtaTemplateDialog", "rolling_three_cta", True),
             "KinoaProgressionDialog": progression(), "KinoaDarkDialog": dark(), "KinoaRewardDialog": reward(),
             "LiveOpsTemplatesServices": services()}
+
+
+MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+LOBBY_ICONS = 3
+
+
+def place_lobby_icons(path):
+    """The main menu's lobby icons: a holder of button slots, each showing one message's icon text and picture."""
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    panel = scene["children"][0]["children"][0]
+    panel["children"] = [c for c in panel["children"] if c["name"] != "KinoaLobbyIcons"]
+    slots = []
+    for k in range(LOBBY_ICONS):
+        node = button("Icon%d" % (k + 1), 0, 120 - 120 * k, 280, 100, [], 0, "", "MainMenuKinoaIcon%d" % (k + 1))
+        node["active"] = False
+        node["components"].insert(3, {"type": "ButtonAction", "fields": {"openDialogs": [], "closeDialogs": []}})
+        node["components"][1]["fields"]["color"] = PANEL
+        node["children"] = [picture("Picture", -95, 0, 80, 80), label("Label", 40, 0, 190, 80, "", 28)]
+        slots.append(node)
+    holder = {"name": "KinoaLobbyIcons", "components": [rect(-800, 180, 280, 340), {"type": "KinoaButtonsSetUp", "fields": {
+        "kinoaButtons": [{"path": MENU + "/KinoaLobbyIcons/Icon%d" % (k + 1), "component": "ButtonAction"} for k in range(LOBBY_ICONS)],
+        "buttonLocation": "main_menu", "maxNumberOfButtons": LOBBY_ICONS}}], "children": slots}
+    at = next(i for i, c in enumerate(panel["children"]) if c["name"] == "BookBlocker")
+    panel["children"].insert(at, holder)
+    path.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 DIALOGS = ["KinoaOneCtaDialog", "KinoaTwoCtaDialog", "KinoaThreeCtaDialog", "KinoaRollingTwoCtaDialog",
@@ -355,6 +409,7 @@ def main():
             json.dump(scene, f, indent=1, ensure_ascii=False)
             f.write("\n")
     include_in_start(args.content / "scenes" / "Start.json")
+    place_lobby_icons(args.content / "scenes" / "ui" / "MainMenu.json")
     write_texts(args.content / "localization")
 
 

@@ -253,6 +253,18 @@ void MyIAPManager::InitNewSpecialOffersInapps(const std::vector<std::string>& id
     InitInApps(true);
 }
 
+void MyIAPManager::InitKinoaInapps(const std::vector<PurchasableItem>& items) {
+    std::erase_if(inApps, [](const PurchasableItem& i) { return i.itemType == Type::Kinoa_Purchase; });
+    for (const PurchasableItem& item : items) {
+        if (item.inAppPurchaseKey.empty() || item.itemType != Type::Kinoa_Purchase) continue;
+        const bool same = std::any_of(inApps.begin(), inApps.end(), [&](const PurchasableItem& i) {
+            return i.inAppPurchaseKey == item.inAppPurchaseKey && i.remoteConfigId == item.remoteConfigId;
+        });
+        if (!same) inApps.push_back(item);
+    }
+    InitInApps(true);
+}
+
 void MyIAPManager::StartInAppPurchase(const PurchasableItem& item) {
     purchaseStartedFromClick = true;
     if (purchaseInProgress) {
@@ -376,9 +388,13 @@ void MyIAPManager::onPaid(const platform::Purchase& p) {
     }
     if (!granting_.insert(p.transactionId).second) return; // its grant is on its way
     journal_.set(p.transactionId, p.productId, State::Paid);
+    PurchasableItem granted = *item;
+    if (granted.itemType == Type::Kinoa_Purchase && purchasableItemInfo && purchasableItemInfo->itemType == Type::Kinoa_Purchase &&
+        purchasableItemInfo->inAppPurchaseKey == p.productId && purchasableItemInfo->remoteConfigId == granted.remoteConfigId)
+        granted = *purchasableItemInfo;
     // The grant runs on a frame of its own, as the store's results do.
     std::weak_ptr<bool> alive = alive_;
-    platform::postToMainThread([this, alive, granted = *item, p] {
+    platform::postToMainThread([this, alive, granted = std::move(granted), p] {
         if (auto a = alive.lock(); a && *a) grant(granted, p);
     });
 }

@@ -112,6 +112,11 @@ public:
     bool AreAnyNewInAppIdsFound(const std::vector<std::string>& ids) const;
     void InitNewSpecialOffersInapps(const std::vector<std::string>& ids);
 
+    // Live-ops template buttons: their items replace the Kinoa_Purchase items
+    // of an earlier delivery (then prices are read again). An order of such
+    // an item started from its dialog is granted as the dialog sold it.
+    void InitKinoaInapps(const std::vector<PurchasableItem>& items);
+
     void StartInAppPurchase(const PurchasableItem& item);
     void BuyProductID(const std::string& productId);
     void PurchaseFailed();

@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/PngIO.h"
 #include "engine/util/Utf.h"
+#include "platform/docstore/PlayerTextRules.h"
 
 #include <cstdio>
 #include <fstream>
@@ -17,10 +18,6 @@
 #include <system_error>
 
 namespace game {
-
-namespace {
-constexpr const char* kTag = "NewSpecialOffers";
-}
 
 struct OfferImageLoader::FileRead {
     std::filesystem::path path;
@@ -52,15 +49,20 @@ std::string OfferImageLoader::HashText(uint32_t hash) {
 
 bool OfferImageLoader::IsFetchableLink(std::string_view link) { return link.rfind("https://", 0) == 0 && link.size() > 8; }
 
+bool OfferImageLoader::MayFetch(std::string_view link) const {
+    if (!IsFetchableLink(link)) return false;
+    return !allowedHosts || platform::PlayerTextRules::avatarLink(link, *allowedHosts);
+}
+
 std::filesystem::path OfferImageLoader::folder() const {
     std::filesystem::path data = dataDir;
     if (data.empty())
         if (engine::Engine* e = engine::Engine::current()) data = e->options().dataDir;
-    return data / kFolder;
+    return data / folderName;
 }
 
 std::filesystem::path OfferImageLoader::GetCachedImagePath(const std::string& link) const {
-    return folder() / ("offer_image_" + HashText(LinkHash(link)) + ".png");
+    return folder() / (filePrefix + HashText(LinkHash(link)) + ".png");
 }
 
 std::string OfferImageLoader::FormatOf(const std::vector<uint8_t>& bytes) {
@@ -95,12 +97,12 @@ void OfferImageLoader::fetch(engine::HttpRequest request, std::function<void(con
 
 void OfferImageLoader::cache(std::vector<uint8_t> bytes, std::filesystem::path path) {
     ++*fileWork_;
-    onWorker([work = fileWork_, bytes = std::move(bytes), path = std::move(path)] {
+    onWorker([work = fileWork_, bytes = std::move(bytes), path = std::move(path), tag = logTag] {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         std::string error = ec ? ec.message() : std::string();
         if (!ec) engine::AtomicFileWriter::writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
-        if (!error.empty()) engine::Log::warning(kTag, "Failed to cache image: " + error);
+        if (!error.empty()) engine::Log::warning(tag, "Failed to cache image: " + error);
         --*work;
     });
 }
@@ -120,7 +122,7 @@ engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared
             --*work;
         });
         while (!read->done.load(std::memory_order_acquire)) co_await engine::NextFrame{};
-        if (!read->error.empty()) engine::Log::warning(kTag, "Failed to read cached image: " + read->error);
+        if (!read->error.empty()) engine::Log::warning(logTag, "Failed to read cached image: " + read->error);
         if (!read->data.empty()) {
             std::string error;
             if (auto image = Decode(read->data, &error)) {
@@ -128,12 +130,13 @@ engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared
                 out->done = true;
                 co_return;
             }
-            engine::Log::warning(kTag, "Failed to load cached image, will download again (" + error + ")");
+            engine::Log::warning(logTag, "Failed to load cached image, will download again (" + error + ")");
             std::filesystem::remove(path, ec);
         }
     }
-    if (!IsFetchableLink(link)) {
-        engine::Log::warning(kTag, "image link refused (https only): " + link);
+    if (!MayFetch(link)) {
+        engine::Log::warning(logTag, std::string("image link refused (") + (allowedHosts ? "https on an allowed host" : "https") +
+                                       " only): " + link.substr(0, 256));
         out->done = true;
         co_return;
     }
@@ -142,6 +145,7 @@ engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared
     request.content = engine::HttpContent::Bytes;
     request.httpsOnly = true;
     request.maxBodyBytes = kMaxImageBytes;
+    if (allowedHosts) request.maxRedirects = 0;
     auto answer = std::make_shared<std::optional<engine::HttpResult>>();
     fetch(std::move(request), [answer](const engine::HttpResult& r) { *answer = r; });
     while (!answer->has_value()) co_await engine::NextFrame{};
@@ -155,7 +159,7 @@ engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared
             co_return;
         }
     }
-    engine::Log::warning(kTag, "image download failed: " + link + (error.empty() ? "" : " (" + error + ")"));
+    engine::Log::warning(logTag, "image download failed: " + link + (error.empty() ? "" : " (" + error + ")"));
     out->done = true;
 }
 

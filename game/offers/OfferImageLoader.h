@@ -10,6 +10,9 @@
 // picture (told by its first bytes) is logged as a format this build does
 // not decode and gives no image. File work runs on the worker pool; decoding and
 // everything else on the main thread. The fetcher can be replaced (tests).
+// Another user may give the loader its own folder and file prefix, and a list
+// of allowed hosts: with one, only https links on those hosts are fetched,
+// and without redirects.
 
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
@@ -47,6 +50,10 @@ public:
 
     std::filesystem::path dataDir; // empty: the engine's data folder
     Fetcher fetcher;               // empty: HTTP on the engine's workers
+    std::string folderName = kFolder;
+    std::string filePrefix = "offer_image_";
+    std::optional<std::vector<std::string>> allowedHosts; // none: any https host
+    std::string logTag = "NewSpecialOffers";
 
     OfferImageLoader();
     ~OfferImageLoader();
@@ -58,6 +65,8 @@ public:
     // Upper-case hexadecimal without leading zeros.
     static std::string HashText(uint32_t hash);
     static bool IsFetchableLink(std::string_view link);
+    // IsFetchableLink, and on an allowed host when the loader has a list.
+    bool MayFetch(std::string_view link) const;
     std::filesystem::path GetCachedImagePath(const std::string& link) const;
     // "PNG", "JPEG", "GIF", "WebP" or "unknown", by the data's first bytes.
     static std::string FormatOf(const std::vector<uint8_t>& bytes);

@@ -83,6 +83,8 @@ void CtaBoxBase::Fill(const InAppMessageSO::TemplateData& message, bool hasHeade
     TemplateDialogBase::FillRewards(rewardsListFirstRow, message, mainButtonKey);
     TemplateDialogBase::FillRewards(rewardsListSecondRow, message, mainButtonKey);
     TemplateDialogBase::FillButtons(buttonsList, message);
+    TemplateDialogBase::ShowImage(boxBackgorundImage, message, boxbgImageKey);
+    TemplateDialogBase::ShowImage(boxBackgorundImage_2, message, boxbgImageKey.empty() ? std::string() : boxbgImageKey + "_2");
     const InAppMessageSO::Texts* size = message.Text(boxSizeKey);
     SetUpBoxRect(size ? size->txt_value : std::string(), hasHeader);
     RefreshCanvas();

@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/liveops/templates/BoxSettingsData.h"
@@ -41,8 +42,8 @@ public:
     engine::Handle<engine::GameObject> discountBadge;
     std::shared_ptr<InAppMessageSO> inAppMessageSO;
     engine::Handle<engine::GameObject> rewardsGroup;
-    engine::Handle<engine::UiImage> boxBackgorundImage;
-    engine::Handle<engine::UiImage> boxBackgorundImage_2;
+    engine::Handle<engine::RawImage> boxBackgorundImage;
+    engine::Handle<engine::RawImage> boxBackgorundImage_2;
 
     std::string templateKey;
     std::string boxbgImageKey;

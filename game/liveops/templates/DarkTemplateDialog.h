@@ -12,8 +12,8 @@ class DarkTemplateDialog : public TemplateDialogBase {
 public:
     engine::Handle<engine::UiText> headerText;
     engine::Handle<engine::UiText> bodyText;
-    engine::Handle<engine::UiImage> characterImage;
-    engine::Handle<engine::UiImage> backgorundImage;
+    engine::Handle<engine::RawImage> characterImage;
+    engine::Handle<engine::RawImage> backgorundImage;
     engine::Handle<engine::GameObject> bckgDimBackUp;
 
     std::string templateKey;
@@ -30,6 +30,8 @@ protected:
     void FillContent(const InAppMessageSO::TemplateData& message) override {
         SetText(headerText, message, headerKey, headerTextColorKey);
         SetText(bodyText, message, bodyKey, bodyTextColorKey);
+        ShowImage(backgorundImage, message, bgImageKey);
+        ShowImage(characterImage, message, characterImageKey);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "game/liveops/templates/KinoaManager.h"
 
 #include "engine/log/Log.h"
+#include "game/economy/MyIAPManager.h"
 #include "game/level/Constants.h"
+#include "game/liveops/templates/TemplateDialogBase.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 
@@ -20,9 +22,29 @@ bool show(const InAppMessageSO::TemplateData& message) {
 
 } // namespace
 
+KinoaManager::KinoaManager() : images_(this) {}
+
 void KinoaManager::awake() {
     instance = this;
     if (!inAppMessageSO) inAppMessageSO = InAppMessageSO::Shared();
+    images_.SetAllowedHosts(allowedHosts);
+}
+
+void KinoaManager::update() {
+    if (!countPending_ || images_.Busy()) return;
+    countPending_ = false;
+    for (InAppMessageSO::TemplateData& message : inAppMessageSO->templates) images_.Count(message);
+}
+
+std::vector<PurchasableItem> KinoaManager::StoreItems(const InAppMessageSO& messages) {
+    std::vector<PurchasableItem> items;
+    for (const InAppMessageSO::TemplateData& message : messages.templates)
+        for (const InAppMessageSO::ButtonData& button : message.buttonData) {
+            const ctaButtomStates state = TemplateDialogBase::StateOf(button.buttonsClickConfigData.clickConfig);
+            if (state != ctaButtomStates::Biling || button.androidPackageID.empty()) continue;
+            items.push_back(TemplateDialogBase::StoreItem(message, button, state));
+        }
+    return items;
 }
 
 void KinoaManager::start() {
@@ -42,6 +64,12 @@ bool KinoaManager::ReceiveMessages() {
     if (!inAppMessageSO->LoadFromJson(text)) return false;
     inAppMessageSO->SortTemplates();
     engine::Log::info(kTag, std::to_string(inAppMessageSO->templates.size()) + " live-ops messages loaded");
+    for (InAppMessageSO::TemplateData& message : inAppMessageSO->templates) images_.Count(message);
+    images_.Prefetch(inAppMessageSO->templates);
+    countPending_ = true;
+    if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitKinoaInapps(StoreItems(*inAppMessageSO));
+    else engine::Log::warning(kTag, "no store manager: the messages' store buttons have no catalogue items");
+    messagesLoaded.raise();
     return true;
 }
 

@@ -19,6 +19,7 @@ void MultiCtaTemplateDialog::FillContent(const InAppMessageSO::TemplateData& mes
     SetText(finePrintText, message, finePringTextKey, "");
     ShowForButton(xButtonObj, message, xButtonKey);
     StartTimer(timerObj, timerText, message);
+    ShowImage(backgorundImage, message, bgImageKey);
     const bool hasHeader = message.Text(headerTextKey) != nullptr;
     for (CtaBoxBase* box : Boxes()) box->Fill(message, hasHeader);
 }

@@ -22,7 +22,7 @@ public:
     engine::Handle<engine::UiText> upperText;
     engine::Handle<engine::GameObject> timerObj;
     engine::Handle<engine::UiText> timerText;
-    engine::Handle<engine::UiImage> backgorundImage;
+    engine::Handle<engine::RawImage> backgorundImage;
     engine::Handle<engine::GameObject> xButtonObj;
     engine::Handle<engine::UiText> finePrintText;
     engine::Handle<engine::RectTransform> horizontalLayoutransform;

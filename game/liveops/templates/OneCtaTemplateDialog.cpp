@@ -22,6 +22,8 @@ void OneCtaTemplateDialog::FillContent(const InAppMessageSO::TemplateData& messa
     FillButtons(buttonsList, message);
     ShowForButton(xButtonObj, message, xButtonKey);
     StartTimer(timerObj, timerText, message);
+    ShowImage(backgorundImage, message, bgImageKey);
+    ShowImage(characterImage, message, characterImageKey);
 }
 
 } // namespace game

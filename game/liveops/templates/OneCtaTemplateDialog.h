@@ -32,8 +32,8 @@ public:
     engine::Handle<engine::UiText> discountBadgeText;
     engine::Handle<engine::GameObject> discountBadge;
     engine::Handle<engine::UiText> finePrintText;
-    engine::Handle<engine::UiImage> characterImage;
-    engine::Handle<engine::UiImage> backgorundImage;
+    engine::Handle<engine::RawImage> characterImage;
+    engine::Handle<engine::RawImage> backgorundImage;
     engine::Handle<engine::GameObject> bckgDimBackUp;
     engine::Handle<engine::GameObject> xButtonObj;
     engine::Handle<engine::RectTransform> timerHolderLayoutGroup;

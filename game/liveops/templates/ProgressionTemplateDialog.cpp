@@ -69,6 +69,10 @@ void ProgressionTemplateDialog::FillContent(const InAppMessageSO::TemplateData& 
     FillButtons(buttonsFailedList, message);
     ShowForButton(xButtonObj, message, xButtonKey);
     StartTimer(timerObj, timerText, message);
+    ShowImage(backgorundImage, message, bgImageKey);
+    ShowImage(characterImage, message, characterImageKey);
+    ShowImage(scoreImage, message, scoreImageKey);
+    ShowImage(scoreImageInText, message, scoreImageKey);
 }
 
 PurchasableItem ProgressionTemplateDialog::ItemFor(const InAppMessageSO::ButtonData& button, ctaButtomStates state) const {

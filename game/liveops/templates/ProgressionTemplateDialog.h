@@ -44,10 +44,10 @@ public:
     engine::Handle<engine::UiText> discountBadgeText;
     engine::Handle<engine::GameObject> discountBadge;
     engine::Handle<engine::UiText> finePrintText;
-    engine::Handle<engine::UiImage> characterImage;
-    engine::Handle<engine::UiImage> backgorundImage;
-    engine::Handle<engine::UiImage> scoreImage;
-    engine::Handle<engine::UiImage> scoreImageInText;
+    engine::Handle<engine::RawImage> characterImage;
+    engine::Handle<engine::RawImage> backgorundImage;
+    engine::Handle<engine::RawImage> scoreImage;
+    engine::Handle<engine::RawImage> scoreImageInText;
     engine::Handle<engine::GameObject> bckgDimBackUp;
     engine::Handle<engine::GameObject> xButtonObj;
     engine::Handle<engine::RectTransform> timerHolderLayoutGroup;

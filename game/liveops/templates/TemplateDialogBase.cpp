@@ -7,6 +7,8 @@
 #include "game/level/Constants.h"
 #include "game/localization/LanguageManager.h"
 #include "game/liveops/templates/KinoaButtonTimer.h"
+#include "game/liveops/templates/KinoaManager.h"
+#include "game/liveops/templates/TemplateCaps.h"
 #include "game/liveops/templates/TemplatesStatics.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
@@ -75,6 +77,21 @@ void TemplateDialogBase::onEnable() {
             t.templateShown = true;
             ++t.views_counter;
         }
+    TemplateCaps::RecordShown(*current_, engine::Time::utcNow().toUnixSeconds());
+}
+
+void TemplateDialogBase::ShowImage(const engine::Handle<engine::RawImage>& image, const InAppMessageSO::TemplateData& message,
+                                   const std::string& key) {
+    engine::RawImage* target = image.get();
+    if (!target) return;
+    const InAppMessageSO::Images* entry = key.empty() ? nullptr : message.Image(key);
+    KinoaManager* manager = KinoaManager::instance.get();
+    if (!entry || entry->image_path.empty() || !manager) {
+        target->picture = nullptr;
+        target->gameObject()->setActive(false);
+        return;
+    }
+    manager->Images().Show(image, entry->image_path);
 }
 
 void TemplateDialogBase::Close() {
@@ -171,6 +188,16 @@ void TemplateDialogBase::FillButtons(const std::vector<engine::Handle<OneCtaSing
         cell->softBilingPrice = button->buttonsClickConfigData.softBillingPrice;
         cell->deep_link = button->buttonsClickConfigData.linkConfig;
         if (engine::UiText* label = cell->buttonLabelTxt.get()) label->text = button->label;
+        if (engine::RawImage* picture = shown->getComponentInChildren<engine::RawImage>(true)) {
+            KinoaManager* manager = KinoaManager::instance.get();
+            const std::string& link = button->buttonsBGData.button_path_url;
+            if (manager && button->buttonsBGData.hasImage && !link.empty()) {
+                manager->Images().Show(picture, link);
+            } else {
+                picture->picture = nullptr;
+                picture->gameObject()->setActive(false);
+            }
+        }
         if (StateOf(button->buttonsClickConfigData.clickConfig) == ctaButtomStates::ShowAd) cell->WaitForVideo();
     }
 }
@@ -196,6 +223,11 @@ ctaButtomStates TemplateDialogBase::StateOf(const std::string& clickConfig) {
 }
 
 PurchasableItem TemplateDialogBase::ItemFor(const InAppMessageSO::ButtonData& button, ctaButtomStates state) const {
+    return StoreItem(*current_, button, state);
+}
+
+PurchasableItem TemplateDialogBase::StoreItem(const InAppMessageSO::TemplateData& message, const InAppMessageSO::ButtonData& button,
+                                              ctaButtomStates state) {
     using Type = PurchasableItem::ItemType;
     using Pay = PurchasableItem::PurchaseType;
     PurchasableItem item;
@@ -206,7 +238,7 @@ PurchasableItem TemplateDialogBase::ItemFor(const InAppMessageSO::ButtonData& bu
                         : state == ctaButtomStates::ShowAd ? Pay::ForVideo
                                                            : Pay::ForCoins;
     item.priceInCoins = button.buttonsClickConfigData.softBillingPrice;
-    const RewardableItem bundle = RewardsOf(*current_, button.button_key);
+    const RewardableItem bundle = RewardsOf(message, button.button_key);
     item.rewards = bundle.rewards;
     item.removeAds = bundle.adsRemoved;
     return item;

@@ -20,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/economy/PurchasableItem.h"
@@ -77,6 +78,12 @@ public:
     // The rewards a button gives: the message's resources tied to it, else those tied to none.
     static RewardableItem RewardsOf(const InAppMessageSO::TemplateData& message, const std::string& buttonKey);
     static ctaButtomStates StateOf(const std::string& clickConfig);
+    // The live-ops item a purchase button of the message buys, with the button's rewards.
+    static PurchasableItem StoreItem(const InAppMessageSO::TemplateData& message, const InAppMessageSO::ButtonData& button,
+                                     ctaButtomStates state);
+    // Shows the message's picture of `key` in `image` (KinoaManager's pictures); hidden without one.
+    static void ShowImage(const engine::Handle<engine::RawImage>& image, const InAppMessageSO::TemplateData& message,
+                          const std::string& key);
 
 protected:
     virtual void FillContent(const InAppMessageSO::TemplateData& message) = 0;

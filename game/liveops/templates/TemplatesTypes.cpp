@@ -10,6 +10,7 @@
 #include "game/liveops/templates/KinoaEventsManager.h"
 #include "game/liveops/templates/KinoaFeatureSettingsController.h"
 #include "game/liveops/templates/KinoaManager.h"
+#include "game/liveops/templates/KinoaPlacementTrigger.h"
 #include "game/liveops/templates/KinoaRewardDialog.h"
 #include "game/liveops/templates/KinoaTemplatesData.h"
 #include "game/liveops/templates/OneCtaSingleButtonField.h"
@@ -283,6 +284,7 @@ void registerTemplatesTypes() {
         .field("characterImageKey", &DarkTemplateDialog::characterImageKey);
 
     reg.addComponent<KinoaManager, Behaviour>("KinoaManager")
+        .field("allowedHosts", &KinoaManager::allowedHosts)
         .method("OpenPlacement", &KinoaManager::OpenPlacement)
         .method("OpenMessage", &KinoaManager::OpenMessage);
     reg.addComponent<KinoaTemplatesData, Behaviour>("KinoaTemplatesData");
@@ -290,7 +292,11 @@ void registerTemplatesTypes() {
     reg.addComponent<KinoaButtonsSetUp, Behaviour>("KinoaButtonsSetUp")
         .field("kinoaButtons", &KinoaButtonsSetUp::kinoaButtons)
         .field("buttonLocation", &KinoaButtonsSetUp::buttonLocation)
-        .field("maxNumberOfButtons", &KinoaButtonsSetUp::maxNumberOfButtons);
+        .field("maxNumberOfButtons", &KinoaButtonsSetUp::maxNumberOfButtons)
+        .method("Refresh", &KinoaButtonsSetUp::Refresh)
+        .method("OpenButton", &KinoaButtonsSetUp::OpenButton);
+    reg.addComponent<KinoaPlacementTrigger, Behaviour>("KinoaPlacementTrigger")
+        .field("settleSeconds", &KinoaPlacementTrigger::settleSeconds);
     reg.addComponent<KinoaFeatureSettingsController, Behaviour>("KinoaFeatureSettingsController")
         .field("disableFeatureSettings", &KinoaFeatureSettingsController::disableFeatureSettings)
         .field("featureSettingsKey", &KinoaFeatureSettingsController::featureSettingsKey)

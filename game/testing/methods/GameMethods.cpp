@@ -5,6 +5,7 @@
 #include "game/testing/gameadapter/TestGameAdapter.h"
 #include "game/testing/operations/HintOperations.h"
 #include "game/testing/operations/LiveEventOperations.h"
+#include "game/testing/operations/PictureOperations.h"
 #include "game/testing/operations/SceneOperations.h"
 #include "game/testing/operations/TestOperations.h"
 #include "game/testing/press/PressByName.h"
@@ -51,6 +52,8 @@ MethodRegistry build() {
     addOneText(r, "IsObjectOnCurrentScene", "objectId", &SceneOperations::IsObjectOnCurrentScene);
     addOneText(r, "SwitchSceneForObject", "objectId", &SceneOperations::SwitchSceneForObject);
     addNoArgs(r, "SwitchScene", &SceneOperations::SwitchScene);
+
+    addOneText(r, "GetPictureSize", "objectId", &PictureOperations::GetPictureSize);
 
     r.addStatic(kAdapter, "PressVirtual", {{"objectId", K::Text, std::nullopt}, {"holdTimeStr", K::Text, ""}},
                 [](engine::Component*, const Args& a) { return MethodResult::value(PressByName::PressVirtual(text(a, 0), text(a, 1))); });
