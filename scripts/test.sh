@@ -17,7 +17,7 @@ if ! pg_server_start; then
   echo "test: no PostgreSQL test server: its document store cases skip" >&2
 fi
 # The compiler cache serves clones in other folders too.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 jobs=$(nproc)
 cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
 cmake --build --preset debug -j "$jobs"

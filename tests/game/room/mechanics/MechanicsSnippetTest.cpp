@@ -28,7 +28,7 @@ class MechanicsSnippetTest : public MinigameRoomFixture {};
 
 TEST_F(MechanicsSnippetTest, TheTestRoomsMechanicsBuildAndAnswerInput) {
     std::vector<engine::LoadProblem> problems;
-    const auto file = engine::SceneLoader::readFile(DESKBOUND_SOURCE_DIR "/content/rooms/testroom/ZoomZoneAssets.json",
+    const auto file = engine::SceneLoader::readFile(std::string(DESKBOUND_SOURCE_DIR) + "/content/rooms/testroom/ZoomZoneAssets.json",
                                                     "ZoomZoneAssets.json", problems);
     ASSERT_TRUE(file && file->is_object());
     const std::vector<engine::Json> objects = childrenOf(*file, "Mechanics");
