@@ -22,16 +22,17 @@ jobs=$(nproc)
 cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
 cmake --build --preset debug -j "$jobs"
 # While the debug tests run, the ThreadSanitizer and fuzz builds are made at a
-# lower priority beside them; their output is shown when they are waited for.
+# lower priority beside them, on half the cores (a sanitized compile takes up to
+# a gigabyte or so); their output is shown when they are waited for.
 fuzz_seconds=${FUZZ_SECONDS:-20}
 mkdir -p build-logs
 (
   set -e
   cmake --preset tsan -DDESKBOUND_WERROR=ON >/dev/null
-  nice -n 10 cmake --build --preset tsan -j "$(( jobs / 3 + 1 ))"
+  nice -n 10 cmake --build --preset tsan -j "$(( jobs / 2 + 1 ))"
   if [ "$fuzz_seconds" -gt 0 ]; then
     cmake --preset fuzz >/dev/null
-    nice -n 10 cmake --build --preset fuzz -j "$(( jobs / 3 + 1 ))"
+    nice -n 10 cmake --build --preset fuzz -j "$(( jobs / 2 + 1 ))"
   fi
 ) >build-logs/side-builds.log 2>&1 &
 side_builds=$!
