@@ -165,8 +165,11 @@ void GameApp::setUpPacks(const std::string& manifestFile) {
         packs.setSourceFolder(folder.is_relative() ? std::filesystem::absolute(folder) : folder);
     }
     if (manifestFile.empty()) return;
+    // A desktop build ships every pack (the shipped profile says so); a
+    // profile without it downloads the on-demand packs from the source.
     const char* env = std::getenv("DESKBOUND_ALL_PACKS");
-    const bool allPresent = options_.allPacks || (env && std::string(env) == "1");
+    const bool allPresent = options_.allPacks || (env && std::string(env) == "1") ||
+                            platform::profileValue<bool>(profile_.section("packs"), "allOnDevice", false);
     std::vector<std::string> problems;
     std::optional<engine::PackManifest> manifest = engine::PackManifest::read(options_.contentDir / manifestFile, problems);
     for (const std::string& problem : problems) engine::Log::error(kTag, problem);

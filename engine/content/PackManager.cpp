@@ -124,14 +124,20 @@ PackState PackManager::state(std::string_view name) const {
     return p ? p->state : PackState::NotInstalled;
 }
 
+// A running download's counts are read from its job, so they follow the
+// bytes as they arrive, not only at the ends of its steps.
 uint64_t PackManager::totalBytes(std::string_view name) const {
     const Pack* p = find(name);
-    return p ? p->total : 0;
+    if (!p) return 0;
+    if (p->job && p->job->totalBytes() > 0) return p->job->totalBytes();
+    return p->total;
 }
 
 uint64_t PackManager::downloadedBytes(std::string_view name) const {
     const Pack* p = find(name);
-    return p ? p->downloaded : 0;
+    if (!p) return 0;
+    if (p->job) return std::max(p->downloaded, p->job->copiedBytes());
+    return p->downloaded;
 }
 
 std::string PackManager::error(std::string_view name) const {

@@ -2,25 +2,26 @@
 
 #include "engine/net/HttpTransfer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-// A fetch that holds no more than `limit` bytes.
-bool fetch(const std::string& url, size_t limit, std::string& body, std::string& error,
-           const std::atomic<bool>& canceled) {
+// A fetch that holds no more than `limit` bytes; `range` asks for part of
+// the file ("a-b", inclusive), empty for all of it.
+HttpResult fetch(const std::string& url, size_t limit, const std::string& range, const std::atomic<bool>& canceled) {
     HttpRequest request;
     request.url = url;
     request.content = HttpContent::Bytes;
     request.maxBodyBytes = limit;
     request.totalTimeoutMs = 120'000;
-    HttpResult result = HttpTransfer::perform(request, canceled);
-    if (!result.succeeded()) {
-        error = url + ": " + (result.error.empty() ? std::string(httpStatusName(result.status)) : result.error);
-        return false;
-    }
-    body.assign(result.body.begin(), result.body.end());
-    return true;
+    if (!range.empty()) request.headers.emplace_back("Range", "bytes=" + range);
+    return HttpTransfer::perform(request, canceled);
+}
+
+std::string failure(const std::string& url, const HttpResult& result) {
+    return url + ": " + (result.error.empty() ? std::string(httpStatusName(result.status)) : result.error);
 }
 
 } // namespace
@@ -31,29 +32,49 @@ std::shared_ptr<PackSource> HttpPackSource::make(const std::string& url) {
 }
 
 bool HttpPackSource::list(std::vector<PackFile>& out, std::string& error) {
-    std::string text;
     const std::atomic<bool> never{false};
-    if (!fetch(url_ + "/" + kIndexName, kMaxIndexBytes, text, error, never)) return false;
-    auto files = parseIndex(text, error);
+    const std::string url = url_ + "/" + kIndexName;
+    HttpResult result = fetch(url, kMaxIndexBytes, "", never);
+    if (!result.succeeded()) {
+        error = failure(url, result);
+        return false;
+    }
+    auto files = parseIndex(result.text(), error);
     if (!files) {
-        error = url_ + "/" + kIndexName + ": " + error;
+        error = url + ": " + error;
         return false;
     }
     out = std::move(*files);
     return true;
 }
 
-bool HttpPackSource::read(const PackFile& file, uint64_t offset, size_t, std::string& out, std::string& error,
+bool HttpPackSource::read(const PackFile& file, uint64_t offset, size_t budget, std::string& out, std::string& error,
                           const std::atomic<bool>& canceled) {
-    if (offset != 0) {
-        error = file.relative.generic_string() + ": a server file is read whole";
+    const std::string url = url_ + "/" + file.relative.generic_string();
+    if (offset >= file.size) {
+        error = file.relative.generic_string() + ": nothing to read at byte " + std::to_string(offset);
         return false;
     }
-    std::string body;
-    // One byte over the stated size shows a longer file.
-    if (!fetch(url_ + "/" + file.relative.generic_string(), static_cast<size_t>(file.size) + 1, body, error, canceled))
+    const uint64_t want = std::min<uint64_t>(std::max<size_t>(budget, 1), file.size - offset);
+    const std::string range = std::to_string(offset) + "-" + std::to_string(offset + want - 1);
+    // A server that ignores the range answers the whole file; one byte over
+    // the stated size shows a longer file.
+    const uint64_t limit = offset == 0 ? file.size + 1 : want + 1;
+    HttpResult result = fetch(url, static_cast<size_t>(limit), range, canceled);
+    if (!result.succeeded()) {
+        error = failure(url, result);
         return false;
-    out += body;
+    }
+    if (result.httpCode == 206) {
+        if (result.body.size() > want) {
+            error = url + ": the server sent " + std::to_string(result.body.size()) + " bytes for the range " + range;
+            return false;
+        }
+    } else if (offset != 0) {
+        error = url + ": the server ignored the range " + range;
+        return false;
+    }
+    out.append(result.body.begin(), result.body.end());
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // An asset pack on an http(s) server: <url>/pack-index.json names the files
 // with their sizes and digests (PackSource::parseIndex checks it), and each
-// file is fetched from <url>/<path> whole, on the calling worker. A server
-// without an index serves no pack.
+// file is fetched from <url>/<path> on the calling worker, one range of the
+// reader's budget at a time, so a download's progress follows the bytes
+// received; a server that ignores ranges sends a file whole at its first
+// read. A server without an index serves no pack.
 
 #include "engine/content/PackSource.h"
 

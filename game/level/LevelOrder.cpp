@@ -227,6 +227,17 @@ void LevelOrder::WaitAndLoadNewLevel() {
     if (manager->singleLevel) manager->DestroyCurrent();
     manager->singleLevel = finalLevels[static_cast<size_t>(activeLevelIndex)];
     manager->singleLevel->levelIndex = activeLevelIndex;
+    levelText = "Level " + std::to_string(activeLevelIndex + 1);
+    // The download wall stands before the next level starts: nothing of a
+    // level whose rooms are not on the device is loaded, and the play after
+    // the download loads it afresh.
+    AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
+    if (isActiveLevelPlaying && !loadFinalAgain && packs && packs->DidHitTheWall()) {
+        Constants::forceLoadLevel = true;
+        packs->LevelsLoadedWallHit("ActiveLevelStarted");
+        if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->HideLoading();
+        return;
+    }
     manager->LoadLevel(LevelManager::TypeOfLoading::LevelFinished);
     LevelRunStarted();
     if (!isActiveLevelPlaying) {
@@ -238,7 +249,6 @@ void LevelOrder::WaitAndLoadNewLevel() {
         ActiveLevelStarted();
         UIManager::Show(DialogIDs::GamePlayMenu);
     }
-    levelText = "Level " + std::to_string(activeLevelIndex + 1);
 }
 
 void LevelOrder::ActiveLevelStarted() {
@@ -427,6 +437,9 @@ void LevelOrder::PreviousLevel() {
 
 bool LevelOrder::IsNextLevelsDownlaoded(int n) const {
     const int count = static_cast<int>(finalLevels.size());
+    // The active level itself must be on the device before any count.
+    if (activeLevelIndex >= 0 && activeLevelIndex < count && !finalLevels[static_cast<size_t>(activeLevelIndex)]->IsAvailable())
+        return false;
     if (FirstLockedIndex() < 0) return true;
     int available = 1; // the active level
     for (const Level& level : finalLevels)

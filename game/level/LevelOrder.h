@@ -143,6 +143,8 @@ public:
     bool IsLevelEnded() const { return levelEnded_; }
 
     // --- download wall -----------------------------------------------------------------
+    // False when the active level is not on the device; else whether the
+    // active level and the available locked ones make up the next n levels.
     bool IsNextLevelsDownlaoded(int n) const;
     bool IsWallHit() const;
 

@@ -24,6 +24,8 @@ void askInMainMenu(AssetManagementPlayDeliveryController& packs) {
 
 bool AskDownloadDialog::AskInLevel() {
     AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
+    // Asked once at a time: the main menu's ask may already stand over the level.
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->IsThisDialogActive(DialogIDs::AskDownloadDialog)) return false;
     if (!packs || !packs->ShouldDisplayDownloadDialogInLevel()) return false;
     settingsStore().setString(AssetManagementPlayDeliveryController::kAskedOnLevelKey, "yes");
     fromMainMenu = false;

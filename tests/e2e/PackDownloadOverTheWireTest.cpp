@@ -1,48 +1,70 @@
-// The real start-up over the wire: a fresh data folder, the level packs
-// assembled by tools/level_packs.py and served by it on a free loopback
-// port. The game passes its loading scene (age and consent answered by the
-// stand-in and stored), Room A1 is played, Room A2's pack is missing so
-// the download wall stands before it; its download comes down and is
+// The level packs on demand, as a phone has them, over the wire: a fresh
+// data folder and a device profile that leaves the on-demand packs to
+// download from a pack server (tools/level_packs.py on a free loopback port,
+// sending slowly enough that the download's progress can be read). The game
+// passes its loading scene (age and consent answered by the stand-in and
+// stored), Room A1 is played, and the download wall stands before Room A2
+// (nothing of it loads); its download comes down with its progress shown and
 // checked, and Room A2 plays; attribution, which the stand-in's consent
-// allows, has started. A second start with the packs on the device shows
-// no dialog.
+// allows, has started. A second start with the packs on the device shows no
+// dialog. A player who has reached the seventh room is asked once whether
+// to download the rest, and the download runs in the background.
 #include "WireOnboarding.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
 #include "WireRoomA1Play.h"
+#include "WireRoomPlay.h"
 
 #include "driver/CorvaneTestClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kTool = DESKBOUND_TOOL_EXE;
 const std::string kSource = DESKBOUND_SOURCE_DIR;
 const std::string kContent = kSource + "/content";
-const std::string kTool = kSource + "/tools/level_packs.py";
+const std::string kPacksTool = kSource + "/tools/level_packs.py";
 
-// Runs the game as players get it: the packs' wall honoured.
-class RealPacks {
+// The shipped profile with the on-demand packs left to download from `source`.
+std::string onDemandProfile(const std::filesystem::path& folder, const std::string& source) {
+    nlohmann::json profile = nlohmann::json::parse(std::ifstream(kContent + "/config/device-profile.json"));
+    profile["packs"] = {{"allOnDevice", false}, {"source", source}};
+    const std::filesystem::path file = folder / "device-profile.json";
+    std::ofstream(file) << profile.dump(1);
+    return file.string();
+}
+
+// The packs built from the content and served on a free port, `rate` bytes a second.
+class PackServer {
 public:
-    RealPacks() {
-        if (const char* v = std::getenv("DESKBOUND_ALL_PACKS")) saved_ = v;
-        unsetenv("DESKBOUND_ALL_PACKS");
+    explicit PackServer(int rate) {
+        ProcessResult built = runProcess("/usr/bin/env", {"python3", kPacksTool, "build", "--content", kContent, "--out", packs_.path()});
+        EXPECT_EQ(built.exitCode, 0) << built.output;
+        server_.emplace("/usr/bin/env", std::vector<std::string>{"python3", kPacksTool, "serve", "--dir", packs_.path(), "--port",
+                                                                 "0", "--rate", std::to_string(rate)});
+        const std::string listening = server_->waitForLine("pack server listening on 127.0.0.1:", 30);
+        if (!listening.empty()) url_ = "http://127.0.0.1:" + listening.substr(listening.rfind(':') + 1);
     }
-    ~RealPacks() {
-        if (saved_) setenv("DESKBOUND_ALL_PACKS", saved_->c_str(), 1);
-    }
+    // Empty when the server did not start.
+    const std::string& url() const { return url_; }
 
 private:
-    std::optional<std::string> saved_;
+    TempDir packs_;
+    std::optional<GameProcess> server_;
+    std::string url_;
 };
 
 // A stored value, or "" while the key is absent.
@@ -62,19 +84,27 @@ bool eventually(const std::function<bool()>& condition, driver::CorvaneTestClien
     return condition();
 }
 
+bool gone(driver::CorvaneTestClient& client, const std::string& id) {
+    return e2e::errorCodeOf([&] { client.AssertNotVisible(id); }) == "<no error>";
+}
+
+// The text of the wall's progress panel while it shows, else "".
+std::string wallProgressText(driver::CorvaneTestClient& client) {
+    for (const auto& object : client.GetObjectTree().objects)
+        if (object.active && object.debugPath.ends_with("DownloadProgress/Percent")) return object.displayText;
+    return "";
+}
+
 TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTheNextStartShowsNoDialog) {
-    RealPacks real;
-    TempDir packs, data;
-    ProcessResult built = runProcess("/usr/bin/env", {"python3", kTool, "build", "--content", kContent, "--out", packs.path()});
-    ASSERT_EQ(built.exitCode, 0) << built.output;
-    GameProcess server("/usr/bin/env", {"python3", kTool, "serve", "--dir", packs.path(), "--port", "0"});
-    const std::string listening = server.waitForLine("pack server listening on 127.0.0.1:", 30);
-    ASSERT_FALSE(listening.empty()) << "the pack server did not start";
-    const std::string url = "http://127.0.0.1:" + listening.substr(listening.rfind(':') + 1);
+    // Room A2's pack, a little over half a megabyte, takes about four seconds.
+    PackServer server(150'000);
+    ASSERT_FALSE(server.url().empty()) << "the pack server did not start";
+    TempDir config, data;
+    const std::string profile = onDemandProfile(config.path(), server.url());
 
     {
         GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
-                                 kContent, "--pack-source", url});
+                                 kContent, "--device-profile", profile});
         const int port = game.waitForTestServerPort(60);
         ASSERT_GT(port, 0);
         auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
@@ -89,13 +119,28 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         client->Wait(500);
         client->Tap("TutorialDoneContinueButton");
 
-        // Room A2's pack is not on the device: the wall, with the download offer.
+        // Room A2's pack is not on the device: the wall, with the download
+        // offer, before anything of the room is loaded.
         ASSERT_NO_THROW(client->WaitForObject("WallDownloadButton", 20000)) << "the wall did not stand before Room A2";
         EXPECT_NO_THROW(client->AssertNotVisible("home-button")) << "the game screen gave way to the menu";
+        EXPECT_TRUE(gone(*client, e2e::idOf("Container"))) << "Room A2 was loaded behind the wall";
+        EXPECT_EQ(prefOrEmpty(*client, "LevelStateRoomARoom A2"), "Active");
         client->Wait(500);
         client->Tap("WallDownloadButton");
+
+        // The progress panel follows the bytes as they come.
+        std::vector<int> shown;
+        for (int i = 0; i < 300 && prefOrEmpty(*client, "LevelDownloadStateRoomARoom A2") != "Downloaded"; ++i) {
+            const std::string text = wallProgressText(*client);
+            if (!text.empty() && text.back() == '%' && (shown.empty() || shown.back() != std::stoi(text)))
+                shown.push_back(std::stoi(text));
+            client->Wait(50);
+        }
         EXPECT_TRUE(eventually([&] { return prefOrEmpty(*client, "LevelDownloadStateRoomARoom A2") == "Downloaded"; }, *client))
             << "the pack did not come down";
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](int p) { return p > 0 && p < 100; }))
+            << "no progress between 0% and 100% was shown (" << testing::PrintToString(shown) << ")";
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << testing::PrintToString(shown);
         EXPECT_TRUE(std::filesystem::exists(data.path() / "packs/on_demand_level_pack_2/.pack-complete"));
         EXPECT_TRUE(std::filesystem::exists(data.path() / "packs/on_demand_level_pack_2/rooms/a2/InteractableAssets.json"));
         EXPECT_TRUE(eventually([&] { return e2e::errorCodeOf([&] { client->AssertNotVisible("WallRetryButton"); }) == "<no error>"; }, *client))
@@ -105,6 +150,7 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 10000));
         client->Tap("MainMenuPlayButton");
         EXPECT_NO_THROW(client->WaitForObject("home-button", 20000)) << "Room A2 did not load from its pack";
+        EXPECT_NO_THROW(client->WaitForObject(e2e::idOf("Container"), 20000)) << "Room A2's objects are not there";
         client->Wait(2500);
         EXPECT_NO_THROW(client->AssertNotVisible("WallDownloadButton"));
         EXPECT_NO_THROW(client->AssertNotVisible("LevelFailedOkButton")) << "Room A2 failed to load";
@@ -117,7 +163,8 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
     }
 
     // A second start: the packs are there, no dialog shows.
-    GameProcess again(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    GameProcess again(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent,
+                              "--device-profile", profile});
     const int port = again.waitForTestServerPort(60);
     ASSERT_GT(port, 0);
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
@@ -131,6 +178,58 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
     EXPECT_NO_THROW(client->WaitForObject("home-button", 20000)) << "Room A2 did not load";
     client->Wait(2500);
     for (const char* id : {"WallDownloadButton", "LevelFailedOkButton"}) EXPECT_NO_THROW(client->AssertNotVisible(id)) << id;
+    client.reset();
+    EXPECT_EQ(again.stop(), 0);
+}
+
+// A data folder whose player has finished the first six rooms and plays
+// the seventh (Room B2, on the device), the tutorial done.
+void seedSeventhRoomReached(const std::filesystem::path& data) {
+    std::vector<std::vector<std::string>> sets{{"isDiaryButtonActive", "1", "--type", "int"}};
+    for (const char* room : {"A1", "A2", "A3", "A4", "A5", "B1"})
+        sets.push_back({std::string("LevelStateRoom") + room[0] + "Room " + room, "Completed"});
+    sets.push_back({"LevelStateRoomBRoom B2", "Active"});
+    for (std::vector<std::string> args : sets) {
+        args.insert(args.begin(), {"settings", "set"});
+        args.insert(args.end(), {"--data", data.string()});
+        ProcessResult set = runProcess(kTool, args);
+        ASSERT_EQ(set.exitCode, 0) << set.output;
+    }
+}
+
+TEST(PackDownloadOverTheWire, APlayerAtTheSeventhRoomIsAskedOnceAndTheRestComesDownInTheBackground) {
+    PackServer server(0);
+    ASSERT_FALSE(server.url().empty()) << "the pack server did not start";
+    TempDir config, data;
+    const std::string profile = onDemandProfile(config.path(), server.url());
+    ASSERT_NO_FATAL_FAILURE(seedSeventhRoomReached(data.path()));
+    const std::vector<std::string> args{"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
+                                        kContent, "--device-profile", profile};
+    {
+        GameProcess game(kGame, args);
+        const int port = game.waitForTestServerPort(60);
+        ASSERT_GT(port, 0);
+        auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+        ASSERT_NO_THROW(client->WaitForObject("AskDownloadButton", 30000)) << "the main menu did not ask for the download";
+        EXPECT_NE(prefOrEmpty(*client, "AskedForDownloadOnMainMenu"), "") << "the ask's time is not kept";
+        ASSERT_TRUE(e2e::tapUntilGone(*client, "AskDownloadButton", "AskDownloadButton")) << "the ask dialog stays";
+        // Every on-demand pack comes down without a dialog: a room of each.
+        for (const char* key : {"LevelDownloadStateRoomDRoom D3", "LevelDownloadStateRoomDRoom D2", "LevelDownloadStateRoomARoom A2"})
+            EXPECT_TRUE(eventually([&] { return prefOrEmpty(*client, key) == "Downloaded"; }, *client, 400)) << key;
+        for (const char* pack : {"on_demand_level_pack_0", "on_demand_level_pack_1", "on_demand_level_pack_2"})
+            EXPECT_TRUE(std::filesystem::exists(data.path() / "packs" / pack / ".pack-complete")) << pack;
+        EXPECT_NO_THROW(client->AssertNotVisible("WallDownloadButton"));
+        client.reset();
+        EXPECT_EQ(game.stop(), 0);
+    }
+    // Within the day, and with nothing left to download, no second ask.
+    GameProcess again(kGame, args);
+    const int port = again.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 20000));
+    client->Wait(2000);
+    EXPECT_NO_THROW(client->AssertNotVisible("AskDownloadButton"));
     client.reset();
     EXPECT_EQ(again.stop(), 0);
 }

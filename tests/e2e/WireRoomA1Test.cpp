@@ -1,6 +1,7 @@
 // Room A1 played from the first screen to Room A2 over the test protocol, by
 // test ids only, as an outside driver plays it: the headless game with the
-// test server on a free loopback port and a fresh data folder. The
+// test server on a free loopback port, a fresh data folder and the shipped
+// device profile, whose rooms are all on the device (no download wall). The
 // injected-touch play-through (PlayThroughTest) tests the game; this one the
 // wire.
 #include "WireOnboarding.h"
@@ -8,6 +9,7 @@
 #include "GameProcess.h"
 #include "ProcessRunner.h"
 #include "WireRoomA1Play.h"
+#include "WireRoomPlay.h"
 
 #include "driver/CorvaneTestClient.h"
 
@@ -40,8 +42,7 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     client->Wait(500);
     client->Tap(kContinue);
 
-    // Room A2 (a placeholder room without tagged objects) replaces Room A1
-    // under the game screen.
+    // Room A2 replaces Room A1 under the game screen, its objects there.
     bool left = false;
     for (int i = 0; i < 100 && !left; ++i) {
         left = e2e::errorCodeOf([&] { client->AssertNotVisible("drawer"); }) == "<no error>";
@@ -50,6 +51,8 @@ TEST(WireRoomA1, ADriverPlaysRoomA1ToRoomA2ByTestIdsAndReadsTheStoredLevelStates
     EXPECT_TRUE(left) << "Room A1 is still there";
     EXPECT_NO_THROW(client->AssertNotVisible(kContinue));
     EXPECT_NO_THROW(client->WaitForObject("home-button", 5000)) << "the game screen is not shown";
+    EXPECT_NO_THROW(client->WaitForObject(e2e::idOf("Container"), 20000)) << "Room A2's objects are not there";
+    for (const char* id : {"WallDownloadButton", "LevelFailedOkButton"}) EXPECT_NO_THROW(client->AssertNotVisible(id)) << id;
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Active");
 

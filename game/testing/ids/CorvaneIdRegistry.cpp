@@ -73,7 +73,8 @@ std::vector<ObjectInfo> CorvaneIdRegistry::getObjectTree() {
         info.anchorId = c->anchorId;
         info.localId = c->localId;
         info.dynamicKey = c->dynamicKey;
-        info.displayText = c->displayText;
+        // What the object shows now; the tagged text is kept as its identity.
+        info.displayText = ObjectRoles::extractDisplayText(go);
         info.objectRole = c->objectRole;
         info.debugPath = TestIdNames::debugPath(go);
         tree.push_back(std::move(info));

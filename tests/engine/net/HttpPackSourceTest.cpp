@@ -85,6 +85,60 @@ TEST_F(HttpPackSourceTest, APackComesDownFileByFileAndIsCheckedAgainstItsIndex) 
     EXPECT_TRUE(fs::exists(installed / ".pack-complete"));
 }
 
+TEST_F(HttpPackSourceTest, AFileComesDownInRangesOfTheChunkSizeSoProgressFollowsTheBytesReceived) {
+    const std::string big(10'000, 'x');
+    LoopbackHttpServer::Route file = route(200, big);
+    file.ranges = true;
+    server.route("/packs/p/pack-index.json", route(200, indexOf({{"art/wall.png", big}})));
+    server.route("/packs/p/art/wall.png", file);
+    engine::PackManager packs(folders());
+    packs.setChunkBytes(4096);
+    packs.reset({{"p", engine::PackDelivery::OnDemand, "packs/p"}});
+    auto op = packs.download("p");
+    std::vector<uint64_t> seen;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!op.isDone() && std::chrono::steady_clock::now() < until) {
+        loop.workers().waitIdle();
+        loop.frame();
+        if (seen.empty() || seen.back() != packs.downloadedBytes("p")) seen.push_back(packs.downloadedBytes("p"));
+    }
+    ASSERT_TRUE(op.succeeded()) << op.error();
+    std::vector<std::string> ranges;
+    for (const auto& r : server.received())
+        if (r.path == "/packs/p/art/wall.png") ranges.push_back(r.range);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=0-4095", "bytes=4096-8191", "bytes=8192-9999"}));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 4096u), seen.end()) << "no progress between the ranges";
+    std::ifstream in(tmp / "data/packs/p/art/wall.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), big);
+}
+
+TEST_F(HttpPackSourceTest, TheBytesOfARunningStepCountAsTheyArrive) {
+    // One step takes the whole pack (the default chunk is larger), each file slow to come.
+    const std::vector<std::pair<std::string, std::string>> files{{"a.txt", std::string(1000, 'a')},
+                                                                 {"b.txt", std::string(1000, 'b')},
+                                                                 {"c.txt", std::string(1000, 'c')}};
+    server.route("/packs/p/pack-index.json", route(200, indexOf(files)));
+    for (const auto& [path, body] : files) {
+        LoopbackHttpServer::Route slow = route(200, body);
+        slow.delay = std::chrono::milliseconds(150);
+        server.route("/packs/p/" + path, slow);
+    }
+    engine::PackManager packs(folders());
+    packs.reset({{"p", engine::PackDelivery::OnDemand, "packs/p"}});
+    auto op = packs.download("p");
+    std::vector<uint64_t> seen;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!op.isDone() && std::chrono::steady_clock::now() < until) {
+        loop.frame();
+        if (seen.empty() || seen.back() != packs.downloadedBytes("p")) seen.push_back(packs.downloadedBytes("p"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(op.succeeded()) << op.error();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 1000u), seen.end()) << testing::PrintToString(seen);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 2000u), seen.end()) << testing::PrintToString(seen);
+    EXPECT_EQ(packs.totalBytes("p"), 3000u);
+}
+
 TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
     struct Case {
         const char* name;

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ namespace {
 const char* reason(int status) {
     switch (status) {
     case 200: return "OK";
+    case 206: return "Partial Content";
     case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
@@ -133,6 +136,11 @@ bool LoopbackHttpServer::readRequest(int fd, Received& out) {
     out.method = data.substr(0, firstSpace);
     out.path = data.substr(firstSpace + 1, secondSpace - firstSpace - 1);
     out.body = data.substr(headerEnd + 4, contentLength);
+    if (const auto at = data.find("\r\nRange:"); at != std::string::npos && at < headerEnd) {
+        const auto end = data.find("\r\n", at + 2);
+        out.range = data.substr(at + 8, end - at - 8);
+        out.range.erase(0, out.range.find_first_not_of(' '));
+    }
     return true;
 }
 
@@ -152,7 +160,16 @@ void LoopbackHttpServer::serve(int fd) {
     }
     if (!known) route = Route{404, {}, "no such route", {}, {}};
     if (route.delay.count() > 0 && !waitOrStop(route.delay)) return;
-    const int status = route.redirectTo.empty() ? route.status : 302;
+    int status = route.redirectTo.empty() ? route.status : 302;
+    unsigned long first = 0, last = 0;
+    if (route.ranges && status == 200 && std::sscanf(request.range.c_str(), "bytes=%lu-%lu", &first, &last) == 2 &&
+        first <= last && first < route.body.size()) {
+        last = std::min<unsigned long>(last, route.body.size() - 1);
+        route.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
+                                                        std::to_string(route.body.size()));
+        route.body = route.body.substr(first, last - first + 1);
+        status = 206;
+    }
     std::string response = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\n";
     if (!route.redirectTo.empty()) response += "Location: " + route.redirectTo + "\r\n";
     for (const auto& [name, value] : route.headers) response += name + ": " + value + "\r\n";

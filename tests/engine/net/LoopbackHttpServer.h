@@ -24,11 +24,13 @@ public:
         std::string body;
         std::chrono::milliseconds delay{0}; // before the response is sent
         std::string redirectTo;             // a path: answered with 302 and Location
+        bool ranges = false;                // "Range: bytes=a-b" is answered 206 with that part
     };
     struct Received {
         std::string method;
         std::string path;
         std::string body;
+        std::string range; // the Range header's value, empty without one
     };
 
     explicit LoopbackHttpServer(std::chrono::seconds lifetime = std::chrono::seconds(30));

@@ -326,6 +326,35 @@ TEST_F(LevelFlowTest, FinishSkipRestartAndHomeDeselectTheBarItem) {
     }
 }
 
+TEST_F(LevelFlowTest, TheWallStandsBeforeANextLevelWhoseRoomsAreNotOnTheDeviceAndNothingOfItLoads) {
+    tutorialDone();
+    build({"A1", "A2", "A3"});
+    order->finalLevels[1]->downloadState = SingleLevel::DownloadState::NotDownloaded;
+    ui->DialogShown(DialogIDs::GamePlayMenu);
+    finish();
+    EXPECT_EQ(order->activeLevelIndex, 1);
+    EXPECT_FALSE(order->IsNextLevelsDownlaoded(2)) << "Room A3 is there, but the active Room A2 is not";
+    EXPECT_TRUE(packs->DidHitTheWall());
+    seconds(0.2);
+    order->LevelCompletedDialogClosed();
+    seconds(1.1);
+    EXPECT_TRUE(open(DialogIDs::LevelFailedToLoadNewDialog));
+    EXPECT_TRUE(open(DialogIDs::MainMenu));
+    EXPECT_FALSE(open(DialogIDs::GamePlayMenu));
+    EXPECT_NE(manager->GetCurrentTypeOfLoading(), game::LevelManager::TypeOfLoading::LevelFinished)
+        << "Room A2 was loaded behind the wall";
+    EXPECT_FALSE(log.contains("failed to load"));
+    EXPECT_FALSE(game::LoadingPanel::loadingShown);
+
+    // Once its pack is there, the next play loads it afresh.
+    order->finalLevels[1]->downloadState = SingleLevel::DownloadState::Downloaded;
+    EXPECT_FALSE(packs->DidHitTheWall());
+    order->ActiveLevelStarted();
+    seconds(1.1);
+    EXPECT_EQ(loaded(), "Room A2");
+    EXPECT_TRUE(manager->isCurrentlyLoadingLevel) << "Room A2 did not load";
+}
+
 TEST_F(LevelFlowTest, AReloadAfterARestoredSaveGivesTheActiveLevelItsIndex) {
     tutorialDone();
     build({"A1", "A2", "A3"});

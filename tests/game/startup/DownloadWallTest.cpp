@@ -398,6 +398,24 @@ TEST_F(DownloadWallTest, TheLoadingPanelAndTheMainMenuAskThroughTheOfferDialog) 
     EXPECT_EQ(dialogs.size(), 1u) << "once a day; a later answer asks nothing";
 }
 
+TEST_F(DownloadWallTest, TheLevelAsksNothingOverTheMainMenusAsk) {
+    auto* panel = add<game::LoadingPanel>("LoadingPanel");
+    panel->ShowLoading();
+    finishLevelsUpTo(6);
+    packs->ProcessPackStates({{kPackNames[0], PackState::NotInstalled, 0, 0, "", 0}});
+    dialogs.clear();
+    game::AskDownloadDialog::MainMenuEnabled();
+    ASSERT_EQ(dialogs, std::vector<std::string>{"show AskDownloadDialog"});
+    ui->DialogShown(game::DialogIDs::AskDownloadDialog);
+    dialogs.clear();
+
+    panel->HideLoading();
+    EXPECT_TRUE(dialogs.empty()) << "one ask at a time";
+    EXPECT_FALSE(game::LoadingPanel::loadingShown);
+    EXPECT_FALSE(store().hasKey("AskedForDownloadOnLevel")) << "the level's own ask is still to come";
+    EXPECT_TRUE(game::AskDownloadDialog::fromMainMenu);
+}
+
 TEST_F(DownloadWallTest, PackStatesAreLoggedWhenTheyChangeOnly) {
     engine::LogCapture log;
     const platform::PackStatus pending{kPackNames[0], PackState::Pending, 0, 0, "", 0};

@@ -118,6 +118,19 @@ TEST_F(TestIdTest, CanvasesAndManualOverridesAnchorWhatComesBeneathThem) {
     EXPECT_EQ(info->localId, "ok");
 }
 
+TEST_F(TestIdTest, TheObjectTreeShowsATextAsItReadsNow) {
+    engine::GameObject* percent = world().createObject("Percent");
+    auto* text = percent->addComponent<engine::UiText>();
+    text->text = "0%";
+    tagger()->scanAndTagAll();
+    text->text = "42%";
+    std::string shown;
+    for (const auto& info : CorvaneIdRegistry::getObjectTree())
+        if (info.name == "Percent") shown = info.displayText;
+    EXPECT_EQ(shown, "42%");
+    EXPECT_EQ(percent->getComponent<CorvaneTestId>()->displayText, "0%") << "the tagged text stays its identity";
+}
+
 TEST_F(TestIdTest, LookUpTakesAnExactIdThenADashedSuffixButNotAnAnchoredOne) {
     engine::GameObject* dialog = world().createObject("Dialog");
     engine::GameObject* ok = drawn("Ok", dialog);
