@@ -71,6 +71,42 @@ std::vector<PackManager::Scan> PackManager::scan(const std::vector<AssetPackInfo
     return out;
 }
 
+void PackManager::querySizes(const std::vector<std::string>& names, std::function<void()> done) {
+    std::vector<std::pair<std::string, std::shared_ptr<PackSource>>> asks;
+    for (const std::string& name : names) {
+        const Pack* p = find(name);
+        if (p && p->state != PackState::Completed && !p->job && p->total == 0)
+            if (std::shared_ptr<PackSource> source = sourceFor(p->info)) asks.emplace_back(name, std::move(source));
+    }
+    FrameLoop* loop = FrameLoop::current();
+    if (asks.empty() || !loop) {
+        if (done) done();
+        return;
+    }
+    MainThreadQueue* queue = &loop->mainThread();
+    std::weak_ptr<int> alive = alive_;
+    loop->workers().submit([this, queue, alive, asks = std::move(asks), done = std::move(done)] {
+        std::vector<std::pair<std::string, uint64_t>> sizes;
+        for (const auto& [name, source] : asks) {
+            std::vector<PackFile> files;
+            std::string error;
+            if (!source->list(files, error)) {
+                Log::warning(kTag, name + ": its size is not known: " + error);
+                continue;
+            }
+            uint64_t total = 0;
+            for (const PackFile& f : files) total += f.size;
+            sizes.emplace_back(name, total);
+        }
+        queue->post([this, alive, sizes = std::move(sizes), done] {
+            if (alive.lock())
+                for (const auto& [name, total] : sizes)
+                    if (Pack* p = find(name); p && !p->job && p->state != PackState::Completed && p->total == 0) p->total = total;
+            if (done) done();
+        });
+    });
+}
+
 void PackManager::reset(std::vector<AssetPackInfo> packs, const std::vector<Scan>& scans) {
     stopAll();
     packs_.clear();

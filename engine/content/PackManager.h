@@ -72,6 +72,13 @@ public:
     // The last download's error; empty unless Failed.
     std::string error(std::string_view name) const;
 
+    // Learns the size of each named pack that is not on the device and
+    // whose size is not known yet (a pack server's packs) from its source's
+    // index, read on a worker, then calls `done` on the main thread. A pack
+    // whose index cannot be read keeps its unknown size (0 bytes); `done`
+    // runs at once when nothing is to be asked.
+    void querySizes(const std::vector<std::string>& names, std::function<void()> done);
+
     // Starts (or returns the running) download. The operation's progress is
     // the share of bytes copied; it succeeds when the pack is Completed (at
     // once, a frame later, when it already is) and fails when the download

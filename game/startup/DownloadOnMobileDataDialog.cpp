@@ -13,8 +13,7 @@ void DownloadOnMobileDataDialog::onEnable() {
 
 void DownloadOnMobileDataDialog::FixMBInText() {
     AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
-    const int megabytes = static_cast<int>(packs ? packs->totalSizeMB : 0);
-    PlaceholderText::Fill(dialogTxt.get(), dialogTemplate, std::to_string(megabytes) + "MB");
+    PlaceholderText::Fill(dialogTxt.get(), dialogTemplate, PlaceholderText::Megabytes(packs ? packs->totalSizeMB : 0));
 }
 
 } // namespace game

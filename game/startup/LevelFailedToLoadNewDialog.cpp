@@ -178,7 +178,7 @@ void LevelFailedToLoadNewDialog::SetUpCurrentState() {
 }
 
 void LevelFailedToLoadNewDialog::FixMBInText() {
-    PlaceholderText::Fill(dialogTxt.get(), dialogTemplate, std::to_string(static_cast<int>(totalSizeMB)) + "MB");
+    PlaceholderText::Fill(dialogTxt.get(), dialogTemplate, PlaceholderText::Megabytes(totalSizeMB));
 }
 
 void LevelFailedToLoadNewDialog::SetProgress(int percent) {

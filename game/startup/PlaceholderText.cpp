@@ -24,4 +24,9 @@ void PlaceholderText::Fill(engine::UiText* text, std::string& authored, const st
     text->text = filled;
 }
 
+std::string PlaceholderText::Megabytes(float megabytes) {
+    const int whole = static_cast<int>(megabytes);
+    return std::to_string(whole == 0 && megabytes > 0 ? 1 : whole) + "MB";
+}
+
 } // namespace game

@@ -15,6 +15,9 @@ namespace game {
 class PlaceholderText {
 public:
     static void Fill(engine::UiText* text, std::string& authored, const std::string& value);
+    // A download's size as the dialogs show it: whole megabytes, truncated,
+    // followed by "MB"; a download under one megabyte reads "1MB", not "0MB".
+    static std::string Megabytes(float megabytes);
 };
 
 } // namespace game

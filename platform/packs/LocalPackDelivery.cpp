@@ -60,13 +60,19 @@ LocalPackDelivery::LocalPackDelivery(const Json& section, std::filesystem::path 
 
 PackStatus LocalPackDelivery::status(const std::string& pack) const { return statusOf(manager_(), pack); }
 
+// The states are read once the sizes still unknown (a pack server's) have
+// been asked of the packs' sources, as the store's state query reports them.
 void LocalPackDelivery::requestStates(const std::vector<std::string>& packs,
                                       std::function<void(const std::vector<PackStatus>&)> done) {
-    std::vector<PackStatus> states;
-    for (const std::string& pack : packs) states.push_back(status(pack));
-    postToMainThread([done = std::move(done), states = std::move(states)] {
-        if (done) done(states);
-    });
+    auto answer = [manager = manager_, packs, done = std::move(done)] {
+        std::vector<PackStatus> states;
+        for (const std::string& pack : packs) states.push_back(statusOf(manager(), pack));
+        postToMainThread([done, states = std::move(states)] {
+            if (done) done(states);
+        });
+    };
+    if (engine::PackManager* m = manager_()) m->querySizes(packs, std::move(answer));
+    else answer();
 }
 
 void LocalPackDelivery::download(const std::vector<std::string>& packs, std::function<void(const PackStatus&)> update) {

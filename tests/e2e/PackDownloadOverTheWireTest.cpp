@@ -88,10 +88,10 @@ bool gone(driver::CorvaneTestClient& client, const std::string& id) {
     return e2e::errorCodeOf([&] { client.AssertNotVisible(id); }) == "<no error>";
 }
 
-// The text of the wall's progress panel while it shows, else "".
-std::string wallProgressText(driver::CorvaneTestClient& client) {
+// The text of a panel of the wall while it shows ("DownloadProgress/Percent", say), else "".
+std::string wallText(driver::CorvaneTestClient& client, const std::string& path) {
     for (const auto& object : client.GetObjectTree().objects)
-        if (object.active && object.debugPath.ends_with("DownloadProgress/Percent")) return object.displayText;
+        if (object.active && object.debugPath.ends_with(path)) return object.displayText;
     return "";
 }
 
@@ -125,13 +125,16 @@ TEST(PackDownloadOverTheWire, TheWallStandsBeforeAMissingPackWhichDownloadsAndTh
         EXPECT_NO_THROW(client->AssertNotVisible("home-button")) << "the game screen gave way to the menu";
         EXPECT_TRUE(gone(*client, e2e::idOf("Container"))) << "Room A2 was loaded behind the wall";
         EXPECT_EQ(prefOrEmpty(*client, "LevelStateRoomARoom A2"), "Active");
+        // The size comes from the server's index: the pack's half megabyte reads 1MB.
+        EXPECT_TRUE(eventually([&] { return wallText(*client, "DownloadInfo/Text").find(" 1MB") != std::string::npos; }, *client, 50))
+            << wallText(*client, "DownloadInfo/Text");
         client->Wait(500);
         client->Tap("WallDownloadButton");
 
         // The progress panel follows the bytes as they come.
         std::vector<int> shown;
         for (int i = 0; i < 300 && prefOrEmpty(*client, "LevelDownloadStateRoomARoom A2") != "Downloaded"; ++i) {
-            const std::string text = wallProgressText(*client);
+            const std::string text = wallText(*client, "DownloadProgress/Percent");
             if (!text.empty() && text.back() == '%' && (shown.empty() || shown.back() != std::stoi(text)))
                 shown.push_back(std::stoi(text));
             client->Wait(50);

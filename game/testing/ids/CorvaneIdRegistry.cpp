@@ -1,6 +1,7 @@
 #include "game/testing/ids/CorvaneIdRegistry.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/UiText.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/ids/CorvaneTestId.h"
 #include "game/testing/ids/ObjectRoles.h"
@@ -73,8 +74,10 @@ std::vector<ObjectInfo> CorvaneIdRegistry::getObjectTree() {
         info.anchorId = c->anchorId;
         info.localId = c->localId;
         info.dynamicKey = c->dynamicKey;
-        // What the object shows now; the tagged text is kept as its identity.
-        info.displayText = ObjectRoles::extractDisplayText(go);
+        // What a text shows now (empty while it shows nothing); the tagged
+        // text is kept as the object's identity.
+        const engine::UiText* shown = ObjectRoles::firstText(go);
+        info.displayText = shown ? shown->text : c->displayText;
         info.objectRole = c->objectRole;
         info.debugPath = TestIdNames::debugPath(go);
         tree.push_back(std::move(info));

@@ -50,10 +50,15 @@ bool ObjectRoles::isRelevant(const engine::GameObject& o) {
            o.getComponent<engine::Collider2D>();
 }
 
-std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {
+const engine::UiText* ObjectRoles::firstText(const engine::GameObject& object) {
     const engine::UiText* first = object.getComponent<engine::UiText>();
     for (size_t i = 0; !first && i < object.childCount(); ++i)
         first = object.child(i)->getComponentInChildren<engine::UiText>(false);
+    return first;
+}
+
+std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {
+    const engine::UiText* first = firstText(object);
     return first && !first->text.empty() ? first->text : object.name();
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class UiText;
 } // namespace engine
 
 namespace game::testing {
@@ -19,8 +20,9 @@ public:
     // A UI graphic, a selectable control, a scroll view, a canvas, a
     // renderer or a collider.
     static bool isRelevant(const engine::GameObject& object);
-    // The first non-empty UI text on the object or its active descendants,
-    // else the object's name.
+    // The first UI text on the object or its active descendants; null for none.
+    static const engine::UiText* firstText(const engine::GameObject& object);
+    // The first UI text's text when it is not empty, else the object's name.
     static std::string extractDisplayText(const engine::GameObject& object);
 };
 

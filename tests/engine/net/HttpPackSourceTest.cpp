@@ -139,6 +139,25 @@ TEST_F(HttpPackSourceTest, TheBytesOfARunningStepCountAsTheyArrive) {
     EXPECT_EQ(packs.totalBytes("p"), 3000u);
 }
 
+TEST_F(HttpPackSourceTest, ThePackSizesComeFromTheServersIndexesBeforeADownload) {
+    server.route("/packs/p/pack-index.json", route(200, indexOf({{"rooms/d3/content.json", kRoom}, {"texts/d3.txt", kText}})));
+    engine::PackManager packs(folders());
+    packs.reset({{"p", engine::PackDelivery::OnDemand, "packs/p"}, {"q", engine::PackDelivery::OnDemand, "packs/q"}});
+    EXPECT_EQ(packs.totalBytes("p"), 0u) << "a server's pack has no size before it is asked";
+    bool answered = false;
+    packs.querySizes({"p", "q"}, [&] { answered = true; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!answered && std::chrono::steady_clock::now() < until) {
+        loop.workers().waitIdle();
+        loop.frame();
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(packs.totalBytes("p"), kRoom.size() + kText.size());
+    EXPECT_EQ(packs.totalBytes("q"), 0u) << "a pack without an index keeps its unknown size";
+    EXPECT_EQ(packs.state("p"), PackState::NotInstalled);
+    EXPECT_TRUE(log.contains("q: its size is not known"));
+}
+
 TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
     struct Case {
         const char* name;

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/startup/AskDownloadDialog.h"
+#include "game/startup/PlaceholderText.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/DownloadDialog.h"
 #include "game/startup/LevelFailedToLoadNewDialog.h"
@@ -443,4 +444,9 @@ TEST_F(DownloadWallTest, AFilledSizeSurvivesALanguageChangeOfItsLocalizedText) {
     EXPECT_EQ(infoText->text, "The next rooms need a download of 137MB.");
     english->LocalizeAsset("Die nächsten Räume brauchen einen Download von #.");
     EXPECT_EQ(infoText->text, "Die nächsten Räume brauchen einen Download von 137MB.");
+}
+
+TEST(DownloadSizeText, ASizeReadsInWholeMegabytesAndNeverAsNothingWhileBytesRemain) {
+    const std::pair<float, const char*> cases[] = {{0.0f, "0MB"}, {0.55f, "1MB"}, {1.9f, "1MB"}, {137.9f, "137MB"}};
+    for (const auto& [megabytes, text] : cases) EXPECT_EQ(game::PlaceholderText::Megabytes(megabytes), text) << megabytes;
 }
