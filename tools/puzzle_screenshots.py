@@ -7,10 +7,9 @@ taps the room object that opens the close-up and saves a PNG named
 "<room>-<puzzle>.png". The puzzles of tools/emit_room_puzzles_a1_e2.py and Room
 A1's dossier are taken too; puzzle names after the folder take only those puzzles.
 
-    DESKBOUND_ALL_PACKS=1 tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [ROOM or PUZZLE ...]
+    tools/puzzle_screenshots.py build-debug/bin/deskbound content docs/puzzles [ROOM or PUZZLE ...]
 
-With rooms or puzzles named, only those are shot (the rooms of the on-demand packs come up
-only with every pack taken as on the device).
+With rooms or puzzles named, only those are shot.
 """
 import os
 import pathlib

@@ -102,7 +102,6 @@ struct Player {
         // The level count the live event asked for when it was last set up (at no level done).
         ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path().string(), "liveOpsNumberToStart", "1", "int"));
         std::vector<std::string> args = shop_wire::gameArgs(data.path().string());
-        args.push_back("--all-packs"); // the returning player's next room is on the device
         args.push_back("--device-profile");
         args.push_back(writeProfile(config.path(), name));
         game = std::make_unique<GameProcess>(DESKBOUND_GAME_EXE, args);
