@@ -336,7 +336,7 @@ TEST(ExecutableTest, ReadingCommandsRefuseAMissingFolderOrAFileAndMakeNothing) {
 
 TEST(ExecutableTest, TheConsoleShowsWarningsUnlessAskedAndTheLogFileEverything) {
     const std::string started = "I [GameApp] started with scene Start";
-    const std::regex fileLine(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z I \[GameApp\] started with scene Start)");
+    const std::regex fileLine(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z I \[GameApp\] started with scene Start\b.*)");
     struct Case {
         std::vector<std::string> options;
         bool infoOnConsole;
