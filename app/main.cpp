@@ -1,5 +1,6 @@
 // deskbound: the game.
 #include "app/common/GameApp.h"
+#include "app/common/VersionLine.h"
 #include "engine/log/Log.h"
 
 #include <csignal>
@@ -16,20 +17,24 @@ void onSignal(int) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = app::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
-    if (!options) {
-        std::cerr << "deskbound: " << error << "\n" << app::AppOptions::usage();
-        return app::GameApp::kExitUsage;
-    }
-    if (options->help) {
-        std::cout << app::AppOptions::usage();
-        return app::GameApp::kExitOk;
-    }
-    if (options->contentDir.empty()) options->contentDir = app::defaultContentDir(argv[0]);
-    if (options->dataDir.empty()) options->dataDir = app::defaultDataDir();
+    app::AppOptions options;
+    app::CommandLine line = app::AppOptions::commandLine(options, [&] {
+        app::AppOptions located = options;
+        if (located.contentDir.empty()) located.contentDir = app::defaultContentDir(argv[0]);
+        return app::versionLine("deskbound", located.deviceProfileFile());
+    });
+    if (std::optional<int> done = line.parse(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr))
+        return *done;
+    if (options.contentDir.empty()) options.contentDir = app::defaultContentDir(argv[0]);
+    if (options.dataDir.empty()) options.dataDir = app::defaultDataDir();
 
-    app::GameApp game(*options);
+    engine::Log::setStderrLevel(options.consoleLevel());
+    const std::filesystem::path logFile = options.dataDir / "logs" / "deskbound.log";
+    std::string why;
+    if (!engine::Log::setFile(logFile.string(), engine::Log::kDefaultFileLimit, &why))
+        engine::Log::warning("Log", "no log file: " + why + "; lines go to the console only");
+
+    app::GameApp game(options);
     g_app = &game;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

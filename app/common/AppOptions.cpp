@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
-#include <string_view>
 #include <system_error>
 
 namespace app {
@@ -31,76 +30,86 @@ std::string formatRate(double fps) {
 
 } // namespace
 
+engine::LogLevel AppOptions::consoleLevel() const {
+    if (logLevel) return *logLevel;
+    return verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+}
+
+std::filesystem::path AppOptions::deviceProfileFile() const {
+    return deviceProfile.empty() ? contentDir / "config" / "device-profile.json" : deviceProfile;
+}
+
+CommandLine AppOptions::commandLine(AppOptions& o, std::function<std::string()> version) {
+    CommandLine line("deskbound", {}, std::move(version));
+    line.flag("--headless", "run without a window, drawing on the software renderer", o.headless)
+        .value("--frames", "N", "stop after N frames (default: run until quit)", "a whole number >= 0",
+               [&o](const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 0; })
+        .value("--fps", "N",
+               "headless frames per second, " + formatRate(kMinFps) + "-" + formatRate(kMaxFps) +
+                   " (default 0: as fast as the machine allows)",
+               "a rate from " + formatRate(kMinFps) + " to " + formatRate(kMaxFps) + " (0: as fast as possible)",
+               [&o](const std::string& v) { return parseNumber(v, o.fps) && validRate(o.fps); })
+        .path("--data", "DIR",
+              "the data folder: settings, saves, logs (default $DESKBOUND_DATA, $XDG_DATA_HOME/deskbound "
+              "or ~/.local/share/deskbound)",
+              "a folder", o.dataDir)
+        .path("--content", "DIR", "the content folder (default $DESKBOUND_CONTENT, else the source tree's content/)",
+              "a folder", o.contentDir)
+        .path("--screenshot", "FILE.png", "write the last frame to this PNG file", "a file", o.screenshot)
+        .path("--device-profile", "FILE", "the device to play on (default <content>/config/device-profile.json)",
+              "a file", o.deviceProfile)
+        .optionalValue("--test-server", "PORT",
+                       "start the test server on 127.0.0.1:PORT (default 7654; 0: a free port, printed on stdout)",
+                       "a port from 0 to 65535 (0: any free one)", "7654",
+                       [&o](const std::string& v) {
+                           int port = -1;
+                           if (!parseNumber(v, port) || port < 0 || port > 65535) return false;
+                           o.testServerPort = port;
+                           return true;
+                       })
+        .text("--test-server-address", "ADDR",
+              "let the test server listen on this IPv4 address (needs $DESKBOUND_TEST_SERVER_TOKEN)",
+              "an IPv4 address", o.testServerAddress)
+        .flag("--cheats", "let the testers' cheat dialog and button act", o.cheats)
+        .text("--pack-source", "DIR|URL",
+              "where level packs download from, a folder or an http(s) pack server (default: the device profile's)",
+              "a folder or an http(s) address", o.packSource)
+        .flag("--all-packs", "count every level pack as on the device (also $DESKBOUND_ALL_PACKS=1)", o.allPacks)
+        .value("--opened-from-notification", "ID", "start as if the player tapped notification ID",
+               "a notification id",
+               [&o](const std::string& v) {
+                   int id = 0;
+                   if (!parseNumber(v, id)) return false;
+                   o.openedFromNotification = id;
+                   return true;
+               })
+        .flag("--verbose", "show information lines on the console too", o.verbose)
+        .value("--log-level", "LEVEL", "the least level the console shows: info, warning (default) or error",
+               "info, warning or error", [&o](const std::string& v) {
+                   o.logLevel = engine::Log::levelNamed(v);
+                   return o.logLevel.has_value();
+               })
+        .notes("Every line, information lines too, goes to <data>/logs/deskbound.log; past 2 MiB it moves to\n"
+               "deskbound.log.1. Exit status: 0 done, 1 could not start (or write the screenshot), 2 a bad\n"
+               "command line, 3 settings were not saved (progress is not durable).");
+    return line;
+}
+
 std::string AppOptions::usage() {
-    return "usage: deskbound [--headless] [--frames N] [--fps N] [--data DIR] [--content DIR] "
-           "[--screenshot FILE.png] [--device-profile FILE] [--test-server[=PORT]] "
-           "[--test-server-address ADDR] [--cheats] [--pack-source DIR|URL] [--all-packs] "
-           "[--opened-from-notification ID]\n";
+    AppOptions ignored;
+    return commandLine(ignored).usage();
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string* error) {
     AppOptions o;
-    auto fail = [&](const std::string& message) -> std::optional<AppOptions> {
-        if (error) *error = message;
+    CommandLine line = commandLine(o);
+    const CommandLine::Outcome outcome = line.read(args);
+    if (outcome == CommandLine::Outcome::Error) {
+        if (error) *error = line.error();
         return std::nullopt;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--frames") {
-            if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0)
-                return fail("--frames needs a whole number >= 0, got '" + v + "'");
-        } else if (a == "--fps") {
-            if (!value(v) || !parseNumber(v, o.fps) || !validRate(o.fps))
-                return fail("--fps needs a rate from " + formatRate(kMinFps) + " to " + formatRate(kMaxFps) +
-                            " (0: as fast as possible), got '" + v + "'");
-        } else if (a == "--data") {
-            if (!value(v) || v.empty()) return fail("--data needs a folder");
-            o.dataDir = v;
-        } else if (a == "--content") {
-            if (!value(v) || v.empty()) return fail("--content needs a folder");
-            o.contentDir = v;
-        } else if (a == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
-            o.screenshot = v;
-        } else if (a == "--cheats") {
-            o.cheats = true;
-        } else if (a == "--all-packs") {
-            o.allPacks = true;
-        } else if (a == "--pack-source") {
-            if (!value(v) || v.empty()) return fail("--pack-source needs a folder or an http(s) address");
-            o.packSource = v;
-        } else if (a == "--test-server") {
-            o.testServerPort = 7654;
-        } else if (a.starts_with("--test-server=")) {
-            v = a.substr(std::string_view("--test-server=").size());
-            int port = -1;
-            if (!parseNumber(v, port) || port < 0 || port > 65535)
-                return fail("--test-server=PORT needs a port from 0 to 65535 (0: any free one), got '" + v + "'");
-            o.testServerPort = port;
-        } else if (a == "--test-server-address") {
-            if (!value(v) || v.empty()) return fail("--test-server-address needs an IPv4 address");
-            o.testServerAddress = v;
-        } else if (a == "--opened-from-notification") {
-            int id = 0;
-            if (!value(v) || !parseNumber(v, id)) return fail("--opened-from-notification needs a notification id, got '" + v + "'");
-            o.openedFromNotification = id;
-        } else if (a == "--device-profile") {
-            if (!value(v) || v.empty()) return fail("--device-profile needs a file");
-            o.deviceProfile = v;
-        } else {
-            return fail("unknown option " + a);
-        }
     }
+    o.help = outcome == CommandLine::Outcome::Help;
+    o.version = outcome == CommandLine::Outcome::Version;
     return o;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Command-line options of the game executable.
 
+#include "app/common/CommandLine.h"
+#include "engine/log/Log.h"
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +37,21 @@ struct AppOptions {
     // --opened-from-notification ID: the app starts as if the player tapped
     // notification ID (written to the data folder for the notification stand-in).
     std::optional<int> openedFromNotification;
+    // --verbose: information lines on the console too; --log-level sets the
+    // least level shown there exactly. The log file gets every line.
+    bool verbose = false;
+    std::optional<engine::LogLevel> logLevel;
     bool help = false;
+    bool version = false;
 
+    // The least level the console shows: warnings unless asked otherwise.
+    engine::LogLevel consoleLevel() const;
+    // The device profile the game reads: --device-profile, else the content
+    // folder's config/device-profile.json.
+    std::filesystem::path deviceProfileFile() const;
+
+    // The option table, storing into `target`; `version` makes the version line.
+    static CommandLine commandLine(AppOptions& target, std::function<std::string()> version = {});
     // Parses argv (without the program name). On error (an unknown option, a
     // missing value, a number that is not one or out of range) returns
     // nullopt and sets *error to a message naming the option.

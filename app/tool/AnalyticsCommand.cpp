@@ -1,5 +1,7 @@
 #include "app/tool/AnalyticsCommand.h"
 
+#include "app/common/CommandLine.h"
+#include "app/common/VersionLine.h"
 #include "engine/core/FieldCodec.h"
 
 #include <charconv>
@@ -10,8 +12,6 @@
 namespace app {
 
 namespace {
-
-constexpr const char* kUsage = "usage: deskbound-tool analytics tail --data DIR [--lines N]\n";
 
 struct Backend {
     const char* name;
@@ -45,42 +45,32 @@ std::pair<std::string, std::string> describe(const engine::Json& line) {
 int runAnalyticsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::filesystem::path data;
     size_t count = 20;
-    bool tail = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasNext = i + 1 < args.size();
-        if (a == "tail") {
-            tail = true;
-        } else if (a == "--data" && hasNext) {
-            data = args[++i];
-        } else if (a == "--lines" && hasNext) {
-            const std::string& n = args[++i];
-            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), count);
-            if (ec != std::errc{} || end != n.data() + n.size()) {
-                err << "--lines wants a whole number, not \"" << n << "\"\n" << kUsage;
-                return 2;
-            }
-        } else {
-            err << kUsage;
-            return 2;
-        }
-    }
-    if (!tail || data.empty()) {
-        err << kUsage;
-        return 2;
-    }
+    CommandLine line("deskbound-tool analytics", {"tail --data DIR [--lines N]"}, toolVersionLine);
+    line.takesWords()
+        .about("Prints the last lines each local analytics backend wrote to the data folder, as\n"
+               "<backend><TAB>event|property|record<TAB>name<TAB>the JSON line.")
+        .path("--data", "DIR", "the game's data folder", "a folder", data)
+        .value("--lines", "N", "how many lines of each backend (default 20)", "a whole number",
+               [&count](const std::string& n) {
+                   auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), count);
+                   return ec == std::errc{} && end == n.data() + n.size();
+               });
+    if (std::optional<int> done = line.parse(args, out, err)) return *done;
+    if (line.words() != std::vector<std::string>{"tail"}) return line.usageError(err, "the command is \"tail\"");
+    if (data.empty()) return line.usageError(err, "--data DIR is required");
+    if (!line.requireFolder("data folder", data, err)) return CommandLine::kExitFailed;
     for (const Backend& b : kBackends) {
-        for (const std::string& line : lastLines(data / b.file, count)) {
-            engine::Json parsed = engine::Json::parse(line, nullptr, false);
+        for (const std::string& text : lastLines(data / b.file, count)) {
+            engine::Json parsed = engine::Json::parse(text, nullptr, false);
             if (!parsed.is_object()) {
-                out << b.name << "\tunreadable\t\t" << line << "\n";
+                out << b.name << "\tunreadable\t\t" << text << "\n";
                 continue;
             }
             const auto [kind, name] = describe(parsed);
-            out << b.name << "\t" << kind << "\t" << name << "\t" << line << "\n";
+            out << b.name << "\t" << kind << "\t" << name << "\t" << text << "\n";
         }
     }
-    return 0;
+    return CommandLine::kExitOk;
 }
 
 } // namespace app

@@ -5,7 +5,8 @@
 // and the ad audience (audience.jsonl), each line as
 //   <backend><TAB>event|property|record<TAB>name<TAB>the JSON line
 // A missing file prints nothing for its backend; a line that is not JSON is
-// printed as "unreadable". Exit 0, 2 on a usage error.
+// printed as "unreadable". Exit 0; 1 when the data folder is missing or not
+// a folder; 2 on a usage error.
 
 #include <ostream>
 #include <string>

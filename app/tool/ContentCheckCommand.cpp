@@ -4,6 +4,8 @@
 
 #include "app/common/AppConfig.h"
 #include "app/common/AppTypes.h"
+#include "app/common/CommandLine.h"
+#include "app/common/VersionLine.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/Catalogue.h"
 #include "engine/audio/AudioFileDecoder.h"
@@ -329,9 +331,29 @@ private:
     std::map<int, std::string> usedTexts_;           // text id -> the first object showing it
 };
 
+CommandLine contentCommandLine(std::filesystem::path& contentDir) {
+    CommandLine line("deskbound-tool content", {"check --content DIR"}, toolVersionLine);
+    line.takesWords()
+        .about("Reads every piece of content with the game's own readers: one \"bad: <entry> (<file>): <what>\"\n"
+               "line per problem, then a summary; exit 1 when anything is bad.")
+        .path("--content", "DIR", "the content folder (holding catalogue.json)", "a folder", contentDir);
+    return line;
+}
+
 } // namespace
 
+int runContentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::filesystem::path contentDir;
+    CommandLine line = contentCommandLine(contentDir);
+    if (std::optional<int> done = line.parse(args, out, err)) return *done;
+    if (line.words() != std::vector<std::string>{"check"}) return line.usageError(err, "the command is \"check\"");
+    if (contentDir.empty()) return line.usageError(err, "--content DIR is required");
+    return runContentCheck(contentDir, out, err);
+}
+
 int runContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
+    std::filesystem::path ignored;
+    if (!contentCommandLine(ignored).requireFolder("content folder", contentDir, err)) return CommandLine::kExitFailed;
     registerAllTypes();
     engine::FakeClock clock;
     engine::FrameLoop loop(&clock, 1);

@@ -4,8 +4,14 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace app {
+
+// args are the words after "content": "check --content DIR". Exit 2 on a
+// usage error, else runContentCheck's.
+int runContentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Checks the app configuration (config/app.json: readable, layers valid and
 // named for the scenes, as the game names them; the
@@ -23,8 +29,9 @@ namespace app {
 // packs' source folders.
 //
 // Writes one "bad: <entry> (<file>): <object path>: <what>" line per problem
-// and a summary line to out. Returns 1 when anything is bad or the catalogue
-// cannot be read (said on err), else 0.
+// and a summary line to out. Returns 1 when anything is bad, the content
+// folder is missing or not a folder or the catalogue cannot be read (said on
+// err), else 0.
 int runContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err);
 
 } // namespace app

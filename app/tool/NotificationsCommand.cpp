@@ -1,5 +1,7 @@
 #include "app/tool/NotificationsCommand.h"
 
+#include "app/common/CommandLine.h"
+#include "app/common/VersionLine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/files/FileIO.h"
 #include "engine/util/DateTime.h"
@@ -11,8 +13,6 @@
 namespace app {
 
 namespace {
-
-constexpr const char* kUsage = "usage: deskbound-tool notifications list|icons --data DIR\n";
 
 std::string localTime(long long utcSeconds) {
     const engine::DateTime t = engine::DateTime::fromUnixSeconds(utcSeconds).toLocalTime();
@@ -78,12 +78,21 @@ int icons(const std::filesystem::path& data, std::ostream& out, std::ostream& er
 } // namespace
 
 int runNotificationsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 3 || args[1] != "--data" || args[2].empty() || (args[0] != "list" && args[0] != "icons")) {
-        err << kUsage;
-        return 2;
-    }
-    const std::filesystem::path data = args[2];
-    return args[0] == "list" ? list(data, out, err) : icons(data, out, err);
+    std::filesystem::path data;
+    CommandLine line("deskbound-tool notifications", {"list --data DIR", "icons --data DIR"}, toolVersionLine);
+    line.takesWords()
+        .about("commands:\n"
+               "  list    the scheduled notifications in fire-time order:\n"
+               "          <id><TAB><local fire time><TAB><title><TAB><body>, then opened-from<TAB><id>\n"
+               "  icons   the launcher-icon scheduler's record: running<TAB>true|false, then <key><TAB><value>")
+        .path("--data", "DIR", "the game's data folder", "a folder", data);
+    if (std::optional<int> done = line.parse(args, out, err)) return *done;
+    const std::vector<std::string>& words = line.words();
+    if (words.size() != 1 || (words[0] != "list" && words[0] != "icons"))
+        return line.usageError(err, "the command is \"list\" or \"icons\"");
+    if (data.empty()) return line.usageError(err, "--data DIR is required");
+    if (!line.requireFolder("data folder", data, err)) return CommandLine::kExitFailed;
+    return words[0] == "list" ? list(data, out, err) : icons(data, out, err);
 }
 
 } // namespace app

@@ -8,7 +8,8 @@
 // scheduler's record (icon-schedule.json) as
 //   running<TAB>true|false, then one <key><TAB><value> line per value.
 // A bad schedule file is reported on stderr with exit 1 (nothing is
-// changed); exit 2 on a usage error.
+// changed), and so is a data folder that is missing or not a folder; exit 2
+// on a usage error.
 
 #include <ostream>
 #include <string>

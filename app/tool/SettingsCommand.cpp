@@ -1,5 +1,7 @@
 #include "app/tool/SettingsCommand.h"
 
+#include "app/common/CommandLine.h"
+#include "app/common/VersionLine.h"
 #include "engine/services/SettingsStore.h"
 
 #include <charconv>
@@ -13,19 +15,29 @@ namespace app {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: deskbound-tool settings <command> --data DIR\n"
-    "commands:\n"
-    "  list                       one line per key: key<TAB>int|float|string<TAB>value\n"
-    "  get KEY                    print the value (exit 1 when the key is absent)\n"
-    "  set KEY VALUE [--type int|float|string]\n"
-    "                             set the value (default type string) and save\n"
-    "  delete KEY                 delete the key and save (exit 1 when absent)\n"
-    "Exit 1 also when the store cannot be read or was moved aside as corrupt, and when\n"
-    "a change cannot be saved.\n"
-    "--data DIR is the game's data folder (holding settings.sqlite); options may come\n"
-    "anywhere, and \"--\" ends them. In list output a tab, newline, carriage return\n"
-    "or backslash inside a key or value is written as \\t, \\n, \\r or \\\\.\n";
+CommandLine settingsCommandLine(std::string& data, std::optional<std::string>& typeName) {
+    CommandLine line("deskbound-tool settings",
+                     {"list --data DIR", "get KEY --data DIR", "set KEY VALUE [--type int|float|string] --data DIR",
+                      "delete KEY --data DIR"},
+                     toolVersionLine);
+    line.takesWords()
+        .about("commands:\n"
+               "  list             one line per key: key<TAB>int|float|string<TAB>value\n"
+               "  get KEY          print the value (exit 1 when the key is absent)\n"
+               "  set KEY VALUE    set the value (default type string) and save\n"
+               "  delete KEY       delete the key and save (exit 1 when absent)")
+        .text("--data", "DIR", "the game's data folder, holding settings.sqlite", "a folder", data)
+        .value("--type", "TYPE", "the type set stores: int, float or string (default string)", "int, float or string",
+               [&typeName](const std::string& v) {
+                   typeName = v;
+                   return true;
+               })
+        .notes("Exit 1 also when the data folder is missing or not a folder, when the store cannot be read or\n"
+               "was moved aside as corrupt, and when a change cannot be saved. Options may come anywhere, and\n"
+               "\"--\" ends them. In list output a tab, newline, carriage return or backslash inside a key or\n"
+               "value is written as \\t, \\n, \\r or \\\\.");
+    return line;
+}
 
 std::string formatValue(const engine::SettingsValue& value) {
     if (const std::int32_t* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
@@ -74,52 +86,20 @@ std::optional<engine::SettingsValue> parseValue(engine::SettingsType type, const
     return std::nullopt;
 }
 
-int usageError(std::ostream& err, std::string_view message) {
-    if (!message.empty()) err << "settings: " << message << '\n';
-    err << kUsage;
-    return 2;
-}
-
 } // namespace
 
 int runSettingsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> data;
+    std::string data;
     std::optional<std::string> typeName;
-    std::vector<std::string> words;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (optionsEnded || a.size() < 2 || a.compare(0, 2, "--") != 0) {
-            if (a == "-h" && !optionsEnded) {
-                out << kUsage;
-                return 0;
-            }
-            words.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            optionsEnded = true;
-        } else if (a == "--help") {
-            out << kUsage;
-            return 0;
-        } else if (a == "--data" || a == "--type") {
-            if (i + 1 >= args.size()) return usageError(err, a + " needs a value");
-            (a == "--data" ? data : typeName) = args[++i];
-        } else if (a.rfind("--data=", 0) == 0) {
-            data = a.substr(7);
-        } else if (a.rfind("--type=", 0) == 0) {
-            typeName = a.substr(7);
-        } else {
-            return usageError(err, "unknown option " + a);
-        }
-    }
-
-    if (words.empty()) return usageError(err, "no command given");
+    CommandLine line = settingsCommandLine(data, typeName);
+    if (std::optional<int> done = line.parse(args, out, err)) return *done;
+    const std::vector<std::string>& words = line.words();
+    if (words.empty()) return line.usageError(err, "no command given");
     const std::string command = words[0];
     std::size_t expected = 0;
     if (command == "help") {
-        out << kUsage;
-        return 0;
+        out << line.usage();
+        return CommandLine::kExitOk;
     } else if (command == "list") {
         expected = 1;
     } else if (command == "get" || command == "delete") {
@@ -127,18 +107,18 @@ int runSettingsCommand(const std::vector<std::string>& args, std::ostream& out, 
     } else if (command == "set") {
         expected = 3;
     } else {
-        return usageError(err, "unknown command '" + command + "'");
+        return line.usageError(err, "unknown command '" + command + "'");
     }
-    if (words.size() != expected) return usageError(err, "wrong number of arguments for " + command);
-    if (!data || data->empty()) return usageError(err, "--data DIR is required");
-    if (typeName && command != "set") return usageError(err, "--type applies to set only");
+    if (words.size() != expected) return line.usageError(err, "wrong number of arguments for " + command);
+    if (data.empty()) return line.usageError(err, "--data DIR is required");
+    if (typeName && command != "set") return line.usageError(err, "--type applies to set only");
 
     engine::SettingsType type = engine::SettingsType::String;
     if (typeName) {
         if (*typeName == "int") type = engine::SettingsType::Int;
         else if (*typeName == "float") type = engine::SettingsType::Float;
         else if (*typeName == "string") type = engine::SettingsType::String;
-        else return usageError(err, "unknown type '" + *typeName + "' (int, float or string)");
+        else return line.usageError(err, "unknown type '" + *typeName + "' (int, float or string)");
     }
     std::optional<engine::SettingsValue> newValue;
     if (command == "set") {
@@ -149,12 +129,8 @@ int runSettingsCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
     }
 
-    const std::filesystem::path dir(*data);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        err << "settings: data folder " << dir.string() << " does not exist\n";
-        return 1;
-    }
+    const std::filesystem::path dir(data);
+    if (!line.requireFolder("data folder", dir, err)) return CommandLine::kExitFailed;
 
     engine::SettingsStore store;
     const bool durable = store.open(dir); // problems are logged to stderr

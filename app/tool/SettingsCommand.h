@@ -9,7 +9,8 @@
 namespace app {
 
 // args are the words after "settings". Returns the exit code: 0 on success,
-// 1 when the key is absent, the store could not be read or was just moved
+// 1 when the data folder is missing or not a folder (it is never made), the
+// key is absent, the store could not be read or was just moved
 // aside as corrupt (list, get), or a change could not be made durable (set,
 // delete), 2 on a usage error (usage or a message on err).
 //   list --data DIR                            key<TAB>int|float|string<TAB>value per line

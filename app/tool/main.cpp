@@ -1,4 +1,6 @@
 // deskbound-tool: small command-line helpers around a data folder and the content.
+#include "app/common/CommandLine.h"
+#include "app/common/VersionLine.h"
 #include "app/tool/AnalyticsCommand.h"
 #include "app/tool/ContentCheckCommand.h"
 #include "app/tool/NotificationsCommand.h"
@@ -11,30 +13,34 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: deskbound-tool settings list|get|set|delete ... --data DIR\n"
-                 "       deskbound-tool content check --content DIR\n"
-                 "       deskbound-tool analytics tail --data DIR [--lines N]\n"
-                 "       deskbound-tool save show|check FILE\n"
-                 "       deskbound-tool notifications list|icons --data DIR\n";
-    return 2;
-}
+using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+struct Entry {
+    const char* name;
+    Command run;
+};
+
+constexpr Entry kCommands[] = {{"settings", app::runSettingsCommand},
+                               {"content", app::runContentCommand},
+                               {"analytics", app::runAnalyticsCommand},
+                               {"save", app::runSaveCommand},
+                               {"notifications", app::runNotificationsCommand}};
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return usage();
-    std::string command = args.front();
-    std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "settings") return app::runSettingsCommand(rest, std::cout, std::cerr);
-    if (command == "analytics") return app::runAnalyticsCommand(rest, std::cout, std::cerr);
-    if (command == "save") return app::runSaveCommand(rest, std::cout, std::cerr);
-    if (command == "notifications") return app::runNotificationsCommand(rest, std::cout, std::cerr);
-    if (command == "content") {
-        if (rest.size() == 3 && rest[0] == "check" && rest[1] == "--content")
-            return app::runContentCheck(rest[2], std::cout, std::cerr);
-        return usage();
-    }
-    return usage();
+    if (!args.empty())
+        for (const Entry& c : kCommands)
+            if (args.front() == c.name) return c.run({args.begin() + 1, args.end()}, std::cout, std::cerr);
+
+    app::CommandLine line("deskbound-tool",
+                          {"settings list|get|set|delete ... --data DIR", "content check --content DIR",
+                           "analytics tail --data DIR [--lines N]", "save show|check FILE",
+                           "notifications list|icons --data DIR"},
+                          app::toolVersionLine);
+    line.takesWords().notes("\"deskbound-tool COMMAND --help\" tells of a command's words and options.");
+    if (std::optional<int> done = line.parse(args, std::cout, std::cerr)) return *done;
+    if (line.words().empty()) return line.usageError(std::cerr, "no command given");
+    return line.usageError(std::cerr, "unknown command '" + line.words().front() + "'");
 }

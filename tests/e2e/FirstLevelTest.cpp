@@ -28,7 +28,7 @@ std::string setting(const std::string& data, const std::string& key) {
 TEST(FirstLevelTest, FreshInstallStoresTheDefaultOrderAndLoadsRoomA1Once) {
     TempDir data;
     ProcessResult run =
-        runProcess(kGame, {"--headless", "--frames", "120", "--data", data.path(), "--content", kContent});
+        runProcess(kGame, {"--headless", "--verbose", "--frames", "120", "--data", data.path(), "--content", kContent});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, "INVOKE_REACTION_TAG | Level Loaded comp = Normal"), 1u) << run.output;
     EXPECT_EQ(occurrences(run.output, "level loaded: Room A1"), 1u) << run.output;
@@ -41,7 +41,7 @@ TEST(FirstLevelTest, FreshInstallStoresTheDefaultOrderAndLoadsRoomA1Once) {
 
     // The next start finds Room A1 stored Active and plays it again.
     ProcessResult again =
-        runProcess(kGame, {"--headless", "--frames", "120", "--data", data.path(), "--content", kContent});
+        runProcess(kGame, {"--headless", "--verbose", "--frames", "120", "--data", data.path(), "--content", kContent});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(occurrences(again.output, "level loaded: Room A1"), 1u) << again.output;
     EXPECT_EQ(setting(data.path(), "LevelStateRoomARoom A1"), "Active\n");

@@ -10,7 +10,9 @@
 
 struct ProcessResult {
     int exitCode = -1;
-    std::string output; // stdout and stderr together
+    std::string output; // stdout and stderr together, in the order they came
+    std::string out;    // stdout alone
+    std::string err;    // stderr alone
 };
 
 // Runs in the child right before the exec, to inject a fault there; a

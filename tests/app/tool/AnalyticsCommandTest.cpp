@@ -49,4 +49,12 @@ TEST(AnalyticsCommand, UsageErrors) {
     }
 }
 
+TEST(AnalyticsCommand, ValuesComeEitherWay) {
+    TempDir dir;
+    write(dir / "analytics.jsonl", "{\"event\":\"a\"}\n{\"event\":\"b\"}\n");
+    const Result r = run({"--lines=1", "tail", "--data=" + dir.path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "analytics\tevent\tb\t{\"event\":\"b\"}\n");
+}
+
 } // namespace

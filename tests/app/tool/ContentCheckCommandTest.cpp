@@ -5,6 +5,7 @@
 #include "app/tool/ContentCheckCommand.h"
 #include "engine/log/Log.h"
 #include "engine/render/PngIO.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,19 @@ TEST(ContentCheck, MissingCatalogueFails) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("cannot read the catalogue"), std::string::npos) << r.err;
+}
+
+TEST(ContentCheck, TheContentFolderMustBeOneAndTheCommandLineRight) {
+    tool_test::expectRefusesAMissingFolderOrAFile(app::runContentCommand, "content folder", [](const std::string& path) {
+        return std::vector<std::string>{"check", "--content=" + path};
+    });
+    const std::vector<std::string> usageErrors[] = {{}, {"check"}, {"verify", "--content", "x"}, {"check", "--content"},
+                                                    {"check", "extra", "--content", "x"}, {"check", "--contents", "x"}};
+    for (const std::vector<std::string>& args : usageErrors) {
+        const tool_test::Result r = tool_test::runTool(app::runContentCommand, args);
+        EXPECT_EQ(r.code, 2) << testing::PrintToString(args);
+        EXPECT_NE(r.err.find("usage: deskbound-tool content check --content DIR"), std::string::npos) << r.err;
+    }
 }
 
 namespace {

@@ -79,4 +79,14 @@ TEST_F(NotificationsCommand, ABadFileAndUsageErrors) {
     }
 }
 
+TEST_F(NotificationsCommand, TheDataFolderComesEitherWay) {
+    ASSERT_TRUE(platform::LocalNotifications::writeOpeningIntent(dir.path(), 5));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"list", "--data", dir.path().string()},
+                                                 std::vector<std::string>{"--data=" + dir.path().string(), "list"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "opened-from\t5\n");
+    }
+}
+
 } // namespace

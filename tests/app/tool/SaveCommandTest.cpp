@@ -50,7 +50,9 @@ TEST(SaveCommand, CheckAnswersWhetherAFileReadsAsARecord) {
         {{"check", cut.string()}, 1, "ends inside a record"},
         {{"show", cut.string()}, 1, "not a progress record"},
         {{"check", (kRecords / "midgame.json").string()}, 1, "not a progress record"},
-        {{"check", (fs::path(dir.path()) / "absent.dat").string()}, 1, "absent.dat"},
+        {{"check", (fs::path(dir.path()) / "absent.dat").string()}, 1, "absent.dat does not exist"},
+        {{"show", dir.path().string()}, 1, "is a folder, not a file"},
+        {{"--", "check", cut.string()}, 1, "ends inside a record"},
         {{"check"}, 2, "usage"},
         {{"dump", cut.string()}, 2, "usage"},
     };

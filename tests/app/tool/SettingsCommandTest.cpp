@@ -184,4 +184,19 @@ TEST(SettingsCommand, AStoreInAReadOnlyFolderIsListedButNotChanged) {
     EXPECT_TRUE(settings_test::filesStartingWith(dir, "settings.sqlite.corrupt-").empty());
 }
 
+// Reading commands and writing ones alike: a missing data folder is not
+// made, and a file in its place is left as it is.
+TEST(SettingsCommand, EveryCommandWantsAnExistingDataFolder) {
+    const std::vector<std::string> commands[] = {{"list"}, {"get", "k"}, {"set", "k", "v"}, {"delete", "k"}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0]);
+        tool_test::expectRefusesAMissingFolderOrAFile(app::runSettingsCommand, "data folder",
+                                                      [&command](const std::string& path) {
+                                                          std::vector<std::string> args = command;
+                                                          args.insert(args.end(), {"--data", path});
+                                                          return args;
+                                                      });
+    }
+}
+
 } // namespace
