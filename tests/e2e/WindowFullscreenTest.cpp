@@ -1,0 +1,150 @@
+// The game in a real window on a virtual X server: it opens windowed at
+// 1280x720, the room's settings switch it to desktop fullscreen (the
+// display's 1920x1080) and back as a player taps them, the choice is stored
+// under "fullscreen", and a restart on the same data opens it fullscreen.
+// Without Xvfb the test skips, except under CI, where it fails.
+// DESKBOUND_SCREENSHOT_DIR, when set, receives the settings' pictures.
+#include "DriverErrors.h"
+#include "GameProcess.h"
+#include "VirtualDisplay.h"
+#include "WireOnboarding.h"
+
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TempDir.h"
+
+#include "driver/CorvaneTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::errorCodeOf;
+using test_support::ScopedEnvironmentVariable;
+using test_support::TempDir;
+
+const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+const std::string kWindowed = "1280x720";
+const std::string kFullscreen = std::to_string(VirtualDisplay::kWidth) + "x" + std::to_string(VirtualDisplay::kHeight);
+
+// The game in a window on `display` (SDL's X11 driver), past the onboarding,
+// the test adapter registered.
+struct WindowedRun {
+    WindowedRun(const VirtualDisplay& display, const std::string& data)
+        : displayName("DISPLAY", display.name().c_str()), videoDriver("SDL_VIDEODRIVER", "x11"),
+          game(kGame, {"--fps", "60", "--test-server=0", "--data", data, "--content", kContent}) {
+        const int port = game.waitForTestServerPort(60);
+        EXPECT_GT(port, 0);
+        if (port <= 0) return;
+        client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+        openedAs = screenSize();
+        client->WaitForObject("drawer", 20000); // Room A1 is in
+        e2e::passOnboarding(*client);
+        EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+        client->Wait(1500); // the loading panel lifts
+    }
+    int stop() {
+        client.reset();
+        return game.stop();
+    }
+
+    std::string screenSize() { return client->CallMethod("TestGameAdapter", "GetScreenSize"); }
+    // The screen's size once it is `size`, or the last size seen after ten seconds.
+    std::string waitForScreenSize(const std::string& size) {
+        std::string seen = screenSize();
+        for (int i = 0; i < 100 && seen != size; ++i) {
+            client->Wait(100);
+            seen = screenSize();
+        }
+        return seen;
+    }
+    // The room's settings opened from the HUD, as a player does.
+    void openSettings() {
+        ASSERT_NO_THROW(client->WaitForObject("HudSettingsButton", 5000));
+        client->Tap("HudSettingsButton");
+        ASSERT_NO_THROW(client->WaitForObject("SettingsFullscreenToggle", 4000));
+        client->Wait(500); // the dialog's opening animation
+    }
+    // Which of the fullscreen pair shows: "on", "off", or "both"/"none" (a fault).
+    std::string fullscreenPair() {
+        const bool on = errorCodeOf([&] { client->AssertVisible("SettingsFullscreenOn"); }) == "<no error>";
+        const bool off = errorCodeOf([&] { client->AssertVisible("SettingsFullscreenOff"); }) == "<no error>";
+        if (on == off) return on ? "both" : "none";
+        return on ? "on" : "off";
+    }
+    void screenshot(const std::string& name) {
+        EXPECT_EQ(client->CallMethod("TestGameAdapter", "TakeScreenshot", {name}), "true");
+    }
+
+    ScopedEnvironmentVariable displayName;
+    ScopedEnvironmentVariable videoDriver;
+    GameProcess game;
+    std::unique_ptr<driver::CorvaneTestClient> client;
+    std::string openedAs; // the screen's size when the test server first answered
+};
+
+bool underCi() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+TEST(WindowFullscreen, TheSettingsToggleSwitchesTheRealWindowStoresTheChoiceAndARestartOpensInIt) {
+    VirtualDisplay display;
+    if (!display.started()) {
+        if (underCi()) FAIL() << "no virtual X server: " << display.problem();
+        GTEST_SKIP() << "no virtual X server: " << display.problem();
+    }
+    TempDir data;
+    {
+        WindowedRun run(display, data.string());
+        ASSERT_TRUE(run.client);
+        EXPECT_EQ(run.openedAs, kWindowed) << "a first start opens a window, not fullscreen";
+        EXPECT_EQ(run.screenSize(), kWindowed);
+        EXPECT_EQ(errorCodeOf([&] { run.client->GetPlayerPref("fullscreen"); }), "KEY_NOT_FOUND");
+        ASSERT_NO_FATAL_FAILURE(run.openSettings());
+        EXPECT_EQ(run.fullscreenPair(), "off");
+        run.screenshot("settings-fullscreen-off.png");
+
+        run.client->Tap("SettingsFullscreenToggle");
+        EXPECT_EQ(run.waitForScreenSize(kFullscreen), kFullscreen) << "the window covers the display";
+        EXPECT_EQ(run.fullscreenPair(), "on");
+        EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "1");
+        run.screenshot("settings-fullscreen-on.png");
+
+        run.client->Tap("SettingsFullscreenToggle");
+        EXPECT_EQ(run.waitForScreenSize(kWindowed), kWindowed) << "the window gets its size back";
+        EXPECT_EQ(run.fullscreenPair(), "off");
+        EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "0");
+
+        run.client->Tap("SettingsFullscreenToggle");
+        EXPECT_EQ(run.waitForScreenSize(kFullscreen), kFullscreen);
+        EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "1");
+        EXPECT_EQ(run.stop(), 0);
+
+        if (const char* copyTo = std::getenv("DESKBOUND_SCREENSHOT_DIR")) {
+            for (const char* name : {"settings-fullscreen-off.png", "settings-fullscreen-on.png"}) {
+                const fs::path shot = data.path() / "screenshots" / name;
+                EXPECT_TRUE(fs::exists(shot)) << shot;
+                std::error_code ec;
+                fs::copy_file(shot, fs::path(copyTo) / name, fs::copy_options::overwrite_existing, ec);
+            }
+        }
+    }
+    WindowedRun again(display, data.string());
+    ASSERT_TRUE(again.client);
+    EXPECT_EQ(again.openedAs, kFullscreen) << "the stored choice opens the window fullscreen";
+    EXPECT_EQ(again.client->GetPlayerPref("fullscreen"), "1");
+    ASSERT_NO_FATAL_FAILURE(again.openSettings());
+    EXPECT_EQ(again.fullscreenPair(), "on");
+    again.client->Tap("SettingsFullscreenToggle");
+    EXPECT_EQ(again.waitForScreenSize(kWindowed), kWindowed) << "a window opened fullscreen goes back to 1280x720";
+    EXPECT_EQ(again.stop(), 0);
+}
+
+} // namespace
