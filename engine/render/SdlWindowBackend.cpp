@@ -25,9 +25,15 @@ bool SdlWindowBackend::open(const std::string& title, int width, int height, boo
     }
     windowedWidth_ = width;
     windowedHeight_ = height;
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                   (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the display, which it then covers with or without a window manager.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) place = display;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window_) {
         Log::error("Render", std::string("window could not open: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,19 +78,32 @@ bool SdlWindowBackend::fullscreen() const {
 bool SdlWindowBackend::setFullscreen(bool on) {
     if (!window_) return false;
     if (on == fullscreen()) return true;
-    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        // A window manager makes a fullscreen window cover its display; without
+        // one (a bare X server) the window keeps its place unless it is first
+        // given the display's.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0 && display.w > 0 && display.h > 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
+    const bool switched = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!switched)
         Log::error("Render", std::string(on ? "the window could not go fullscreen: " : "the window could not leave fullscreen: ") +
                                  SDL_GetError());
-        return false;
-    }
-    // Without a window manager nothing gives the window its old size back.
-    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0) {
-        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    // Windowed again (or still): without a window manager nothing gives the
+    // window its old size back.
+    if (!fullscreen()) restoreWindowedSize();
     syncScreenSize();
-    return fullscreen() == on;
+    return switched && fullscreen() == on;
+}
+
+void SdlWindowBackend::restoreWindowedSize() {
+    if (windowedWidth_ <= 0 || windowedHeight_ <= 0) return;
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlWindowBackend::syncScreenSize() {

@@ -45,6 +45,7 @@ public:
 
 private:
     void syncScreenSize();
+    void restoreWindowedSize(); // centred on its display
 
     SoftwareRenderer software_;
     SDL_Window* window_ = nullptr;

@@ -1,5 +1,11 @@
 #include "VirtualDisplay.h"
 
+#include "engine/render/Image.h"
+#include "engine/render/PngIO.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -93,4 +99,67 @@ VirtualDisplay::~VirtualDisplay() {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+std::string VirtualDisplay::windowGeometry(const std::string& title) const {
+    if (!started()) return {};
+    Display* x = XOpenDisplay(name_.c_str());
+    if (!x) return {};
+    const Window root = DefaultRootWindow(x);
+    Window parent = 0, *children = nullptr;
+    unsigned count = 0;
+    std::string geometry;
+    if (XQueryTree(x, root, &parent, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && geometry.empty(); ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes{};
+            if (!XFetchName(x, children[i], &name)) continue;
+            const bool named = title == name;
+            XFree(name);
+            if (!named || !XGetWindowAttributes(x, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            int left = 0, top = 0;
+            Window child = 0;
+            XTranslateCoordinates(x, children[i], root, 0, 0, &left, &top, &child);
+            geometry = std::to_string(attributes.width) + "x" + std::to_string(attributes.height) + "+" +
+                       std::to_string(left) + "+" + std::to_string(top);
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(x);
+    return geometry;
+}
+
+namespace {
+
+// The value of the colour channel that `mask` selects, scaled to 0..255.
+uint8_t channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) ++shift;
+    const unsigned long top = mask >> shift;
+    return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / top);
+}
+
+} // namespace
+
+bool VirtualDisplay::capture(const std::filesystem::path& png) const {
+    if (!started()) return false;
+    Display* x = XOpenDisplay(name_.c_str());
+    if (!x) return false;
+    XImage* shot = XGetImage(x, DefaultRootWindow(x), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    bool written = false;
+    if (shot) {
+        engine::Image image(kWidth, kHeight);
+        for (int row = 0; row < kHeight; ++row)
+            for (int column = 0; column < kWidth; ++column) {
+                const unsigned long pixel = XGetPixel(shot, column, row);
+                image.setPixel(column, row, {channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                                             channel(pixel, shot->blue_mask), 255});
+            }
+        XDestroyImage(shot);
+        written = engine::PngIO::write(png, image);
+    }
+    XCloseDisplay(x);
+    return written;
 }

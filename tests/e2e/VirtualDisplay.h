@@ -4,6 +4,7 @@
 // so tests side by side never share one. Stopped and waited for when the
 // object goes; it dies with the test process.
 
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
 
@@ -23,6 +24,13 @@ public:
     const std::string& name() const { return name_; }
     // Why it did not start.
     const std::string& problem() const { return problem_; }
+
+    // Where the viewable top-level window titled `title` is, as X writes it:
+    // "WIDTHxHEIGHT+X+Y" on the screen; empty when there is none.
+    std::string windowGeometry(const std::string& title) const;
+
+    // What the screen shows, written as a PNG; false when it cannot be read or written.
+    bool capture(const std::filesystem::path& png) const;
 
     // The Xvfb executable on PATH; empty when there is none.
     static std::string findServer();

@@ -2,8 +2,10 @@
 // 1280x720, the room's settings switch it to desktop fullscreen (the
 // display's 1920x1080) and back as a player taps them, the choice is stored
 // under "fullscreen", and a restart on the same data opens it fullscreen.
+// The game's screen and the window the X server shows must agree.
 // Without Xvfb the test skips, except under CI, where it fails.
-// DESKBOUND_SCREENSHOT_DIR, when set, receives the settings' pictures.
+// DESKBOUND_SCREENSHOT_DIR, when set, receives what the X server's screen
+// shows with the room's settings open, windowed and fullscreen.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "VirtualDisplay.h"
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,12 +35,15 @@ const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kWindowed = "1280x720";
 const std::string kFullscreen = std::to_string(VirtualDisplay::kWidth) + "x" + std::to_string(VirtualDisplay::kHeight);
+// Where the X server shows the window: centred, or over the whole screen.
+const std::string kWindowedPlace = kWindowed + "+320+180";
+const std::string kFullscreenPlace = kFullscreen + "+0+0";
 
 // The game in a window on `display` (SDL's X11 driver), past the onboarding,
 // the test adapter registered.
 struct WindowedRun {
-    WindowedRun(const VirtualDisplay& display, const std::string& data)
-        : displayName("DISPLAY", display.name().c_str()), videoDriver("SDL_VIDEODRIVER", "x11"),
+    WindowedRun(const VirtualDisplay& shownOn, const std::string& data)
+        : display(shownOn), displayName("DISPLAY", display.name().c_str()), videoDriver("SDL_VIDEODRIVER", "x11"),
           game(kGame, {"--fps", "60", "--test-server=0", "--data", data, "--content", kContent}) {
         const int port = game.waitForTestServerPort(60);
         EXPECT_GT(port, 0);
@@ -55,14 +61,20 @@ struct WindowedRun {
     }
 
     std::string screenSize() { return client->CallMethod("TestGameAdapter", "GetScreenSize"); }
-    // The screen's size once it is `size`, or the last size seen after ten seconds.
-    std::string waitForScreenSize(const std::string& size) {
-        std::string seen = screenSize();
-        for (int i = 0; i < 100 && seen != size; ++i) {
+    std::string windowPlace() { return display.windowGeometry("Deskbound"); }
+    // What `read` answers once it is `wanted`, or its last answer after ten seconds.
+    std::string waitFor(const std::function<std::string()>& read, const std::string& wanted) {
+        std::string seen = read();
+        for (int i = 0; i < 100 && seen != wanted; ++i) {
             client->Wait(100);
-            seen = screenSize();
+            seen = read();
         }
         return seen;
+    }
+    // The game's screen and the X server's window, each once it is as wanted.
+    void expectShown(const std::string& size, const std::string& place) {
+        EXPECT_EQ(waitFor([&] { return screenSize(); }, size), size);
+        EXPECT_EQ(waitFor([&] { return windowPlace(); }, place), place);
     }
     // The room's settings opened from the HUD, as a player does.
     void openSettings() {
@@ -78,10 +90,15 @@ struct WindowedRun {
         if (on == off) return on ? "both" : "none";
         return on ? "on" : "off";
     }
-    void screenshot(const std::string& name) {
-        EXPECT_EQ(client->CallMethod("TestGameAdapter", "TakeScreenshot", {name}), "true");
+    // The X server's screen as it is now, into DESKBOUND_SCREENSHOT_DIR when that is set.
+    void picture(const std::string& name) {
+        const char* folder = std::getenv("DESKBOUND_SCREENSHOT_DIR");
+        if (!folder) return;
+        client->Wait(500); // a few frames drawn at the new size
+        EXPECT_TRUE(display.capture(fs::path(folder) / name)) << name;
     }
 
+    const VirtualDisplay& display;
     ScopedEnvironmentVariable displayName;
     ScopedEnvironmentVariable videoDriver;
     GameProcess game;
@@ -105,45 +122,46 @@ TEST(WindowFullscreen, TheSettingsToggleSwitchesTheRealWindowStoresTheChoiceAndA
         WindowedRun run(display, data.string());
         ASSERT_TRUE(run.client);
         EXPECT_EQ(run.openedAs, kWindowed) << "a first start opens a window, not fullscreen";
-        EXPECT_EQ(run.screenSize(), kWindowed);
+        run.expectShown(kWindowed, kWindowedPlace);
         EXPECT_EQ(errorCodeOf([&] { run.client->GetPlayerPref("fullscreen"); }), "KEY_NOT_FOUND");
         ASSERT_NO_FATAL_FAILURE(run.openSettings());
         EXPECT_EQ(run.fullscreenPair(), "off");
-        run.screenshot("settings-fullscreen-off.png");
+        run.picture("settings-fullscreen-off.png");
 
         run.client->Tap("SettingsFullscreenToggle");
-        EXPECT_EQ(run.waitForScreenSize(kFullscreen), kFullscreen) << "the window covers the display";
+        {
+            SCOPED_TRACE("fullscreen: the window covers the display");
+            run.expectShown(kFullscreen, kFullscreenPlace);
+        }
         EXPECT_EQ(run.fullscreenPair(), "on");
         EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "1");
-        run.screenshot("settings-fullscreen-on.png");
+        run.picture("settings-fullscreen-on.png");
 
         run.client->Tap("SettingsFullscreenToggle");
-        EXPECT_EQ(run.waitForScreenSize(kWindowed), kWindowed) << "the window gets its size back";
+        {
+            SCOPED_TRACE("windowed: the window gets its size back");
+            run.expectShown(kWindowed, kWindowedPlace);
+        }
         EXPECT_EQ(run.fullscreenPair(), "off");
         EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "0");
 
         run.client->Tap("SettingsFullscreenToggle");
-        EXPECT_EQ(run.waitForScreenSize(kFullscreen), kFullscreen);
+        run.expectShown(kFullscreen, kFullscreenPlace);
         EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "1");
         EXPECT_EQ(run.stop(), 0);
-
-        if (const char* copyTo = std::getenv("DESKBOUND_SCREENSHOT_DIR")) {
-            for (const char* name : {"settings-fullscreen-off.png", "settings-fullscreen-on.png"}) {
-                const fs::path shot = data.path() / "screenshots" / name;
-                EXPECT_TRUE(fs::exists(shot)) << shot;
-                std::error_code ec;
-                fs::copy_file(shot, fs::path(copyTo) / name, fs::copy_options::overwrite_existing, ec);
-            }
-        }
     }
     WindowedRun again(display, data.string());
     ASSERT_TRUE(again.client);
     EXPECT_EQ(again.openedAs, kFullscreen) << "the stored choice opens the window fullscreen";
+    again.expectShown(kFullscreen, kFullscreenPlace);
     EXPECT_EQ(again.client->GetPlayerPref("fullscreen"), "1");
     ASSERT_NO_FATAL_FAILURE(again.openSettings());
     EXPECT_EQ(again.fullscreenPair(), "on");
     again.client->Tap("SettingsFullscreenToggle");
-    EXPECT_EQ(again.waitForScreenSize(kWindowed), kWindowed) << "a window opened fullscreen goes back to 1280x720";
+    {
+        SCOPED_TRACE("a window opened fullscreen goes back to 1280x720");
+        again.expectShown(kWindowed, kWindowedPlace);
+    }
     EXPECT_EQ(again.stop(), 0);
 }
 
