@@ -6,16 +6,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <poll.h>
 #include <sstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -36,69 +29,20 @@ VirtualDisplay::VirtualDisplay() {
         problem_ = "Xvfb is not installed (apt-get install xvfb)";
         return;
     }
-    int fds[2];
-    if (pipe(fds) != 0) {
-        problem_ = "no pipe for the display number";
-        return;
-    }
-    // Everything the child needs is made before the fork.
-    std::vector<std::string> args{server, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                  std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t parent = getpid();
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(127);
-        close(fds[0]);
-        const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0) {
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-        }
-        execv(server.c_str(), argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    if (pid_ < 0) {
-        close(fds[0]);
-        problem_ = "could not fork for Xvfb";
-        return;
-    }
-    // Xvfb writes the display number once it takes connections.
-    std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (number.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd p{fds[0], POLLIN, 0};
-        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-        char chunk[32];
-        const ssize_t n = read(fds[0], chunk, sizeof chunk);
-        if (n <= 0) break;
-        number.append(chunk, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    if (number.find('\n') == std::string::npos || number.find_first_not_of("0123456789\n") != std::string::npos) {
+    // Xvfb writes the display number to its stdout once it takes connections.
+    server_ = std::make_unique<GameProcess>(
+        server, std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                         std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24", "-nolisten", "tcp"});
+    const std::string number = server_->started() ? server_->waitForLine("", 30) : std::string();
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
         problem_ = "Xvfb did not report a display";
         return;
     }
-    name_ = ":" + number.substr(0, number.find('\n'));
+    name_ = ":" + number;
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (server_) server_->stop(10); // what is still running then is killed
 }
 
 std::string VirtualDisplay::windowGeometry(const std::string& title) const {

@@ -2,11 +2,14 @@
 // An X server of the test's own for a game in a real window: Xvfb with one
 // 1920x1080 screen, no TCP, on a display number it picks itself (-displayfd),
 // so tests side by side never share one. Stopped and waited for when the
-// object goes; it dies with the test process.
+// object goes; it dies with the test process. Its log goes to the test's
+// stderr.
+
+#include "GameProcess.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <sys/types.h>
 
 class VirtualDisplay {
 public:
@@ -36,7 +39,7 @@ public:
     static std::string findServer();
 
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<GameProcess> server_;
     std::string name_;
     std::string problem_;
 };

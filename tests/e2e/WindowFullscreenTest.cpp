@@ -128,26 +128,28 @@ TEST(WindowFullscreen, TheSettingsToggleSwitchesTheRealWindowStoresTheChoiceAndA
         EXPECT_EQ(run.fullscreenPair(), "off");
         run.picture("settings-fullscreen-off.png");
 
-        run.client->Tap("SettingsFullscreenToggle");
-        {
-            SCOPED_TRACE("fullscreen: the window covers the display");
-            run.expectShown(kFullscreen, kFullscreenPlace);
+        // Each tap switches; fullscreen last, for the restart.
+        struct Step {
+            const char* name;
+            const std::string& size;
+            const std::string& place;
+            const char* pair;
+            const char* stored;
+            const char* picture;
+        };
+        const Step steps[] = {
+            {"fullscreen: the window covers the display", kFullscreen, kFullscreenPlace, "on", "1", "settings-fullscreen-on.png"},
+            {"windowed: the window gets its size and place back", kWindowed, kWindowedPlace, "off", "0", nullptr},
+            {"fullscreen again", kFullscreen, kFullscreenPlace, "on", "1", nullptr},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            run.client->Tap("SettingsFullscreenToggle");
+            run.expectShown(step.size, step.place);
+            EXPECT_EQ(run.fullscreenPair(), step.pair);
+            EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), step.stored);
+            if (step.picture) run.picture(step.picture);
         }
-        EXPECT_EQ(run.fullscreenPair(), "on");
-        EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "1");
-        run.picture("settings-fullscreen-on.png");
-
-        run.client->Tap("SettingsFullscreenToggle");
-        {
-            SCOPED_TRACE("windowed: the window gets its size back");
-            run.expectShown(kWindowed, kWindowedPlace);
-        }
-        EXPECT_EQ(run.fullscreenPair(), "off");
-        EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "0");
-
-        run.client->Tap("SettingsFullscreenToggle");
-        run.expectShown(kFullscreen, kFullscreenPlace);
-        EXPECT_EQ(run.client->GetPlayerPref("fullscreen"), "1");
         EXPECT_EQ(run.stop(), 0);
     }
     WindowedRun again(display, data.string());
