@@ -21,6 +21,8 @@
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
+#include "game/ui/presentation/ResolutionController.h"
+#include "game/ui/settings/SettingsSwitches.h"
 #include "platform/notifications/LocalNotifications.h"
 
 #include <SDL.h>
@@ -89,7 +91,8 @@ GameApp::~GameApp() {
 
 void GameApp::openWindow() {
     auto window = std::make_unique<engine::SdlWindowBackend>();
-    if (!window->open("Deskbound", 1280, 720)) {
+    // Windowed at 1280x720 unless the player chose fullscreen.
+    if (!window->open("Deskbound", 1280, 720, true, game::ResolutionController::storedFullscreen())) {
         engine::Log::warning(kTag, "no window could be opened; running headless");
         return;
     }
@@ -112,6 +115,14 @@ void GameApp::pumpWindowEvents() {
             std::error_code ec;
             std::filesystem::create_directories(dir, ec);
             screenshot(dir / ("screenshot-" + std::to_string(++screenshotsTaken_) + ".png"));
+        }
+        // F11 and Alt+Enter switch fullscreen as the settings' toggle does.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+            (event.key.keysym.sym == SDLK_F11 ||
+             ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+              (event.key.keysym.mod & KMOD_ALT) != 0))) {
+            game::SettingsSwitches::ToggleFullscreen();
+            continue;
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             windowInput_->setWindowSize(event.window.data1, event.window.data2);

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WindowMode.h"
 
 #include <SDL.h>
 
@@ -12,7 +13,7 @@ SdlWindowBackend::~SdlWindowBackend() {
     close();
 }
 
-bool SdlWindowBackend::open(const std::string& title, int width, int height, bool resizable) {
+bool SdlWindowBackend::open(const std::string& title, int width, int height, bool resizable, bool fullscreen) {
     if (window_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error("Render", std::string("SDL video could not start: ") + SDL_GetError());
@@ -22,8 +23,17 @@ bool SdlWindowBackend::open(const std::string& title, int width, int height, boo
         width = Screen::width();
         height = Screen::height();
     }
+    windowedWidth_ = width;
+    windowedHeight_ = height;
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the display, which it then covers with or without a window manager.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) place = display;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window_) {
         Log::error("Render", std::string("window could not open: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -44,10 +54,12 @@ bool SdlWindowBackend::open(const std::string& title, int width, int height, boo
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         Screen::setDpi(ddpi);
     syncScreenSize();
+    WindowMode::install(this, [this] { return this->fullscreen(); }, [this](bool on) { return setFullscreen(on); });
     return true;
 }
 
 void SdlWindowBackend::close() {
+    WindowMode::uninstall(this);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     const bool hadWindow = window_ != nullptr;
@@ -57,6 +69,41 @@ void SdlWindowBackend::close() {
     window_ = nullptr;
     textureWidth_ = textureHeight_ = 0;
     if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindowBackend::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlWindowBackend::setFullscreen(bool on) {
+    if (!window_) return false;
+    if (on == fullscreen()) return true;
+    if (on) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        // A window manager makes a fullscreen window cover its display; without
+        // one (a bare X server) the window keeps its place unless it is first
+        // given the display's.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0 && display.w > 0 && display.h > 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
+    const bool switched = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!switched)
+        Log::error("Render", std::string(on ? "the window could not go fullscreen: " : "the window could not leave fullscreen: ") +
+                                 SDL_GetError());
+    // Windowed again (or still): without a window manager nothing gives the
+    // window its old size back.
+    if (!fullscreen()) restoreWindowedSize();
+    syncScreenSize();
+    return switched && fullscreen() == on;
+}
+
+void SdlWindowBackend::restoreWindowedSize() {
+    if (windowedWidth_ <= 0 || windowedHeight_ <= 0) return;
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlWindowBackend::syncScreenSize() {

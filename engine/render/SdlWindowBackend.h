@@ -2,8 +2,10 @@
 // A desktop window through SDL2. Frames are drawn by the SoftwareRenderer
 // and uploaded to a streaming texture each frame. Nothing happens until
 // open(): constructing one needs no display. The window's drawable size
-// becomes the Screen size (checked every frame, so resizes follow). It does
-// not consume events; the input layer reads them.
+// becomes the Screen size (checked every frame, so resizes follow). While
+// open it is the WindowMode's window: desktop fullscreen and back to the
+// size it last had as a window. It does not consume events; the input layer
+// reads them.
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -21,13 +23,20 @@ public:
     SdlWindowBackend() = default;
     ~SdlWindowBackend() override;
 
-    // Opens a window (of the Screen's size when width or height is 0). Tries
-    // an accelerated renderer, then a software one. False and logged when
-    // SDL cannot open either.
-    bool open(const std::string& title, int width = 0, int height = 0, bool resizable = true);
+    // Opens a window (of the Screen's size when width or height is 0), in
+    // desktop fullscreen when asked; that size is then the windowed one.
+    // Tries an accelerated renderer, then a software one. False and logged
+    // when SDL cannot open either.
+    bool open(const std::string& title, int width = 0, int height = 0, bool resizable = true, bool fullscreen = false);
     void close();
     bool isOpen() const { return window_ != nullptr; }
     bool accelerated() const { return accelerated_; }
+
+    bool fullscreen() const;
+    // Desktop fullscreen, or windowed at the last windowed size. True when the
+    // window is then in that mode; false (logged) when SDL refuses or no
+    // window is open.
+    bool setFullscreen(bool fullscreen);
 
     // Draws and presents; only draws into the framebuffer while closed.
     void renderFrame(World& world) override;
@@ -36,6 +45,7 @@ public:
 
 private:
     void syncScreenSize();
+    void restoreWindowedSize(); // centred on its display
 
     SoftwareRenderer software_;
     SDL_Window* window_ = nullptr;
@@ -43,6 +53,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     bool accelerated_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game/testing/operations/LiveEventOperations.h"
 #include "game/testing/operations/PictureOperations.h"
 #include "game/testing/operations/SceneOperations.h"
+#include "game/testing/operations/ScreenOperations.h"
 #include "game/testing/operations/TestOperations.h"
 #include "game/testing/press/PressByName.h"
 
@@ -54,6 +55,7 @@ MethodRegistry build() {
     addNoArgs(r, "SwitchScene", &SceneOperations::SwitchScene);
 
     addOneText(r, "GetPictureSize", "objectId", &PictureOperations::GetPictureSize);
+    addNoArgs(r, "GetScreenSize", &ScreenOperations::GetScreenSize);
 
     r.addStatic(kAdapter, "PressVirtual", {{"objectId", K::Text, std::nullopt}, {"holdTimeStr", K::Text, ""}},
                 [](engine::Component*, const Args& a) { return MethodResult::value(PressByName::PressVirtual(text(a, 0), text(a, 1))); });

@@ -28,7 +28,6 @@ struct BookStatics {
     engine::Handle<ToggleObjectsController> toggleObjectsController;
     engine::Handle<AnimationsController> animationsController;
     engine::Handle<ResolutionController> resolutionController;
-    bool resolutionIsFullscreen = true;
     engine::Handle<BoxColliderSizeRectangle> boxColliderSizeRectangle;
     engine::Vec2 cameraLastResolution{};
 

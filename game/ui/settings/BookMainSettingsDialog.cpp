@@ -5,7 +5,7 @@
 namespace game {
 
 void BookMainSettingsDialog::onEnable() {
-    RefreshSwitches();
+    FullSettingsDialog::onEnable();
     RefreshDifficulty();
 }
 

@@ -6,17 +6,28 @@
 #include "game/startup/save/CloudSavedGames.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VibrationController.h"
+#include "game/ui/presentation/ResolutionController.h"
 #include "game/ui/settings/IndicatorPair.h"
-#include "game/ui/settings/ResolutionController.h"
 #include "game/ui/settings/SettingsSwitches.h"
 
 namespace game {
+
+void FullSettingsDialog::onEnable() {
+    RefreshSwitches();
+    if (ResolutionController* screen = ResolutionController::instance.get())
+        screen->fullscreenModeChanged.add(this, &FullSettingsDialog::FullscreenModeChanged);
+}
+
+void FullSettingsDialog::onDisable() {
+    if (ResolutionController* screen = ResolutionController::instance.get())
+        screen->fullscreenModeChanged.remove(this, &FullSettingsDialog::FullscreenModeChanged);
+}
 
 void FullSettingsDialog::RefreshSwitches() {
     IndicatorPair::Show(soundOn, soundOff, SoundManager::soundOn);
     IndicatorPair::Show(musicOn, musicOff, SoundManager::musicOn);
     IndicatorPair::Show(vibrationOn, vibrationOff, VibrationController::vibrationOn);
-    IndicatorPair::Show(fullscreenOn, fullscreenOff, ResolutionController::isFullscreen());
+    FullscreenModeChanged();
 }
 
 void FullSettingsDialog::RefreshDifficulty() {
@@ -41,7 +52,7 @@ void FullSettingsDialog::ToggleVibration() {
 }
 
 void FullSettingsDialog::ToggleFullscreen() {
-    ResolutionController::ToggleFullscreen();
+    SettingsSwitches::ToggleFullscreen();
     FullscreenModeChanged();
 }
 

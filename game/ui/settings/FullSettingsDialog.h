@@ -5,7 +5,9 @@
 // credits, reset progress, the intro, the review, the outside links and the
 // cloud save. The dialog owns no switch: each is its owner's flag, flipped
 // and stored through the owner, and the pairs are read again on every
-// showing. Handlers take no argument and are bound to buttons in data.
+// showing; while it shows, the fullscreen pair also follows every change of
+// the window's mode (the screen controller's event). Handlers take no
+// argument and are bound to buttons in data.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -26,11 +28,15 @@ public:
     Object soundOn, soundOff, musicOn, musicOff, vibrationOn, vibrationOff, fullscreenOn, fullscreenOff;
     Object easyDiff, normalDiff, easyDiffCheck, normalDiffCheck, diffPanel;
 
+    // Reads the switches and listens to the window's mode until disabled.
+    void onEnable() override;
+    void onDisable() override;
+
     void ToggleSound();
     void ToggleMusic();
     void ToggleVibration();
     void ToggleFullscreen();
-    void FullscreenModeChanged();
+    void FullscreenModeChanged(); // shows the window's mode in the pair
     void DifficultyButton();
     void DiffPanelClicked();
     void EasyClicked();

@@ -20,7 +20,7 @@ void MainSettingsDialog::start() {
 void MainSettingsDialog::onEnable() {
     RefreshDifficulty();
     IndicatorPair::SetActive(storyButton, Constants::storyEnabled);
-    RefreshSwitches();
+    FullSettingsDialog::onEnable();
     IndicatorPair::Show(storyOn, storyOff, !Constants::storyDisabledByUser);
     IndicatorPair::SetActive(manageConsentButton, GDPRController::isFormAvailable() && Constants::revoke_consent_settings_required);
     const bool cheats = Constants::isTestAds && testing::CheatAccess::enabled();

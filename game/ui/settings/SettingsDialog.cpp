@@ -4,8 +4,8 @@
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/presentation/ResolutionController.h"
 #include "game/ui/settings/IndicatorPair.h"
-#include "game/ui/settings/ResolutionController.h"
 #include "game/ui/settings/SettingsSwitches.h"
 
 #include <cstdio>
@@ -15,14 +15,20 @@ namespace game {
 void SettingsDialog::onEnable() {
     IndicatorPair::SetActive(settingsButton, false);
     refresh();
+    if (ResolutionController* screen = ResolutionController::instance.get())
+        screen->fullscreenModeChanged.add(this, &SettingsDialog::FullscreenModeChanged);
 }
 
-void SettingsDialog::onDisable() { IndicatorPair::SetActive(settingsButton, true); }
+void SettingsDialog::onDisable() {
+    IndicatorPair::SetActive(settingsButton, true);
+    if (ResolutionController* screen = ResolutionController::instance.get())
+        screen->fullscreenModeChanged.remove(this, &SettingsDialog::FullscreenModeChanged);
+}
 
 void SettingsDialog::refresh() {
     IndicatorPair::Show(soundOn, soundOff, SoundManager::soundOn);
     IndicatorPair::Show(musicOn, musicOff, SoundManager::musicOn);
-    IndicatorPair::Show(fullscreenOn, fullscreenOff, ResolutionController::isFullscreen());
+    FullscreenModeChanged();
 }
 
 void SettingsDialog::ToggleSound() {
@@ -38,7 +44,11 @@ void SettingsDialog::ToggleMusic() {
 }
 
 void SettingsDialog::ToggleFullscreen() {
-    ResolutionController::ToggleFullscreen();
+    SettingsSwitches::ToggleFullscreen();
+    FullscreenModeChanged();
+}
+
+void SettingsDialog::FullscreenModeChanged() {
     IndicatorPair::Show(fullscreenOn, fullscreenOff, ResolutionController::isFullscreen());
 }
 

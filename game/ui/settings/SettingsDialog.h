@@ -3,7 +3,8 @@
 // the HUD: sound, music and fullscreen switches with their indicator pairs
 // (an empty indicator is skipped), leaving the level, the full settings,
 // quitting and the evidence board. While it shows, the HUD's own settings
-// button (`settingsButton`) is hidden.
+// button (`settingsButton`) is hidden and the fullscreen pair follows every
+// change of the window's mode (the screen controller's event).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -29,6 +30,7 @@ public:
     void ToggleSoundWithDelay(float delay); // ToggleSound as a delayed call
     void ToggleMusic();
     void ToggleFullscreen();
+    void FullscreenModeChanged(); // shows the window's mode in the pair
     void HomeButtonClicked(); // leaves the unfinished level for the main menu
     void OpenMainSettings();
     void OpenQuitDialog();

@@ -89,6 +89,7 @@ void registerSettings(engine::TypeRegistry& reg) {
         .method("ToggleSoundWithDelay", &SettingsDialog::ToggleSoundWithDelay)
         .method("ToggleMusic", &SettingsDialog::ToggleMusic)
         .method("ToggleFullscreen", &SettingsDialog::ToggleFullscreen)
+        .method("FullscreenModeChanged", &SettingsDialog::FullscreenModeChanged)
         .method("HomeButtonClicked", &SettingsDialog::HomeButtonClicked)
         .method("OpenMainSettings", &SettingsDialog::OpenMainSettings)
         .method("OpenQuitDialog", &SettingsDialog::OpenQuitDialog)

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/ui/presentation/ResolutionController.h"
 #include "game/ui/VibrationController.h"
 
 namespace game {
@@ -30,6 +31,11 @@ void SettingsSwitches::ToggleVibration() {
         manager->SetVibration(!VibrationController::vibrationOn);
         VibrationController::vibrationOn = !VibrationController::vibrationOn;
     }
+}
+
+void SettingsSwitches::ToggleFullscreen() {
+    if (ResolutionController* screen = ResolutionController::instance.get()) screen->ToggleFullscreen();
+    else engine::Log::warning("Settings", "no ResolutionController: the window mode is not changed");
 }
 
 void SettingsSwitches::LogEvent(const std::string& name, platform::AnalyticsParameters parameters) {

@@ -74,7 +74,7 @@ TEST_F(SettingsDialogTest, AFirstStartShowsSoundAndMusicOnVibrationOffNormalAndT
     EXPECT_EQ(pair(d->soundOn, d->soundOff), "on");
     EXPECT_EQ(pair(d->musicOn, d->musicOff), "on");
     EXPECT_EQ(pair(d->vibrationOn, d->vibrationOff), "off");
-    EXPECT_EQ(pair(d->fullscreenOn, d->fullscreenOff), "on");
+    EXPECT_EQ(pair(d->fullscreenOn, d->fullscreenOff), "off") << "no window: not fullscreen";
     EXPECT_EQ(pair(d->easyDiff, d->normalDiff), "off");
     EXPECT_EQ(pair(d->easyDiffCheck, d->normalDiffCheck), "off");
     EXPECT_EQ(pair(d->storyOn, d->storyOff), "on");
@@ -116,7 +116,8 @@ TEST_F(SettingsDialogTest, EachSwitchWritesAndDeletesItsKeyAndItsPairFollows) {
     EXPECT_EQ(pair(d->musicOn, d->musicOff), "off") << "a new showing reads the flags again";
     EXPECT_EQ(pair(d->vibrationOn, d->vibrationOff), "on");
     d->ToggleFullscreen();
-    EXPECT_EQ(pair(d->fullscreenOn, d->fullscreenOff), "on") << "fullscreen cannot be switched here";
+    EXPECT_EQ(pair(d->fullscreenOn, d->fullscreenOff), "off") << "no window to switch";
+    EXPECT_FALSE(store().hasKey("fullscreen"));
 }
 
 TEST_F(SettingsDialogTest, DifficultyIsReadAsOneForEasyAndWrittenByTheTwoButtons) {
