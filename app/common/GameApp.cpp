@@ -55,10 +55,7 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     engine_ = std::make_unique<engine::Engine>(engineOptions(options_, clock));
     if (!options_.headless) openWindow();
     // After the window: links open in the browser only where a player sees one.
-    std::filesystem::path profile = options_.deviceProfile.empty()
-                                        ? options_.contentDir / "config" / "device-profile.json"
-                                        : options_.deviceProfile;
-    profile_ = platform::DeviceProfile::load(profile);
+    profile_ = platform::DeviceProfile::load(options_.deviceProfileFile());
     if (options_.openedFromNotification && !options_.dataDir.empty()) {
         std::string error;
         if (!platform::LocalNotifications::writeOpeningIntent(options_.dataDir, *options_.openedFromNotification, &error))
