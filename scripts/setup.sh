@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs. Idempotent: apt is only touched
+# Installs the Debian packages a build needs. Idempotent: apt is only touched
 # when a package is missing.
+#   scripts/setup.sh            what the game needs (compiler, build tools, the
+#                               libraries and fonts of the executable)
+#   scripts/setup.sh --tests    also what the tests, benchmarks and fuzz
+#                               targets need
 set -euo pipefail
 
-packages=(
+game_packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-  nlohmann-json3-dev libpugixml-dev libsqlite3-dev libpq-dev postgresql
+  nlohmann-json3-dev libpugixml-dev libsqlite3-dev libpq-dev
   libsdl2-dev libbox2d-dev libpng-dev libcurl4-openssl-dev
-  clang libclang-rt-dev
   libvorbis-dev libogg-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev
-  libharfbuzz-bin libfribidi-bin
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libdbus-1-dev
 )
+# The document store's server tests (PostgreSQL), the fuzz targets (clang
+# with libFuzzer), GoogleTest, the benchmarks (pixman draws beside the
+# engine), a virtual X server for the window tests, and the shaping tools
+# that write the text tests' fixtures.
+test_packages=(
+  postgresql
+  clang libclang-rt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  xvfb xauth
+  libharfbuzz-bin libfribidi-bin
+)
+
+packages=("${game_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

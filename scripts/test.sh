@@ -5,7 +5,7 @@
 # and fails on a crash. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 # The document store's tests also run on a private PostgreSQL server,
 # started here and stopped when the script ends.
 source scripts/pg-server.sh
