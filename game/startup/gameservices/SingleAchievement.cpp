@@ -7,6 +7,8 @@
 #include "game/level/Constants.h"
 #include "game/startup/gameservices/CustomGoogleGameCenterController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 namespace {

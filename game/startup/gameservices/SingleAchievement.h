@@ -11,7 +11,7 @@
 #include "engine/util/DateTime.h"
 #include "engine/util/EnumNames.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
