@@ -39,11 +39,21 @@ const std::string kFullscreen = std::to_string(VirtualDisplay::kWidth) + "x" + s
 const std::string kWindowedPlace = kWindowed + "+320+180";
 const std::string kFullscreenPlace = kFullscreen + "+0+0";
 
+// The sanitizers' options for a game in a window: SDL loads the X client
+// libraries and unloads them at its exit, and what they still hold then
+// cannot be told from a leak of the game's own (the headless runs check
+// those), so a windowed game is not leak-checked.
+std::string windowedSanitizerOptions() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string(options && *options ? std::string(options) + ":" : "") + "detect_leaks=0";
+}
+
 // The game in a window on `display` (SDL's X11 driver), past the onboarding,
 // the test adapter registered.
 struct WindowedRun {
     WindowedRun(const VirtualDisplay& shownOn, const std::string& data)
         : display(shownOn), displayName("DISPLAY", display.name().c_str()), videoDriver("SDL_VIDEODRIVER", "x11"),
+          sanitizers("ASAN_OPTIONS", windowedSanitizerOptions().c_str()),
           game(kGame, {"--fps", "60", "--test-server=0", "--data", data, "--content", kContent}) {
         const int port = game.waitForTestServerPort(60);
         EXPECT_GT(port, 0);
@@ -101,6 +111,7 @@ struct WindowedRun {
     const VirtualDisplay& display;
     ScopedEnvironmentVariable displayName;
     ScopedEnvironmentVariable videoDriver;
+    ScopedEnvironmentVariable sanitizers;
     GameProcess game;
     std::unique_ptr<driver::CorvaneTestClient> client;
     std::string openedAs; // the screen's size when the test server first answered
