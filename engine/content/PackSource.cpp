@@ -69,6 +69,7 @@ std::optional<std::vector<PackFile>> PackSource::parseIndex(const std::string& t
         return std::nullopt;
     }
     std::vector<PackFile> files;
+    uint64_t total = 0;
     for (size_t i = 0; i < root["files"].size(); ++i) {
         const nlohmann::json& f = root["files"][i];
         const std::string where = "pack index file " + std::to_string(i);
@@ -87,7 +88,17 @@ std::optional<std::vector<PackFile>> PackSource::parseIndex(const std::string& t
             error = where + ": \"sha256\" is not 64 lower-case hex digits";
             return std::nullopt;
         }
-        files.push_back({fs::path(path), f["size"].get<uint64_t>(), digest});
+        const uint64_t size = f["size"].get<uint64_t>();
+        if (size > kMaxFileBytes) {
+            error = where + ": a size of " + std::to_string(size) + " bytes is over the limit of " + std::to_string(kMaxFileBytes);
+            return std::nullopt;
+        }
+        if (size > kMaxPackBytes - total) {
+            error = "pack index claims more than " + std::to_string(kMaxPackBytes) + " bytes in all";
+            return std::nullopt;
+        }
+        total += size;
+        files.push_back({fs::path(path), size, digest});
     }
     std::sort(files.begin(), files.end(), [](const PackFile& a, const PackFile& b) { return a.relative < b.relative; });
     if (std::adjacent_find(files.begin(), files.end(), [](const PackFile& a, const PackFile& b) {

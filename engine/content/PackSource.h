@@ -32,6 +32,10 @@ public:
     static constexpr const char* kIndexName = "pack-index.json";
     // A larger index is refused unread.
     static constexpr size_t kMaxIndexBytes = size_t{4} * 1024 * 1024;
+    // An index that claims a larger file, or more bytes in all, is refused
+    // before anything is fetched.
+    static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 30;
+    static constexpr uint64_t kMaxPackBytes = uint64_t{8} << 30;
 
     virtual ~PackSource() = default;
     // Where the files come from, for messages.

@@ -57,10 +57,14 @@ bool HttpPackSource::read(const PackFile& file, uint64_t offset, size_t budget, 
     }
     const uint64_t want = std::min<uint64_t>(std::max<size_t>(budget, 1), file.size - offset);
     const std::string range = std::to_string(offset) + "-" + std::to_string(offset + want - 1);
-    // A server that ignores the range answers the whole file; one byte over
-    // the stated size shows a longer file.
-    const uint64_t limit = offset == 0 ? file.size + 1 : want + 1;
-    HttpResult result = fetch(url, static_cast<size_t>(limit), range, canceled);
+    // No more than the range is ever held: a server that ignores ranges
+    // serves only files that fit in one, and one byte over shows a longer
+    // file than the index says.
+    HttpResult result = fetch(url, static_cast<size_t>(want + 1), range, canceled);
+    if (result.status == HttpStatus::BadContent && result.httpCode == 200 && file.size > want) {
+        error = url + ": the server ignored the range " + range + " and sent more";
+        return false;
+    }
     if (!result.succeeded()) {
         error = failure(url, result);
         return false;

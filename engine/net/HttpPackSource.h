@@ -3,8 +3,9 @@
 // with their sizes and digests (PackSource::parseIndex checks it), and each
 // file is fetched from <url>/<path> on the calling worker, one range of the
 // reader's budget at a time, so a download's progress follows the bytes
-// received; a server that ignores ranges sends a file whole at its first
-// read. A server without an index serves no pack.
+// received and no more than one range is held in memory; a server that
+// ignores ranges serves only files that fit in one. A server without an
+// index serves no pack.
 
 #include "engine/content/PackSource.h"
 

@@ -167,7 +167,21 @@ TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
         const char* error;
     };
     const std::string good = indexOf({{"texts/d3.txt", kText}});
+    // An index claiming sizes its files need not have.
+    auto claiming = [](const std::vector<std::string>& sizes) {
+        std::string out = R"({"files": [)";
+        for (size_t i = 0; i < sizes.size(); ++i)
+            out += (i ? ", " : "") + std::string(R"({"path": "texts/d)") + std::to_string(i + 3) + R"(.txt", "size": )" +
+                   sizes[i] + R"(, "sha256": ")" + std::string(64, '0') + "\"}";
+        return out + "]}";
+    };
+    const std::string oneGiB = std::to_string(uint64_t{1} << 30);
+    const std::string overChunk(3u << 20, 'x'); // over the download's 1 MiB chunk
     const Case cases[] = {
+        {"a size that wraps", claiming({"18446744073709551615"}), 200, kText, "over the limit"},
+        {"more than a pack may hold", claiming(std::vector<std::string>(9, oneGiB)), 200, kText, "bytes in all"},
+        {"a server that ignores ranges for a file over the chunk", indexOf({{"texts/d3.txt", overChunk}}), 200, overChunk,
+         "ignored the range"},
         {"no index", "", 200, kText, "pack-index.json"},
         {"index that leaves the pack", indexOf({{"../d3.txt", kText}}), 200, kText, "leaves the pack"},
         {"changed file", good, 200, "A text of the rooM.\n", "checksum mismatch"},
