@@ -85,6 +85,10 @@ bool SaveLoadController::SetCustomSaveFromBytes(std::string_view bytes) {
 }
 
 bool SaveLoadController::SaveGameToFileSlot(int fileIndex, bool autoSave) {
+    if (fileIndex < 0 && !autoSave) {
+        engine::Log::error(kTag, "no save slot " + std::to_string(fileIndex) + ": slots are numbered from 0");
+        return false;
+    }
     const std::filesystem::path file = SlotFile(fileIndex, autoSave);
     if (file.empty()) {
         engine::Log::warning(kTag, "no data folder: the progress is not saved to a slot");

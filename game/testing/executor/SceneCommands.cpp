@@ -14,6 +14,7 @@ namespace game::testing {
 
 namespace {
 constexpr const char* kTag = "CorvaneUTester";
+constexpr float kMaxTimeScale = 100.0f;
 
 std::string activeSceneName(engine::World& world) {
     const engine::SceneInfo* scene = world.scene(world.activeScene());
@@ -81,6 +82,14 @@ void SceneCommands::setTimeScale(CorvaneCommandExecutor& executor, const Command
     if (command.floatValue < 0) {
         executor.SendError(command, connection, "INVALID_PARAM",
                            "Time scale cannot be negative: " + engine::shortestNumberText(command.floatValue));
+        return;
+    }
+    // A frame's step is the time scale times its real time: past a hundred
+    // (or not a number) the game's timers and physics stop meaning anything.
+    if (!(command.floatValue <= kMaxTimeScale)) {
+        executor.SendError(command, connection, "INVALID_PARAM",
+                           "Time scale must be at most " + engine::shortestNumberText(kMaxTimeScale) + ": " +
+                               engine::shortestNumberText(command.floatValue));
         return;
     }
     const float old = engine::Time::timeScale();

@@ -79,7 +79,9 @@ MethodRegistry build() {
     r.addInstance("SaveLoadController", "SaveGameToSlot", {{"fileIndex", K::Int, std::nullopt}},
                   [] { return static_cast<engine::Component*>(SaveLoadController::instance.get()); },
                   [](engine::Component* c, const Args& a) {
-                      return MethodResult::value(static_cast<SaveLoadController*>(c)->SaveGameToFileSlot(std::get<int>(a[0]), false) ? "true" : "false");
+                      const int slot = std::get<int>(a[0]);
+                      if (slot < 0) return MethodResult::failure("INVALID_PARAM", "a save slot is numbered from 0, got " + std::to_string(slot));
+                      return MethodResult::value(static_cast<SaveLoadController*>(c)->SaveGameToFileSlot(slot, false) ? "true" : "false");
                   });
     return r;
 }

@@ -69,6 +69,13 @@ TEST_F(SaveSlotFilesTest, AWriteReplacesTheWholeSlotUnderTheLoaderForASecond) {
     EXPECT_EQ(ui->openedDialogs, std::vector<DialogIDs>{DialogIDs::MainMenu});
 }
 
+TEST_F(SaveSlotFilesTest, ANegativeSlotIsRefusedAndWritesNothing) {
+    engine::LogCapture log;
+    EXPECT_FALSE(controller->SaveGameToFileSlot(-1, false));
+    EXPECT_TRUE(files().empty()) << "no playerInfo-1.dat";
+    EXPECT_TRUE(log.contains("no save slot -1"));
+}
+
 TEST_F(SaveSlotFilesTest, AMissingOrDamagedSlotAppliesNothingAndIsLeftAlone) {
     const std::string good = bytesOf(kRecords / "midgame.dat");
     level_test::writeFile(SaveLoadController::SlotFile(0, false), good.substr(0, good.size() - 40));

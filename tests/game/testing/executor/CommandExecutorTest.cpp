@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using game::testing::Command;
 using game::testing::CommandResponse;
 using testing_test::TestingFixture;
@@ -67,6 +69,9 @@ TEST_F(CommandExecutorTest, EachImmediateActionAnswersWithItsCodeAndMessage) {
         {"getPlayerPref", [](Command&) {}, false, "MISSING_PARAM", "getPlayerPref requires 'key'"},
         {"getPlayerPref", [](Command& c) { c.key = "Absent"; }, false, "KEY_NOT_FOUND", "PlayerPref key not found: Absent"},
         {"setTimeScale", [](Command& c) { c.floatValue = -1; }, false, "INVALID_PARAM", "Time scale cannot be negative: -1"},
+        {"setTimeScale", [](Command& c) { c.floatValue = 1e30f; }, false, "INVALID_PARAM", "Time scale must be at most 100: 1E+30"},
+        {"setTimeScale", [](Command& c) { c.floatValue = std::nanf(""); }, false, "INVALID_PARAM", "Time scale must be at most 100: NaN"},
+        {"setTimeScale", [](Command& c) { c.floatValue = 100; }, true, "", ""},
         {"setTimeScale", [](Command& c) { c.floatValue = 0; }, true, "", ""},
     };
     engine::LogCapture log;
