@@ -71,9 +71,12 @@ TEST_F(AssetPacks, OnDemandPackDownloadsInStepsAndItsEntriesLoadAfter) {
         }
         ASSERT_TRUE(op.succeeded()) << op.error();
         EXPECT_GE(progress.size(), 5u); // 452 bytes, 100 per step
+        // A running step's bytes count as they arrive, so the bytes may run
+        // ahead of the steps' progress, never back.
         for (size_t i = 1; i < progress.size(); ++i) {
             EXPECT_GT(progress[i], progress[i - 1]);
-            EXPECT_GT(bytes[i], bytes[i - 1]);
+            EXPECT_GE(bytes[i], bytes[i - 1]);
+            EXPECT_GE(static_cast<double>(bytes[i]), progress[i] * static_cast<double>(kPackBytes) - 0.5);
         }
         EXPECT_FLOAT_EQ(progress.front(), 100.0f / kPackBytes);
         EXPECT_FLOAT_EQ(progress.back(), 1.0f);
