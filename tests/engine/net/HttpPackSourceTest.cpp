@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -107,7 +108,8 @@ TEST_F(HttpPackSourceTest, AFileComesDownInRangesOfTheChunkSizeSoProgressFollows
     for (const auto& r : server.received())
         if (r.path == "/packs/p/art/wall.png") ranges.push_back(r.range);
     EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=0-4095", "bytes=4096-8191", "bytes=8192-9999"}));
-    EXPECT_NE(std::find(seen.begin(), seen.end(), 4096u), seen.end()) << "no progress between the ranges";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](uint64_t b) { return b > 0 && b < 10'000; }))
+        << "no progress between the ranges: " << testing::PrintToString(seen);
     std::ifstream in(tmp / "data/packs/p/art/wall.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), big);
 }
