@@ -27,17 +27,16 @@ PackDownload::~PackDownload() {
 uint64_t PackDownload::folderBytes(const fs::path& folder) {
     std::vector<PackFile> files;
     std::string error;
-    uint64_t total = 0;
-    if (FolderPackSource(folder).list(files, error))
-        for (const PackFile& f : files) total += f.size;
-    return total;
+    if (!FolderPackSource(folder).list(files, error)) return 0;
+    return PackSource::totalBytes(files, error).value_or(0);
 }
 
 std::optional<uint64_t> PackDownload::installedBytes(const fs::path& destination) {
     std::ifstream in(destination / kMarkerName);
     if (!in) return std::nullopt;
     uint64_t bytes = 0;
-    if (!(in >> bytes)) bytes = folderBytes(destination); // a marker from an older format
+    // A marker from an older format, or one that says more than a pack holds.
+    if (!(in >> bytes) || bytes > PackSource::kMaxPackBytes) bytes = folderBytes(destination);
     return bytes;
 }
 
@@ -46,15 +45,19 @@ bool PackDownload::prepare() {
         finished_ = true;
         return false;
     }
-    uint64_t total = 0;
-    for (const PackFile& f : files_) total += f.size;
-    total_ = total;
+    std::optional<uint64_t> total = PackSource::totalBytes(files_, error_);
+    if (!total) {
+        fail(source_->describe() + ": " + error_);
+        return false;
+    }
+    total_ = *total;
     std::error_code ec;
     fs::create_directories(destination_, ec);
     if (ec || !fs::is_directory(destination_, ec)) {
         fail("cannot create " + destination_.string() + describe(ec));
         return false;
     }
+    buffer_.reserve(kBufferBytes + 1);
     prepared_ = true;
     return true;
 }
@@ -71,9 +74,9 @@ bool PackDownload::step(size_t budget) {
     while (budget > 0 && index_ < files_.size()) {
         if (!out_.isOpen() && !openCurrent()) return true;
         const PackFile& file = files_[index_];
-        std::string chunk;
         if (offset_ < file.size) {
-            if (!source_->read(file, offset_, budget, chunk, error_, canceled_)) {
+            buffer_.clear();
+            if (!source_->read(file, offset_, std::min(budget, kBufferBytes), buffer_, error_, canceled_)) {
                 fail(error_);
                 return true;
             }
@@ -82,22 +85,22 @@ bool PackDownload::step(size_t budget) {
                 finished_ = true;
                 return true;
             }
-            if (chunk.empty()) {
+            if (buffer_.empty()) {
                 fail(file.relative.generic_string() + ": shorter than its " + std::to_string(file.size) + " bytes");
                 return true;
             }
-            if (offset_ + chunk.size() > file.size) {
+            if (buffer_.size() > file.size - offset_) {
                 fail(file.relative.generic_string() + ": longer than its " + std::to_string(file.size) + " bytes");
                 return true;
             }
-            if (!out_.write(chunk.data(), chunk.size())) {
+            if (!out_.write(buffer_.data(), buffer_.size())) {
                 fail(out_.error());
                 return true;
             }
-            hash_->update(chunk);
-            offset_ += chunk.size();
-            copied_ += chunk.size();
-            budget -= std::min(budget, chunk.size());
+            hash_->update(buffer_);
+            offset_ += buffer_.size();
+            copied_ += buffer_.size();
+            budget -= std::min(budget, buffer_.size());
         }
         if (offset_ == file.size) {
             if (!finishCurrent()) return true;

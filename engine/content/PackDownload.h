@@ -1,7 +1,10 @@
 #pragma once
 // Copies one asset pack from its source (a folder or a server, PackSource)
-// into its install folder, a chunk at a time. Each file is checked against
-// the source's index (size and SHA-256) and replaced atomically
+// into its install folder, a chunk at a time. The listed sizes are checked
+// against the limits first (PackSource::totalBytes). Each file streams into
+// a temporary file beside its place through one buffer of kBufferBytes,
+// whatever the step's budget or the source's claims, is checked against the
+// source's index (size and SHA-256) and is renamed into place atomically
 // (AtomicFileWriter) when whole; a marker file, written last the same way
 // once every file has passed, says the pack is complete. A file that does
 // not match fails the download and nothing of it is kept.
@@ -11,7 +14,7 @@
 // file it was writing.
 
 #include "engine/content/PackSource.h"
-#include "engine/content/Sha256.h"
+#include "engine/util/Sha256.h"
 #include "engine/files/AtomicFileWriter.h"
 
 #include <atomic>
@@ -27,6 +30,8 @@ namespace engine {
 class PackDownload {
 public:
     static constexpr const char* kMarkerName = ".pack-complete";
+    // The most a source is asked for at once.
+    static constexpr size_t kBufferBytes = size_t{1} << 20;
 
     // From a folder (FolderPackSource).
     PackDownload(std::filesystem::path source, std::filesystem::path destination);
@@ -54,7 +59,7 @@ public:
     // nullopt when no complete pack is there.
     static std::optional<uint64_t> installedBytes(const std::filesystem::path& destination);
     // Sum of the file sizes a folder source lists (its index, else its
-    // files); 0 when it is missing or unreadable.
+    // files); 0 when it is missing, unreadable or over the limits.
     static uint64_t folderBytes(const std::filesystem::path& folder);
 
 private:
@@ -68,6 +73,7 @@ private:
     std::vector<PackFile> files_;
     size_t index_ = 0;
     uint64_t offset_ = 0; // bytes of the current file written
+    std::string buffer_;  // what the source gave last, reused
     std::unique_ptr<Sha256> hash_;
     AtomicFileWriter out_; // the file being written, open while one is
     std::atomic<uint64_t> total_{0}, copied_{0};

@@ -94,9 +94,12 @@ void PackManager::querySizes(const std::vector<std::string>& names, std::functio
                 Log::warning(kTag, name + ": its size is not known: " + error);
                 continue;
             }
-            uint64_t total = 0;
-            for (const PackFile& f : files) total += f.size;
-            sizes.emplace_back(name, total);
+            std::optional<uint64_t> total = PackSource::totalBytes(files, error);
+            if (!total) {
+                Log::warning(kTag, name + ": its size is not known: " + source->describe() + ": " + error);
+                continue;
+            }
+            sizes.emplace_back(name, *total);
         }
         queue->post([this, alive, sizes = std::move(sizes), done] {
             if (alive.lock())

@@ -1,6 +1,6 @@
 #include "engine/content/PackSource.h"
 
-#include "engine/content/Sha256.h"
+#include "engine/util/Sha256.h"
 #include "engine/files/AtomicFileWriter.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +58,23 @@ bool listFolder(const fs::path& folder, std::vector<PackFile>& out, std::string&
 
 } // namespace
 
+std::optional<uint64_t> PackSource::totalBytes(const std::vector<PackFile>& files, std::string& error) {
+    uint64_t total = 0;
+    for (const PackFile& f : files) {
+        if (f.size > kMaxFileBytes) {
+            error = "file " + f.relative.generic_string() + ": a size of " + std::to_string(f.size) +
+                    " bytes is over the limit of " + std::to_string(kMaxFileBytes);
+            return std::nullopt;
+        }
+        if (f.size > kMaxPackBytes - total) {
+            error = "claims more than " + std::to_string(kMaxPackBytes) + " bytes in all";
+            return std::nullopt;
+        }
+        total += f.size;
+    }
+    return total;
+}
+
 std::optional<std::vector<PackFile>> PackSource::parseIndex(const std::string& text, std::string& error) {
     if (text.size() > kMaxIndexBytes) {
         error = "pack index larger than " + std::to_string(kMaxIndexBytes) + " bytes";
@@ -69,7 +86,6 @@ std::optional<std::vector<PackFile>> PackSource::parseIndex(const std::string& t
         return std::nullopt;
     }
     std::vector<PackFile> files;
-    uint64_t total = 0;
     for (size_t i = 0; i < root["files"].size(); ++i) {
         const nlohmann::json& f = root["files"][i];
         const std::string where = "pack index file " + std::to_string(i);
@@ -88,17 +104,11 @@ std::optional<std::vector<PackFile>> PackSource::parseIndex(const std::string& t
             error = where + ": \"sha256\" is not 64 lower-case hex digits";
             return std::nullopt;
         }
-        const uint64_t size = f["size"].get<uint64_t>();
-        if (size > kMaxFileBytes) {
-            error = where + ": a size of " + std::to_string(size) + " bytes is over the limit of " + std::to_string(kMaxFileBytes);
-            return std::nullopt;
-        }
-        if (size > kMaxPackBytes - total) {
-            error = "pack index claims more than " + std::to_string(kMaxPackBytes) + " bytes in all";
-            return std::nullopt;
-        }
-        total += size;
-        files.push_back({fs::path(path), size, digest});
+        files.push_back({fs::path(path), f["size"].get<uint64_t>(), digest});
+    }
+    if (!totalBytes(files, error)) {
+        error = "pack index " + error;
+        return std::nullopt;
     }
     std::sort(files.begin(), files.end(), [](const PackFile& a, const PackFile& b) { return a.relative < b.relative; });
     if (std::adjacent_find(files.begin(), files.end(), [](const PackFile& a, const PackFile& b) {
@@ -154,20 +164,17 @@ bool FolderPackSource::read(const PackFile& file, uint64_t offset, size_t budget
         error = "cannot read " + (folder_ / file.relative).string();
         return false;
     }
-    in.seekg(static_cast<std::streamoff>(offset));
+    in.seekg(static_cast<std::streamoff>(std::min<uint64_t>(offset, INT64_MAX)));
     const uint64_t left = file.size > offset ? file.size - offset : 0;
-    std::string chunk(static_cast<size_t>(std::min<uint64_t>(budget, left)), '\0');
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    chunk.resize(static_cast<size_t>(in.gcount()));
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(std::min<uint64_t>(budget, left)));
+    in.read(out.data() + start, static_cast<std::streamsize>(out.size() - start));
+    out.resize(start + static_cast<size_t>(in.gcount()));
     if (in.bad()) {
         error = "cannot read " + (folder_ / file.relative).string();
         return false;
     }
-    if (offset + chunk.size() == file.size && in.peek() != std::char_traits<char>::eof()) {
-        error = file.relative.generic_string() + ": longer than its " + std::to_string(file.size) + " bytes";
-        return false;
-    }
-    out += chunk;
+    if (out.size() - start == left && in.peek() != std::char_traits<char>::eof()) out += static_cast<char>(in.get());
     return true;
 }
 

@@ -6,7 +6,8 @@
 // The index, "pack-index.json" at the pack's root, names every file with
 // its size and SHA-256; a download checks each file against it before the
 // pack counts as complete. Its shape is checked by parseIndex(): relative
-// paths that stay inside the pack, sizes, 64 hex digits per digest.
+// paths that stay inside the pack, sizes (whole numbers from 0, no file over
+// kMaxFileBytes, no more than kMaxPackBytes in all), 64 hex digits per digest.
 //
 // Sources are used on one worker at a time; `canceled` may be set from any
 // thread.
@@ -43,11 +44,16 @@ public:
     // The files, sorted by path. False with `error` set when the source
     // cannot be read or its index is bad.
     virtual bool list(std::vector<PackFile>& out, std::string& error) = 0;
-    // Appends up to `budget` bytes of `file` from `offset` to `out` (a
-    // source may deliver more, up to the file's end). False with `error`.
+    // Appends up to `budget` bytes of `file` from `offset` to `out`, at
+    // least one while `offset` is before the file's end; one byte more at
+    // most, which shows a file longer than listed. False with `error`.
     virtual bool read(const PackFile& file, uint64_t offset, size_t budget, std::string& out, std::string& error,
                       const std::atomic<bool>& canceled) = 0;
 
+    // The sum of the files' sizes; nullopt, with `error` set, when a file is
+    // over kMaxFileBytes or the sum over kMaxPackBytes. Nothing overflows,
+    // whatever the sizes.
+    static std::optional<uint64_t> totalBytes(const std::vector<PackFile>& files, std::string& error);
     // Reads an index document; nullopt with `error` naming the first problem.
     static std::optional<std::vector<PackFile>> parseIndex(const std::string& text, std::string& error);
     // Writes the index of the files below `folder` (the index itself left

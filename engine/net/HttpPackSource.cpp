@@ -1,5 +1,6 @@
 #include "engine/net/HttpPackSource.h"
 
+#include "engine/net/ContentRange.h"
 #include "engine/net/HttpTransfer.h"
 
 #include <algorithm>
@@ -55,8 +56,11 @@ bool HttpPackSource::read(const PackFile& file, uint64_t offset, size_t budget, 
         error = file.relative.generic_string() + ": nothing to read at byte " + std::to_string(offset);
         return false;
     }
-    const uint64_t want = std::min<uint64_t>(std::max<size_t>(budget, 1), file.size - offset);
-    const std::string range = std::to_string(offset) + "-" + std::to_string(offset + want - 1);
+    // Never more than the largest file an index may name, so that one byte
+    // over the range cannot wrap whatever the caller's budget and the size.
+    const uint64_t want = std::min<uint64_t>({std::max<size_t>(budget, 1), file.size - offset, kMaxFileBytes});
+    const uint64_t last = offset + want - 1;
+    const std::string range = std::to_string(offset) + "-" + std::to_string(last);
     // No more than the range is ever held: a server that ignores ranges
     // serves only files that fit in one, and one byte over shows a longer
     // file than the index says.
@@ -69,13 +73,38 @@ bool HttpPackSource::read(const PackFile& file, uint64_t offset, size_t budget, 
         error = failure(url, result);
         return false;
     }
+    const uint64_t got = result.body.size();
     if (result.httpCode == 206) {
-        if (result.body.size() > want) {
-            error = url + ": the server sent " + std::to_string(result.body.size()) + " bytes for the range " + range;
+        // The part must be the one asked for, of the file the index names.
+        std::optional<ContentRange> part = ContentRange::parse(result.header("Content-Range"));
+        if (!part) {
+            error = url + ": the server answered the range " + range + " without a usable Content-Range (\"" +
+                    result.header("Content-Range") + "\")";
             return false;
         }
-    } else if (offset != 0) {
-        error = url + ": the server ignored the range " + range;
+        if (part->first != offset || part->last > last || got != part->last - part->first + 1) {
+            error = url + ": the server answered the range " + range + " with bytes " + std::to_string(part->first) + "-" +
+                    std::to_string(part->last) + " in " + std::to_string(got) + " bytes";
+            return false;
+        }
+        if (part->size && *part->size != file.size) {
+            error = url + ": the server says the file has " + std::to_string(*part->size) + " bytes, the index " +
+                    std::to_string(file.size);
+            return false;
+        }
+    } else if (result.httpCode == 200) {
+        // The whole file: only where the range began at its start.
+        if (offset != 0) {
+            error = url + ": the server ignored the range " + range;
+            return false;
+        }
+        if (got < file.size) {
+            error = url + ": the server sent the whole file as " + std::to_string(got) + " bytes, the index says " +
+                    std::to_string(file.size);
+            return false;
+        }
+    } else {
+        error = url + ": HTTP " + std::to_string(result.httpCode) + " to the range " + range;
         return false;
     }
     out.append(result.body.begin(), result.body.end());

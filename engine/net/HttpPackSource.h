@@ -3,9 +3,11 @@
 // with their sizes and digests (PackSource::parseIndex checks it), and each
 // file is fetched from <url>/<path> on the calling worker, one range of the
 // reader's budget at a time, so a download's progress follows the bytes
-// received and no more than one range is held in memory; a server that
-// ignores ranges serves only files that fit in one. A server without an
-// index serves no pack.
+// received and no more than one range (and one byte) is held in memory,
+// whatever the server announces or sends. A part must be the range asked
+// for (its Content-Range, its length) of a file of the indexed size; a
+// server that ignores ranges serves only files that fit in one. A server
+// without an index serves no pack.
 
 #include "engine/content/PackSource.h"
 

@@ -1,6 +1,16 @@
 #include "engine/net/HttpResult.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace engine {
+
+std::string HttpResult::header(std::string_view name) const {
+    auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const auto& [key, value] : headers)
+        if (std::equal(key.begin(), key.end(), name.begin(), name.end(), same)) return value;
+    return {};
+}
 
 const char* httpStatusName(HttpStatus status) {
     switch (status) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,9 +26,13 @@ struct HttpResult {
     std::shared_ptr<const Texture> texture;   // Succeeded image requests only
     std::string errorBody;                    // what an HTTP error response said
     std::string error;                        // why it did not succeed
+    // The last response's headers as received (name, value), any status.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool succeeded() const { return status == HttpStatus::Succeeded; }
     std::string text() const { return {body.begin(), body.end()}; }
+    // The value of the first header of that name (any case); empty without one.
+    std::string header(std::string_view name) const;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,14 @@ HttpResult failed(HttpStatus status, std::string error, long code = 0) {
     result.httpCode = code;
     result.error = std::move(error);
     return result;
+}
+
+// The headers of the handle's last response.
+std::vector<std::pair<std::string, std::string>> responseHeaders(CURL* h) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(h, CURLH_HEADER, -1, header)) != nullptr;)
+        out.emplace_back(header->name, header->value);
+    return out;
 }
 
 } // namespace
@@ -106,6 +115,8 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    // A response that announces a longer body is refused before any of it comes.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<size_t>(request.maxBodyBytes, INT64_MAX)));
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkCancel);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
@@ -155,6 +166,8 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
     case CURLE_OK: break;
     case CURLE_ABORTED_BY_CALLBACK: return failed(HttpStatus::Cancelled, "cancelled", httpCode);
     case CURLE_OPERATION_TIMEDOUT: return failed(HttpStatus::TimedOut, "timed out: " + detail, httpCode);
+    case CURLE_FILESIZE_EXCEEDED:
+        return failed(HttpStatus::BadContent, "body longer than " + std::to_string(request.maxBodyBytes) + " bytes", httpCode);
     case CURLE_WRITE_ERROR:
         if (sink.overflowed) {
             return failed(HttpStatus::BadContent,
@@ -166,6 +179,7 @@ HttpResult HttpTransfer::perform(const HttpRequest& request, const std::atomic<b
 
     HttpResult result;
     result.httpCode = httpCode;
+    result.headers = responseHeaders(h);
     if (httpCode < 200 || httpCode >= 300) {
         result.status = HttpStatus::HttpError;
         result.error = "HTTP " + std::to_string(httpCode);

@@ -1,6 +1,7 @@
 #include "engine/util/Guid.h"
 
 #include "engine/util/Random.h"
+#include "engine/util/SecureRandom.h"
 
 #include <algorithm>
 
@@ -25,14 +26,25 @@ Guid::Bytes swapGroups(Guid::Bytes b) {
     return b;
 }
 
+// Sets the version 4 and RFC 4122 variant bits over random bytes.
+Guid versionFour(Guid::Bytes b) {
+    b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);
+    b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);
+    return Guid(b);
+}
+
 } // namespace
+
+Guid Guid::newV4() {
+    Bytes b{};
+    SecureRandom::fill(b);
+    return versionFour(b);
+}
 
 Guid Guid::newV4(Random& random) {
     Bytes b{};
     random.fill(b);
-    b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);
-    b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);
-    return Guid(b);
+    return versionFour(b);
 }
 
 std::optional<Guid> Guid::parse(std::string_view text) {

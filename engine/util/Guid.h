@@ -21,7 +21,10 @@ public:
     constexpr Guid() = default; // the empty GUID, all zeros
     explicit constexpr Guid(const Bytes& textOrderBytes) : bytes_(textOrderBytes) {}
 
-    // Random version 4 GUID with the RFC 4122 variant bits.
+    // Random version 4 GUID with the RFC 4122 variant bits, its bits from
+    // the kernel's generator (SecureRandom): for ids that are stored or sent.
+    static Guid newV4();
+    // The same from a seedable source, where a test needs to know the bits.
     static Guid newV4(Random& random);
     // Accepts the "D", "N", "B" and "P" forms in either case, with
     // surrounding white space.

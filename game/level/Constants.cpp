@@ -19,8 +19,7 @@ std::string Constants::GetMyID() {
         if (!id.empty()) return id;
         engine::Log::warning("Constants", "stored player id is empty or not text; a new one is made");
     }
-    if (!levelStatics.random) levelStatics.random = engine::Random::fromTime();
-    std::string id = engine::Guid::newV4(*levelStatics.random).toString();
+    std::string id = engine::Guid::newV4().toString();
     store.setString(kMyIdKey, id);
     store.save();
     return id;

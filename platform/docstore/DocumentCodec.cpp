@@ -1,10 +1,10 @@
 #include "platform/docstore/DocumentCodec.h"
 
+#include "engine/util/SecureRandom.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <mutex>
-#include <random>
 
 namespace platform {
 
@@ -123,12 +123,8 @@ WritePlan DocumentCodec::planWrite(const std::optional<StoredRow>& existing, con
 
 std::string DocumentCodec::newId() {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mutex mutex;
-    static std::mt19937_64 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof(kAlphabet) - 2);
     std::string id(20, 'A');
-    std::lock_guard lock(mutex);
-    for (char& c : id) c = kAlphabet[pick(generator)];
+    for (char& c : id) c = kAlphabet[engine::SecureRandom::below(sizeof(kAlphabet) - 1)];
     return id;
 }
 

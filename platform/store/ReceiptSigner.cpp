@@ -1,7 +1,7 @@
 #include "platform/store/ReceiptSigner.h"
 
 #include "engine/log/Log.h"
-#include "platform/store/Sha256.h"
+#include "engine/util/Sha256.h"
 #include "platform/store/Store.h"
 
 #include <nlohmann/json.hpp>
@@ -45,7 +45,7 @@ std::string ReceiptSigner::receipt(const std::string& orderId, const std::string
 
 std::string ReceiptSigner::sign(const std::string& text) const {
     if (key_.empty()) return {};
-    return Sha256::hex(Sha256::hmac(key_, text));
+    return engine::Sha256::toHex(engine::Sha256::hmac(key_, text));
 }
 
 bool ReceiptSigner::verify(const Purchase& purchase, const std::string& state) const {

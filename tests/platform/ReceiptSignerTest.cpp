@@ -1,6 +1,5 @@
-// Digests, message codes and the receipt check.
+// Receipt signatures and the receipt check.
 #include "platform/store/ReceiptSigner.h"
-#include "platform/store/Sha256.h"
 #include "platform/store/Store.h"
 
 #include "support/TempDir.h"
@@ -13,26 +12,16 @@ namespace {
 
 using platform::Purchase;
 using platform::ReceiptSigner;
-using platform::Sha256;
 
-TEST(ReceiptSignerTest, DigestsAndMessageCodesMatchTheStandardVectors) {
-    struct Case {
-        std::string key; // empty: a plain digest
-        std::string message;
-        const char* hex;
-    } cases[] = {
-        {"", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
-        {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
-         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        EXPECT_EQ(Sha256::hex(c.key.empty() ? Sha256::digest(c.message) : Sha256::hmac(c.key, c.message)), c.hex);
-    }
+TEST(ReceiptSignerTest, AReceiptSignedBeforeKeepsItsSignatureAndVerifies) {
+    // Signed by an earlier build (HMAC-SHA256 of the receipt text under the key).
+    const std::string before = "9d2670d1c123d6a556263d3f636dc879dc25bed180b9fe49612ad7a690967e5a";
+    const ReceiptSigner signer("a-key-of-sixteen-chars");
+    const std::string receipt = ReceiptSigner::receipt("order-1", "coins_500", "paid");
+    EXPECT_EQ(receipt, R"({"orderId":"order-1","productId":"coins_500","state":"paid"})");
+    EXPECT_EQ(signer.sign(receipt), before);
+    const Purchase paid{"coins_500", "order-1", platform::PurchaseStatus::Succeeded, "", receipt, before};
+    EXPECT_TRUE(signer.verify(paid, "paid"));
 }
 
 TEST(ReceiptSignerTest, OnlyAReceiptSignedWithTheKeyForThisOrderAndStateVerifies) {

@@ -7,7 +7,6 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/PackManifest.h"
 #include "engine/content/PackSource.h"
-#include "engine/content/Sha256.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -37,27 +36,6 @@ struct PackVerification : ContentFixture {
 };
 
 } // namespace
-
-TEST(Sha256Test, DigestsMatchTheStandardVectorsWhateverThePieces) {
-    struct Case {
-        std::string input;
-        const char* digest;
-    };
-    const Case cases[] = {
-        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Sha256::of(c.input), c.digest) << c.input.size() << " bytes";
-        Sha256 pieces; // uneven pieces across the block edges
-        for (size_t at = 0, n = 1; at < c.input.size(); at += n, n = n * 3 % 97 + 1)
-            pieces.update(c.input.data() + at, std::min(n, c.input.size() - at));
-        EXPECT_EQ(pieces.hex(), c.digest) << c.input.size() << " bytes in pieces";
-    }
-}
 
 TEST_F(PackVerification, AnIndexedPackInstallsWhenEveryFileMatches) {
     Catalogue catalogue(content, data);

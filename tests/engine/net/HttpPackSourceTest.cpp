@@ -7,7 +7,7 @@
 
 #include "engine/content/PackManager.h"
 #include "engine/content/PackSource.h"
-#include "engine/content/Sha256.h"
+#include "engine/util/Sha256.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpPackSource.h"

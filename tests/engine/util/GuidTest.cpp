@@ -1,6 +1,7 @@
 #include "engine/util/Guid.h"
 
 #include "engine/util/Random.h"
+#include "engine/util/SecureRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,30 @@ TEST(Guid, NewV4HasVersionAndVariantBits) {
 
     Random a(7), b(7);
     EXPECT_EQ(Guid::newV4(a), Guid::newV4(b)); // the random source decides
+}
+
+TEST(Guid, AnUnseededV4ComesFromTheKernelAndNeverRepeats) {
+    std::set<Guid> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const Guid g = Guid::newV4();
+        EXPECT_EQ(g.version(), 4);
+        EXPECT_EQ(g.bytes()[8] & 0xC0, 0x80) << g.toString();
+        seen.insert(g);
+    }
+    EXPECT_EQ(seen.size(), 1000u);
+}
+
+TEST(SecureRandomTest, BelowStaysInItsBoundAndReachesEveryValue) {
+    EXPECT_EQ(SecureRandom::below(0), 0u);
+    EXPECT_EQ(SecureRandom::below(1), 0u);
+    std::set<uint64_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const uint64_t v = SecureRandom::below(62);
+        ASSERT_LT(v, 62u);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 62u);
+    EXPECT_LT(SecureRandom::below(UINT64_MAX), UINT64_MAX);
 }
 
 TEST(Guid, ParseAcceptsTheDotNetForms) {

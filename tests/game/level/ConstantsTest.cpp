@@ -2,6 +2,9 @@
 // that hold until remote configuration changes them.
 #include "support/LevelTestUtil.h"
 
+#include "engine/util/Guid.h"
+#include "game/level/LevelStatics.h"
+
 #include <regex>
 
 using namespace level_test;
@@ -25,6 +28,21 @@ TEST_F(ConstantsTest, ThePlayerIdIsMadeOnceAndKeptAcrossRuns) {
 
     store().setString("MyID", "");
     EXPECT_FALSE(game::Constants::GetMyID().empty());
+
+    // A stored id is kept as it is, whatever its form.
+    store().setString("MyID", "0A1B2C3D-legacy");
+    EXPECT_EQ(game::Constants::GetMyID(), "0A1B2C3D-legacy");
+}
+
+TEST_F(ConstantsTest, ANewPlayerIdDoesNotComeFromTheLevelsRandomSource) {
+    startEngine();
+    // Whatever the gameplay source holds, a fresh id is not drawn from it.
+    game::levelStatics.random = engine::Random(1);
+    engine::Random copy(1);
+    store().deleteKey("MyID");
+    const std::string id = game::Constants::GetMyID();
+    EXPECT_NE(id, engine::Guid::newV4(copy).toString());
+    EXPECT_EQ(*game::levelStatics.random, engine::Random(1)) << "the gameplay source was not drawn from";
 }
 
 TEST(ConstantsDefaultsTest, RemoteSwitchesStartAtTheirBuiltInValues) {
