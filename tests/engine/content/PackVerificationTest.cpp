@@ -6,7 +6,9 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/PackManifest.h"
+#include "engine/content/PackDownload.h"
 #include "engine/content/PackSource.h"
+#include "engine/util/Sha256.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,15 @@ TEST(PackIndexTest, ABadIndexIsRefusedWithTheFirstProblem) {
         {R"({"files": [)" + file("pack-index.json") + "]}", "leaves the pack"},
         {R"({"files": [)" + file("a", "-1") + "]}", "expected \"path\", \"size\" and \"sha256\""},
         {R"({"files": [)" + file("a", "\"1\"") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "1.5") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "1e3") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "-0") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "18446744073709551616") + "]}", "expected \"path\", \"size\" and \"sha256\""},
+        {R"({"files": [)" + file("a", "18446744073709551615") + "]}", "file a: a size of 18446744073709551615 bytes is over the limit"},
+        {R"({"files": [)" + file("a", "1073741824") + "," + file("b", "1073741824") + "," + file("c", "1073741824") + "," +
+             file("d", "1073741824") + "," + file("e", "1073741824") + "," + file("f", "1073741824") + "," +
+             file("g", "1073741824") + "," + file("h", "1073741824") + "," + file("i", "1") + "]}",
+         "claims more than 8589934592 bytes in all"},
         {R"({"files": [)" + file("a", "1", std::string(64, 'A')) + "]}", "not 64 lower-case hex digits"},
         {R"({"files": [)" + file("a", "1", "abc") + "]}", "not 64 lower-case hex digits"},
         {R"({"files": [)" + file("a") + "," + file("a") + "]}", "names a file twice"},
@@ -114,6 +125,77 @@ TEST(PackIndexTest, ABadIndexIsRefusedWithTheFirstProblem) {
     ASSERT_EQ(good->size(), 2u);
     EXPECT_EQ((*good)[0].relative, "a.txt") << "sorted by path";
     EXPECT_EQ((*good)[1].size, 3u);
+}
+
+namespace {
+
+// A source that lists what it is given and serves 'x' bytes, noting the
+// budget of every read.
+class ListedSource : public PackSource {
+public:
+    explicit ListedSource(std::vector<PackFile> files) : files_(std::move(files)) {}
+    std::string describe() const override { return "listed"; }
+    bool list(std::vector<PackFile>& out, std::string&) override {
+        out = files_;
+        return true;
+    }
+    bool read(const PackFile& file, uint64_t offset, size_t budget, std::string& out, std::string&,
+              const std::atomic<bool>&) override {
+        budgets.push_back(budget);
+        out.append(static_cast<size_t>(std::min<uint64_t>(budget, file.size - offset)), 'x');
+        return true;
+    }
+    std::vector<size_t> budgets;
+
+private:
+    std::vector<PackFile> files_;
+};
+
+} // namespace
+
+TEST(PackDownloadTest, SizesOverTheLimitsAreRefusedBeforeAnythingIsRead) {
+    constexpr uint64_t kGiB = uint64_t{1} << 30;
+    struct Case {
+        const char* name;
+        std::vector<uint64_t> sizes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"2^64-1", {UINT64_MAX}, "file f0: a size of 18446744073709551615 bytes is over the limit"},
+        {"a sum that wraps to 0", {uint64_t{1} << 63, uint64_t{1} << 63}, "over the limit"},
+        {"a GiB and a byte", {kGiB + 1}, "over the limit"},
+        {"8 GiB and a byte", {kGiB, kGiB, kGiB, kGiB, kGiB, kGiB, kGiB, kGiB, 1}, "bytes in all"},
+        {"a sum that wraps past the pack limit", {kGiB, kGiB, kGiB, kGiB, kGiB, kGiB, kGiB, kGiB, UINT64_MAX - 8 * kGiB + 1},
+         "over the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PackFile> files;
+        for (size_t i = 0; i < c.sizes.size(); ++i) files.push_back({"f" + std::to_string(i), c.sizes[i], std::string(64, '0')});
+        test_support::TempDir tmp;
+        auto source = std::make_shared<ListedSource>(files);
+        PackDownload download(source, tmp.path() / "p");
+        EXPECT_FALSE(download.prepare());
+        EXPECT_TRUE(download.step(1));
+        EXPECT_NE(download.error().find(c.error), std::string::npos) << download.error();
+        EXPECT_EQ(download.totalBytes(), 0u);
+        EXPECT_TRUE(source->budgets.empty()) << "nothing was read";
+        std::string error;
+        EXPECT_FALSE(PackSource::totalBytes(files, error));
+    }
+}
+
+TEST(PackDownloadTest, EveryReadFillsOneBufferWhateverTheStepsBudget) {
+    const uint64_t size = 3 * PackDownload::kBufferBytes + 5;
+    test_support::TempDir tmp;
+    auto source = std::make_shared<ListedSource>(
+        std::vector<PackFile>{{"big.bin", size, Sha256::of(std::string(static_cast<size_t>(size), 'x'))}});
+    PackDownload download(source, tmp.path() / "p");
+    EXPECT_TRUE(download.step(size_t{1} << 30)) << "one step of a GiB takes the whole file";
+    EXPECT_EQ(download.error(), "");
+    EXPECT_EQ(source->budgets, (std::vector<size_t>(4, PackDownload::kBufferBytes)));
+    EXPECT_EQ(fs::file_size(tmp.path() / "p/big.bin"), size);
+    EXPECT_EQ(PackDownload::installedBytes(tmp.path() / "p"), size);
 }
 
 TEST_F(PackVerification, AManifestMovesEntriesIntoPacksByLabelUnlessAllArePresent) {

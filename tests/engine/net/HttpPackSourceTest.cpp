@@ -164,8 +164,7 @@ TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
     struct Case {
         const char* name;
         std::string index;
-        int fileStatus;
-        std::string fileBody;
+        LoopbackHttpServer::Route file;
         const char* error;
     };
     const std::string good = indexOf({{"texts/d3.txt", kText}});
@@ -177,24 +176,53 @@ TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
                    sizes[i] + R"(, "sha256": ")" + std::string(64, '0') + "\"}";
         return out + "]}";
     };
+    // A part of the text with the headers given.
+    auto part = [](std::string body, std::vector<std::pair<std::string, std::string>> headers) {
+        LoopbackHttpServer::Route r = route(206, std::move(body));
+        r.headers = std::move(headers);
+        return r;
+    };
+    auto whole = [](std::string body, std::string contentLength) {
+        LoopbackHttpServer::Route r = route(200, std::move(body));
+        r.headers = {{"Content-Length", std::move(contentLength)}};
+        return r;
+    };
     const std::string oneGiB = std::to_string(uint64_t{1} << 30);
     const std::string overChunk(3u << 20, 'x'); // over the download's 1 MiB chunk
+    const std::string twenty = std::to_string(kText.size());
     const Case cases[] = {
-        {"a size that wraps", claiming({"18446744073709551615"}), 200, kText, "over the limit"},
-        {"more than a pack may hold", claiming(std::vector<std::string>(9, oneGiB)), 200, kText, "bytes in all"},
-        {"a server that ignores ranges for a file over the chunk", indexOf({{"texts/d3.txt", overChunk}}), 200, overChunk,
+        {"a size that wraps", claiming({"18446744073709551615"}), route(200, kText), "over the limit"},
+        {"sizes whose sum wraps", claiming({"9223372036854775808", "9223372036854775808"}), route(200, kText), "over the limit"},
+        {"more than a pack may hold", claiming(std::vector<std::string>(9, oneGiB)), route(200, kText), "bytes in all"},
+        {"a negative size", claiming({"-20"}), route(200, kText), "expected \"path\", \"size\""},
+        {"a size with a fraction", claiming({"20.5"}), route(200, kText), "expected \"path\", \"size\""},
+        {"a server that ignores ranges for a file over the chunk", indexOf({{"texts/d3.txt", overChunk}}), route(200, overChunk),
          "ignored the range"},
-        {"no index", "", 200, kText, "pack-index.json"},
-        {"index that leaves the pack", indexOf({{"../d3.txt", kText}}), 200, kText, "leaves the pack"},
-        {"changed file", good, 200, "A text of the rooM.\n", "checksum mismatch"},
-        {"longer file", good, 200, kText + "more", "texts/d3.txt"},
-        {"missing file", good, 404, "", "texts/d3.txt"},
+        {"no index", "", route(200, kText), "pack-index.json"},
+        {"index that leaves the pack", indexOf({{"../d3.txt", kText}}), route(200, kText), "leaves the pack"},
+        {"changed file", good, route(200, "A text of the rooM.\n"), "checksum mismatch"},
+        {"longer file", good, route(200, kText + "more"), "texts/d3.txt"},
+        {"missing file", good, route(404, ""), "texts/d3.txt"},
+        {"a whole file shorter than its index", good, route(200, kText.substr(0, 10)), "sent the whole file as 10 bytes, the index says 20"},
+        {"a Content-Length over the range", good, whole(kText, oneGiB), "body longer than 21 bytes"},
+        {"a Content-Length over the bytes sent", good, whole(kText, "30"), "texts/d3.txt"},
+        {"a Content-Length under the bytes sent", good, whole(kText, "10"), "sent the whole file as 10 bytes"},
+        {"a part of another range", good, part(kText.substr(1), {{"Content-Range", "bytes 1-19/20"}}),
+         "answered the range 0-19 with bytes 1-19"},
+        {"a part shorter than its Content-Range", good, part(kText.substr(0, 10), {{"Content-Range", "bytes 0-19/20"}}),
+         "with bytes 0-19 in 10 bytes"},
+        {"a part of a file of another size", good, part(kText, {{"Content-Range", "bytes 0-19/40"}}),
+         "the server says the file has 40 bytes, the index 20"},
+        {"a part that overflows", good, part(kText, {{"Content-Range", "bytes 0-18446744073709551616/*"}}),
+         "without a usable Content-Range"},
+        {"a part without a Content-Range", good, part(kText, {}), "without a usable Content-Range"},
+        {"no file in the answer", good, route(204, ""), "HTTP 204 to the range 0-19"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackHttpServer one;
         if (!c.index.empty()) one.route("/packs/p/pack-index.json", route(200, c.index));
-        one.route("/packs/p/texts/d3.txt", route(c.fileStatus, c.fileBody));
+        one.route("/packs/p/texts/d3.txt", c.file);
         fs::remove_all(tmp / "data");
         engine::PackFolders f = folders();
         f.packServer = one.url("/packs");
@@ -204,5 +232,9 @@ TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
         EXPECT_NE(op.error().find(c.error), std::string::npos) << op.error();
         EXPECT_FALSE(fs::exists(tmp / "data/packs/p/.pack-complete"));
         EXPECT_FALSE(fs::exists(tmp / "data/packs/p/texts/d3.txt"));
+        if (c.index.find(std::string(64, '0')) != std::string::npos) {
+            for (const auto& r : one.received())
+                EXPECT_EQ(r.path, "/packs/p/pack-index.json") << "a refused index fetches nothing";
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <strings.h>
 
 namespace test_support {
 
@@ -20,19 +21,28 @@ const char* reason(int status) {
     case 200: return "OK";
     case 206: return "Partial Content";
     case 302: return "Found";
+    case 416: return "Range Not Satisfiable";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
     }
 }
 
-void sendAll(int fd, const std::string& data) {
+// False once the peer has gone.
+bool sendAll(int fd, const char* data, size_t size) {
     size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+    while (sent < size) {
+        const ssize_t n = ::send(fd, data + sent, size - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
         sent += static_cast<size_t>(n);
     }
+    return true;
+}
+
+bool sendAll(int fd, const std::string& data) { return sendAll(fd, data.data(), data.size()); }
+
+bool hasHeader(const std::vector<std::pair<std::string, std::string>>& headers, const std::string& name) {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return strcasecmp(h.first.c_str(), name.c_str()) == 0; });
 }
 
 } // namespace
@@ -158,8 +168,16 @@ void LoopbackHttpServer::serve(int fd) {
             known = true;
         }
     }
-    if (!known) route = Route{404, {}, "no such route", {}, {}};
+    if (!known) {
+        route = Route{};
+        route.status = 404;
+        route.body = "no such route";
+    }
     if (route.delay.count() > 0 && !waitOrStop(route.delay)) return;
+    if (route.generated > 0) {
+        serveGenerated(fd, route, request);
+        return;
+    }
     int status = route.redirectTo.empty() ? route.status : 302;
     unsigned long first = 0, last = 0;
     if (route.ranges && status == 200 && std::sscanf(request.range.c_str(), "bytes=%lu-%lu", &first, &last) == 2 &&
@@ -173,9 +191,41 @@ void LoopbackHttpServer::serve(int fd) {
     std::string response = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\n";
     if (!route.redirectTo.empty()) response += "Location: " + route.redirectTo + "\r\n";
     for (const auto& [name, value] : route.headers) response += name + ": " + value + "\r\n";
-    response += "Content-Length: " + std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!route.closeDelimited && !hasHeader(route.headers, "Content-Length"))
+        response += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+    response += "Connection: close\r\n\r\n";
     response += route.body;
     sendAll(fd, response);
+}
+
+void LoopbackHttpServer::serveGenerated(int fd, const Route& route, const Received& request) {
+    const uint64_t claimed = route.claimedSize ? route.claimedSize : route.generated;
+    unsigned long long first = 0, last = 0;
+    uint64_t from = 0, to = route.generated; // the bytes sent, [from, to)
+    std::string head;
+    if (route.ranges && std::sscanf(request.range.c_str(), "bytes=%llu-%llu", &first, &last) == 2 && first <= last) {
+        if (first >= route.generated) {
+            sendAll(fd, "HTTP/1.1 416 " + std::string(reason(416)) + "\r\nContent-Range: bytes */" + std::to_string(claimed) +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
+        from = first;
+        to = last >= route.generated ? route.generated : last + 1;
+        head = "HTTP/1.1 206 " + std::string(reason(206)) + "\r\nContent-Range: bytes " + std::to_string(from) + "-" +
+               std::to_string(to - 1) + "/" + std::to_string(claimed) + "\r\nContent-Length: " + std::to_string(to - from) + "\r\n";
+    } else {
+        head = "HTTP/1.1 200 OK\r\n";
+        if (!route.closeDelimited) head += "Content-Length: " + std::to_string(claimed) + "\r\n";
+    }
+    for (const auto& [name, value] : route.headers) head += name + ": " + value + "\r\n";
+    if (!sendAll(fd, head + "Connection: close\r\n\r\n")) return;
+    std::vector<char> block(64 * 1024);
+    for (uint64_t at = from; at < to && !stopping_;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size(), to - at));
+        for (size_t k = 0; k < n; ++k) block[k] = generatedByte(at + k);
+        if (!sendAll(fd, block.data(), n)) return;
+        at += n;
+    }
 }
 
 } // namespace test_support

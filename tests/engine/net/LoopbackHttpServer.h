@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,6 +26,16 @@ public:
         std::chrono::milliseconds delay{0}; // before the response is sent
         std::string redirectTo;             // a path: answered with 302 and Location
         bool ranges = false;                // "Range: bytes=a-b" is answered 206 with that part
+        // Without a body: this many bytes made while they are sent (byte i is
+        // generatedByte(i)), never held whole. A range that starts past them
+        // is answered 416.
+        uint64_t generated = 0;
+        // The size the server says the file has (0: what it holds): the total
+        // of each part's Content-Range, the Content-Length of the whole body
+        // (which then ends short of it).
+        uint64_t claimedSize = 0;
+        bool closeDelimited = false; // no Content-Length: the body ends with the connection
+        // A Content-Length among `headers` replaces the one of the body.
     };
     struct Received {
         std::string method;
@@ -32,6 +43,11 @@ public:
         std::string body;
         std::string range; // the Range header's value, empty without one
     };
+
+    static char generatedByte(uint64_t i) {
+        const uint64_t x = (i ^ (i >> 17)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<char>(x >> 56);
+    }
 
     explicit LoopbackHttpServer(std::chrono::seconds lifetime = std::chrono::seconds(30));
     ~LoopbackHttpServer();
@@ -50,6 +66,7 @@ private:
     void serve(int fd);
     bool readRequest(int fd, Received& out);
     bool waitOrStop(std::chrono::milliseconds delay);
+    void serveGenerated(int fd, const Route& route, const Received& request);
 
     int listenFd_ = -1;
     int port_ = 0;
