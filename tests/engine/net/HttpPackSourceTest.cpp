@@ -209,6 +209,8 @@ TEST_F(HttpPackSourceTest, AServerThatDoesNotServeTheIndexedBytesServesNoPack) {
         {"a Content-Length under the bytes sent", good, whole(kText, "10"), "sent the whole file as 10 bytes"},
         {"a part of another range", good, part(kText.substr(1), {{"Content-Range", "bytes 1-19/20"}}),
          "answered the range 0-19 with bytes 1-19"},
+        {"a part of more than the range", good, part(kText, {{"Content-Range", "bytes 0-29/30"}}),
+         "answered the range 0-19 with bytes 0-29 in 20 bytes"},
         {"a part shorter than its Content-Range", good, part(kText.substr(0, 10), {{"Content-Range", "bytes 0-19/20"}}),
          "with bytes 0-19 in 10 bytes"},
         {"a part of a file of another size", good, part(kText, {{"Content-Range", "bytes 0-19/40"}}),
