@@ -1,6 +1,7 @@
 // Level packs from an http pack server: the index comes first, each file is
 // fetched and checked against it, and only a whole, matching pack gets its
-// completion marker; a server without an index or with a changed file
+// completion marker; a server without an index or with a changed file, or
+// whose parts, lengths or sizes disagree with what was asked and indexed,
 // serves no pack.
 
 #include "LoopbackHttpServer.h"
