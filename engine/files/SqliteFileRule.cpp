@@ -22,16 +22,6 @@ namespace {
 
 constexpr const char* kAsideCompanions[] = {"-wal", "-shm", "-journal"};
 
-// Messages go into single log lines.
-std::string singleLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    constexpr std::size_t kMax = 300;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
-}
-
 std::string asideStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -102,9 +92,18 @@ SqliteFileRule::Kind SqliteFileRule::kindOf(int rc) {
     }
 }
 
+std::string SqliteFileRule::oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    constexpr std::size_t kMax = 300;
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
 SqliteFileRule::Step SqliteFileRule::failure(sqlite3* db, int rc, const std::string& what) {
     if (rc == SQLITE_OK) rc = SQLITE_ERROR;
-    return {rc, what + (db ? singleLine(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc)))};
+    return {rc, what + (db ? oneLine(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc)))};
 }
 
 SqliteFileRule::Step SqliteFileRule::corruption(std::string text) { return {SQLITE_CORRUPT, std::move(text)}; }
@@ -127,7 +126,7 @@ SqliteFileRule::Step SqliteFileRule::checkPages(sqlite3* db, bool quick) {
     sqlite3_finalize(st);
     if (!step.ok()) return step;
     if (!problems.empty())
-        return corruption((quick ? "failed quick check: " : "failed integrity check: ") + singleLine(problems));
+        return corruption((quick ? "failed quick check: " : "failed integrity check: ") + oneLine(problems));
     return {};
 }
 

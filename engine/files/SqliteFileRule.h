@@ -51,6 +51,8 @@ public:
         bool ok() const { return rc == 0; }
         Kind kind() const { return kindOf(rc); }
     };
+    // Text fit for one log line: line breaks become spaces, at most 300 characters.
+    static std::string oneLine(std::string text);
     // `what` followed by the connection's error message (or the code's text).
     static Step failure(sqlite3* db, int rc, const std::string& what = {});
     // A check of the store's own found the file bad.

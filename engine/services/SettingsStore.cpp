@@ -49,19 +49,7 @@ constexpr const char* kCreateSchema =
     "     OR (kind = 'string' AND typeof(value) = 'text'))"
     ") WITHOUT ROWID";
 
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    constexpr std::size_t kMax = 300;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
-}
-
-std::string dbError(sqlite3* db, int rc) {
-    if (db) return oneLine(sqlite3_errmsg(db));
-    return sqlite3_errstr(rc);
-}
+std::string dbError(sqlite3* db, int rc) { return SqliteFileRule::failure(db, rc).text; }
 
 // Runs a constant statement (never built from data) and drops its rows.
 int execConst(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -284,7 +272,7 @@ Step readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>
         if (kind == "int" && storage == SQLITE_INTEGER) {
             sqlite3_int64 v = sqlite3_column_int64(s.st, 2);
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-                return corruption("key '" + oneLine(key) + "' holds an int out of range");
+                return corruption("key '" + SqliteFileRule::oneLine(key) + "' holds an int out of range");
             }
             loaded[key] = static_cast<std::int32_t>(v);
         } else if (kind == "float" && storage == SQLITE_FLOAT) {
@@ -295,7 +283,7 @@ Step readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>
             const char* t = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 2));
             loaded[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 2)));
         } else {
-            return corruption("key '" + oneLine(key) + "' has a value that does not match its kind '" +
+            return corruption("key '" + SqliteFileRule::oneLine(key) + "' has a value that does not match its kind '" +
                               std::string(kind) + "'");
         }
     }
@@ -363,7 +351,11 @@ SettingsStore::Attached SettingsStore::attach(ValueMap& loaded) {
 
     bool readOnly = false;
     const SqliteFileRule rule(path_, busyTimeout_);
-    const SqliteFileRule::Result r = rule.open([&] { return tryOpen(path_, Access::ReadWrite, loaded, readOnly); });
+    const SqliteFileRule::Result r = rule.open([&] {
+        Step step;
+        step.rc = tryOpen(path_, Access::ReadWrite, loaded, readOnly, step.text);
+        return step;
+    });
     switch (r.outcome) {
     case SqliteFileRule::Outcome::Opened:
         opened_ = Opened::Loaded;
@@ -442,23 +434,25 @@ bool SettingsStore::openReadOnly(ValueMap& loaded) {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return false;
     bool readOnly = false;
-    if (tryOpen(path_, Access::ReadOnly, loaded, readOnly).ok()) return true;
+    std::string why;
+    if (tryOpen(path_, Access::ReadOnly, loaded, readOnly, why) == SQLITE_OK) return true;
     // A WAL-mode file opens read-only only when its -shm can be made. In a
     // folder nobody can write, with no -wal in it, nothing is pending outside
     // the file and nothing can change it, so it is read as it is.
     if (std::filesystem::exists(path_.string() + "-wal", ec) || ::access(path_.parent_path().c_str(), W_OK) == 0)
         return false;
-    return tryOpen(path_, Access::Immutable, loaded, readOnly).ok();
+    return tryOpen(path_, Access::Immutable, loaded, readOnly, why) == SQLITE_OK;
 }
 
-SqliteFileRule::Step SettingsStore::tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded,
-                                            bool& readOnly) {
+int SettingsStore::tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, bool& readOnly,
+                           std::string& reason) {
     sqlite3* db = nullptr;
     readOnly = false;
     auto fail = [&](Step p) {
         loaded.clear();
         sqlite3_close_v2(db);
-        return p;
+        reason = std::move(p.text);
+        return p.rc;
     };
 
     const bool writable = access == Access::ReadWrite;
@@ -480,8 +474,9 @@ SqliteFileRule::Step SettingsStore::tryOpen(const std::filesystem::path& file, A
     if (!writable || sqlite3_db_readonly(db, "main") == 1) {
         sqlite3_close_v2(db);
         readOnly = true;
-        if (writable) return {SQLITE_READONLY, "the file is read-only"};
-        return {};
+        if (!writable) return SQLITE_OK;
+        reason = "the file is read-only";
+        return SQLITE_READONLY;
     }
 
     // Constant pragmas; see the note on durability at the top of this file.
@@ -506,13 +501,13 @@ SqliteFileRule::Step SettingsStore::tryOpen(const std::filesystem::path& file, A
     }
 
     db_ = db;
-    std::string reason;
-    if (!prepareStatements(reason)) {
+    std::string why;
+    if (!prepareStatements(why)) {
         closeDb();
         db = nullptr;
-        return fail({SQLITE_ERROR, std::move(reason)});
+        return fail({SQLITE_ERROR, std::move(why)});
     }
-    return {};
+    return SQLITE_OK;
 }
 
 bool SettingsStore::prepareStatements(std::string& reason) {

@@ -5,20 +5,16 @@
 // since the last successful save. A crash at any moment leaves the file holding
 // exactly the last completed save.
 //
-// Opening follows the file rule of engine/files/SqliteFileRule.h: only a
-// store that is corrupt (SQLite says so, its integrity check fails or its
-// schema is not ours) is moved aside (settings.sqlite.corrupt-<UTC time>, a
-// name never taken before) with an error log line, and play goes on with an
-// empty store. A store that cannot be opened now (no free descriptor, full
-// disk, read-only folder, lock held too long) is kept as it is: its values are
-// read read-only where that works, the store runs in memory with a log line,
-// and the next save (or open) opens it again, with the changes not saved yet
-// laid over the file's values. Processes that open one folder at once wait for
-// each other's lock.
+// The file is opened under the rule of engine/files/SqliteFileRule.h: only a
+// corrupt store (SQLite says so, its integrity check fails or its schema is
+// not ours) is moved aside (settings.sqlite.corrupt-<UTC time>) with an error
+// log line, and play goes on with an empty store. A store that cannot be
+// opened now (no free descriptor, full disk, read-only folder, lock held too
+// long) is kept as it is: its values are read read-only where that works, the
+// store runs in memory with a log line, and the next save opens the file
+// again, laying the changes not saved yet over the file's values.
 //
 // Main thread only: the class is not thread-safe.
-
-#include "engine/files/SqliteFileRule.h"
 
 #include <chrono>
 #include <cstdint>
@@ -131,9 +127,11 @@ private:
     Attached attach(ValueMap& loaded);
     // save()'s open after a failed one; true when the file is open for saves.
     bool reattach();
-    // ReadWrite creates the file and sets db_; the others only read, and
-    // `readOnly` says the values were read from a file that cannot be written.
-    SqliteFileRule::Step tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, bool& readOnly);
+    // One attempt: SQLITE_OK, or SQLite's result code and `reason`. ReadWrite
+    // creates the file and sets db_; the others only read. `readOnly`: the
+    // values were read from a file that cannot be written.
+    int tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, bool& readOnly,
+                std::string& reason);
     bool openReadOnly(ValueMap& loaded);
     // Logs `message`; the store runs in memory, `reason` is the short cause saves report.
     void inMemory(Opened why, const std::string& reason, const std::string& message);

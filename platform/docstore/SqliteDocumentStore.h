@@ -4,12 +4,10 @@
 // results are posted to the main thread. Ordered queries put documents
 // without the order field after the others.
 //
-// The file is opened under the file rule of engine/files/SqliteFileRule.h:
-// only a file that proved corrupt is set aside ("<file>.corrupt-<UTC time>",
-// never over an earlier copy, with its -wal and -shm) with a log line, and a
-// new one is started. A file that cannot be opened now (full disk, I/O error,
-// permissions, a lock held past the busy timeout) is kept as it is: calls
-// answer Unavailable, and each call opens it again until that works.
+// The file is opened under the rule of engine/files/SqliteFileRule.h: only a
+// corrupt file is set aside (with a log line, and a new one is started);
+// anything else keeps it as it is. While it is not open, every call first
+// opens it again and answers Unavailable when that fails.
 
 #include "platform/docstore/DocumentStore.h"
 
