@@ -1,5 +1,6 @@
 #include "engine/services/SettingsStore.h"
 
+#include "engine/files/SqliteFileRule.h"
 #include "engine/log/Log.h"
 
 #include <sqlite3.h>
@@ -48,19 +49,7 @@ constexpr const char* kCreateSchema =
     "     OR (kind = 'string' AND typeof(value) = 'text'))"
     ") WITHOUT ROWID";
 
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    constexpr std::size_t kMax = 300;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
-}
-
-std::string dbError(sqlite3* db, int rc) {
-    if (db) return oneLine(sqlite3_errmsg(db));
-    return sqlite3_errstr(rc);
-}
+std::string dbError(sqlite3* db, int rc) { return SqliteFileRule::failure(db, rc).text; }
 
 // Runs a constant statement (never built from data) and drops its rows.
 int execConst(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -72,39 +61,6 @@ int stepAll(sqlite3_stmt* st) {
     }
     return rc;
 }
-
-std::string utcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
-bool pathExists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
-}
-
-// False for a non-empty regular file whose first 16 bytes are not SQLite's
-// magic string. Missing, empty or special files are left to SQLite.
-bool headerLooksLikeSqlite(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return true;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size == 0) return true;
-    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    char header[16] = {};
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return true; // SQLite will say why it cannot open it
-    const std::size_t got = std::fread(header, 1, sizeof header, f);
-    std::fclose(f);
-    return got == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
-}
-
-const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 
 bool sameValue(const SettingsValue& a, const SettingsValue& b) {
     if (a.index() != b.index()) return false;
@@ -219,54 +175,35 @@ std::optional<SettingsValue> SettingsStore::entry(std::string_view key) const {
 
 namespace {
 
-// One step of opening: SQLITE_OK, or a code and what went wrong. Only
-// SQLITE_CORRUPT and SQLITE_NOTADB say that the file itself is bad.
-struct Problem {
-    int rc = SQLITE_OK;
-    std::string text;
-    explicit operator bool() const { return rc != SQLITE_OK; }
-};
+// One step of opening; only a corruption makes the file rule set the file aside.
+using Step = SqliteFileRule::Step;
 
-Problem sqlProblem(sqlite3* db, int rc, const std::string& what = {}) { return {rc, what + dbError(db, rc)}; }
-Problem corruption(std::string text) { return {SQLITE_CORRUPT, std::move(text)}; }
+Step sqlProblem(sqlite3* db, int rc, const std::string& what = {}) { return SqliteFileRule::failure(db, rc, what); }
+Step corruption(std::string text) { return SqliteFileRule::corruption(std::move(text)); }
 
 // Runs body between `begin` and COMMIT, rolling back when either fails.
 template <typename Body>
-Problem inTransaction(sqlite3* db, const char* begin, Body&& body) {
+Step inTransaction(sqlite3* db, const char* begin, Body&& body) {
     int rc = execConst(db, begin);
     if (rc != SQLITE_OK) return sqlProblem(db, rc);
-    Problem p = body();
-    if (!p) {
+    Step p = body();
+    if (p.ok()) {
         rc = execConst(db, "COMMIT");
         if (rc != SQLITE_OK) p = sqlProblem(db, rc);
     }
-    if (p && !sqlite3_get_autocommit(db)) execConst(db, "ROLLBACK");
+    if (!p.ok() && !sqlite3_get_autocommit(db)) execConst(db, "ROLLBACK");
     return p;
 }
 
 // Checks the file and reads its values, inside a transaction so that the
 // integrity, the version, the schema and the rows are one snapshot. `fresh`:
 // a new, empty database (no table, version 0).
-Problem readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>& loaded, bool& fresh) {
+Step readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>& loaded, bool& fresh) {
     loaded.clear();
     int rc;
     // Integrity first: on a file that is no database at all this is where
     // SQLite first reads it and says so.
-    {
-        Stmt s;
-        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s.st, nullptr);
-        if (rc != SQLITE_OK) return sqlProblem(db, rc);
-        std::string problems;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
-            const char* line = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0));
-            std::string text = line ? line : "";
-            if (text == "ok") continue;
-            if (!problems.empty()) problems += "; ";
-            problems += text;
-        }
-        if (rc != SQLITE_DONE) return sqlProblem(db, rc);
-        if (!problems.empty()) return corruption("failed integrity check: " + oneLine(problems));
-    }
+    if (Step p = SqliteFileRule::checkPages(db, false); !p.ok()) return p;
 
     // Schema: either a new, empty database or exactly our table.
     int version = 0;
@@ -335,7 +272,7 @@ Problem readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less
         if (kind == "int" && storage == SQLITE_INTEGER) {
             sqlite3_int64 v = sqlite3_column_int64(s.st, 2);
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-                return corruption("key '" + oneLine(key) + "' holds an int out of range");
+                return corruption("key '" + SqliteFileRule::oneLine(key) + "' holds an int out of range");
             }
             loaded[key] = static_cast<std::int32_t>(v);
         } else if (kind == "float" && storage == SQLITE_FLOAT) {
@@ -346,7 +283,7 @@ Problem readContents(sqlite3* db, std::map<std::string, SettingsValue, std::less
             const char* t = reinterpret_cast<const char*>(sqlite3_column_blob(s.st, 2));
             loaded[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s.st, 2)));
         } else {
-            return corruption("key '" + oneLine(key) + "' has a value that does not match its kind '" +
+            return corruption("key '" + SqliteFileRule::oneLine(key) + "' has a value that does not match its kind '" +
                               std::string(kind) + "'");
         }
     }
@@ -373,10 +310,10 @@ std::string immutableUri(const std::filesystem::path& file) {
 
 // Creates the table, unless another process did since `fresh` was decided:
 // then its values are read instead.
-Problem createIfStillFresh(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>& loaded) {
-    return inTransaction(db, "BEGIN IMMEDIATE", [&]() -> Problem {
+Step createIfStillFresh(sqlite3* db, std::map<std::string, SettingsValue, std::less<>>& loaded) {
+    return inTransaction(db, "BEGIN IMMEDIATE", [&]() -> Step {
         bool fresh = false;
-        if (Problem p = readContents(db, loaded, fresh)) return p;
+        if (Step p = readContents(db, loaded, fresh); !p.ok()) return p;
         if (!fresh) return {};
         int rc = execConst(db, kCreateSchema);
         if (rc == SQLITE_OK) rc = execConst(db, "PRAGMA user_version=1");
@@ -394,114 +331,134 @@ bool SettingsStore::open(const std::filesystem::path& dataDir) {
     clearAll_ = false;
     openProblem_.clear();
     path_ = dataDir / kFileName;
-    const std::string file = path_.string();
+    ValueMap loaded;
+    const Attached attached = attach(loaded);
+    if (attached != Attached::Nothing) values_ = std::move(loaded);
+    return attached == Attached::Durable;
+}
 
+SettingsStore::Attached SettingsStore::attach(ValueMap& loaded) {
+    const std::string file = path_.string();
+    const std::filesystem::path dataDir = path_.parent_path();
+    retryOpen_ = true;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec || !std::filesystem::is_directory(dataDir, ec)) {
         const std::string reason = ec ? ec.message() : std::string("not a directory");
-        return inMemory(Opened::Unreadable, reason, "cannot use data folder " + dataDir.string() + " (" + reason + ")");
+        inMemory(Opened::Unreadable, reason, "cannot use data folder " + dataDir.string() + " (" + reason + ")");
+        return Attached::Nothing;
     }
 
-    ValueMap loaded;
-    std::string reason;
-    OpenResult result = openWritable(loaded, reason);
-    if (result == OpenResult::Ok) {
-        values_ = std::move(loaded);
+    bool readOnly = false;
+    const SqliteFileRule rule(path_, busyTimeout_);
+    const SqliteFileRule::Result r = rule.open([&] {
+        Step step;
+        step.rc = tryOpen(path_, Access::ReadWrite, loaded, readOnly, step.text);
+        return step;
+    });
+    switch (r.outcome) {
+    case SqliteFileRule::Outcome::Opened:
         opened_ = Opened::Loaded;
-        return true;
-    }
-    if (result == OpenResult::ReadOnly) {
-        values_ = std::move(loaded);
-        return inMemory(Opened::ReadOnly, reason, "settings store " + file + " cannot be written (" + reason +
-                                              "); its values are read");
-    }
-    if (result == OpenResult::Busy || result == OpenResult::Unavailable) {
-        // Nothing says the file is bad: it stays for the next start, and its
-        // values are read where a read-only open still works.
-        if (openReadOnly(loaded)) {
-            values_ = std::move(loaded);
-            return inMemory(Opened::ReadOnly, reason, "settings store " + file + " cannot be opened for writing now (" +
-                                                  reason + "); its values are read, the file is kept");
+        retryOpen_ = false;
+        return Attached::Durable;
+    case SqliteFileRule::Outcome::SetAside:
+    case SqliteFileRule::Outcome::SetAsideButFailed:
+        Log::error(kTag, "settings store " + file + " is unusable (" + r.corruption + "); moved it aside to " +
+                             r.aside.string() + " and starting with an empty store");
+        if (r.outcome == SqliteFileRule::Outcome::SetAside) {
+            opened_ = Opened::SetAside;
+            retryOpen_ = false;
+            return Attached::Durable;
         }
-        return inMemory(Opened::Unreadable, reason, "settings store " + file + " cannot be used now (" + reason +
-                                                "); the file is kept for the next start");
+        inMemory(Opened::SetAside, r.reason,
+                 "settings store " + file + " could not be created after moving the old one aside (" + r.reason + ")");
+        return Attached::Nothing;
+    case SqliteFileRule::Outcome::CorruptKept:
+        inMemory(Opened::Unreadable, "corrupt, and " + r.reason,
+                 "settings store " + file + " is unusable (" + r.corruption + ") and could not be moved aside (" +
+                     r.reason + ")");
+        return Attached::Nothing;
+    case SqliteFileRule::Outcome::Failed: break;
     }
-
-    if (!pathExists(path_)) {
-        return inMemory(Opened::Unreadable, reason, "settings store " + file + " cannot be created (" + reason + ")");
+    if (readOnly) {
+        inMemory(Opened::ReadOnly, r.reason, "settings store " + file + " cannot be written (" + r.reason +
+                                                 "); its values are read");
+        return Attached::ValuesOnly;
     }
-    std::filesystem::path aside;
-    std::string why;
-    if (!moveAside(path_, aside, why)) {
-        return inMemory(Opened::Unreadable, "corrupt, and " + why, "settings store " + file + " is unusable (" + reason +
-                                                ") and could not be moved aside (" + why + ")");
+    if (!std::filesystem::exists(path_, ec)) {
+        inMemory(Opened::Unreadable, r.reason, "settings store " + file + " cannot be created (" + r.reason + ")");
+        return Attached::Nothing;
     }
-    Log::error(kTag, "settings store " + file + " is unusable (" + reason + "); moved it aside to " +
-                         aside.string() + " and starting with an empty store");
-
-    result = openWritable(loaded, reason);
-    if (result == OpenResult::Ok) {
-        values_ = std::move(loaded);
-        opened_ = Opened::SetAside;
-        return true;
+    // Nothing says the file is bad: it stays, and its values are read where a
+    // read-only open still works.
+    if (openReadOnly(loaded)) {
+        inMemory(Opened::ReadOnly, r.reason, "settings store " + file + " cannot be opened for writing now (" +
+                                                 r.reason + "); its values are read, the file is kept");
+        return Attached::ValuesOnly;
     }
-    return inMemory(Opened::SetAside, reason, "settings store " + file +
-                                          " could not be created after moving the old one aside (" + reason + ")");
+    inMemory(Opened::Unreadable, r.reason, "settings store " + file + " cannot be used now (" + r.reason +
+                                               "); the file is kept and opened again at the next save");
+    return Attached::Nothing;
 }
 
-bool SettingsStore::inMemory(Opened why, const std::string& reason, const std::string& message) {
+bool SettingsStore::reattach() {
+    const Opened before = opened_;
+    ValueMap loaded;
+    if (attach(loaded) != Attached::Durable) {
+        opened_ = before;
+        return false;
+    }
+    Log::info(kTag, "settings store " + path_.string() + " is open for writing again");
+    // The file's values, with the changes that are not saved yet on top.
+    ValueMap mine = std::move(values_);
+    values_ = std::move(loaded);
+    if (clearAll_) values_.clear();
+    for (const std::string& key : dirty_) {
+        auto it = mine.find(key);
+        if (it != mine.end()) {
+            values_.insert_or_assign(key, std::move(it->second));
+        } else if (auto gone = values_.find(key); gone != values_.end()) {
+            values_.erase(gone);
+        }
+    }
+    return true;
+}
+
+void SettingsStore::inMemory(Opened why, const std::string& reason, const std::string& message) {
     opened_ = why;
     openProblem_ = "not opened for writing: " + reason;
     Log::error(kTag, message + "; settings are kept in memory only and saves are not durable");
-    return false;
-}
-
-SettingsStore::OpenResult SettingsStore::openWritable(ValueMap& loaded, std::string& reason) {
-    // SQLite gives up on a lock without waiting in a few cases (a journal mode
-    // change, a read that would have to become a write), so a busy open is
-    // tried again until the busy timeout has passed.
-    const auto deadline = std::chrono::steady_clock::now() + busyTimeout_;
-    for (;;) {
-        const OpenResult result = tryOpen(path_, Access::ReadWrite, loaded, reason);
-        if (result != OpenResult::Busy || std::chrono::steady_clock::now() >= deadline) return result;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 bool SettingsStore::openReadOnly(ValueMap& loaded) {
-    if (!pathExists(path_)) return false;
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return false;
+    bool readOnly = false;
     std::string why;
-    if (tryOpen(path_, Access::ReadOnly, loaded, why) == OpenResult::ReadOnly) return true;
+    if (tryOpen(path_, Access::ReadOnly, loaded, readOnly, why) == SQLITE_OK) return true;
     // A WAL-mode file opens read-only only when its -shm can be made. In a
     // folder nobody can write, with no -wal in it, nothing is pending outside
     // the file and nothing can change it, so it is read as it is.
-    if (pathExists(path_.string() + "-wal") || ::access(path_.parent_path().c_str(), W_OK) == 0) return false;
-    return tryOpen(path_, Access::Immutable, loaded, why) == OpenResult::ReadOnly;
+    if (std::filesystem::exists(path_.string() + "-wal", ec) || ::access(path_.parent_path().c_str(), W_OK) == 0)
+        return false;
+    return tryOpen(path_, Access::Immutable, loaded, readOnly, why) == SQLITE_OK;
 }
 
-SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded,
-                                                 std::string& reason) {
+int SettingsStore::tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, bool& readOnly,
+                           std::string& reason) {
     sqlite3* db = nullptr;
-    auto fail = [&](Problem p) {
-        reason = std::move(p.text);
+    readOnly = false;
+    auto fail = [&](Step p) {
         loaded.clear();
         sqlite3_close_v2(db);
-        switch (p.rc & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return OpenResult::Corrupt;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return OpenResult::Busy;
-        default: return OpenResult::Unavailable;
-        }
+        reason = std::move(p.text);
+        return p.rc;
     };
 
-    // A file that does not even start like a database is set aside before SQLite
-    // sees it: SQLite would otherwise treat a -journal or -wal beside it as its
-    // own and discard them, and they belong with the moved-aside file.
-    if (!headerLooksLikeSqlite(file)) return fail({SQLITE_NOTADB, "file is not a database"});
-
     const bool writable = access == Access::ReadWrite;
+    // The file rule has checked the header of a file opened for writing.
+    if (!writable && !SqliteFileRule::looksLikeSqlite(file)) return fail({SQLITE_NOTADB, "file is not a database"});
+
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const bool immutable = access == Access::Immutable;
     const std::string name = immutable ? immutableUri(file) : file.string();
@@ -512,12 +469,14 @@ SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& fi
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
     bool fresh = false;
-    if (Problem p = inTransaction(db, "BEGIN", [&] { return readContents(db, loaded, fresh); })) return fail(p);
+    if (Step p = inTransaction(db, "BEGIN", [&] { return readContents(db, loaded, fresh); }); !p.ok()) return fail(p);
 
     if (!writable || sqlite3_db_readonly(db, "main") == 1) {
-        if (writable) reason = "the file is read-only";
         sqlite3_close_v2(db);
-        return OpenResult::ReadOnly;
+        readOnly = true;
+        if (!writable) return SQLITE_OK;
+        reason = "the file is read-only";
+        return SQLITE_READONLY;
     }
 
     // Constant pragmas; see the note on durability at the top of this file.
@@ -538,17 +497,17 @@ SettingsStore::OpenResult SettingsStore::tryOpen(const std::filesystem::path& fi
     // Another process may have created the table since the read: decided
     // again under the write lock.
     if (fresh) {
-        if (Problem p = createIfStillFresh(db, loaded)) return fail(p);
+        if (Step p = createIfStillFresh(db, loaded); !p.ok()) return fail(p);
     }
 
     db_ = db;
-    if (!prepareStatements(reason)) {
-        std::string text = reason;
+    std::string why;
+    if (!prepareStatements(why)) {
         closeDb();
         db = nullptr;
-        return fail({SQLITE_ERROR, std::move(text)});
+        return fail({SQLITE_ERROR, std::move(why)});
     }
-    return OpenResult::Ok;
+    return SQLITE_OK;
 }
 
 bool SettingsStore::prepareStatements(std::string& reason) {
@@ -575,37 +534,10 @@ bool SettingsStore::prepareStatements(std::string& reason) {
     return true;
 }
 
-bool SettingsStore::moveAside(const std::filesystem::path& file, std::filesystem::path& aside, std::string& reason) {
-    const std::string base = file.string() + ".corrupt-" + utcStamp();
-    std::string target = base;
-    for (int n = 1; pathExists(target) || pathExists(target + "-wal") || pathExists(target + "-journal"); ++n) {
-        target = base + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    std::filesystem::rename(file, target, ec);
-    if (ec) {
-        reason = ec.message();
-        return false;
-    }
-    // A -wal or -journal left next to a new, empty file would be replayed into
-    // it, so each one goes along or, failing that, away.
-    for (const char* suffix : kCompanions) {
-        const std::filesystem::path from = file.string() + suffix;
-        if (!pathExists(from)) continue;
-        std::filesystem::rename(from, target + suffix, ec);
-        if (!ec) continue;
-        std::error_code ec2;
-        std::filesystem::remove(from, ec2);
-        if (ec2) {
-            reason = "cannot move or remove " + from.string() + ": " + ec2.message();
-            return false;
-        }
-    }
-    aside = target;
-    return true;
+void SettingsStore::close() {
+    closeDb();
+    retryOpen_ = false;
 }
-
-void SettingsStore::close() { closeDb(); }
 
 void SettingsStore::closeDb() {
     for (sqlite3_stmt** st : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
@@ -623,6 +555,7 @@ void SettingsStore::closeDb() {
 bool SettingsStore::save() {
     if (!hasPendingChanges()) return true;
     std::string reason;
+    if (!db_ && retryOpen_) reattach();
     if (!db_) {
         reason = path_.empty() ? std::string("the store was not opened") : openProblem_;
         Log::error(kTag, "settings store " + (path_.empty() ? std::string("(not opened)") : path_.string()) +

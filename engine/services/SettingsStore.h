@@ -5,13 +5,14 @@
 // since the last successful save. A crash at any moment leaves the file holding
 // exactly the last completed save.
 //
-// Only a store that is corrupt (SQLite says so, its integrity check fails or
-// its schema is not ours) is moved aside (settings.sqlite.corrupt-<UTC time>)
-// with an error log line, and play goes on with an empty store. A store that
-// cannot be opened now (no free descriptor, full disk, read-only folder, lock
-// held too long) is kept as it is: its values are read read-only where that
-// works, the store runs in memory with a log line, and the next open retries.
-// Processes that open one folder at once wait for each other's lock.
+// The file is opened under the rule of engine/files/SqliteFileRule.h: only a
+// corrupt store (SQLite says so, its integrity check fails or its schema is
+// not ours) is moved aside (settings.sqlite.corrupt-<UTC time>) with an error
+// log line, and play goes on with an empty store. A store that cannot be
+// opened now (no free descriptor, full disk, read-only folder, lock held too
+// long) is kept as it is: its values are read read-only where that works, the
+// store runs in memory with a log line, and the next save opens the file
+// again, laying the changes not saved yet over the file's values.
 //
 // Main thread only: the class is not thread-safe.
 
@@ -98,8 +99,10 @@ public:
     std::size_t size() const { return values_.size(); }
 
     // Writes the changes since the last successful save in one transaction.
-    // Returns false (and logs) when they could not be written; the values in
-    // memory and the pending changes are then kept, so a later save retries.
+    // A store whose open failed for a cause that may pass opens its file
+    // first. Returns false (and logs) when they could not be written; the
+    // values in memory and the pending changes are then kept, so a later save
+    // retries.
     // Nothing pending is a successful save, in memory too.
     bool save();
     // True when there are changes that no save has written yet.
@@ -113,21 +116,26 @@ public:
     const std::string& lastSaveError() const { return lastSaveError_; }
 
 private:
-    // Busy: another connection held a lock longer than SQLite waits for it.
-    enum class OpenResult { Ok, ReadOnly, Corrupt, Busy, Unavailable };
     // Immutable reads a file that nothing can write now (no -wal beside it,
     // in a folder nobody can write).
     enum class Access { ReadWrite, ReadOnly, Immutable };
+    // What attach() got: the file open for saves, its values only, or nothing.
+    enum class Attached { Durable, ValuesOnly, Nothing };
     using ValueMap = std::map<std::string, SettingsValue, std::less<>>;
 
-    // ReadWrite creates the file; success of the others is ReadOnly.
-    OpenResult tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, std::string& reason);
-    OpenResult openWritable(ValueMap& loaded, std::string& reason);
+    // Opens path_ under the file rule, loading the file's values into `loaded`.
+    Attached attach(ValueMap& loaded);
+    // save()'s open after a failed one; true when the file is open for saves.
+    bool reattach();
+    // One attempt: SQLITE_OK, or SQLite's result code and `reason`. ReadWrite
+    // creates the file and sets db_; the others only read. `readOnly`: the
+    // values were read from a file that cannot be written.
+    int tryOpen(const std::filesystem::path& file, Access access, ValueMap& loaded, bool& readOnly,
+                std::string& reason);
     bool openReadOnly(ValueMap& loaded);
-    // Logs `message` and runs in memory; `reason` is the short cause saves report.
-    bool inMemory(Opened why, const std::string& reason, const std::string& message);
+    // Logs `message`; the store runs in memory, `reason` is the short cause saves report.
+    void inMemory(Opened why, const std::string& reason, const std::string& message);
     bool prepareStatements(std::string& reason);
-    bool moveAside(const std::filesystem::path& file, std::filesystem::path& aside, std::string& reason);
     void closeDb();
     bool writeChanges(std::string& reason);
     void markDirty(std::string_view key);
@@ -139,6 +147,7 @@ private:
     std::filesystem::path path_;
     Opened opened_ = Opened::Nothing;
     std::string openProblem_; // why saves are not durable, when they are not
+    bool retryOpen_ = false;  // the last open failed for a cause that may pass
     int failedSaves_ = 0;
     int savesWritten_ = 0;
     std::string lastSaveError_;

@@ -1,5 +1,6 @@
 #include "platform/docstore/SqliteDocumentStore.h"
 
+#include "engine/files/SqliteFileRule.h"
 #include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/docstore/DocumentCodec.h"
@@ -91,6 +92,38 @@ void bindValue(Statement& st, int tagIndex, const FieldValue& value, StoreTime n
 std::string tagPath(const std::string& field) { return "$.\"" + field + "\"[0]"; }
 std::string valuePath(const std::string& field) { return "$.\"" + field + "\"[1]"; }
 
+// Opens a connection to `name` and readies it for the store: the pages pass
+// a quick check, the file is in WAL mode, the table is there and reads.
+engine::SqliteFileRule::Step openConnection(const std::string& name, std::chrono::milliseconds busyTimeout,
+                                            sqlite3*& db) {
+    using Rule = engine::SqliteFileRule;
+    db = nullptr;
+    sqlite3* handle = nullptr;
+    Rule::Step step;
+    int rc = sqlite3_open_v2(name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) step = Rule::failure(handle, rc);
+    if (step.ok()) {
+        sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
+        step = Rule::checkPages(handle, true);
+    }
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+        if (!step.ok()) break;
+        rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) step = Rule::failure(handle, rc);
+    }
+    if (step.ok()) {
+        Statement probe(handle, "SELECT seq, path, collection, id, owner, fields FROM documents LIMIT 1");
+        rc = probe.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) step = Rule::failure(handle, rc);
+    }
+    if (!step.ok()) {
+        sqlite3_close_v2(handle);
+        return step;
+    }
+    db = handle;
+    return step;
+}
+
 template <class R> void deliver(std::function<void(R)>& done, R result) {
     if (!done) return;
     postToMainThread([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
@@ -98,27 +131,9 @@ template <class R> void deliver(std::function<void(R)>& done, R result) {
 
 } // namespace
 
-SqliteDocumentStore::SqliteDocumentStore(std::filesystem::path file, std::string ownerId, Clock clock)
-    : file_(std::move(file)), owner_(std::move(ownerId)), clock_(std::move(clock)) {
-    if (openFile()) return;
-    if (file_.empty()) return;
-    // A file that is there but is no usable store is set aside and a new one started.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file_, ec)) return;
-    std::filesystem::path aside = file_;
-    aside += ".corrupt";
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
-        engine::Log::error(kTag, "the document store " + file_.string() + " cannot be set aside: " + ec.message());
-        return;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file_;
-        side += suffix;
-        std::filesystem::remove(side, ec);
-    }
-    engine::Log::error(kTag, "the document store " + file_.string() + " was unreadable and is kept as " +
-                                 aside.filename().string() + "; a new one is started");
+SqliteDocumentStore::SqliteDocumentStore(std::filesystem::path file, std::string ownerId, Clock clock,
+                                         std::chrono::milliseconds busyTimeout)
+    : file_(std::move(file)), owner_(std::move(ownerId)), clock_(std::move(clock)), busyTimeout_(busyTimeout) {
     openFile();
 }
 
@@ -139,34 +154,46 @@ sqlite3_stmt* SqliteDocumentStore::kept(const char* sql) {
     return statement;
 }
 
+bool SqliteDocumentStore::ready() { return db_ || openFile(); }
+
 bool SqliteDocumentStore::openFile() {
-    const std::string name = file_.empty() ? std::string(":memory:") : file_.string();
-    if (!file_.empty() && file_.has_parent_path()) {
+    sqlite3* db = nullptr;
+    if (file_.empty()) {
+        const engine::SqliteFileRule::Step step = openConnection(":memory:", busyTimeout_, db);
+        if (!step.ok()) engine::Log::error(kTag, "the document store in memory cannot be opened: " + step.text);
+        db_ = db;
+        return db_ != nullptr;
+    }
+    const std::string name = file_.string();
+    if (file_.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
     }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    bool ok = rc == SQLITE_OK;
-    if (ok) {
-        sqlite3_busy_timeout(db, 5000);
-        ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) ==
-                 SQLITE_OK &&
-             sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const engine::SqliteFileRule rule(file_, busyTimeout_);
+    const engine::SqliteFileRule::Result r = rule.open([&] { return openConnection(name, busyTimeout_, db); });
+    using Outcome = engine::SqliteFileRule::Outcome;
+    if (r.outcome == Outcome::SetAside || r.outcome == Outcome::SetAsideButFailed) {
+        engine::Log::error(kTag, "the document store " + name + " was unreadable (" + r.corruption + ") and is kept as " +
+                                     r.aside.filename().string() + "; a new one is started");
     }
-    if (ok) {
-        Statement probe(db, "SELECT seq, path, collection, id, owner, fields FROM documents LIMIT 1");
-        const int step = probe.step();
-        ok = probe.ok() && (step == SQLITE_ROW || step == SQLITE_DONE);
+    if (r.opened()) {
+        db_ = db;
+        failureLogged_.clear();
+        return true;
     }
-    if (!ok) {
-        engine::Log::error(kTag, "the document store " + name + " cannot be opened: " +
-                                     (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-        sqlite3_close(db);
-        return false;
+    // Logged once for each cause, as every call tries again.
+    if (r.reason != failureLogged_) {
+        failureLogged_ = r.reason;
+        if (r.outcome == Outcome::CorruptKept) {
+            engine::Log::error(kTag, "the document store " + name + " is corrupt (" + r.corruption +
+                                         ") and cannot be set aside (" + r.reason +
+                                         "); it is kept and tried again at the next call");
+        } else {
+            engine::Log::error(kTag, "the document store " + name + " cannot be opened now (" + r.reason +
+                                         "); the file is kept and opened again at the next call");
+        }
     }
-    db_ = db;
-    return true;
+    return false;
 }
 
 StoreTime SqliteDocumentStore::now() const {
@@ -184,7 +211,7 @@ StoreStatus SqliteDocumentStore::write(const std::string& path, const Fields& fi
     if (!isDocumentPath(path) || !DocumentCodec::validFields(fields)) return StoreStatus::BadPath;
     if (precondition.kind == Precondition::Kind::FieldEquals && !DocumentCodec::isFieldName(precondition.field))
         return StoreStatus::BadPath;
-    if (!db_) return StoreStatus::Unavailable;
+    if (!ready()) return StoreStatus::Unavailable;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         logFailure("a write's transaction");
         return StoreStatus::Unavailable;
@@ -225,7 +252,7 @@ StoreStatus SqliteDocumentStore::write(const std::string& path, const Fields& fi
 
 StoreResult<std::optional<StoredDocument>> SqliteDocumentStore::read(const std::string& path) {
     if (!isDocumentPath(path)) return {StoreStatus::BadPath, {}};
-    if (!db_) return {StoreStatus::Unavailable, {}};
+    if (!ready()) return {StoreStatus::Unavailable, {}};
     Statement st(kept("SELECT owner, fields FROM documents WHERE path = ?1"));
     st.text(1, path);
     const int rc = st.step();
@@ -247,7 +274,7 @@ StoreResult<std::vector<StoredDocument>> SqliteDocumentStore::select(const std::
     if (!isCollectionPath(collection)) return {StoreStatus::BadPath, {}};
     if (query.whereEquals && !DocumentCodec::isFieldName(query.whereEquals->first)) return {StoreStatus::BadPath, {}};
     if (!query.orderBy.empty() && !DocumentCodec::isFieldName(query.orderBy)) return {StoreStatus::BadPath, {}};
-    if (!db_) return {StoreStatus::Unavailable, {}};
+    if (!ready()) return {StoreStatus::Unavailable, {}};
     // Only the shape of the statement varies; every value is a parameter.
     std::string sql = "SELECT id, owner, fields, json_extract(fields, ?6) AS sortValue FROM documents"
                       " WHERE collection = ?1";
@@ -284,7 +311,7 @@ StoreResult<std::vector<StoredDocument>> SqliteDocumentStore::select(const std::
 
 StoreResult<std::int64_t> SqliteDocumentStore::countRows(const std::string& collection) {
     if (!isCollectionPath(collection)) return {StoreStatus::BadPath, 0};
-    if (!db_) return {StoreStatus::Unavailable, 0};
+    if (!ready()) return {StoreStatus::Unavailable, 0};
     Statement st(db_, "SELECT COUNT(*) FROM documents WHERE collection = ?1");
     st.text(1, collection);
     if (st.step() != SQLITE_ROW) {
@@ -296,7 +323,7 @@ StoreResult<std::int64_t> SqliteDocumentStore::countRows(const std::string& coll
 
 StoreStatus SqliteDocumentStore::erase(const std::string& path) {
     if (!isDocumentPath(path)) return StoreStatus::BadPath;
-    if (!db_) return StoreStatus::Unavailable;
+    if (!ready()) return StoreStatus::Unavailable;
     // One statement: only the owner's row goes; then a row left behind is another owner's.
     Statement st(db_, "DELETE FROM documents WHERE path = ?1 AND owner = ?2");
     st.text(1, path).text(2, owner_);
@@ -348,7 +375,7 @@ void SqliteDocumentStore::remove(const std::string& documentPath, std::function<
 }
 
 void SqliteDocumentStore::serverTime(std::function<void(StoreResult<StoreTime>)> done) {
-    if (!db_) return deliver(done, StoreResult<StoreTime>{StoreStatus::Unavailable, {}});
+    if (!ready()) return deliver(done, StoreResult<StoreTime>{StoreStatus::Unavailable, {}});
     deliver(done, StoreResult<StoreTime>{StoreStatus::Ok, now()});
 }
 

@@ -2,12 +2,16 @@
 // The document store in one SQLite file, for a game that runs alone. Calls
 // run at once on the calling thread (one transaction per write) and their
 // results are posted to the main thread. Ordered queries put documents
-// without the order field after the others. A file that is not a usable
-// database is set aside as "<file>.corrupt" with a log line and a new one is
-// started; when none can be opened every call answers Unavailable.
+// without the order field after the others.
+//
+// The file is opened under the rule of engine/files/SqliteFileRule.h: only a
+// corrupt file is set aside (with a log line, and a new one is started);
+// anything else keeps it as it is. While it is not open, every call first
+// opens it again and answers Unavailable when that fails.
 
 #include "platform/docstore/DocumentStore.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,14 +26,19 @@ class SqliteDocumentStore : public DocumentStore {
 public:
     using Clock = std::function<StoreTime()>;
 
+    // How long an open or a write waits for another process's lock.
+    static constexpr std::chrono::milliseconds kBusyTimeout{5000};
+
     // `file` empty: a private database in memory. Without a clock the
     // system clock stamps server timestamps.
-    SqliteDocumentStore(std::filesystem::path file, std::string ownerId, Clock clock = {});
+    SqliteDocumentStore(std::filesystem::path file, std::string ownerId, Clock clock = {},
+                        std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~SqliteDocumentStore() override;
     SqliteDocumentStore(const SqliteDocumentStore&) = delete;
     SqliteDocumentStore& operator=(const SqliteDocumentStore&) = delete;
 
-    // Whether the database could be opened.
+    // Whether the database is open now; a store that is not is opened again
+    // by the next call.
     bool isOpen() const { return db_ != nullptr; }
 
     std::string ownerId() const override { return owner_; }
@@ -46,6 +55,8 @@ public:
     void serverTime(std::function<void(StoreResult<StoreTime>)> done) override;
 
 private:
+    // The database is open, or opened now; false: the call answers Unavailable.
+    bool ready();
     bool openFile();
     StoreTime now() const;
     StoreStatus write(const std::string& path, const Fields& fields, WriteMode mode, const Precondition& precondition);
@@ -60,8 +71,10 @@ private:
     std::filesystem::path file_;
     std::string owner_;
     Clock clock_;
+    std::chrono::milliseconds busyTimeout_;
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*> kept_;
+    std::string failureLogged_; // the open failure last logged
 };
 
 } // namespace platform

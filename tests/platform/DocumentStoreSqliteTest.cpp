@@ -1,5 +1,6 @@
 // The SQLite store's own cases: a file that is no database is set aside, a
-// store that cannot open answers Unavailable, and the services' local set
+// store that cannot open answers Unavailable until a later call opens it, and
+// the services' local set
 // keeps its documents in the data folder under one owner per install.
 #include "PlatformTestUtil.h"
 
@@ -40,8 +41,12 @@ TEST_F(DocumentStoreSqliteTest, AFileThatIsNoDatabaseIsSetAsideAndANewStoreStart
     ASSERT_TRUE(engine::writeFileAtomic(file, std::string(4096, 'x')));
     platform::SqliteDocumentStore store(file, "alice");
     EXPECT_TRUE(store.isOpen());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "kept as documents.sqlite3.corrupt"));
-    EXPECT_EQ(engine::readFile(fs::path(file.string() + ".corrupt")), std::string(4096, 'x')) << "kept as it was";
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "kept as documents.sqlite3.corrupt-"));
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        if (entry.path().filename().string().rfind("documents.sqlite3.corrupt-", 0) == 0) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::readFile(aside[0]), std::string(4096, 'x')) << "kept as it was";
     EXPECT_EQ(write(store, "live_ops/spring"), StoreStatus::Ok);
     EXPECT_TRUE(read(store, "live_ops/spring"));
 }
@@ -61,6 +66,12 @@ TEST_F(DocumentStoreSqliteTest, AStoreThatCannotOpenAnswersUnavailableNotAbsent)
     ASSERT_TRUE(counted && time);
     EXPECT_EQ(counted->status, StoreStatus::Unavailable);
     EXPECT_EQ(time->status, StoreStatus::Unavailable);
+
+    // Once the folder can be made, the next call opens the store.
+    ASSERT_TRUE(fs::remove(dataDir() / "plain-file"));
+    EXPECT_EQ(write(store, "live_ops/spring"), StoreStatus::Ok);
+    EXPECT_TRUE(store.isOpen());
+    EXPECT_TRUE(read(store, "live_ops/spring"));
 }
 
 TEST_F(DocumentStoreSqliteTest, TheLocalServicesKeepDocumentsInTheDataFolderForOneOwner) {
