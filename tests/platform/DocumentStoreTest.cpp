@@ -107,7 +107,7 @@ TEST_P(DocumentStoreTest, SetGetMergeAndReplaceKeepEveryFieldType) {
     ASSERT_TRUE(read.ok());
     ASSERT_TRUE(read.value);
     EXPECT_EQ(read.value->id, "alice");
-    EXPECT_EQ(read.value->owner, "alice");
+    EXPECT_EQ(read.value->owner, store->ownerId());
     EXPECT_EQ(read.value->fields, all);
 
     ASSERT_EQ(set(*store, path, {{"Score", std::int64_t{7}}, {"Finished", true}}, WriteMode::Merge), StoreStatus::Ok);
@@ -155,7 +155,7 @@ TEST_P(DocumentStoreTest, AddMakesDistinctIdsOwnedByTheCallerAndCountAndRemoveFo
     }
     EXPECT_NE(made[0], made[1]);
     EXPECT_EQ(ids(query(*store, players).value), made) << "without an order: creation order";
-    EXPECT_EQ(get(*store, players + "/" + made[1]).value->owner, "alice");
+    EXPECT_EQ(get(*store, players + "/" + made[1]).value->owner, store->ownerId());
     EXPECT_EQ(count(*store, players).value, 3);
     EXPECT_EQ(count(*store, root + "/other").value, 0);
 
@@ -281,7 +281,7 @@ TEST_P(DocumentStoreTest, TwoPlayersRacingForOneWriteOneWins) {
         EXPECT_TRUE(aliceWon || *claims[i].b == StoreStatus::Ok);
         auto doc = get(*alice, seat(i));
         ASSERT_TRUE(doc.ok() && doc.value);
-        EXPECT_EQ(doc.value->owner, aliceWon ? "alice" : "bob");
+        EXPECT_EQ(doc.value->owner, aliceWon ? alice->ownerId() : bob->ownerId());
         EXPECT_EQ(doc.value->fields.at("By"), FieldValue{doc.value->owner}) << "the winner's write, whole";
     }
 
@@ -312,7 +312,7 @@ TEST_P(DocumentStoreTest, AnotherOwnersDocumentIsNotChanged) {
     auto read = get(*bob, doc);
     ASSERT_TRUE(read.ok() && read.value) << "reading another's document is allowed";
     EXPECT_EQ(read.value->fields.at("Score"), FieldValue{std::int64_t{10}});
-    EXPECT_EQ(read.value->owner, "alice");
+    EXPECT_EQ(read.value->owner, alice->ownerId());
     EXPECT_EQ(set(*alice, doc, {{"Score", std::int64_t{11}}}, WriteMode::Merge), StoreStatus::Ok);
 }
 
