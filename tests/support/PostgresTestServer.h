@@ -69,7 +69,8 @@ inline bool ciRun() {
 
 class PostgresTestSchema {
 public:
-    explicit PostgresTestSchema(const std::string& server) {
+    // `provision` false: an empty schema, for a test that provisions it.
+    explicit PostgresTestSchema(const std::string& server, bool provision = true) {
         for (char c : platform::DocumentCodec::newId())
             name_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         name_ = "test_" + name_;
@@ -80,7 +81,8 @@ public:
         if (c && PQstatus(c) == CONNECTION_OK) ok_ = run(c, "CREATE SCHEMA ");
         else ADD_FAILURE() << "the PostgreSQL test server cannot be reached";
         PQfinish(c);
-        if (!ok_) return;
+        provisioned_ = !provision;
+        if (!ok_ || !provision) return;
         PGconn* admin = PQconnectdb(adminConninfo_.c_str());
         const std::string error = PQstatus(admin) == CONNECTION_OK ? provisionDocuments(admin) : PQerrorMessage(admin);
         PQfinish(admin);
@@ -106,6 +108,7 @@ public:
 
 private:
     bool run(PGconn* c, const char* head, const char* tail = "") {
+        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
         char* quoted = PQescapeIdentifier(c, name_.c_str(), name_.size());
         if (!quoted) return false;
         const std::string sql = head + std::string(quoted) + tail;

@@ -11,6 +11,7 @@
 -- carries the secret, and the functions below hash it and change only rows
 -- of that handle.
 BEGIN;
+SET LOCAL client_min_messages = warning;
 -- Two administrators provisioning at once queue here instead of racing on
 -- the catalogue.
 SELECT pg_advisory_xact_lock(7301190423);
