@@ -24,6 +24,10 @@ CREATE TABLE IF NOT EXISTS documents(
     owner TEXT NOT NULL,
     version BIGINT NOT NULL DEFAULT 1,
     fields JSONB NOT NULL);
+-- A table an older game made for itself becomes the administrator's; its
+-- rows keep the owner ids they show, which no secret hashes to, so they are
+-- read-only from now on.
+ALTER TABLE documents OWNER TO CURRENT_USER;
 ALTER TABLE documents ADD COLUMN IF NOT EXISTS version BIGINT NOT NULL DEFAULT 1;
 CREATE INDEX IF NOT EXISTS documents_by_collection ON documents(collection, seq);
 
