@@ -551,7 +551,7 @@ void LiveEventTables::sendBatch(const std::string& path, const StoredDocument& r
 
 void LiveEventTables::batchApplied(int score, int points) {
     uploadInFlight_ = false;
-    confirmedScore_ = std::max(confirmedScore_, score);
+    confirmedScore_ = score;
     if (LeaderboardPerson* p = localPerson()) p->statValue = std::max(p->statValue, score);
     engine::SettingsStore& s = settingsStore();
     const int left = std::max(0, s.getInt(kTempScoreKey, 0) - points);
