@@ -316,6 +316,7 @@ void LiveEventTables::writePlayer(bool newTable) {
     const Fields fields{{"Name", stored},
                         {"Bot", false},
                         {"Score", std::int64_t{score}},
+                        {"ScoreSeq", std::int64_t{0}},
                         {"MoneySpent", std::int64_t{0}},
                         {"Finished", false},
                         {"AvatarUrl", avatar},
@@ -473,12 +474,7 @@ void LiveEventTables::tableLoaded(loadUsersOrigin origin, std::vector<StoredDocu
         if (c) c->LiveOpsOldEventSetupTimer();
         break;
     }
-    const bool retryUpload = uploadAfterLoad_;
-    uploadAfterLoad_ = false;
-    if (!found) {
-        if (retryUpload) engine::Log::warning(kTag, "the player is not in the table; the points wait");
-        return;
-    }
+    if (!found) return;
     if (origin != loadUsersOrigin::LiveOpsCurrentFinish && origin != loadUsersOrigin::LiveOpsOldFinish && online()) uploadPending();
 }
 
@@ -493,40 +489,81 @@ void LiveEventTables::UpdateScoreLiveOps(int points) {
     uploadPending();
 }
 
+// Points are sent in batches, each under a sequence number of its own kept
+// in the settings before its write ("liveEventScoreSequence", with its points
+// in "liveEventScoreBatch"); the write stores the sequence in the row's
+// "ScoreSeq" and holds only if the row is still as read. A row that already
+// carries the batch's sequence took it before a restart: its points are
+// lowered from the waiting ones and not sent again.
 void LiveEventTables::uploadPending() {
     if (uploadInFlight_ || databaseKey.empty() || !store()) return;
-    const int pending = settingsStore().getInt(kTempScoreKey, 0);
-    if (pending <= 0) return;
-    const LeaderboardPerson* me = localPerson();
-    if (!me) {
-        // The stored score is not known here: read the table first.
-        uploadAfterLoad_ = true;
-        LoadUsersFromDatabase(loadUsersOrigin::LiveOpsRefresh);
-        return;
-    }
-    const std::int64_t base = std::max(me->statValue, confirmedScore_);
-    const int score = static_cast<int>(std::min<std::int64_t>(base + pending, std::numeric_limits<int>::max()));
+    if (settingsStore().getInt(kTempScoreKey, 0) <= 0 && settingsStore().getInt(kScoreBatchKey, 0) <= 0) return;
     uploadInFlight_ = true;
-    store()->set(playersPath() + "/" + Constants::GetMyID(), {{"Score", std::int64_t{score}}}, WriteMode::Merge,
-                 Precondition::exists(), guarded([this, pending, score](StoreStatus st) {
+    readOwnRow(0);
+}
+
+void LiveEventTables::readOwnRow(int attempt) {
+    const std::string path = playersPath() + "/" + Constants::GetMyID();
+    store()->get(path, guarded([this, path, attempt](StoreResult<std::optional<StoredDocument>> r) {
+        if (!r.ok() || !r.value) {
+            uploadInFlight_ = false;
+            if (!r.ok()) engine::Log::warning(kTag, "points not written (" + statusText(r.status) + "); they wait for the next upload");
+            else engine::Log::warning(kTag, "the player is not in the table; the points wait");
+            return;
+        }
+        sendBatch(path, *r.value, attempt);
+    }));
+}
+
+void LiveEventTables::sendBatch(const std::string& path, const StoredDocument& row, int attempt) {
+    engine::SettingsStore& s = settingsStore();
+    const int pending = std::max(0, s.getInt(kTempScoreKey, 0));
+    int batch = std::min(s.getInt(kScoreBatchKey, 0), pending);
+    const auto seqField = row.fields.find("ScoreSeq");
+    const std::int64_t rowSequence = intField(row, "ScoreSeq");
+    if (batch <= 0) {
+        if (pending <= 0) {
+            uploadInFlight_ = false;
+            return;
+        }
+        // A new batch: all the points that wait, under a sequence the row has not seen.
+        batch = pending;
+        s.setInt(kScoreSequenceKey, std::max(s.getInt(kScoreSequenceKey, 0), static_cast<int>(rowSequence)) + 1);
+        s.setInt(kScoreBatchKey, batch);
+        s.save();
+    }
+    const int sequence = s.getInt(kScoreSequenceKey, 0);
+    const std::int64_t stored = intField(row, "Score");
+    if (rowSequence >= sequence) return batchApplied(static_cast<int>(stored), batch);
+    const int score = static_cast<int>(std::clamp<std::int64_t>(stored + batch, 0, std::numeric_limits<int>::max()));
+    // The row as read: its sequence, or its score while it has none.
+    const Precondition asRead = seqField != row.fields.end()      ? Precondition::fieldEquals("ScoreSeq", seqField->second)
+                                : row.fields.count("Score") != 0 ? Precondition::fieldEquals("Score", row.fields.at("Score"))
+                                                                 : Precondition::exists();
+    store()->set(path, {{"Score", std::int64_t{score}}, {"ScoreSeq", std::int64_t{sequence}}}, WriteMode::Merge, asRead,
+                 guarded([this, attempt, score, batch](StoreStatus st) {
+                     if (st == StoreStatus::Ok) return batchApplied(score, batch);
+                     if (st == StoreStatus::ConditionFailed && attempt < 3) return readOwnRow(attempt + 1);
                      uploadInFlight_ = false;
-                     if (st != StoreStatus::Ok) {
-                         engine::Log::warning(kTag, "points not written (" + statusText(st) + "); they wait for the next upload");
-                         return;
-                     }
-                     confirmedScore_ = score;
-                     if (LeaderboardPerson* p = localPerson()) p->statValue = std::max(p->statValue, score);
-                     engine::SettingsStore& s = settingsStore();
-                     const int left = std::max(0, s.getInt(kTempScoreKey, 0) - pending);
-                     s.setInt(kTempScoreKey, left);
-                     s.save();
-                     const engine::DateTime now = Constants::ReturnCurrentDateTime();
-                     if (now - scoreUpdateTime > howLongUntilRefreshLiveOps) {
-                         scoreUpdateTime = now;
-                         shouldRefreshscores = true;
-                     }
-                     if (left > 0 && online()) uploadPending();
+                     engine::Log::warning(kTag, "points not written (" + statusText(st) + "); they wait for the next upload");
                  }));
+}
+
+void LiveEventTables::batchApplied(int score, int points) {
+    uploadInFlight_ = false;
+    confirmedScore_ = score;
+    if (LeaderboardPerson* p = localPerson()) p->statValue = std::max(p->statValue, score);
+    engine::SettingsStore& s = settingsStore();
+    const int left = std::max(0, s.getInt(kTempScoreKey, 0) - points);
+    s.setInt(kTempScoreKey, left);
+    s.setInt(kScoreBatchKey, 0);
+    s.save();
+    const engine::DateTime now = Constants::ReturnCurrentDateTime();
+    if (now - scoreUpdateTime > howLongUntilRefreshLiveOps) {
+        scoreUpdateTime = now;
+        shouldRefreshscores = true;
+    }
+    if (left > 0 && online()) uploadPending();
 }
 
 void LiveEventTables::LiveOpsFinished() { LoadUsersFromDatabase(loadUsersOrigin::LiveOpsCurrentFinish); }

@@ -13,8 +13,10 @@
 //
 // Every write is checked: a join whose writes fail releases the loader and
 // the event button and forgets the seat; points wait in "liveEventTempScore"
-// until a write of them is confirmed; a table that could not be read is
-// never taken for a table without the player (reads are retried).
+// until a write of them is confirmed, and are sent in batches under a
+// sequence number the row keeps ("ScoreSeq"), so that a write replayed after
+// a restart counts its points once; a table that could not be read is never
+// taken for a table without the player (reads are retried).
 
 #include "engine/util/DateTime.h"
 #include "engine/util/TimeSpan.h"
@@ -43,7 +45,9 @@ public:
     static constexpr const char* kDatabaseKey = "databaseKey";
     static constexpr const char* kDbEndDateKey = "DB_liveOpsEndDate";
     static constexpr const char* kEventNameKey = "eventName";
-    static constexpr const char* kTempScoreKey = "liveEventTempScore";
+    static constexpr const char* kTempScoreKey = "liveEventTempScore";         // every point not yet confirmed
+    static constexpr const char* kScoreBatchKey = "liveEventScoreBatch";       // of them, those being sent
+    static constexpr const char* kScoreSequenceKey = "liveEventScoreSequence"; // the batch's sequence
     static constexpr std::int64_t kMaxClockOffsetMillis = 10000;
     static constexpr int kSearchLimit = 10;
     static constexpr std::size_t kMaxNameLength = platform::PlayerTextRules::kMaxNameCodePoints; // code points
@@ -123,6 +127,9 @@ private:
     void readTable(loadUsersOrigin origin, int attempt);
     void tableLoaded(loadUsersOrigin origin, std::vector<platform::StoredDocument> rows);
     void uploadPending();
+    void readOwnRow(int attempt);
+    void sendBatch(const std::string& path, const platform::StoredDocument& row, int attempt);
+    void batchApplied(int score, int points);
     void writeFinishedAt(const std::string& path, int attempt);
     std::string playerName();
     LeaderboardPerson* localPerson();
@@ -132,7 +139,6 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool joining_ = false;
     bool uploadInFlight_ = false;
-    bool uploadAfterLoad_ = false;
     int confirmedScore_ = 0; // the score last confirmed by this player's own write
     int loadSequence_ = 0;
 };

@@ -10,9 +10,14 @@
 // document that is not there is Ok with no document, so that "absent" and
 // "could not read" never look alike.
 //
-// Documents are owned: the store is opened for one player (`ownerId`) and a
-// write that would change a document another owner wrote is refused with
+// Documents are owned: the store is opened for one player and a write that
+// would change a document another owner wrote is refused with
 // StoreStatus::NotOwner. Documents created by `add` belong to the caller.
+// A document's `owner` is its writer's public handle, ownerId() of the
+// writer's store: a shared store (PostgreSQL) is opened with a secret of the
+// player's and shows a hash of it, so nothing a read returns lets another
+// player write as the owner. A query leaves out, with a log line, a stored
+// document it cannot read, and returns the others.
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +45,7 @@ using Fields = std::map<std::string, FieldValue>;
 
 struct StoredDocument {
     std::string id;    // the last path segment
-    std::string owner; // the player whose write created it
+    std::string owner; // the public handle of the player whose write created it
     Fields fields;     // server timestamps read back as StoreTime
 };
 
@@ -92,7 +97,7 @@ class DocumentStore {
 public:
     virtual ~DocumentStore() = default;
 
-    // The player this store writes for.
+    // The public handle of the player this store writes for.
     virtual std::string ownerId() const = 0;
 
     // The document, or Ok with nullopt when it is not there.

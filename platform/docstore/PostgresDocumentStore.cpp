@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/docstore/DocumentCodec.h"
+#include "platform/store/Sha256.h"
 
 #include <libpq-fe.h>
 
@@ -18,19 +19,13 @@ namespace {
 
 constexpr const char* kTag = "DocumentStore";
 
-// Made once per database under a transaction-wide lock, so that two
-// processes starting together do not race on the catalogue.
-constexpr const char* kSchema = "BEGIN;"
-                                "SELECT pg_advisory_xact_lock(7301190423);"
-                                "CREATE TABLE IF NOT EXISTS documents("
-                                " seq BIGSERIAL PRIMARY KEY,"
-                                " path TEXT NOT NULL UNIQUE,"
-                                " collection TEXT NOT NULL,"
-                                " id TEXT NOT NULL,"
-                                " owner TEXT NOT NULL,"
-                                " fields JSONB NOT NULL);"
-                                "CREATE INDEX IF NOT EXISTS documents_by_collection ON documents(collection, seq);"
-                                "COMMIT;";
+// The schema is an administrator's to provision (sql/documents.sql); the
+// game's role may only read the rows and call its write functions.
+constexpr const char* kProvisioned = "SELECT to_regprocedure('document_put(text,text,jsonb,bigint)') IS NOT NULL"
+                                     " AND to_regprocedure('document_remove(text,text)') IS NOT NULL";
+
+// A write that keeps finding the row changed since its read gives up.
+constexpr int kWriteAttempts = 8;
 
 constexpr const char* kNowMillis = "SELECT (extract(epoch FROM now()) * 1000)::bigint";
 
@@ -95,8 +90,13 @@ template <class R> void answerNow(std::function<void(R)>& done, R result) {
 
 } // namespace
 
-PostgresDocumentStore::PostgresDocumentStore(std::string conninfo, std::string ownerId, Clock clock)
-    : conninfo_(std::move(conninfo)), owner_(std::move(ownerId)), clock_(std::move(clock)), worker_([this] { run(); }) {}
+std::string PostgresDocumentStore::writerHandle(const std::string& secret) {
+    return Sha256::hex(Sha256::digest("deskbound-writer\n" + secret)).substr(0, 32);
+}
+
+PostgresDocumentStore::PostgresDocumentStore(std::string conninfo, std::string writerSecret, Clock clock)
+    : conninfo_(std::move(conninfo)), secret_(std::move(writerSecret)), owner_(writerHandle(secret_)),
+      clock_(std::move(clock)), worker_([this] { run(); }) {}
 
 PostgresDocumentStore::~PostgresDocumentStore() {
     {
@@ -143,10 +143,13 @@ pg_conn* PostgresDocumentStore::connection() {
         return nullptr;
     }
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-    PGresult* schema = PQexec(c, kSchema);
-    Result made(schema);
-    if (!made.command()) {
-        logFailure("making the documents table", made);
+    Result provisioned = exec(c, kProvisioned);
+    if (!provisioned.tuples() || provisioned.rows() != 1 || provisioned.text(0, 0) != "t") {
+        if (provisioned.tuples())
+            engine::Log::error(kTag, "the document server has no documents schema: an administrator provisions it"
+                                     " (platform/docstore/sql/documents.sql)");
+        else
+            logFailure("checking the documents schema", provisioned);
         PQfinish(c);
         return nullptr;
     }
@@ -190,67 +193,48 @@ std::optional<StoreTime> PostgresDocumentStore::callTime() const {
 StoreStatus PostgresDocumentStore::write(pg_conn* c, const std::string& path, const Fields& fields, WriteMode mode,
                                          const Precondition& precondition, std::optional<StoreTime> time) {
     if (!c) return StoreStatus::Unavailable;
-    // A row made by another writer between the read and the insert means
-    // the read was stale: the transaction is run again on the new row.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        Result begin = exec(c, "BEGIN");
-        if (!begin.command()) {
-            logFailure("a write's transaction", begin);
-            return StoreStatus::Unavailable;
-        }
-        auto rollback = [&](StoreStatus status) {
-            Result r = exec(c, "ROLLBACK");
-            return status;
-        };
+    // The row is read, the write planned on it, and the server writes only
+    // if the row is still at the version read (or still missing); a row
+    // changed in between is read again.
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         StoreTime now = time.value_or(StoreTime{});
         if (!time && DocumentCodec::hasServerTimestamp(fields)) {
             std::optional<StoreTime> t = serverNow(c);
-            if (!t) return rollback(StoreStatus::Unavailable);
+            if (!t) return StoreStatus::Unavailable;
             now = *t;
         }
-        Result row = exec(c, "SELECT owner, fields::text FROM documents WHERE path = $1 FOR UPDATE", {path});
+        Result row = exec(c, "SELECT owner, version, fields::text FROM documents WHERE path = $1", {path});
         if (!row.tuples()) {
             logFailure("a write's read", row);
-            return rollback(StoreStatus::Unavailable);
+            return StoreStatus::Unavailable;
         }
         std::optional<StoredRow> existing;
-        if (row.rows() == 1) existing = StoredRow{row.text(0, 0), row.text(0, 1)};
+        std::optional<std::string> version;
+        if (row.rows() == 1) {
+            existing = StoredRow{row.text(0, 0), row.text(0, 2)};
+            version = row.text(0, 1);
+        }
         WritePlan plan = DocumentCodec::planWrite(existing, owner_, fields, mode, precondition, now);
         if (plan.status != StoreStatus::Ok) {
             if (plan.status == StoreStatus::Unavailable)
                 engine::Log::error(kTag, "the stored document " + path + " is unreadable");
-            return rollback(plan.status);
+            return plan.status;
         }
-        if (plan.create) {
-            Result insert = exec(c,
-                                 "INSERT INTO documents(path, collection, id, owner, fields)"
-                                 " VALUES ($1, $2, $3, $4, $5::jsonb) ON CONFLICT (path) DO NOTHING",
-                                 {path, DocumentCodec::parentOf(path), DocumentCodec::lastSegment(path), owner_,
-                                  plan.fieldsText});
-            if (!insert.command()) {
-                logFailure("a document's insert", insert);
-                return rollback(StoreStatus::Unavailable);
-            }
-            if (insert.affected() != 1) {
-                rollback(StoreStatus::Ok);
-                continue;
-            }
-        } else {
-            // The owner condition is the server's: no row of another owner changes.
-            Result update = exec(c, "UPDATE documents SET fields = $2::jsonb WHERE path = $1 AND owner = $3",
-                                 {path, plan.fieldsText, owner_});
-            if (!update.command()) {
-                logFailure("a document's update", update);
-                return rollback(StoreStatus::Unavailable);
-            }
-            if (update.affected() != 1) return rollback(StoreStatus::NotOwner);
-        }
-        Result commit = exec(c, "COMMIT");
-        if (!commit.command()) {
-            logFailure("a write's commit", commit);
+        // The owner condition is the server's: the function hashes the
+        // secret and changes no row of another writer.
+        Result put = exec(c, "SELECT document_put($1, $2, $3::jsonb, $4::bigint)",
+                          {secret_, path, plan.fieldsText, plan.create ? std::nullopt : version});
+        if (!put.tuples() || put.rows() != 1) {
+            logFailure("a document's write", put);
             return StoreStatus::Unavailable;
         }
-        return StoreStatus::Ok;
+        const std::string answer = put.text(0, 0);
+        if (answer == "ok") return StoreStatus::Ok;
+        if (answer == "not_owner") return StoreStatus::NotOwner;
+        if (answer != "stale") {
+            engine::Log::error(kTag, "the document server refused the write to " + path + ": " + answer);
+            return StoreStatus::Unavailable;
+        }
     }
     engine::Log::error(kTag, "a write to " + path + " kept meeting other writers");
     return StoreStatus::Unavailable;
@@ -347,8 +331,10 @@ void PostgresDocumentStore::query(const std::string& collectionPath, const Store
             for (int i = 0; i < r.rows(); ++i) {
                 std::optional<Fields> fields = DocumentCodec::decode(r.text(i, 2));
                 if (!fields) {
-                    engine::Log::error(kTag, "a stored document in " + collection + " is unreadable");
-                    return {StoreStatus::Unavailable, {}};
+                    // One writer's bad row does not hide the others' rows.
+                    engine::Log::warning(kTag, "the stored document " + collection + "/" + r.text(i, 0) +
+                                                   " is unreadable and left out");
+                    continue;
                 }
                 result.value.push_back({r.text(i, 0), r.text(i, 1), std::move(*fields)});
             }
@@ -379,19 +365,17 @@ void PostgresDocumentStore::remove(const std::string& documentPath, std::functio
     submit<StoreStatus>(
         [this, path = documentPath](pg_conn* c) {
             if (!c) return StoreStatus::Unavailable;
-            // The owner condition is the server's; a row left behind is another owner's.
-            Result r = exec(c, "DELETE FROM documents WHERE path = $1 AND owner = $2", {path, owner_});
-            if (!r.command()) {
+            // The owner condition is the server's; a row left behind is another writer's.
+            Result r = exec(c, "SELECT document_remove($1, $2)", {secret_, path});
+            if (!r.tuples() || r.rows() != 1) {
                 logFailure("a remove", r);
                 return StoreStatus::Unavailable;
             }
-            if (r.affected() == 1) return StoreStatus::Ok;
-            Result left = exec(c, "SELECT 1 FROM documents WHERE path = $1", {path});
-            if (!left.tuples()) {
-                logFailure("a remove's check", left);
-                return StoreStatus::Unavailable;
-            }
-            return left.rows() == 0 ? StoreStatus::Ok : StoreStatus::NotOwner;
+            const std::string answer = r.text(0, 0);
+            if (answer == "ok") return StoreStatus::Ok;
+            if (answer == "not_owner") return StoreStatus::NotOwner;
+            engine::Log::error(kTag, "the document server refused the remove of " + path + ": " + answer);
+            return StoreStatus::Unavailable;
         },
         std::move(done));
 }

@@ -297,8 +297,8 @@ StoreResult<std::vector<StoredDocument>> SqliteDocumentStore::select(const std::
     while ((rc = st.step()) == SQLITE_ROW) {
         std::optional<Fields> fields = DocumentCodec::decode(st.column(2));
         if (!fields) {
-            engine::Log::error(kTag, "a stored document in " + collection + " is unreadable");
-            return {StoreStatus::Unavailable, {}};
+            engine::Log::warning(kTag, "the stored document " + collection + "/" + st.column(0) + " is unreadable and left out");
+            continue;
         }
         result.value.push_back({st.column(0), st.column(1), std::move(*fields)});
     }

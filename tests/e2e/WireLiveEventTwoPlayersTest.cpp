@@ -6,14 +6,16 @@
 // dialog shows on the other player's row.
 //
 // DESKBOUND_TEST_PG names the server (scripts/pg-server.sh starts a private
-// one); the test makes a database of its own for the run and hands it to
-// both games through DESKBOUND_DOCUMENTS_POSTGRES.
+// one); the test makes a database of its own for the run with the
+// administrator's connection, provisions the document store's schema in it,
+// and hands it to both games through DESKBOUND_DOCUMENTS_POSTGRES.
 #include "GameProcess.h"
 #include "ProcessRunner.h"
 #include "ShopWire.h"
 
 #include "driver/CorvaneTestClient.h"
 #include "platform/docstore/DocumentCodec.h"
+#include "support/PostgresTestServer.h"
 
 #include <libpq-fe.h>
 #include <nlohmann/json.hpp>
@@ -37,27 +39,34 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// A database of its own on the test server, dropped when the test ends.
+// A provisioned database of its own on the test server, dropped when the
+// test ends.
 class ScratchDatabase {
 public:
-    explicit ScratchDatabase(std::string server) : server_(std::move(server)) {
+    explicit ScratchDatabase(std::string server)
+        : server_(std::move(server)), admin_(test_support::postgresAdmin(server_)) {
         std::string id = platform::DocumentCodec::newId();
         id.erase(std::remove_if(id.begin(), id.end(), [](unsigned char c) { return !std::isalnum(c); }), id.end());
         std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         name_ = "wire_live_event_" + id;
         made_ = run("CREATE DATABASE " + name_);
+        if (!made_) return;
+        PGconn* c = PQconnectdb((admin_ + " dbname=" + name_).c_str());
+        error_ = PQstatus(c) == CONNECTION_OK ? test_support::provisionDocuments(c) : PQerrorMessage(c);
+        PQfinish(c);
+        provisioned_ = error_.empty();
     }
     ~ScratchDatabase() {
         if (made_) run("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
     }
-    bool made() const { return made_; }
+    bool made() const { return made_ && provisioned_; }
     const std::string& error() const { return error_; }
     // Later keywords of a connection string win over earlier ones.
     std::string conninfo() const { return server_ + " dbname=" + name_; }
 
 private:
     bool run(const std::string& sql) {
-        PGconn* c = PQconnectdb(server_.c_str());
+        PGconn* c = PQconnectdb(admin_.c_str());
         bool ok = PQstatus(c) == CONNECTION_OK;
         if (ok) {
             PGresult* r = PQexec(c, sql.c_str());
@@ -70,8 +79,9 @@ private:
         PQfinish(c);
         return ok;
     }
-    std::string server_, name_, error_;
+    std::string server_, admin_, name_, error_;
     bool made_ = false;
+    bool provisioned_ = false;
 };
 
 // The shipped device profile with the player's own name on its game services.
@@ -198,7 +208,7 @@ TEST(WireLiveEventTwoPlayers, EachPlayerSeesTheOthersPointsOnOneServer) {
     ASSERT_TRUE(database.made()) << database.error();
     ASSERT_EQ(setenv("DESKBOUND_DOCUMENTS_POSTGRES", database.conninfo().c_str(), 1), 0);
 
-    // Anna's join makes the table (and the store's schema); Ben's finds it.
+    // Anna's join makes the table; Ben's finds it.
     Player anna("Anna"), ben("Ben");
     ASSERT_NO_FATAL_FAILURE(anna.start());
     ASSERT_NO_FATAL_FAILURE(anna.join());

@@ -9,6 +9,9 @@
 #include "platform/docstore/SqliteDocumentStore.h"
 #include "support/PostgresTestServer.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -107,7 +110,7 @@ TEST_P(DocumentStoreTest, SetGetMergeAndReplaceKeepEveryFieldType) {
     ASSERT_TRUE(read.ok());
     ASSERT_TRUE(read.value);
     EXPECT_EQ(read.value->id, "alice");
-    EXPECT_EQ(read.value->owner, "alice");
+    EXPECT_EQ(read.value->owner, store->ownerId());
     EXPECT_EQ(read.value->fields, all);
 
     ASSERT_EQ(set(*store, path, {{"Score", std::int64_t{7}}, {"Finished", true}}, WriteMode::Merge), StoreStatus::Ok);
@@ -155,7 +158,7 @@ TEST_P(DocumentStoreTest, AddMakesDistinctIdsOwnedByTheCallerAndCountAndRemoveFo
     }
     EXPECT_NE(made[0], made[1]);
     EXPECT_EQ(ids(query(*store, players).value), made) << "without an order: creation order";
-    EXPECT_EQ(get(*store, players + "/" + made[1]).value->owner, "alice");
+    EXPECT_EQ(get(*store, players + "/" + made[1]).value->owner, store->ownerId());
     EXPECT_EQ(count(*store, players).value, 3);
     EXPECT_EQ(count(*store, root + "/other").value, 0);
 
@@ -281,7 +284,7 @@ TEST_P(DocumentStoreTest, TwoPlayersRacingForOneWriteOneWins) {
         EXPECT_TRUE(aliceWon || *claims[i].b == StoreStatus::Ok);
         auto doc = get(*alice, seat(i));
         ASSERT_TRUE(doc.ok() && doc.value);
-        EXPECT_EQ(doc.value->owner, aliceWon ? "alice" : "bob");
+        EXPECT_EQ(doc.value->owner, aliceWon ? alice->ownerId() : bob->ownerId());
         EXPECT_EQ(doc.value->fields.at("By"), FieldValue{doc.value->owner}) << "the winner's write, whole";
     }
 
@@ -312,7 +315,7 @@ TEST_P(DocumentStoreTest, AnotherOwnersDocumentIsNotChanged) {
     auto read = get(*bob, doc);
     ASSERT_TRUE(read.ok() && read.value) << "reading another's document is allowed";
     EXPECT_EQ(read.value->fields.at("Score"), FieldValue{std::int64_t{10}});
-    EXPECT_EQ(read.value->owner, "alice");
+    EXPECT_EQ(read.value->owner, alice->ownerId());
     EXPECT_EQ(set(*alice, doc, {{"Score", std::int64_t{11}}}, WriteMode::Merge), StoreStatus::Ok);
 }
 
@@ -328,6 +331,55 @@ TEST_P(DocumentStoreTest, ReopeningKeepsTheDocuments) {
     EXPECT_EQ(read.value->fields.at("Score"), FieldValue{std::int64_t{42}});
     EXPECT_EQ(set(*again, doc, {{"Score", std::int64_t{43}}}, WriteMode::Merge), StoreStatus::Ok)
         << "still its owner's";
+}
+
+TEST_P(DocumentStoreTest, AQueryLeavesOutAnUnreadableRowAndReturnsTheOthers) {
+    auto alice = open("alice");
+    const std::string players = root + "/spring/tables/t1/players";
+    ASSERT_EQ(set(*alice, players + "/a", {{"Score", std::int64_t{30}}}), StoreStatus::Ok);
+    // A row no store writes: a value without its type tag, as a player's own
+    // call of the write function (or a damaged file) may leave it.
+    const std::string unreadable = R"({"Score": 99999})";
+    if (GetParam() == Backend::Postgres) {
+        PGconn* c = PQconnectdb(pg_.c_str());
+        const std::string path = players + "/b";
+        const char* params[] = {"mallory's secret", path.c_str(), unreadable.c_str()};
+        PGresult* r = PQexecParams(c, "SELECT document_put($1, $2, $3::jsonb, NULL)", 3, nullptr, params, nullptr,
+                                   nullptr, 0);
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+        EXPECT_EQ(std::string(PQntuples(r) == 1 ? PQgetvalue(r, 0, 0) : ""), "ok");
+        PQclear(r);
+        PQfinish(c);
+    } else {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((tmp.path() / "documents.sqlite3").c_str(), &db), SQLITE_OK);
+        const std::string sql = "INSERT INTO documents(path, collection, id, owner, fields) VALUES ('" + players +
+                                "/b', '" + players + "', 'b', 'mallory', '" + unreadable + "')";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(set(*alice, players + "/c", {{"Score", std::int64_t{10}}}), StoreStatus::Ok);
+
+    struct Case {
+        const char* name;
+        StoreQuery query;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"creation order", {}, {"a", "c"}},
+        {"by score", {{}, "Score", true, 0}, {"a", "c"}},
+        {"filtered", {{{"Score", std::int64_t{10}}}, "", false, 0}, {"c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto result = query(*alice, players, c.query);
+        ASSERT_TRUE(result.ok()) << "one bad row does not fail the table";
+        EXPECT_EQ(ids(result.value), c.expected);
+        const bool filteredOut = c.query.whereEquals.has_value();
+        EXPECT_EQ(log.count(players + "/b is unreadable and left out"), filteredOut ? 0u : 1u) << "one line";
+    }
+    EXPECT_EQ(get(*alice, players + "/b").status, StoreStatus::Unavailable) << "read alone, it is no absent document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentStoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -50,9 +50,9 @@ TEST_P(LiveEventTablesTest, OptInCreatesATableWithFiveOpponentsInTheirBandsThenS
         EXPECT_LE(intOf(bot, "Score"), bands[i].second) << i;
         EXPECT_EQ(textOf(bot, "AvatarUrl").rfind("https://", 0), 0u) << i;
         // Opponents belong to the table's creator, like the table itself.
-        EXPECT_EQ(bot.owner, game::Constants::GetMyID()) << i;
+        EXPECT_EQ(bot.owner, tables().documents->ownerId()) << i;
     }
-    EXPECT_EQ(eventTables[0].owner, game::Constants::GetMyID());
+    EXPECT_EQ(eventTables[0].owner, tables().documents->ownerId());
 
     // Loaded with origin LiveOpsStart: the countdown runs and the leaderboard opens.
     EXPECT_EQ(tables().liveOpsLeaderboardData.listOfPeople.size(), 6u);
@@ -82,7 +82,7 @@ TEST_P(LiveEventTablesTest, ASecondPlayerJoinsTheOpenTableAndBothSeeEachOther) {
     // The second player's row is the second player's own.
     const std::optional<StoredDocument> row = myRow();
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->owner, "second-player");
+    EXPECT_EQ(row->owner, tables().documents->ownerId());
 }
 
 TEST_P(LiveEventTablesTest, AFullTableTakesNobodyMoreAndItsCreatorMarksIt) {
