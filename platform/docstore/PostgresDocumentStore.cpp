@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/docstore/DocumentCodec.h"
-#include "platform/store/Sha256.h"
+#include "engine/util/Sha256.h"
 
 #include <libpq-fe.h>
 
@@ -91,7 +91,7 @@ template <class R> void answerNow(std::function<void(R)>& done, R result) {
 } // namespace
 
 std::string PostgresDocumentStore::writerHandle(const std::string& secret) {
-    return Sha256::hex(Sha256::digest("deskbound-writer\n" + secret)).substr(0, 32);
+    return engine::Sha256::of("deskbound-writer\n" + secret).substr(0, 32);
 }
 
 PostgresDocumentStore::PostgresDocumentStore(std::string conninfo, std::string writerSecret, Clock clock)
