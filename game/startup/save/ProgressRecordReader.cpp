@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -99,6 +100,7 @@ struct Object {
     std::uint32_t first = 0;  // StringArray: where its elements start in the parser's list
     std::uint32_t count = 0;  // StringArray: how many there are
     Kind kind = Kind::String;
+    bool built = false;       // String: its text is in the values
 };
 
 Object stringObject(std::string_view text) {
@@ -109,11 +111,7 @@ Object stringObject(std::string_view text) {
 
 class Parser {
 public:
-    // The texts of the values, repeats of one string included, may take at
-    // most kTextGrowth times the data (and one longest text more).
-    Parser(std::string_view bytes, const RecordLayout& layout)
-        : in_(bytes), layout_(layout),
-          textBudget_(ProgressRecordReader::kTextGrowth * bytes.size() + ProgressRecordReader::kMaxText) {}
+    Parser(std::string_view bytes, const RecordLayout& layout) : in_(bytes), layout_(layout) {}
 
     std::vector<RecordMemberValue> parse() {
         header();
@@ -312,24 +310,31 @@ private:
         add(id, array);
     }
 
-    const Object& object(std::int32_t id, Kind kind) const {
+    Object& object(std::int32_t id, Kind kind) {
         const auto it = objects_.find(id);
         if (it == objects_.end()) throw Bad{"reference to missing object " + std::to_string(id)};
         if (it->second.kind != kind) throw Bad{"object " + std::to_string(id) + " is not of the kind referred to"};
         return it->second;
     }
 
+    // Repeats are counted by value, as they are built: bytes of texts equal
+    // to one built before may come to kRepeatGrowth times the bytes of the
+    // distinct ones, and kMaxText more. By value, so that the writer's form,
+    // which turns equal texts into references to one, reads the same way.
     ProgressRecord::Text text(const Ref& r) {
         if (r.null) return std::nullopt;
-        const std::string_view t = object(r.id, Kind::String).text;
-        textBytes_ += t.size();
-        if (textBytes_ > textBudget_)
-            throw Bad{"the record's texts, repeats included, come to more than " + std::to_string(textBudget_) + " bytes"};
-        return std::string(t);
+        Object& o = object(r.id, Kind::String);
+        const bool repeat = o.built || !distinctTexts_.insert(o.text).second;
+        o.built = true;
+        (repeat ? repeatBytes_ : distinctBytes_) += o.text.size();
+        if (repeatBytes_ > ProgressRecordReader::kRepeatGrowth * distinctBytes_ + ProgressRecordReader::kMaxText)
+            throw Bad{"the record's texts repeat " + std::to_string(repeatBytes_) + " bytes of " +
+                      std::to_string(distinctBytes_) + " distinct ones"};
+        return std::string(o.text);
     }
 
     // The list's first `size` items of its array.
-    const Object* listArray(const Ref& r, Kind listKind, Kind arrayKind, std::size_t& count) const {
+    const Object* listArray(const Ref& r, Kind listKind, Kind arrayKind, std::size_t& count) {
         if (r.null) return nullptr;
         const Object& list = object(r.id, listKind);
         if (list.items.null) throw Bad{"a list without its array"};
@@ -353,7 +358,7 @@ private:
         return out;
     }
 
-    ProgressRecord::IntList intList(const Ref& r) const {
+    ProgressRecord::IntList intList(const Ref& r) {
         std::size_t count = 0;
         const Object* array = listArray(r, Kind::IntList, Kind::IntArray, count);
         if (!array) return std::nullopt;
@@ -396,8 +401,9 @@ private:
     std::map<std::int32_t, Kind> listLayouts_;
     std::vector<Element> elements_; // the string arrays' elements that are not null
     std::size_t objectCount_ = 0;
-    const std::size_t textBudget_;
-    std::size_t textBytes_ = 0;
+    std::unordered_set<std::string_view> distinctTexts_;
+    std::size_t distinctBytes_ = 0;
+    std::size_t repeatBytes_ = 0;
 };
 
 } // namespace

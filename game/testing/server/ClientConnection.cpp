@@ -47,6 +47,16 @@ void ClientConnection::Close() {
     inbox_.close(); // wakes a reader waiting for room
 }
 
+bool ClientConnection::queueMessage(ServerEvent::Kind kind, Command command, size_t bytes) {
+    return inbox_.push({kind, nullptr, std::move(command)}, bytes);
+}
+
+std::optional<ClientInbox::Taken> ClientConnection::nextMessage() {
+    std::optional<ClientInbox::Taken> next = inbox_.take();
+    if (next) next->event.connection = shared_from_this();
+    return next;
+}
+
 void ClientConnection::join() {
     if (reader_.joinable() && reader_.get_id() != std::this_thread::get_id()) reader_.join();
 }

@@ -47,10 +47,11 @@ public:
     void join();
 
     // Reader thread (or the accept thread before it starts): waits while the
-    // inbox is full; false once the connection is closed.
-    bool queueMessage(ServerEvent event, size_t bytes) { return inbox_.push(std::move(event), bytes); }
+    // inbox is full; false once the connection is closed. The inbox holds no
+    // reference to its own connection: the message gets it when taken.
+    bool queueMessage(ServerEvent::Kind kind, Command command, size_t bytes);
     // Main thread: the oldest parsed message, if any.
-    std::optional<ClientInbox::Taken> nextMessage() { return inbox_.take(); }
+    std::optional<ClientInbox::Taken> nextMessage();
     size_t waitingMessages() const { return inbox_.messages(); }
     // Bytes of output queued and not yet taken by the peer's socket.
     size_t unsentBytes() const { return socket_->queuedBytes(); }

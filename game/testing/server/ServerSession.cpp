@@ -80,7 +80,7 @@ void ServerSession::acceptLoop() {
             std::lock_guard lock(clientsLock_);
             if (settings_.token.empty()) {
                 connection->setAuthenticated();
-                connection->queueMessage({ServerEvent::Kind::Connected, connection, {}}, 0);
+                connection->queueMessage(ServerEvent::Kind::Connected, {}, 0);
             }
             connection->start(shared_from_this());
             clients_.push_back(connection);
@@ -101,7 +101,7 @@ bool ServerSession::checkToken(const std::shared_ptr<ClientConnection>& connecti
         return false;
     }
     connection->setAuthenticated();
-    return connection->queueMessage({ServerEvent::Kind::Connected, connection, {}}, 0);
+    return connection->queueMessage(ServerEvent::Kind::Connected, {}, 0);
 }
 
 bool ServerSession::handleMessage(const std::shared_ptr<ClientConnection>& connection, const std::string& text,
@@ -112,12 +112,12 @@ bool ServerSession::handleMessage(const std::shared_ptr<ClientConnection>& conne
     CorvaneMessage message = CorvaneMessage::fromJson(*json);
     // Waits while the client's inbox is full: a flood stops being read here.
     if (message.type == "command")
-        return connection->queueMessage({ServerEvent::Kind::Command, connection, Command::fromJson(*json)}, text.size());
+        return connection->queueMessage(ServerEvent::Kind::Command, Command::fromJson(*json), text.size());
     if (message.type == "query") {
         if (message.action == "getObjectTree")
-            return connection->queueMessage({ServerEvent::Kind::ObjectTreeQuery, connection, {}}, text.size());
+            return connection->queueMessage(ServerEvent::Kind::ObjectTreeQuery, {}, text.size());
         if (message.action == "getCapabilities")
-            return connection->queueMessage({ServerEvent::Kind::CapabilitiesQuery, connection, {}}, text.size());
+            return connection->queueMessage(ServerEvent::Kind::CapabilitiesQuery, {}, text.size());
     } else {
         engine::Log::warning(kTag, "Unknown message type: " + message.type);
     }

@@ -123,7 +123,7 @@ TEST(ProgressRecordMemoryTest, EveryRecordIsReadWithinASmallMultipleOfItsSize) {
         {"a played game", played, nullptr},
         {"the empty reference file", bytesOf(data / "empty.dat"), nullptr},
         {"the mid-game reference file", bytesOf(data / "midgame.dat"), nullptr},
-        {"a 40 KB text repeated by 4096 references", ProgressRecordWriter::write(longRepeats), "repeats included"},
+        {"a 40 KB text repeated by 4096 references", ProgressRecordWriter::write(longRepeats), "texts repeat"},
         {"two lists of 4096 nulls", ProgressRecordWriter::write(allNulls), nullptr},
         {"4000 arrays, each 4096 nulls", withRecords(small, nullArrays(4000)), nullptr},
         {"4000 empty strings", withRecords(small, emptyStrings(4000, 1000)), nullptr},
@@ -153,6 +153,46 @@ TEST(ProgressRecordMemoryTest, EveryRecordIsReadWithinASmallMultipleOfItsSize) {
     }
     // The played game reads back whole, the bound notwithstanding.
     EXPECT_EQ(ProgressRecordReader::read(played).record, playedGame());
+}
+
+// The writer turns equal texts into references to one, so a record of equal
+// copies and its written form must read alike: both accepted with the same
+// values, or both refused.
+TEST(ProgressRecordMemoryTest, EqualCopiesCountAsRepeatsJustAsReferencesDo) {
+    struct Case {
+        int copies;
+        std::size_t length;
+        bool reads;
+    };
+    for (const Case& c : {Case{50, 100, true}, Case{200, 1000, false}}) {
+        SCOPED_TRACE(c.copies);
+        // Distinct texts of one length, made equal in the bytes: separate copies.
+        auto textOf = [&](int i) {
+            const std::string n = std::to_string(10000 + i).substr(1);
+            return std::string(c.length - n.size(), 'x') + n;
+        };
+        ProgressRecord distinct;
+        distinct.levelsName.emplace();
+        for (int i = 0; i < c.copies; ++i) distinct.levelsName->push_back(textOf(i));
+        std::string copies = ProgressRecordWriter::write(distinct);
+        for (int i = 1; i < c.copies; ++i) copies = patched(copies, textOf(i), textOf(0));
+
+        const auto fromCopies = ProgressRecordReader::read(copies);
+        ProgressRecord same;
+        same.levelsName = std::vector<ProgressRecord::Text>(static_cast<size_t>(c.copies), textOf(0));
+        const std::string references = ProgressRecordWriter::write(same);
+        ASSERT_LT(references.size() * 3, copies.size()) << "the written form refers to one copy";
+        const auto fromReferences = ProgressRecordReader::read(references);
+        EXPECT_EQ(fromCopies.record.has_value(), c.reads) << fromCopies.error;
+        EXPECT_EQ(fromReferences.record.has_value(), c.reads) << fromReferences.error;
+        if (c.reads) {
+            EXPECT_EQ(fromCopies.record, same);
+            EXPECT_EQ(fromReferences.record, same);
+        } else {
+            EXPECT_NE(fromCopies.error.find("texts repeat"), std::string::npos) << fromCopies.error;
+            EXPECT_NE(fromReferences.error.find("texts repeat"), std::string::npos) << fromReferences.error;
+        }
+    }
 }
 
 } // namespace
