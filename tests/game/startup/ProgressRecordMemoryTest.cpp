@@ -4,6 +4,7 @@
 // objects, counts and lengths claiming what the data does not hold). Every
 // one is read within a small multiple of its size.
 #include "AllocationCounter.h"
+#include "RecordBytes.h"
 
 #include "game/startup/save/ProgressRecordReader.h"
 #include "game/startup/save/ProgressRecordWriter.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,16 +26,9 @@ using game::ProgressRecordWriter;
 // (at most kMaxItems entries) and lists of up to kMaxItems nulls.
 constexpr std::size_t kSlack = 512 * 1024;
 
-std::string le(std::int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFFu);
-    return s;
-}
-
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using record_bytes::bytesOf;
+using record_bytes::le;
+using record_bytes::patched;
 
 // Three hundred levels played, a full inventory and story.
 ProgressRecord playedGame() {
@@ -91,14 +83,6 @@ std::string emptyStrings(int count, int firstId) {
     std::string out = std::string("\x11", 1) + le(firstId) + le(count);
     for (int i = 1; i <= count; ++i) out += std::string("\x06", 1) + le(firstId + i) + std::string(1, '\0');
     return out;
-}
-
-// Replaces the first occurrence of `from` by `to`.
-std::string patched(std::string bytes, const std::string& from, const std::string& to) {
-    const auto at = bytes.find(from);
-    EXPECT_NE(at, std::string::npos) << "pattern not in the record";
-    if (at != std::string::npos) bytes.replace(at, from.size(), to);
-    return bytes;
 }
 
 TEST(ProgressRecordMemoryTest, EveryRecordIsReadWithinASmallMultipleOfItsSize) {
