@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -39,8 +39,8 @@ public:
         at_ += 4;
         return static_cast<std::int32_t>(v);
     }
-    // A length in 7-bit groups, then that many bytes of UTF-8.
-    std::string text() {
+    // A length in 7-bit groups, then that many bytes of UTF-8: a view of the data.
+    std::string_view text() {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) throw Bad{"a text length runs past five bytes"};
@@ -49,10 +49,15 @@ public:
             if (!(b & 0x80u)) break;
         }
         if (length > ProgressRecordReader::kMaxText) throw Bad{"a text of " + std::to_string(length) + " bytes is too long"};
-        need(length);
-        std::string out(bytes_.substr(at_, length));
-        at_ += length;
+        const std::string_view out = bytes(length);
         if (!engine::isValidUtf8(out)) throw Bad{"a text is not UTF-8"};
+        return out;
+    }
+    // The next n bytes, as they are.
+    std::string_view bytes(std::size_t n) {
+        need(n);
+        const std::string_view out = bytes_.substr(at_, n);
+        at_ += n;
         return out;
     }
     void expectText(std::string_view wanted, const char* what) {
@@ -78,14 +83,31 @@ struct Ref {
     std::int32_t id = 0;
 };
 
-struct Object {
-    Kind kind = Kind::String;
-    std::string text;             // String
-    Ref items;                    // the lists' array
-    std::int32_t size = 0;        // the lists' count
-    std::vector<Ref> strings;     // StringArray
-    std::vector<std::int32_t> ints; // IntArray
+// An element of a string array that is not null.
+struct Element {
+    std::uint32_t index = 0;
+    std::int32_t id = 0;
 };
+
+// Small, as there may be kMaxItems of them. Texts and numbers are views of
+// the data; a string array's elements that are not null are in the parser's
+// one list of them, so a run of nulls costs no memory.
+struct Object {
+    std::string_view text;    // String; IntArray: its numbers' bytes
+    Ref items;                // the lists' array
+    std::int32_t size = 0;    // the lists' count
+    std::uint32_t length = 0; // the arrays' elements, nulls included
+    std::uint32_t first = 0;  // StringArray: where its elements start in the parser's list
+    std::uint32_t count = 0;  // StringArray: how many there are
+    Kind kind = Kind::String;
+    bool built = false;       // String: its text is in the values
+};
+
+Object stringObject(std::string_view text) {
+    Object o;
+    o.text = text;
+    return o;
+}
 
 class Parser {
 public:
@@ -121,7 +143,7 @@ private:
         case kArraySinglePrimitive: intArray(); return;
         case kObjectString: {
             const std::int32_t id = newId();
-            add(id, Object{Kind::String, in_.text(), {}, 0, {}, {}});
+            add(id, stringObject(in_.text()));
             return;
         }
         default: throw Bad{"record kind " + std::to_string(kind) + " at byte " + std::to_string(in_.offset() - 1) + " is not part of a progress record"};
@@ -152,7 +174,7 @@ private:
         if (tag == kMemberReference) return {false, in_.int32()};
         if (tag == kObjectString && inlineString) {
             const std::int32_t id = newId();
-            add(id, Object{Kind::String, in_.text(), {}, 0, {}, {}});
+            add(id, stringObject(in_.text()));
             return {false, id};
         }
         throw Bad{"unexpected value kind " + std::to_string(tag)};
@@ -204,11 +226,11 @@ private:
 
     void listClass() {
         const std::int32_t id = newId();
-        const std::string name = in_.text();
+        const std::string_view name = in_.text();
         Kind kind;
         if (name == kStringList) kind = Kind::StringList;
         else if (name == kIntList) kind = Kind::IntList;
-        else throw Bad{"system class " + name + " is not part of a progress record"};
+        else throw Bad{"system class " + std::string(name) + " is not part of a progress record"};
         if (in_.int32() != 3) throw Bad{"a list with another member count"};
         in_.expectText("_items", "list member");
         in_.expectText("_size", "list member");
@@ -247,28 +269,32 @@ private:
 
     void stringArray() {
         const std::int32_t id = newId();
-        const auto length = static_cast<std::size_t>(arrayLength());
+        const auto length = static_cast<std::uint32_t>(arrayLength());
         Object array;
         array.kind = Kind::StringArray;
-        while (array.strings.size() < length) {
+        array.length = length;
+        array.first = static_cast<std::uint32_t>(elements_.size());
+        std::uint32_t filled = 0;
+        while (filled < length) {
             const std::uint8_t tag = in_.byte();
-            std::size_t nulls = 0;
+            std::uint32_t nulls = 0;
             if (tag == kObjectNullMultiple256) nulls = in_.byte();
-            else if (tag == kObjectNullMultiple) nulls = static_cast<std::size_t>(std::max(in_.int32(), 0));
+            else if (tag == kObjectNullMultiple) nulls = static_cast<std::uint32_t>(std::max(in_.int32(), 0));
             else if (tag == kObjectNull) nulls = 1;
             else if (tag == kObjectString) {
                 const std::int32_t sid = newId();
-                add(sid, Object{Kind::String, in_.text(), {}, 0, {}, {}});
-                array.strings.push_back({false, sid});
+                add(sid, stringObject(in_.text()));
+                elements_.push_back({filled++, sid});
                 continue;
             } else if (tag == kMemberReference) {
-                array.strings.push_back({false, in_.int32()});
+                elements_.push_back({filled++, in_.int32()});
                 continue;
             } else throw Bad{"unexpected element kind " + std::to_string(tag)};
-            if (nulls == 0 || nulls > length - array.strings.size()) throw Bad{"a run of nulls past the array's end"};
-            array.strings.resize(array.strings.size() + nulls);
+            if (nulls == 0 || nulls > length - filled) throw Bad{"a run of nulls past the array's end"};
+            filled += nulls;
         }
-        add(id, std::move(array));
+        array.count = static_cast<std::uint32_t>(elements_.size()) - array.first;
+        add(id, array);
     }
 
     void intArray() {
@@ -279,51 +305,70 @@ private:
             throw Bad{"an array of " + std::to_string(length) + " numbers runs past the end of the data"};
         Object array;
         array.kind = Kind::IntArray;
-        for (std::int32_t i = 0; i < length; ++i) array.ints.push_back(in_.int32());
-        add(id, std::move(array));
+        array.length = static_cast<std::uint32_t>(length);
+        array.text = in_.bytes(static_cast<std::size_t>(length) * 4);
+        add(id, array);
     }
 
-    const Object& object(std::int32_t id, Kind kind) const {
+    Object& object(std::int32_t id, Kind kind) {
         const auto it = objects_.find(id);
         if (it == objects_.end()) throw Bad{"reference to missing object " + std::to_string(id)};
         if (it->second.kind != kind) throw Bad{"object " + std::to_string(id) + " is not of the kind referred to"};
         return it->second;
     }
 
-    ProgressRecord::Text text(const Ref& r) const {
+    // Repeats are counted by value, as they are built: bytes of texts equal
+    // to one built before may come to kRepeatGrowth times the bytes of the
+    // distinct ones, and kMaxText more. By value, so that the writer's form,
+    // which turns equal texts into references to one, reads the same way.
+    ProgressRecord::Text text(const Ref& r) {
         if (r.null) return std::nullopt;
-        return object(r.id, Kind::String).text;
+        Object& o = object(r.id, Kind::String);
+        const bool repeat = o.built || !distinctTexts_.insert(o.text).second;
+        o.built = true;
+        (repeat ? repeatBytes_ : distinctBytes_) += o.text.size();
+        if (repeatBytes_ > ProgressRecordReader::kRepeatGrowth * distinctBytes_ + ProgressRecordReader::kMaxText)
+            throw Bad{"the record's texts repeat " + std::to_string(repeatBytes_) + " bytes of " +
+                      std::to_string(distinctBytes_) + " distinct ones"};
+        return std::string(o.text);
     }
 
     // The list's first `size` items of its array.
-    const Object* listArray(const Ref& r, Kind listKind, Kind arrayKind, std::size_t& count) const {
+    const Object* listArray(const Ref& r, Kind listKind, Kind arrayKind, std::size_t& count) {
         if (r.null) return nullptr;
         const Object& list = object(r.id, listKind);
         if (list.items.null) throw Bad{"a list without its array"};
         const Object& array = object(list.items.id, arrayKind);
-        const std::size_t capacity = arrayKind == Kind::StringArray ? array.strings.size() : array.ints.size();
+        const std::size_t capacity = array.length;
         if (list.size < 0 || static_cast<std::size_t>(list.size) > capacity) throw Bad{"a list counts more items than its array holds"};
         count = static_cast<std::size_t>(list.size);
         return &array;
     }
 
-    ProgressRecord::TextList textList(const Ref& r) const {
+    ProgressRecord::TextList textList(const Ref& r) {
         std::size_t count = 0;
         const Object* array = listArray(r, Kind::StringList, Kind::StringArray, count);
         if (!array) return std::nullopt;
-        std::vector<ProgressRecord::Text> out;
-        for (std::size_t i = 0; i < count; ++i) out.push_back(text(array->strings[i]));
+        std::vector<ProgressRecord::Text> out(count); // count is within the array read
+        for (std::uint32_t i = array->first; i < array->first + array->count; ++i) {
+            const Element e = elements_[i];
+            if (e.index >= count) break;
+            out[e.index] = text({false, e.id});
+        }
         return out;
     }
 
-    ProgressRecord::IntList intList(const Ref& r) const {
+    ProgressRecord::IntList intList(const Ref& r) {
         std::size_t count = 0;
         const Object* array = listArray(r, Kind::IntList, Kind::IntArray, count);
         if (!array) return std::nullopt;
-        return std::vector<std::int32_t>(array->ints.begin(), array->ints.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<std::int32_t> out(count);
+        Cursor numbers(array->text);
+        for (std::int32_t& n : out) n = numbers.int32();
+        return out;
     }
 
-    std::vector<RecordMemberValue> values() const {
+    std::vector<RecordMemberValue> values() {
         if (rootObjectId_ != rootId_) throw Bad{"the header names another root object"};
         std::vector<RecordMemberValue> out(layout_.members.size());
         for (std::size_t i = 0; i < out.size(); ++i) {
@@ -354,7 +399,11 @@ private:
     std::vector<RootValue> rootValues_;
     std::map<std::int32_t, Object> objects_;
     std::map<std::int32_t, Kind> listLayouts_;
+    std::vector<Element> elements_; // the string arrays' elements that are not null
     std::size_t objectCount_ = 0;
+    std::unordered_set<std::string_view> distinctTexts_;
+    std::size_t distinctBytes_ = 0;
+    std::size_t repeatBytes_ = 0;
 };
 
 } // namespace
@@ -371,27 +420,27 @@ ProgressRecordReader::ValuesResult ProgressRecordReader::readValues(std::string_
 ProgressRecordReader::Result ProgressRecordReader::read(std::string_view bytes) {
     ValuesResult read = readValues(bytes, kProgressLayout);
     if (!read.values) return {std::nullopt, std::move(read.error)};
-    const std::vector<RecordMemberValue>& v = *read.values;
+    std::vector<RecordMemberValue>& v = *read.values;
     ProgressRecord r;
-    r.deviceId = v[0].text;
-    r.timeOfSave = v[1].text;
-    r.currentLevel = v[2].text;
+    r.deviceId = std::move(v[0].text);
+    r.timeOfSave = std::move(v[1].text);
+    r.currentLevel = std::move(v[2].text);
     r.tutorialCompleted = v[3].flag;
-    r.levelsName = v[4].texts;
-    r.levelsState = v[5].texts;
+    r.levelsName = std::move(v[4].texts);
+    r.levelsState = std::move(v[5].texts);
     r.levelNumber = v[6].number;
     r.soundOn = v[7].flag;
     r.musicOn = v[8].flag;
     r.vibrationOn = v[9].flag;
     r.storyDisabled = v[10].flag;
-    r.currentLanguage = v[11].text;
-    r.inventoryJson = v[12].text;
+    r.currentLanguage = std::move(v[11].text);
+    r.inventoryJson = std::move(v[12].text);
     r.removedAds = v[13].flag;
     r.battlePassBought = v[14].flag;
-    r.battlePassVipCollected = v[15].ints;
-    r.battlePassFreeCollected = v[16].ints;
-    r.battlePassDoubleFreeCollected = v[17].ints;
-    r.storyCollectedAssetsJson = v[18].text;
+    r.battlePassVipCollected = std::move(v[15].ints);
+    r.battlePassFreeCollected = std::move(v[16].ints);
+    r.battlePassDoubleFreeCollected = std::move(v[17].ints);
+    r.storyCollectedAssetsJson = std::move(v[18].text);
     return {std::move(r), {}};
 }
 
@@ -401,8 +450,9 @@ ProgressRecordReader::Result ProgressRecordReader::readFile(const std::filesyste
     if (ec) return {std::nullopt, "cannot read " + file.string() + ": " + ec.message()};
     if (size > kMaxBytes) return {std::nullopt, file.string() + " is larger than " + std::to_string(kMaxBytes) + " bytes"};
     std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return {std::nullopt, "cannot read " + file.string()};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) return {std::nullopt, "cannot read " + file.string()};
     Result result = read(bytes);
     if (!result.record) result.error = file.string() + ": " + result.error;
     return result;

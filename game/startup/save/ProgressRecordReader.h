@@ -6,6 +6,13 @@
 // class, a member more or less, a record kind the layout never needs, a
 // dangling or mistyped reference, trailing bytes, a file over kMaxBytes) is
 // refused with a message and nothing is built from it.
+//
+// Its memory stays within a small multiple of the data: every count and
+// length is checked against the bytes that remain before anything is
+// allocated for it, texts are views of the data until the values are built,
+// a run of nulls takes no room, and texts repeated in the values (by
+// references to one string, or equal copies) may come to at most
+// kRepeatGrowth times the distinct texts, and kMaxText more.
 
 #include "game/startup/save/ProgressRecord.h"
 #include "game/startup/save/ProgressRecordFormat.h"
@@ -24,6 +31,7 @@ public:
     static constexpr std::size_t kMaxBytes = 1 << 20;
     static constexpr std::size_t kMaxText = 64 * 1024;
     static constexpr std::size_t kMaxItems = 4096;
+    static constexpr std::size_t kRepeatGrowth = 3;
 
     struct Result {
         std::optional<ProgressRecord> record;

@@ -12,8 +12,9 @@ namespace {
 constexpr const char* kTag = "CorvaneUTester";
 } // namespace
 
-ClientConnection::ClientConnection(uint64_t id, std::unique_ptr<engine::TcpConnection> socket)
-    : id_(id), socket_(std::move(socket)) {}
+ClientConnection::ClientConnection(uint64_t id, std::unique_ptr<engine::TcpConnection> socket, size_t inboxMessages,
+                                   size_t inboxBytes)
+    : id_(id), socket_(std::move(socket)), inbox_(inboxMessages, inboxBytes) {}
 
 ClientConnection::~ClientConnection() {
     Close();
@@ -34,13 +35,27 @@ void ClientConnection::Send(const std::string& frame) {
         return;
     }
     if (!socket_->send(frame)) {
-        engine::Log::error(kTag, "Send failed: " + socket_->closeReason());
+        inbox_.close();
+        engine::Log::error(kTag, "Send failed, client " + std::to_string(id_) + " dropped: " + socket_->closeReason());
         return;
     }
     engine::Log::info(kTag, "Send: Sent " + std::to_string(frame.size()) + " bytes");
 }
 
-void ClientConnection::Close() { socket_->close(); }
+void ClientConnection::Close() {
+    socket_->close();
+    inbox_.close(); // wakes a reader waiting for room
+}
+
+bool ClientConnection::queueMessage(ServerEvent::Kind kind, Command command, size_t bytes) {
+    return inbox_.push({kind, nullptr, std::move(command)}, bytes);
+}
+
+std::optional<ClientInbox::Taken> ClientConnection::nextMessage() {
+    std::optional<ClientInbox::Taken> next = inbox_.take();
+    if (next) next->event.connection = shared_from_this();
+    return next;
+}
 
 void ClientConnection::join() {
     if (reader_.joinable() && reader_.get_id() != std::this_thread::get_id()) reader_.join();

@@ -1,8 +1,6 @@
 #include "game/testing/server/CorvaneServer.h"
 
-#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/testing/protocol/CapabilityReport.h"
@@ -48,8 +46,8 @@ void CorvaneServer::StartServer() {
     ServerSettings settings;
     settings.address = bindAddress;
     settings.token = token;
-    if (port < 0 || port > 65535 || maxQueuedBytes <= 0) {
-        lastError_ = "bad port or queue size";
+    if (port < 0 || port > 65535 || maxQueuedBytes <= 0 || pauseQueuedBytes < 0 || messagesPerFrame <= 0) {
+        lastError_ = "bad port, queue size or messages per frame";
     } else if (!isLoopback(bindAddress) && token.empty()) {
         lastError_ = "listening on " + bindAddress + " needs a token";
     }
@@ -59,25 +57,10 @@ void CorvaneServer::StartServer() {
     }
     settings.port = static_cast<uint16_t>(port);
     settings.maxQueuedBytes = static_cast<size_t>(maxQueuedBytes);
+    settings.pauseQueuedBytes = static_cast<size_t>(pauseQueuedBytes);
+    settings.messagesPerFrame = static_cast<size_t>(messagesPerFrame);
 
-    engine::FrameLoop* loop = engine::FrameLoop::current();
-    if (!loop) {
-        lastError_ = "no frame loop";
-        engine::Log::error(kTag, "Server not started: " + lastError_);
-        return;
-    }
-    // Network threads post here; the work runs in the next frame, and only
-    // while this server and this very session are alive.
-    engine::MainThreadQueue* queue = &loop->mainThread();
-    engine::Handle<CorvaneServer> self(this);
-    auto weakSession = std::make_shared<std::weak_ptr<ServerSession>>();
-    auto session = std::make_shared<ServerSession>(settings, [queue, self, weakSession](ServerEvent event) {
-        queue->post([self, weakSession, event = std::move(event)] {
-            std::shared_ptr<ServerSession> alive = weakSession->lock();
-            if (self && alive && self->session_ == alive) self->handle(event);
-        });
-    });
-    *weakSession = session;
+    auto session = std::make_shared<ServerSession>(settings);
     std::string error;
     if (!session->start(&error)) {
         lastError_ = error;
@@ -98,25 +81,32 @@ void CorvaneServer::StopServer() {
 void CorvaneServer::SendResponse(const std::shared_ptr<ClientConnection>& connection, CommandResponse response) {
     if (!connection) return;
     response.protocolVersion = ProtocolConstants::kVersion;
-    connection->Send(FrameMessage(response.toText()));
+    const std::string frame = FrameMessage(response.toText());
+    sentBytes_ += frame.size();
+    connection->Send(frame);
 }
 
 void CorvaneServer::SendCapabilityReport(ClientConnection& connection) {
     CapabilityReport report;
     if (adapterNamesSource_) report.registeredAdapters = adapterNamesSource_();
     report.activeScene = activeSceneName();
-    connection.Send(FrameMessage(report.toText()));
+    const std::string frame = FrameMessage(report.toText());
+    sentBytes_ += frame.size();
+    connection.Send(frame);
 }
 
 void CorvaneServer::BroadcastObjectTree() {
     if (!session_) return;
     ObjectTreeResponse tree;
     if (objectTreeSource_) tree.objects = objectTreeSource_();
-    session_->broadcast(FrameMessage(tree.toText()));
+    const std::string frame = FrameMessage(tree.toText());
+    sentBytes_ += frame.size() * session_->broadcast(frame);
 }
 
 void CorvaneServer::BroadcastInputEvent(const InputEvent& input) {
-    if (session_) session_->broadcast(FrameMessage(input.toText()));
+    if (!session_) return;
+    const std::string frame = FrameMessage(input.toText());
+    sentBytes_ += frame.size() * session_->broadcast(frame);
 }
 
 std::string CorvaneServer::FrameMessage(std::string_view json) { return MessageFraming::frame(json); }
@@ -135,7 +125,14 @@ void CorvaneServer::start() {
 
 void CorvaneServer::update() {
     if (!session_) return;
-    session_->prune();
+    const std::shared_ptr<ServerSession> session = session_; // a command may stop the server
+    session->prune();
+    treeAsked_ = false;
+    session->serve([this, &session](const ServerEvent& event) -> size_t {
+        return session_ == session ? serveOne(event) : 0;
+    });
+    if (treeAsked_ && session_ == session) BroadcastObjectTree();
+    if (!session_) return;
     if (session_->failed()) {
         // The accept loop logged its error; the server is stopped, and may start again.
         lastError_ = "the accept loop ended on an error";
@@ -145,10 +142,17 @@ void CorvaneServer::update() {
 
 void CorvaneServer::onDestroy() { StopServer(); }
 
+size_t CorvaneServer::serveOne(const ServerEvent& event) {
+    const size_t before = sentBytes_;
+    handle(event);
+    return sentBytes_ - before;
+}
+
 void CorvaneServer::handle(const ServerEvent& event) {
     switch (event.kind) {
     case ServerEvent::Kind::Connected:
         SendCapabilityReport(*event.connection);
+        event.connection->setGreeted();
         break;
     case ServerEvent::Kind::Command:
         // A command nothing handles is answered as a failure, never left waiting.
@@ -159,7 +163,7 @@ void CorvaneServer::handle(const ServerEvent& event) {
             OnCommandReceived.raise(event.command, event.connection);
         break;
     case ServerEvent::Kind::ObjectTreeQuery:
-        BroadcastObjectTree();
+        treeAsked_ = true; // one broadcast after the frame's messages
         break;
     case ServerEvent::Kind::CapabilitiesQuery:
         SendCapabilityReport(*event.connection);

@@ -1,10 +1,13 @@
 #pragma once
 // The in-game test server: a scene component that listens for test drivers
 // over TCP (framed JSON, see docs/test-protocol.md). Network threads only
-// read and parse; commands reach the game as OnCommandReceived, raised on
-// the main thread in arrival order, and are answered with SendResponse
-// (with no listener, by the failure NO_EXECUTOR). Every client gets the
-// capability report first.
+// read and parse into each client's bounded inbox; the server's update
+// serves the inboxes each frame, clients in turns with a budget each, and
+// raises commands as OnCommandReceived, each client's in its arrival order,
+// to be answered with SendResponse (with no listener, by the failure
+// NO_EXECUTOR). Every client gets the capability report first. The object
+// tree queries of one frame, from any client, are answered by one broadcast
+// after the frame's messages.
 //
 // It listens on 127.0.0.1 unless `bindAddress` names another interface,
 // which needs a `token` that each client sends first. A scene's server
@@ -36,6 +39,8 @@ public:
     std::string bindAddress = "127.0.0.1";
     std::string token;
     int maxQueuedBytes = 8 * 1024 * 1024;   // per client; a client that lets more wait is dropped
+    int pauseQueuedBytes = 1024 * 1024;     // per client; while more waits, its messages wait too
+    int messagesPerFrame = 8;               // per client and frame
 
     bool IsRunning() const;
     size_t ClientCount() const;
@@ -71,8 +76,13 @@ private:
     void handle(const ServerEvent& event);
     std::string activeSceneName() const;
 
+    // Handles one message; the bytes of output it queued.
+    size_t serveOne(const ServerEvent& event);
+
     std::shared_ptr<ServerSession> session_;
     std::string lastError_;
+    size_t sentBytes_ = 0;       // output queued so far, to every client
+    bool treeAsked_ = false;     // an object tree query came in this frame
     std::function<std::vector<ObjectInfo>()> objectTreeSource_;
     std::function<std::vector<std::string>()> adapterNamesSource_;
 };

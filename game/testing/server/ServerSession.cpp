@@ -23,8 +23,7 @@ bool sameToken(const std::string& a, const std::string& b) {
 
 } // namespace
 
-ServerSession::ServerSession(ServerSettings settings, Deliver deliver)
-    : settings_(std::move(settings)), deliver_(std::move(deliver)) {}
+ServerSession::ServerSession(ServerSettings settings) : settings_(std::move(settings)) {}
 
 ServerSession::~ServerSession() { stop(); }
 
@@ -69,19 +68,19 @@ void ServerSession::acceptLoop() {
             }
             continue;
         }
-        auto connection = std::make_shared<ClientConnection>(nextClientId_++, std::move(socket));
+        auto connection = std::make_shared<ClientConnection>(nextClientId_++, std::move(socket), settings_.inboxMessages,
+                                                             settings_.inboxBytes);
         size_t count = 0;
         {
-            // One step under the clients lock: a broadcast made after the
-            // capability report reaches this client too. Connected goes first,
-            // so the capability report precedes every answer; the reader is
-            // started before the client is listed, so that no other thread
-            // sees its reader unset (one that ends at once is pruned in the
-            // next frame).
+            // Connected goes first into the inbox, so the capability report
+            // precedes every answer (and broadcasts reach the client only
+            // after it); the reader is started before the client is listed,
+            // so that no other thread sees its reader unset (one that ends
+            // at once is pruned in a later frame).
             std::lock_guard lock(clientsLock_);
             if (settings_.token.empty()) {
                 connection->setAuthenticated();
-                deliver_({ServerEvent::Kind::Connected, connection, {}});
+                connection->queueMessage(ServerEvent::Kind::Connected, {}, 0);
             }
             connection->start(shared_from_this());
             clients_.push_back(connection);
@@ -102,8 +101,7 @@ bool ServerSession::checkToken(const std::shared_ptr<ClientConnection>& connecti
         return false;
     }
     connection->setAuthenticated();
-    deliver_({ServerEvent::Kind::Connected, connection, {}});
-    return true;
+    return connection->queueMessage(ServerEvent::Kind::Connected, {}, 0);
 }
 
 bool ServerSession::handleMessage(const std::shared_ptr<ClientConnection>& connection, const std::string& text,
@@ -112,13 +110,14 @@ bool ServerSession::handleMessage(const std::shared_ptr<ClientConnection>& conne
     std::optional<ProtocolValue> json = ProtocolJson::parseObject(text, error);
     if (!json) return false;
     CorvaneMessage message = CorvaneMessage::fromJson(*json);
-    if (message.type == "command") {
-        deliver_({ServerEvent::Kind::Command, connection, Command::fromJson(*json)});
-    } else if (message.type == "query") {
+    // Waits while the client's inbox is full: a flood stops being read here.
+    if (message.type == "command")
+        return connection->queueMessage(ServerEvent::Kind::Command, Command::fromJson(*json), text.size());
+    if (message.type == "query") {
         if (message.action == "getObjectTree")
-            deliver_({ServerEvent::Kind::ObjectTreeQuery, connection, {}});
-        else if (message.action == "getCapabilities")
-            deliver_({ServerEvent::Kind::CapabilitiesQuery, connection, {}});
+            return connection->queueMessage(ServerEvent::Kind::ObjectTreeQuery, {}, text.size());
+        if (message.action == "getCapabilities")
+            return connection->queueMessage(ServerEvent::Kind::CapabilitiesQuery, {}, text.size());
     } else {
         engine::Log::warning(kTag, "Unknown message type: " + message.type);
     }
@@ -139,9 +138,15 @@ void ServerSession::onClientDisconnected(const std::shared_ptr<ClientConnection>
     engine::Log::info(kTag, "Client disconnected. Total: " + std::to_string(count));
 }
 
-void ServerSession::broadcast(const std::string& frame) {
+size_t ServerSession::broadcast(const std::string& frame) {
     std::lock_guard lock(clientsLock_);
-    for (auto& c : clients_) c->Send(frame);
+    size_t sent = 0;
+    for (auto& c : clients_) {
+        if (!c->greeted()) continue;
+        c->Send(frame);
+        ++sent;
+    }
+    return sent;
 }
 
 void ServerSession::prune() {
@@ -157,9 +162,62 @@ void ServerSession::prune() {
             it = clients_.erase(it);
         }
         clientCount_.store(clients_.size());
-        ended.swap(ended_);
+        // Those with messages left stay until they are served.
+        for (auto it = ended_.begin(); it != ended_.end();) {
+            if ((*it)->waitingMessages() > 0) {
+                ++it;
+                continue;
+            }
+            ended.push_back(*it);
+            it = ended_.erase(it);
+        }
     }
-    for (auto& c : ended) c->join();
+    for (auto& c : ended) {
+        c->Close(); // a reader waiting for room in the inbox wakes
+        c->join();
+    }
+}
+
+void ServerSession::serve(const Handler& handle) {
+    std::vector<std::shared_ptr<ClientConnection>> order;
+    {
+        std::lock_guard lock(clientsLock_);
+        order = clients_;
+        order.insert(order.end(), ended_.begin(), ended_.end());
+    }
+    if (order.empty()) return;
+    std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(turn_++ % order.size()), order.end());
+
+    struct Used {
+        size_t messages = 0;
+        size_t bytes = 0;
+    };
+    std::vector<Used> used(order.size());
+    for (bool servedAny = true; servedAny && running_.load();) {
+        servedAny = false;
+        for (size_t i = 0; i < order.size() && running_.load(); ++i) {
+            ClientConnection& c = *order[i];
+            if (used[i].messages >= settings_.messagesPerFrame || used[i].bytes >= settings_.bytesPerFrame) continue;
+            if (c.waitingMessages() == 0) continue;
+            if (c.IsConnected()) {
+                const size_t unsent = c.unsentBytes();
+                const bool paused = unsent > settings_.pauseQueuedBytes;
+                if (paused != c.paused()) {
+                    c.setPaused(paused);
+                    engine::Log::info(kTag, "Client " + std::to_string(c.id()) +
+                                                (paused ? " paused: " + std::to_string(unsent) +
+                                                              " bytes of its output are not read; its messages wait"
+                                                        : " served again: its output is read"));
+                }
+                if (paused) continue;
+            }
+            std::optional<ClientInbox::Taken> next = c.nextMessage();
+            if (!next) continue;
+            ++used[i].messages;
+            used[i].bytes += next->bytes + handle(next->event);
+            servedAny = true;
+        }
+    }
 }
 
 } // namespace game::testing

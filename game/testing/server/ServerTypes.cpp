@@ -14,6 +14,8 @@ void registerTestServerTypes() {
         .field("bindAddress", &CorvaneServer::bindAddress)
         .field("token", &CorvaneServer::token)
         .field("maxQueuedBytes", &CorvaneServer::maxQueuedBytes)
+        .field("pauseQueuedBytes", &CorvaneServer::pauseQueuedBytes)
+        .field("messagesPerFrame", &CorvaneServer::messagesPerFrame)
         .method("StartServer", &CorvaneServer::StartServer)
         .method("StopServer", &CorvaneServer::StopServer)
         .method("BroadcastObjectTree", &CorvaneServer::BroadcastObjectTree);

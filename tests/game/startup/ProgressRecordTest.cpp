@@ -1,6 +1,8 @@
 // The progress record's binary form: the reference files decode to their
 // JSON values, what the writer makes reads back the same, and every kind of
 // damage or foreign content is refused with a reason.
+#include "RecordBytes.h"
+
 #include "game/startup/save/ProgressRecordReader.h"
 #include "game/startup/save/ProgressRecordJson.h"
 #include "game/startup/save/ProgressRecordWriter.h"
@@ -20,10 +22,9 @@ using game::ProgressRecordReader;
 
 const std::filesystem::path kData = std::filesystem::path(DESKBOUND_TESTDATA_DIR) / "nrbf";
 
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using record_bytes::bytesOf;
+using record_bytes::le;
+using record_bytes::patched;
 
 engine::Json toJson(const ProgressRecord& r) { return game::progressRecordToJson(r); }
 
@@ -60,20 +61,6 @@ ProgressRecord fromJson(const engine::Json& j) {
     r.battlePassDoubleFreeCollected = ints(j["battlePassDoubleFreeCollected"]);
     r.storyCollectedAssetsJson = text(j["storyCollectedAssetsJson"]);
     return r;
-}
-
-// Replaces the first occurrence of `from` (which must be there) by `to`.
-std::string patched(std::string bytes, const std::string& from, const std::string& to) {
-    const auto at = bytes.find(from);
-    EXPECT_NE(at, std::string::npos) << "pattern not in the fixture";
-    if (at != std::string::npos) bytes.replace(at, from.size(), to);
-    return bytes;
-}
-
-std::string le(int v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xFF);
-    return s;
 }
 
 TEST(ProgressRecordTest, TheReferenceFilesDecodeToTheirValues) {

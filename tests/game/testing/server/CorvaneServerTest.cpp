@@ -1,6 +1,8 @@
 // The test server at the byte level, over loopback: framing limits, split
 // segments, the capability report first, answers per client, broadcasts,
-// bad messages, a client that never reads, the token rule and restarts.
+// bad messages, a client that never reads, the token rule and restarts; and
+// a client's flood, counted in frames: another client is served in the
+// next frame, and the flooder's unread output stays bounded.
 #include "RawClient.h"
 
 #include "engine/core/Clock.h"
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -28,6 +32,38 @@ using game::testing::CommandResponse;
 using game::testing::CorvaneServer;
 using game::testing::ObjectInfo;
 using game::testing::ProtocolValue;
+
+// Real time, without frames: for what other threads do.
+template <class Pred>
+bool waitUntil(Pred done, double seconds = 10.0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// Writes `count` frames from its own thread as fast as the socket takes
+// them, reading nothing.
+class Flood {
+public:
+    Flood(RawClient& client, int count, std::function<std::string(int)> message) : client_(client) {
+        thread_ = std::thread([this, count, message = std::move(message)] {
+            for (int i = 0; i < count && !stop_.load(); ++i) client_.sendFrame(message(i));
+        });
+    }
+    ~Flood() {
+        stop_.store(true);
+        client_.shutdown(); // a blocked send returns
+        thread_.join();
+    }
+
+private:
+    RawClient& client_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 class CorvaneServerTest : public ::testing::Test {
 protected:
@@ -242,7 +278,7 @@ TEST_F(CorvaneServerTest, AClientThatNeverReadsIsDroppedWhileFramesGoOn) {
         ASSERT_TRUE(reader->readMessage()) << "the other client keeps up";
     }
     EXPECT_EQ(server->ClientCount(), 1u) << "after " << frames << " frames";
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Send failed: the peer stopped reading"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "dropped: the peer stopped reading"));
     reader->sendFrame(command("req_still"));
     bool answered = false;
     for (int i = 0; i < 200 && !answered; ++i)
@@ -347,6 +383,148 @@ TEST_F(CorvaneServerTest, ACommandNothingHandlesIsAFailureAndAnswersToGoneClient
     engine::LogCapture log;
     server->SendResponse(kept, CommandResponse::ok(received[0]));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Send: Not connected, skipping"));
+}
+
+TEST_F(CorvaneServerTest, WhileOneClientFloodsAnotherClientsCommandIsServedInTheNextFrame) {
+    start();
+    auto flooder = readyClient();
+    auto other = readyClient();
+    std::shared_ptr<ClientConnection> flooderConnection, otherConnection;
+    size_t floodServed = 0;
+    server->OnCommandReceived.add([&](const Command& c, const std::shared_ptr<ClientConnection>& from) {
+        if (c.requestId.rfind("flood_", 0) == 0) {
+            ++floodServed;
+            flooderConnection = from;
+        } else {
+            otherConnection = from;
+        }
+    });
+    other->sendFrame(command("warm_up"));
+    ASSERT_TRUE(other->readMessage());
+    ASSERT_TRUE(otherConnection);
+
+    constexpr int kFlood = 5000;
+    Flood flood(*flooder, kFlood, [](int i) { return command("flood_" + std::to_string(i)); });
+    ASSERT_TRUE(pumpUntil([&] { return flooderConnection != nullptr; }));
+    const size_t inboxFull = game::testing::ServerSettings{}.inboxMessages;
+    const size_t perFrame = static_cast<size_t>(server->messagesPerFrame);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // The flooder has as much waiting as its inbox holds, the other client one command.
+        ASSERT_TRUE(waitUntil([&] { return flooderConnection->waitingMessages() == inboxFull; }));
+        const std::string id = "req_" + std::to_string(round);
+        other->sendFrame(command(id));
+        ASSERT_TRUE(waitUntil([&] { return otherConnection->waitingMessages() == 1; }));
+        const size_t before = received.size();
+        const size_t floodBefore = floodServed;
+        frame();
+        ASSERT_EQ(received.size() - before, perFrame + 1) << "one frame serves the flooder's share and the command";
+        EXPECT_EQ(floodServed - floodBefore, perFrame);
+        EXPECT_TRUE(std::any_of(received.begin() + static_cast<std::ptrdiff_t>(before), received.end(),
+                                [&](const Command& c) { return c.requestId == id; }));
+        auto answer = other->readMessage();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ((*answer)["requestId"], id);
+    }
+    EXPECT_LT(floodServed, static_cast<size_t>(kFlood)) << "the flood was still going on";
+    server->StopServer();
+}
+
+TEST_F(CorvaneServerTest, AFloodingClientThatDoesNotReadIsPausedWithItsUnreadOutputBounded) {
+    constexpr size_t kPause = 64 * 1024;
+    server->pauseQueuedBytes = static_cast<int>(kPause);
+    answering = false;
+    const std::string bulk(16 * 1024, 'z');
+    std::shared_ptr<ClientConnection> flooderConnection;
+    size_t served = 0;
+    server->OnCommandReceived.add([&](const Command& c, const std::shared_ptr<ClientConnection>& from) {
+        ++served;
+        flooderConnection = from;
+        server->SendResponse(from, CommandResponse::ok(c, bulk));
+    });
+    const size_t answerBytes = game::testing::MessageFraming::frame(
+                                   CommandResponse::ok(Command{}, bulk).toText()).size() + 64;
+    start();
+    auto flooder = readyClient();
+    engine::LogCapture log;
+    constexpr int kFlood = 4000;
+    Flood flood(*flooder, kFlood, [](int i) { return command("flood_" + std::to_string(i)); });
+    ASSERT_TRUE(pumpUntil([&] { return flooderConnection != nullptr; }));
+
+    // The socket buffers fill first; then its output waits here, up to the
+    // pause mark and one answer more, and its messages stop being served.
+    const size_t inboxFull = game::testing::ServerSettings{}.inboxMessages;
+    size_t peak = 0;
+    int stalledFrames = 0;
+    for (int frames = 0; frames < 20000 && stalledFrames < 30; ++frames) {
+        const size_t before = served;
+        frame();
+        const size_t unsent = flooderConnection->unsentBytes();
+        peak = std::max(peak, unsent);
+        ASSERT_LE(unsent, kPause + answerBytes) << "after " << frames << " frames";
+        ASSERT_LE(flooderConnection->waitingMessages(), inboxFull);
+        const bool stalled = served == before && flooderConnection->waitingMessages() == inboxFull;
+        stalledFrames = stalled ? stalledFrames + 1 : 0;
+    }
+    ASSERT_EQ(stalledFrames, 30) << "the flooder is paused";
+    EXPECT_GT(peak, kPause);
+    EXPECT_LT(served, static_cast<size_t>(kFlood));
+    EXPECT_TRUE(flooderConnection->IsConnected()) << "paused, not dropped";
+    EXPECT_EQ(server->ClientCount(), 1u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Client " + std::to_string(flooderConnection->id()) + " paused: "));
+
+    // Once it reads, it is served again.
+    const size_t atPause = served;
+    while (served < atPause + 50) ASSERT_TRUE(flooder->readMessage());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, " served again"));
+    server->StopServer();
+}
+
+TEST_F(CorvaneServerTest, TheTreeQueriesOfOneFrameAreAnsweredByOneBroadcastAfterItsCommands) {
+    ObjectInfo play;
+    play.id = "main-menu--play";
+    tree = {play};
+    start();
+    auto a = readyClient();
+    auto b = readyClient();
+    std::shared_ptr<ClientConnection> aConnection;
+    server->OnCommandReceived.add([&](const Command&, const std::shared_ptr<ClientConnection>& from) { aConnection = from; });
+    a->sendFrame(command("req_first"));
+    ASSERT_TRUE(a->readMessage());
+    ASSERT_TRUE(aConnection);
+
+    for (int i = 0; i < 4; ++i) a->sendFrame(R"({"type":"query","action":"getObjectTree"})");
+    a->sendFrame(command("req_same_frame"));
+    ASSERT_TRUE(waitUntil([&] { return aConnection->waitingMessages() == 5; }));
+    frame();
+    a->sendFrame(command("req_next_frame"));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        auto m = a->readMessage();
+        ASSERT_TRUE(m);
+        seen.push_back((*m)["type"] == "response" ? (*m)["requestId"].get<std::string>() : (*m)["type"].get<std::string>());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"req_same_frame", "objectTree", "req_next_frame"}));
+    auto other = b->readMessage();
+    ASSERT_TRUE(other);
+    EXPECT_EQ((*other)["type"], "objectTree");
+}
+
+TEST_F(CorvaneServerTest, BroadcastsReachAClientOnlyAfterItsCapabilityReport) {
+    server->token = "s3cret";
+    start();
+    auto stranger = client();
+    ASSERT_TRUE(pumpUntil([&] { return server->ClientCount() == 1; }));
+    server->BroadcastObjectTree();
+    server->BroadcastInputEvent(game::testing::InputEvent{});
+    stranger->sendFrame(R"({"type":"auth","action":"auth","token":"s3cret"})");
+    auto first = stranger->readMessage();
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["type"], "capabilities");
+    server->BroadcastObjectTree();
+    auto next = stranger->readMessage();
+    ASSERT_TRUE(next);
+    EXPECT_EQ((*next)["type"], "objectTree");
 }
 
 } // namespace

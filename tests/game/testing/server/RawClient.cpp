@@ -82,6 +82,10 @@ void RawClient::reset() {
     close();
 }
 
+void RawClient::shutdown() {
+    if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
+}
+
 void RawClient::close() {
     if (socket_ >= 0) ::close(socket_);
     socket_ = -1;

@@ -28,6 +28,9 @@ public:
     bool closedByServer(double seconds = 5.0);
     // Closes with a reset instead of an orderly close.
     void reset();
+    // Ends both directions but keeps the socket: a send blocked in another
+    // thread returns.
+    void shutdown();
     void close();
 
 private:
