@@ -39,22 +39,12 @@ std::optional<AppConfig> AppConfig::read(const std::filesystem::path& file, std:
         problems.push_back(name + ": cannot be read");
         return std::nullopt;
     }
-    engine::Json json;
-    bool cut = false;
-    try {
-        json = engine::JsonText::parse(text.view(), cut);
-    } catch (const engine::Json::exception&) {
-        problems.push_back(name + ": not valid JSON");
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text.view(), name, engine::JsonText::kContentDepth);
+    if (!read.json) {
+        problems.push_back(read.error);
         return std::nullopt;
     }
-    if (cut) {
-        problems.push_back(name + ": " + engine::JsonText::cutMessage());
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        problems.push_back(name + ": not a JSON object");
-        return std::nullopt;
-    }
+    const engine::Json& json = *read.json;
     AppConfig config;
     if (auto layers = json.find("layers"); layers != json.end()) {
         if (!layers->is_object()) problems.push_back(name + ": layers: expected an object of layer numbers to names");

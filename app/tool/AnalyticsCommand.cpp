@@ -1,4 +1,5 @@
 #include "app/tool/AnalyticsCommand.h"
+#include "engine/core/JsonText.h"
 
 #include "app/common/CommandLine.h"
 #include "app/common/VersionLine.h"
@@ -61,7 +62,7 @@ int runAnalyticsCommand(const std::vector<std::string>& args, std::ostream& out,
     if (!line.requireFolder("data folder", data, err)) return CommandLine::kExitFailed;
     for (const Backend& b : kBackends) {
         for (const std::string& text : lastLines(data / b.file, count)) {
-            engine::Json parsed = engine::Json::parse(text, nullptr, false);
+            const engine::Json parsed = engine::JsonText::readObject(text, b.name).json.value_or(engine::Json());
             if (!parsed.is_object()) {
                 out << b.name << "\tunreadable\t\t" << text << "\n";
                 continue;

@@ -1,4 +1,5 @@
 #include "app/tool/NotificationsCommand.h"
+#include "engine/core/JsonText.h"
 
 #include "app/common/CommandLine.h"
 #include "app/common/VersionLine.h"
@@ -34,12 +35,12 @@ std::optional<engine::Json> readObject(const std::filesystem::path& file, std::o
     missing = !std::filesystem::exists(file, ec);
     if (missing) return engine::Json::object();
     std::optional<std::string> text = engine::readFile(file);
-    engine::Json json = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
-    if (!json.is_object()) {
-        err << file.string() << ": not a JSON object\n";
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text.value_or(""), file.string());
+    if (!read.json) {
+        err << (text ? read.error : file.string() + ": cannot be read") << "\n";
         return std::nullopt;
     }
-    return json;
+    return std::move(read.json);
 }
 
 int list(const std::filesystem::path& data, std::ostream& out, std::ostream& err) {

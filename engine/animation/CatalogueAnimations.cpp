@@ -1,4 +1,5 @@
 #include "engine/animation/CatalogueAnimations.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/content/Catalogue.h"
 #include "engine/files/FileIO.h"
@@ -26,12 +27,9 @@ AnimationSource::Resolver catalogueAnimations(const Catalogue& catalogue) {
             Log::error("Animation", "'" + address + "': " + (problem.empty() ? "no file" : problem));
             return std::nullopt;
         }
-        Json json = Json::parse(*text, nullptr, false);
-        if (json.is_discarded()) {
-            Log::error("Animation", "'" + address + "': not valid JSON");
-            return std::nullopt;
-        }
-        return json;
+        JsonText::Result<Json> read = JsonText::read(*text, "'" + address + "'", JsonText::kContentDepth);
+        if (!read.json) Log::error("Animation", read.error);
+        return std::move(read.json);
     };
 }
 

@@ -40,17 +40,12 @@ bool AssetReader::readText(const std::filesystem::path& file, std::string& out, 
 bool AssetReader::readJson(const std::filesystem::path& file, Json& out, std::string& error) {
     std::string text;
     if (!readText(file, text, error)) return false;
-    bool cut = false;
-    try {
-        out = JsonText::parse(text, cut);
-    } catch (const Json::exception& e) {
-        error = file.string() + ": bad JSON: " + e.what();
+    JsonText::Result<Json> read = JsonText::read(text, file.string(), JsonText::kContentDepth);
+    if (!read.json) {
+        error = read.error;
         return false;
     }
-    if (cut) {
-        error = file.string() + ": " + JsonText::cutMessage();
-        return false;
-    }
+    out = std::move(*read.json);
     return true;
 }
 

@@ -71,18 +71,13 @@ CatalogueFile CatalogueFile::read(const std::filesystem::path& file) {
 }
 
 CatalogueFile CatalogueFile::fromText(std::string_view text, const std::string& label) {
-    CatalogueFile out;
-    Json root;
-    bool cut = false;
-    try {
-        root = JsonText::parse(text, cut);
-    } catch (const Json::exception& e) {
-        out.errors.push_back(label + ": bad JSON: " + e.what());
+    JsonText::Result<Json> read = JsonText::read(text, label, JsonText::kContentDepth);
+    if (!read.json) {
+        CatalogueFile out;
+        out.errors.push_back(read.error);
         return out;
     }
-    out = parse(root, label);
-    if (cut) out.errors.insert(out.errors.begin(), label + ": " + JsonText::cutMessage());
-    return out;
+    return parse(*read.json, label);
 }
 
 CatalogueFile CatalogueFile::parse(const Json& root, const std::string& label) {

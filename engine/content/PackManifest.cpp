@@ -1,4 +1,5 @@
 #include "engine/content/PackManifest.h"
+#include "engine/core/JsonText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -60,12 +61,13 @@ std::optional<PackManifest> PackManifest::read(const std::filesystem::path& file
         problems.push_back(file.string() + ": cannot be read");
         return std::nullopt;
     }
-    Json root = Json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        problems.push_back(file.string() + ": not valid JSON");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    JsonText::Result<Json> read = JsonText::read(text, file.string());
+    if (!read.json) {
+        problems.push_back(read.error);
         return std::nullopt;
     }
-    return parse(root, file.filename().string(), problems);
+    return parse(*read.json, file.filename().string(), problems);
 }
 
 const PackManifest::Pack* PackManifest::packOf(const std::string& label) const {

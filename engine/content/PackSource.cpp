@@ -1,4 +1,5 @@
 #include "engine/content/PackSource.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/util/Sha256.h"
 #include "engine/files/AtomicFileWriter.h"
@@ -80,8 +81,13 @@ std::optional<std::vector<PackFile>> PackSource::parseIndex(const std::string& t
         error = "pack index larger than " + std::to_string(kMaxIndexBytes) + " bytes";
         return std::nullopt;
     }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("files") || !root["files"].is_array()) {
+    JsonText::Result<nlohmann::json> read = JsonText::readObject<nlohmann::json>(text, "pack index");
+    if (!read.json) {
+        error = read.error;
+        return std::nullopt;
+    }
+    nlohmann::json& root = *read.json;
+    if (!root.is_object() || !root.contains("files") || !root["files"].is_array()) {
         error = "pack index is not an object with a \"files\" list";
         return std::nullopt;
     }

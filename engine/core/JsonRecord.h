@@ -4,6 +4,7 @@
 // are present, so missing members keep their current values.
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 #include "engine/log/Log.h"
 
 #include <string>
@@ -21,13 +22,13 @@ std::string toJson(const T& record) {
 // value. Both are logged and return false.
 template <class T>
 bool fromJsonOverwrite(std::string_view text, T& record) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        Log::error("JsonRecord", "not valid JSON: " + std::string(text.substr(0, 80)));
+    JsonText::Result<Json> read = JsonText::read(text, "the record " + std::string(text.substr(0, 80)));
+    if (!read.json) {
+        Log::error("JsonRecord", read.error);
         return false;
     }
     LoggingFieldContext ctx("JsonRecord");
-    return FieldCodec<T>::read(json, record, ctx);
+    return FieldCodec<T>::read(*read.json, record, ctx);
 }
 
 } // namespace engine

@@ -1,22 +1,74 @@
 #include "engine/core/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
-Json JsonText::parse(std::string_view text, bool& cut) {
-    cut = false;
-    auto limit = [&cut](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kMaxDepth) {
-            cut = true;
+namespace {
+
+// Follows the nesting while the parser reads; stops it at the first value
+// that opens one level too many, or at a syntax error. Keeps nothing.
+class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        std::string what = e.what();
+        if (size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos)
+            what.erase(0, end + 2);
+        reason = "not valid JSON: " + what;
+        return false;
+    }
+
+    std::string reason;
+    bool rootIsObject = false;
+
+private:
+    bool value() { return true; }
+    bool open(bool object) {
+        if (depth_ == 0 && !opened_) rootIsObject = object;
+        opened_ = true;
+        if (++depth_ > maxDepth_) {
+            reason = JsonText::tooDeep(maxDepth_);
             return false;
         }
         return true;
-    };
-    return Json::parse(text, limit);
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    int maxDepth_;
+    int depth_ = 0;
+    bool opened_ = false;
+};
+
+} // namespace
+
+std::string JsonText::problem(std::string_view text, int maxDepth, bool object) {
+    DepthCheck sax(maxDepth);
+    const bool read = nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
+    std::string reason = sax.reason;
+    if (read && object && !sax.rootIsObject) reason = "not a JSON object";
+    else if (!read && reason.empty()) reason = "not valid JSON";
+    return reason;
 }
 
-std::string JsonText::cutMessage() {
-    return "nested deeper than " + std::to_string(kMaxDepth) + " levels; the deeper values are left out";
+std::string JsonText::tooDeep(int maxDepth) {
+    return "nested deeper than " + std::to_string(maxDepth) + " levels; refused";
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/input/InputActionLoader.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "engine/input/InputSystem.h"
@@ -114,11 +115,12 @@ void loadAction(InputActionMap& map, const json& j, std::string_view source, con
 } // namespace
 
 bool InputActionLoader::load(InputSystem& input, std::string_view text, std::string_view source) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Log::error("Input", std::string(source) + ": not valid JSON; no actions loaded");
+    JsonText::Result<json> read = JsonText::read<json>(text, source, JsonText::kContentDepth);
+    if (!read.json) {
+        Log::error("Input", read.error + "; no actions loaded");
         return false;
     }
+    const json& root = *read.json;
     auto maps = root.is_object() ? root.find("maps") : root.end();
     if (!root.is_object() || maps == root.end() || !maps->is_array()) {
         Log::error("Input", std::string(source) + ": expected an object with a 'maps' list; no actions loaded");

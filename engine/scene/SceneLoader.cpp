@@ -402,18 +402,9 @@ std::optional<Json> SceneLoader::readFile(const std::filesystem::path& file, con
 
 std::optional<Json> SceneLoader::parseText(std::string_view text, const std::string& label,
                                            std::vector<LoadProblem>& problems) {
-    try {
-        bool cut = false;
-        Json json = JsonText::parse(text, cut);
-        if (cut) report(problems, label, {}, JsonText::cutMessage());
-        return json;
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        if (size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos)
-            what.erase(0, end + 2);
-        report(problems, label, {}, "bad JSON: " + what);
-        return std::nullopt;
-    }
+    JsonText::Result<Json> read = JsonText::read(text, label, JsonText::kContentDepth);
+    if (!read.json) report(problems, label, {}, read.reason);
+    return std::move(read.json);
 }
 
 SceneLoader::Result SceneLoader::build(World& world, std::span<const Json> objects, const std::string& label,

@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonSource.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/files/FileIO.h"
 #include "engine/log/Log.h"
@@ -35,12 +36,12 @@ std::shared_ptr<const SkeletonData> load(const std::string& address) {
         Log::error("Skeleton", "'" + address + "': cannot read " + file.string() + ": " + error);
         return nullptr;
     }
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::error("Skeleton", file.string() + ": not JSON");
+    JsonText::Result<Json> read = JsonText::read(*text, file.string(), JsonText::kContentDepth);
+    if (!read.json) {
+        Log::error("Skeleton", read.error);
         return nullptr;
     }
-    auto data = SkeletonData::parse(json, address, &error);
+    auto data = SkeletonData::parse(*read.json, address, &error);
     if (!data) Log::error("Skeleton", file.string() + ": " + error);
     return data;
 }

@@ -1,4 +1,5 @@
 #include "engine/text/FontLibrary.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/content/Catalogue.h"
 #include "engine/log/Log.h"
@@ -47,9 +48,15 @@ std::shared_ptr<Font> FontLibrary::load(const std::string& name, const std::file
 
 std::shared_ptr<Font> FontLibrary::loadDescriptor(const std::string& name, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (!in.good() && !in.eof()) j = nlohmann::json::value_t::discarded;
-    if (j.is_discarded() || !j.is_object() || !j.contains("file") || !j["file"].is_string()) {
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    JsonText::Result<nlohmann::json> read = JsonText::readObject<nlohmann::json>(text, file.string(), JsonText::kContentDepth);
+    if (in.bad() || !in.is_open()) read = {std::nullopt, file.string() + ": cannot be read", "cannot be read"};
+    if (!read.json) {
+        Log::error(kTag, read.error);
+        return nullptr;
+    }
+    const nlohmann::json& j = *read.json;
+    if (!j.contains("file") || !j["file"].is_string()) {
         Log::error(kTag, file.string() + ": not a font descriptor (an object with a \"file\" string)");
         return nullptr;
     }

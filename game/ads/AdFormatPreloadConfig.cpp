@@ -1,4 +1,5 @@
 #include "game/ads/AdFormatPreloadConfig.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "game/ads/AdJson.h"
@@ -54,11 +55,12 @@ std::string AdFormatPreloadConfig::GetJson() const { return ToJson().dump(); }
 
 void AdFormatPreloadConfig::LoadFromJson(const std::string& text) {
     if (text.empty()) return;
-    const engine::Json document = engine::Json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        engine::Log::warning(kTag, "the preload document of " + remoteConfigId + " is not a JSON object; kept");
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, "the preload document of " + remoteConfigId);
+    if (!read.json) {
+        engine::Log::warning(kTag, read.error + "; kept");
         return;
     }
+    const engine::Json& document = *read.json;
     ApplyJson(document);
 }
 

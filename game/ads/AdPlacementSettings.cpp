@@ -1,4 +1,5 @@
 #include "game/ads/AdPlacementSettings.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -189,11 +190,12 @@ engine::Json AdPlacementSettings::ToJson() const {
 std::string AdPlacementSettings::GetJson() const { return ToJson().dump(); }
 
 void AdPlacementSettings::LoadFromJson(const std::string& text) {
-    const engine::Json document = engine::Json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        engine::Log::warning(kTag, "the remote document of " + remoteConfigId + " is not a JSON object; kept");
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, "the remote document of " + remoteConfigId);
+    if (!read.json) {
+        engine::Log::warning(kTag, read.error + "; kept");
         return;
     }
+    const engine::Json& document = *read.json;
     ApplyJson(document);
     LoadTimes();
 }

@@ -1,4 +1,5 @@
 #include "game/ads/AdUnitId.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -137,11 +138,12 @@ std::string AdUnitId::GetJson() const { return ToJson().dump(); }
 
 void AdUnitId::LoadFromJson(const std::string& text) {
     engine::Log::info(kTag, "Loading to :" + remoteConfigId + " json = " + text);
-    const engine::Json document = engine::Json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        engine::Log::warning(kTag, "the remote document of " + remoteConfigId + " is not a JSON object; kept");
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, "the remote document of " + remoteConfigId);
+    if (!read.json) {
+        engine::Log::warning(kTag, read.error + "; kept");
         return;
     }
+    const engine::Json& document = *read.json;
     ApplyJson(document);
 }
 

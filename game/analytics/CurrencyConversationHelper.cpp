@@ -1,4 +1,5 @@
 #include "game/analytics/CurrencyConversationHelper.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/FieldCodec.h"
 #include "engine/files/FileIO.h"
@@ -42,14 +43,14 @@ void build() {
         engine::Log::error(kTag, "no rates document: prices convert to 0 dollars");
         return;
     }
-    const engine::Json doc = engine::Json::parse(text);
+    const engine::Json doc = engine::JsonText::readObject(text, "currency rates").json.value_or(engine::Json::object());
     for (const auto& [code, rate] : doc[CurrencyConversationHelper::kRatesMember].items()) table()[code] = rate.get<float>();
 }
 
 } // namespace
 
 bool CurrencyConversationHelper::IsRatesDocument(std::string_view text) {
-    const engine::Json doc = engine::Json::parse(text, nullptr, false);
+    const engine::Json doc = engine::JsonText::readObject(text, "currency rates").json.value_or(engine::Json());
     if (!doc.is_object() || !doc.contains(kRatesMember)) return false;
     const engine::Json& rates = doc[kRatesMember];
     if (!rates.is_object() || !rates.contains(kUsd)) return false;

@@ -1,4 +1,5 @@
 #include "game/economy/ItemJson.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 
@@ -14,12 +15,9 @@ void wrongKind(const char* key) { engine::Log::warning(kTag, std::string("item f
 
 std::optional<engine::Json> parseObject(const std::string& text, const std::string& what) {
     if (text.empty()) return std::nullopt;
-    engine::Json doc = engine::Json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        engine::Log::error(kTag, what + " is not a JSON object; nothing changed");
-        return std::nullopt;
-    }
-    return doc;
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, what);
+    if (!read.json) engine::Log::error(kTag, read.error + "; nothing changed");
+    return std::move(read.json);
 }
 
 void read(const engine::Json& doc, const char* key, std::string& field) {

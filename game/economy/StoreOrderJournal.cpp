@@ -1,4 +1,5 @@
 #include "game/economy/StoreOrderJournal.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/FieldCodec.h"
 #include "engine/log/Log.h"
@@ -24,14 +25,15 @@ void StoreOrderJournal::load() {
     engine::SettingsStore& store = settingsStore();
     if (!store.hasKey(kKey)) return;
     const std::string text = store.getString(kKey);
-    engine::Json doc = engine::Json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        engine::Log::error(kTag, "the stored order journal is unreadable; kept aside, the store's own list serves");
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, "the stored order journal");
+    if (!read.json) {
+        engine::Log::error(kTag, read.error + "; kept aside, the store's own list serves");
         store.setString("store_order_journal_unreadable", text);
         store.deleteKey(kKey);
         store.save();
         return;
     }
+    const engine::Json& doc = *read.json;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const engine::Json& e = it.value();
         std::optional<State> s = e.is_object() && e.contains("state") && e["state"].is_string()

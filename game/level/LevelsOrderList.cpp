@@ -1,4 +1,5 @@
 #include "game/level/LevelsOrderList.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/JsonRecord.h"
 
@@ -15,8 +16,9 @@ bool LevelsOrderList::Contains(std::string_view levelName) const {
 }
 
 std::optional<LevelsOrderList> LevelsOrderList::Parse(std::string_view text) {
-    engine::Json json = engine::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, "levels order list");
+    if (!read.json) return std::nullopt;
+    const engine::Json& json = *read.json;
     auto names = json.find("levelNames");
     if (names == json.end() || !names->is_array()) return std::nullopt;
     LevelsOrderList list;

@@ -1,4 +1,5 @@
 #include "game/liveops/AudienceSegment.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "engine/util/Utf.h"
@@ -54,7 +55,9 @@ void AudienceSegment::LoadTopPayingDevicesFromRemote(const std::string& text) {
         _topPayingDevices.reset();
     };
     try {
-        const nlohmann::json document = nlohmann::json::parse(text);
+        engine::JsonText::Result<nlohmann::json> read = engine::JsonText::read<nlohmann::json>(text, "top_paying_devices");
+        if (!read.json) return failed(read.reason);
+        const nlohmann::json& document = *read.json;
         if (!document.is_object()) return failed("the document is not an object");
         StringArrayWrapper wrapper;
         // A missing "items" reads as an empty list, as the engine's reader leaves it.

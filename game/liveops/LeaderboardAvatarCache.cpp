@@ -1,4 +1,5 @@
 #include "game/liveops/LeaderboardAvatarCache.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -50,7 +51,8 @@ LeaderboardAvatarCache::~LeaderboardAvatarCache() { *alive_ = false; }
 
 std::vector<std::string> LeaderboardAvatarCache::ParseAllowedHosts(const std::string& text) {
     std::vector<std::string> hosts;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document =
+        engine::JsonText::read<nlohmann::json>(text, "avatar hosts").json.value_or(nlohmann::json(nlohmann::json::value_t::discarded));
     bool ok = document.is_array();
     if (ok)
         for (const auto& entry : document) {

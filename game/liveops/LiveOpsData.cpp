@@ -1,4 +1,5 @@
 #include "game/liveops/LiveOpsData.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/FieldCodec.h"
@@ -41,9 +42,10 @@ std::string LiveOpsData::fieldJson() const { return engine::toJson(field); }
 void LiveOpsData::LoadFromJson(const std::string& json) {
     if (json.empty()) return;
     engine::Log::info(kTag, "LIVE OPS PRE JSON : " + fieldJson());
-    const engine::Json doc = engine::Json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::error(kTag, "live-event settings are not a JSON object; the settings stay: " + json.substr(0, 80));
+    engine::JsonText::Result<engine::Json> document = engine::JsonText::readObject(json, "live-event settings");
+    const engine::Json doc = document.json.value_or(engine::Json());
+    if (!document.json) {
+        engine::Log::error(kTag, document.error + "; the settings stay: " + json.substr(0, 80));
     } else if (!doc.contains("liveOpsList")) {
         engine::Log::info(kTag, "live-event settings document names no settings key; the settings stay");
     } else {
@@ -58,7 +60,8 @@ void LiveOpsData::LoadFromJson(const std::string& json) {
 
 std::string LiveOpsData::GetJson() const {
     engine::Json out = engine::Json::object();
-    out["field"] = engine::Json::parse(fieldJson());
+    engine::LoggingFieldContext ctx("JsonRecord");
+    out["field"] = engine::FieldCodec<Field>::write(field, ctx);
     return out.dump();
 }
 

@@ -1,4 +1,5 @@
 #include "game/localization/ItemsLocalizationController.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/Engine.h"
 #include "engine/content/AssetReader.h"
@@ -29,12 +30,13 @@ void ItemsLocalizationController::FromJson() {
 }
 
 bool ItemsLocalizationController::ReadTable(std::string_view json) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    engine::JsonText::Result<nlohmann::json> document = engine::JsonText::read<nlohmann::json>(json, "item names " + itemNamesJson);
     const auto bad = [&](const std::string& why) {
         engine::Log::error("Localization", "item names " + itemNamesJson + ": " + why);
         return false;
     };
-    if (doc.is_discarded()) return bad("not JSON");
+    if (!document.json) return bad(document.reason);
+    nlohmann::json& doc = *document.json;
     if (!doc.is_object() || !doc.contains("localizationData") || !doc["localizationData"].is_array())
         return bad("no \"localizationData\" array");
     std::vector<ItemLocalization> read;

@@ -26,9 +26,9 @@ void NewSpecialOffersListSO::LoadFromJson(const std::string& json) {
         return;
     }
     try {
-        bool cut = false;
-        const engine::Json doc = engine::JsonText::parse(json, cut);
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        engine::JsonText::Result<engine::Json> document = engine::JsonText::readObject(json, "the offer list");
+        if (!document.json) throw std::runtime_error(document.error);
+        const engine::Json& doc = *document.json;
         if (auto ids = doc.find("offer_ids"); ids != doc.end()) {
             if (!ids->is_array()) throw std::runtime_error("offer_ids is not an array");
             std::vector<std::string> read;

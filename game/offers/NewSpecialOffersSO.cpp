@@ -74,12 +74,12 @@ void NewSpecialOffersSO::LoadFromJson(const std::string& json) {
         return;
     }
     try {
-        bool cut = false;
-        const engine::Json doc = engine::JsonText::parse(json, cut);
-        if (!doc.is_object()) {
-            engine::Log::error(kTag, "Failed to parse JSON to DTO");
+        engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(json, "the offers document");
+        if (!read.json) {
+            engine::Log::error(kTag, "Failed to parse JSON to DTO: " + read.error);
             return;
         }
+        const engine::Json& doc = *read.json;
         remoteConfigKey = text(doc, "remoteConfigKey");
         remoteConfigOffersList = text(doc, "remoteConfigOffersList");
         userPropertyDaysSinceInstall = text(doc, "userPropertyDaysSinceInstall");

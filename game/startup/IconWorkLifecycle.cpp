@@ -1,4 +1,5 @@
 #include "game/startup/IconWorkLifecycle.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -62,8 +63,9 @@ void IconWorkLifecycle::LoadFromJson(const std::string& json) {
         return;
     }
     try {
-        const nlohmann::json doc = nlohmann::json::parse(json);
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        engine::JsonText::Result<nlohmann::json> read = engine::JsonText::readObject<nlohmann::json>(json, "the icon schedule");
+        if (!read.json) throw std::runtime_error(read.error);
+        const nlohmann::json& doc = *read.json;
         ScheduleIcons record;
         take(doc, "enabled", record.enabled);
         take(doc, "comment", record.comment);

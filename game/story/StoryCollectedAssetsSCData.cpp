@@ -1,4 +1,5 @@
 #include "game/story/StoryCollectedAssetsSCData.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/FieldCodec.h"
 #include "engine/log/Log.h"
@@ -58,11 +59,12 @@ void StoryCollectedAssetsSCData::LoadStoryFromJson() {
 bool StoryCollectedAssetsSCData::FromJson(std::string_view text) {
     collectedStoryAssets.clear();
     if (text.empty()) return true;
-    const engine::Json json = engine::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::error(kTag, "the stored evidence record is not a JSON object; the record stays empty");
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(text, "the stored evidence record");
+    if (!read.json) {
+        engine::Log::error(kTag, read.error + "; the record stays empty");
         return false;
     }
+    const engine::Json& json = *read.json;
     const auto list = json.find("collectedStoryAssets");
     if (list == json.end() || !list->is_array()) return true;
     for (const engine::Json& entry : *list) {

@@ -1,4 +1,5 @@
 #include "platform/consent/LocalConsent.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
@@ -41,9 +42,11 @@ LocalConsent::LocalConsent(const Json& section, std::filesystem::path dataDir)
     if (answerFile_.empty()) return;
     std::ifstream in(answerFile_);
     if (!in) return;
-    Json kept = Json::parse(in, nullptr, false);
-    if (kept.is_object() && kept.value("answered", false)) answered_ = true;
-    else engine::Log::warning("LocalConsent", answerFile_.string() + " is not a kept answer; the form is asked again");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::JsonText::Result<Json> kept = engine::JsonText::readObject(text, answerFile_.string());
+    if (kept.json && kept.json->value("answered", false)) answered_ = true;
+    else engine::Log::warning("LocalConsent", answerFile_.string() + " is not a kept answer (" + (kept.json ? "not answered" : kept.reason) +
+                                                  "); the form is asked again");
 }
 
 ConsentChoices LocalConsent::choices() const { return ConsentChoices::behind(status_, underAge_, formChoices_); }

@@ -1,4 +1,5 @@
 #include "platform/core/DeviceProfile.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "engine/files/FileIO.h"
@@ -35,12 +36,12 @@ DeviceProfile DeviceProfile::load(const std::filesystem::path& file) {
         engine::Log::error(kTag, error + "; every service uses its defaults");
         return {};
     }
-    Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        engine::Log::error(kTag, file.string() + ": not valid JSON; every service uses its defaults");
+    engine::JsonText::Result<Json> read = engine::JsonText::read(*text, file.string());
+    if (!read.json) {
+        engine::Log::error(kTag, read.error + "; every service uses its defaults");
         return {};
     }
-    DeviceProfile profile = fromJson(std::move(document), file.string());
+    DeviceProfile profile = fromJson(std::move(*read.json), file.string());
     if (profile.loaded()) engine::Log::info(kTag, "device profile " + file.string());
     return profile;
 }

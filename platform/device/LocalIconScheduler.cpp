@@ -1,4 +1,5 @@
 #include "platform/device/LocalIconScheduler.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/files/FileIO.h"
 #include "engine/log/Log.h"
@@ -22,8 +23,9 @@ LocalIconScheduler::LocalIconScheduler(const Json& section, const std::filesyste
 
 Json LocalIconScheduler::read(const std::filesystem::path& dataDir) {
     std::optional<std::string> text = engine::readFile(dataDir / kFile);
-    Json json = text ? Json::parse(*text, nullptr, false) : Json();
-    return json.is_object() ? json : Json::object();
+    if (!text) return Json::object();
+    engine::JsonText::Result<Json> read = engine::JsonText::readObject(*text, (dataDir / kFile).string());
+    return read.json ? std::move(*read.json) : Json::object();
 }
 
 IconCallResult LocalIconScheduler::call(const char* name) {

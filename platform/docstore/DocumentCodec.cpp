@@ -1,4 +1,5 @@
 #include "platform/docstore/DocumentCodec.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/util/SecureRandom.h"
 
@@ -80,8 +81,9 @@ std::string DocumentCodec::encodeValue(const FieldValue& value, StoreTime now) {
 }
 
 std::optional<Fields> DocumentCodec::decode(const std::string& text) {
-    json parsed = json::parse(text, nullptr, false);
-    if (!parsed.is_object()) return std::nullopt;
+    engine::JsonText::Result<json> read = engine::JsonText::readObject<json>(text, "document");
+    if (!read.json) return std::nullopt;
+    const json& parsed = *read.json;
     Fields fields;
     for (const auto& [name, pair] : parsed.items()) {
         std::optional<FieldValue> value = decodeJson(pair);

@@ -1,4 +1,5 @@
 #include "platform/gameservices/LocalGameServices.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "engine/files/AtomicFileWriter.h"
@@ -55,14 +56,16 @@ void LocalGameServices::loadProfile() {
     std::map<std::string, int> steps;
     std::map<std::string, bool> unlocked;
     if (text) {
-        const Json json = Json::parse(*text, nullptr, false);
+        engine::JsonText::Result<Json> read = engine::JsonText::readObject(*text, profileFile_.string());
+        if (!read.json) why = read.reason;
+        const Json json = read.json.value_or(Json::object());
         const auto objectAt = [&](const char* key) -> const Json* {
             auto it = json.find(key);
             return it != json.end() && it->is_object() ? &*it : nullptr;
         };
         const Json* boards = json.is_object() ? objectAt("leaderboards") : nullptr;
         const Json* achievements = json.is_object() ? objectAt("achievements") : nullptr;
-        if (!boards || !achievements) why = "not a profile";
+        if ((!boards || !achievements) && why.empty()) why = "not a profile";
         for (auto it = boards ? boards->begin() : Json::const_iterator(); boards && it != boards->end() && why.empty(); ++it) {
             if (it->is_number_integer()) scores[it.key()] = it->get<long long>();
             else why = "leaderboard " + it.key() + " has no whole-number score";
@@ -240,9 +243,9 @@ std::optional<SavedGame> LocalGameServices::read(const std::string& name) const 
     if (!data) return std::nullopt;
     SavedGame game{name, "", std::move(*data)};
     if (std::optional<std::string> meta = engine::readFile(folder_ / (stem + ".json"))) {
-        Json json = Json::parse(*meta, nullptr, false);
-        if (json.is_object()) game.description = profileValue<std::string>(json, "description", "");
-        else engine::Log::error(kTag, "saved game " + name + ": its description is not valid JSON; the payload is kept");
+        engine::JsonText::Result<Json> read = engine::JsonText::readObject(*meta, "saved game " + name + ": its description");
+        if (read.json) game.description = profileValue<std::string>(*read.json, "description", "");
+        else engine::Log::error(kTag, read.error + "; the payload is kept");
     }
     return game;
 }
@@ -272,7 +275,7 @@ std::vector<std::string> LocalGameServices::savedGameNames() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         if (entry.path().extension() != ".json") continue;
         std::optional<std::string> meta = engine::readFile(entry.path());
-        Json json = meta ? Json::parse(*meta, nullptr, false) : Json();
+        const Json json = engine::JsonText::readObject(meta.value_or(""), entry.path().string()).json.value_or(Json());
         std::string name = json.is_object() ? profileValue<std::string>(json, "name", "") : "";
         if (!name.empty() && std::filesystem::exists(folder_ / (fileStem(name) + ".sav"), ec)) names.push_back(name);
     }
@@ -296,7 +299,7 @@ std::optional<SavedGameMetadata> LocalGameServices::metadata(const std::string& 
     SavedGameMetadata meta = SavedGameMetadata::named(name);
     meta.hasCover = std::filesystem::exists(folder_ / (stem + ".png"), ec);
     if (std::optional<std::string> text = engine::readFile(folder_ / (stem + ".json"))) {
-        const Json json = Json::parse(*text, nullptr, false);
+        const Json json = engine::JsonText::readObject(*text, stem + ".json").json.value_or(Json());
         if (json.is_object()) {
             meta.description = profileValue<std::string>(json, "description", "");
             meta.playedSeconds = profileValue<double>(json, "playedSeconds", 0.0);

@@ -1,4 +1,5 @@
 #include "platform/liveops/LocalLiveOps.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/files/FileIO.h"
 #include "engine/log/Log.h"
@@ -34,12 +35,12 @@ Json LocalLiveOps::document() const {
         engine::Log::warning(kTag, "cannot read " + file_.string() + ": " + error);
         return section_;
     }
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_object()) {
-        engine::Log::warning(kTag, file_.string() + " is not a JSON object; the profile's section serves");
+    engine::JsonText::Result<Json> read = engine::JsonText::readObject(*text, file_.string());
+    if (!read.json) {
+        engine::Log::warning(kTag, read.error + "; the profile's section serves");
         return section_;
     }
-    return parsed;
+    return std::move(*read.json);
 }
 
 std::string LocalLiveOps::messages() {

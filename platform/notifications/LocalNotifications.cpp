@@ -1,4 +1,5 @@
 #include "platform/notifications/LocalNotifications.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/files/FileIO.h"
 #include "engine/log/Log.h"
@@ -37,14 +38,15 @@ void LocalNotifications::load() {
     std::error_code ec;
     if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
     std::optional<std::string> text = engine::readFile(file_);
-    Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    engine::JsonText::Result<Json> read = engine::JsonText::readObject(text.value_or(""), file_.string());
+    Json json = read.json.value_or(Json());
     auto list = json.is_object() ? json.find("scheduled") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array()) {
         std::filesystem::path aside = file_;
         aside += ".bad";
         std::filesystem::rename(file_, aside, ec);
-        engine::Log::error(kTag, file_.string() + ": not a notification schedule; set aside as " + aside.string() +
-                                     ", starting with none");
+        engine::Log::error(kTag, file_.string() + ": not a notification schedule (" + (read.json ? "no \"scheduled\" list" : read.reason) +
+                                     "); set aside as " + aside.string() + ", starting with none");
         return;
     }
     for (const Json& entry : *list) {
@@ -66,12 +68,14 @@ void LocalNotifications::loadIntent(const Json& section) {
     const std::filesystem::path intentFile = dataDir_.empty() ? std::filesystem::path() : dataDir_ / kIntentFile;
     if (!intentFile.empty() && std::filesystem::exists(intentFile, ec)) {
         std::optional<std::string> text = engine::readFile(intentFile);
-        Json json = text ? Json::parse(*text, nullptr, false) : Json();
+        engine::JsonText::Result<Json> read = engine::JsonText::readObject(text.value_or(""), intentFile.string());
+        Json json = read.json.value_or(Json());
         auto it = json.is_object() ? json.find("id") : json.end();
         if (it != json.end() && it->is_number_integer()) {
             id = it->get<int>();
         } else {
-            engine::Log::error(kTag, intentFile.string() + ": not an opening intent; ignored and removed");
+            engine::Log::error(kTag, intentFile.string() + ": not an opening intent (" + (read.json ? "no \"id\" number" : read.reason) +
+                                         "); ignored and removed");
             std::filesystem::remove(intentFile, ec);
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/remoteconfig/LocalRemoteConfig.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/Engine.h"
 #include "engine/files/AtomicFileWriter.h"
@@ -54,13 +55,15 @@ LocalRemoteConfig::~LocalRemoteConfig() = default;
 
 std::optional<std::map<std::string, std::string>> LocalRemoteConfig::parseDocument(const std::string& text,
                                                                                    const std::string& from) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::error(kTag, from + ": not a JSON object");
+    // Nothing walks the tree before the depth check: the values below dump
+    // their inline documents level by level.
+    engine::JsonText::Result<Json> read = engine::JsonText::readObject(text, from);
+    if (!read.json) {
+        engine::Log::error(kTag, read.error);
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    addValues(json, values, from);
+    addValues(*read.json, values, from);
     return values;
 }
 

@@ -11,7 +11,8 @@
 // (remote-config-cache.json, replaced atomically) and serves when a later
 // fetch fails or brings a bad document. A fetch with no usable document
 // fails (logged) and the active values stay, so reads fall back to the
-// defaults until something good arrives. Non-object documents, and
+// defaults until something good arrives. A document nested deeper than
+// JsonText::kDataDepth is refused before anything walks it. Non-object documents, and
 // entries of them that are not texts, numbers or flags, are refused.
 
 #include "platform/core/DeviceProfile.h"
@@ -51,7 +52,8 @@ public:
     std::vector<std::string> keys() const override { return values_.keys(); }
 
     void setTransport(Transport transport) { transport_ = std::move(transport); }
-    // The values of a document, or none when it is not a JSON object.
+    // The values of a document, or none (one line logged, naming `from`) when
+    // it is not a JSON object or nests deeper than JsonText::kDataDepth.
     static std::optional<std::map<std::string, std::string>> parseDocument(const std::string& text, const std::string& from);
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/store/LocalStore.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/files/AtomicFileWriter.h"
 #include "engine/log/Log.h"
@@ -173,9 +174,11 @@ void LocalStore::load() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    Json doc = Json::parse(text.str(), nullptr, false);
+    engine::JsonText::Result<Json> read = engine::JsonText::readObject(text.str(), ordersFile_.string());
+    Json doc = read.json.value_or(Json());
     if (!doc.is_object() || !doc.contains("orders") || !doc["orders"].is_array()) {
-        engine::Log::error(kTag, ordersFile_.string() + " is not an orders file; the store starts without orders");
+        engine::Log::error(kTag, ordersFile_.string() + " is not an orders file (" + (read.json ? "no \"orders\" list" : read.reason) +
+                                     "); the store starts without orders");
         return;
     }
     nextTransaction_ = std::max(1LL, profileValue<long long>(doc, "next", 1));

@@ -1,4 +1,5 @@
 #include "platform/store/ReceiptSigner.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "engine/util/Sha256.h"
@@ -26,7 +27,7 @@ std::optional<std::string> ReceiptSigner::loadKey(const std::filesystem::path& f
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json doc = engine::JsonText::readObject<nlohmann::json>(text.str(), file.string()).json.value_or(nlohmann::json());
     if (!doc.is_object() || !doc.contains("receiptKey") || !doc["receiptKey"].is_string()) {
         engine::Log::error(kTag, "the receipt key file " + file.string() + " holds no \"receiptKey\" text");
         return std::nullopt;
@@ -56,7 +57,7 @@ bool ReceiptSigner::verify(const Purchase& purchase, const std::string& state) c
     for (std::size_t i = 0; i < expected.size(); ++i)
         diff |= static_cast<unsigned>(expected[i] ^ purchase.signature[i]);
     if (diff != 0) return false;
-    nlohmann::json doc = nlohmann::json::parse(purchase.receipt, nullptr, false);
+    nlohmann::json doc = engine::JsonText::readObject<nlohmann::json>(purchase.receipt, "receipt").json.value_or(nlohmann::json());
     if (!doc.is_object()) return false;
     auto text = [&](const char* key) { return doc.contains(key) && doc[key].is_string() ? doc[key].get<std::string>() : std::string(); };
     return text("orderId") == purchase.transactionId && text("productId") == purchase.productId && text("state") == state;

@@ -1,4 +1,5 @@
 #include "game/liveops/battlepass/BattlePassRewards.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 
@@ -72,11 +73,12 @@ std::string BattlePassRewards::GetJson() const {
 
 bool BattlePassRewards::LoadFromJson(const std::string& json) {
     if (json.empty()) return true;
-    const Json doc = Json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::error(kTag, "the battle-pass rewards are not a JSON object; the rewards stay: " + json.substr(0, 80));
+    engine::JsonText::Result<Json> document = engine::JsonText::readObject<Json>(json, "the battle-pass rewards");
+    if (!document.json) {
+        engine::Log::error(kTag, document.error + "; the rewards stay: " + json.substr(0, 80));
         return false;
     }
+    const Json& doc = *document.json;
     auto list = doc.find("battlePassRewards");
     if (list == doc.end()) return true;
     std::string error;

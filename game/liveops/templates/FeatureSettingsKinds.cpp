@@ -1,4 +1,5 @@
 #include "game/liveops/templates/FeatureSettingsKinds.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "game/liveops/templates/ShopSettingsKinoa.h"
@@ -35,11 +36,13 @@ Reader readerOf(std::string_view discriminator) {
 bool FeatureSettingsKinds::IsKnown(std::string_view discriminator) { return readerOf(discriminator) != nullptr; }
 
 std::optional<FeatureSettingsKinds::Records> FeatureSettingsKinds::Read(const std::string& json) {
-    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || (!parsed.is_array() && !parsed.is_object())) {
-        engine::Log::error(kTag, "the feature settings are not a JSON array or object; nothing loaded from them");
+    engine::JsonText::Result<nlohmann::json> read = engine::JsonText::read<nlohmann::json>(json, "the feature settings");
+    if (!read.json || (!read.json->is_array() && !read.json->is_object())) {
+        engine::Log::error(kTag, (read.json ? "the feature settings are not a JSON array or object" : read.error) +
+                                     "; nothing loaded from them");
         return std::nullopt;
     }
+    nlohmann::json parsed = std::move(*read.json);
     if (parsed.is_object()) parsed = nlohmann::json::array({std::move(parsed)});
     Records records;
     for (const nlohmann::json& record : parsed) {

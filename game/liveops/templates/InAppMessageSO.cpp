@@ -1,4 +1,5 @@
 #include "game/liveops/templates/InAppMessageSO.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
 #include "game/liveops/templates/TemplateJson.h"
@@ -183,20 +184,22 @@ const InAppMessageSO::TemplateData* InAppMessageSO::GetTemplateWithPlacementID(i
 bool InAppMessageSO::IsTemplateWithPlacementIDExist(int id) const { return GetTemplateWithPlacementID(id) != nullptr; }
 
 std::optional<InAppMessageSO::TemplateData> InAppMessageSO::ReadTemplate(const std::string& json) {
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        engine::Log::warning(kTag, "a live-ops message is not JSON; skipped");
+    engine::JsonText::Result<Json> read = engine::JsonText::read<Json>(json, "a live-ops message");
+    if (!read.json) {
+        engine::Log::warning(kTag, read.error + "; skipped");
         return std::nullopt;
     }
-    return readTemplate(parsed);
+    return readTemplate(*read.json);
 }
 
 bool InAppMessageSO::LoadFromJson(const std::string& json) {
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (!parsed.is_array()) {
-        engine::Log::error(kTag, "the live-ops messages are not a JSON array; nothing loaded, the templates are kept");
+    engine::JsonText::Result<Json> read = engine::JsonText::read<Json>(json, "the live-ops messages");
+    if (!read.json || !read.json->is_array()) {
+        engine::Log::error(kTag, (read.json ? "the live-ops messages are not a JSON array" : read.error) +
+                                     "; nothing loaded, the templates are kept");
         return false;
     }
+    const Json& parsed = *read.json;
     std::vector<TemplateData> loaded;
     for (const Json& message : parsed)
         if (std::optional<TemplateData> t = readTemplate(message)) loaded.push_back(std::move(*t));

@@ -1,4 +1,5 @@
 #include "game/startup/gameservices/SingleAchievement.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -75,12 +76,13 @@ void SingleAchievement::LoadAchivs() {
     const engine::SettingsStore& store = settingsStore();
     const std::string key = SavedKey();
     if (!store.hasKey(key)) return;
-    const nlohmann::json json = nlohmann::json::parse(store.getString(key), nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::error(kTag, "the stored progress under " + key + " is not a JSON object; the asset's values are kept");
+    engine::JsonText::Result<nlohmann::json> read =
+        engine::JsonText::readObject<nlohmann::json>(store.getString(key), "the stored progress under " + key);
+    if (!read.json) {
+        engine::Log::error(kTag, read.error + "; the asset's values are kept");
         return;
     }
-    FromJson(json);
+    FromJson(*read.json);
 }
 
 void SingleAchievement::SaveAchievement() const { settingsStore().setString(SavedKey(), ToJson().dump()); }

@@ -1,4 +1,5 @@
 #include "game/startup/save/SaveLoadController.h"
+#include "engine/core/JsonText.h"
 
 #include "engine/Engine.h"
 #include "engine/core/FieldCodec.h"
@@ -20,8 +21,9 @@ constexpr const char* kTag = "SaveLoad";
 } // namespace
 
 std::optional<InventoryBalances> InventoryBalances::fromJson(const std::string& json) {
-    const engine::Json doc = engine::Json::parse(json, nullptr, false);
-    if (!doc.is_object()) return std::nullopt;
+    engine::JsonText::Result<engine::Json> read = engine::JsonText::readObject(json, "inventory balances");
+    if (!read.json) return std::nullopt;
+    const engine::Json& doc = *read.json;
     auto number = [&doc](const char* key) {
         const auto it = doc.find(key);
         return it != doc.end() && it->is_number_integer() ? it->get<int>() : 0;

@@ -9,22 +9,13 @@
 namespace game::testing {
 
 std::optional<ProtocolValue> ProtocolJson::parseObject(std::string_view text, std::string* error) {
-    try {
-        bool cut = false;
-        ProtocolValue value = engine::JsonText::parse(text, cut);
-        if (cut) {
-            if (error) *error = engine::JsonText::cutMessage();
-            return std::nullopt;
-        }
-        if (!value.is_object()) {
-            if (error) *error = "a message must be a JSON object";
-            return std::nullopt;
-        }
-        return value;
-    } catch (const ProtocolValue::exception& e) {
-        if (error) *error = e.what();
+    engine::JsonText::Result<ProtocolValue> read = engine::JsonText::read<ProtocolValue>(text, "message");
+    if (read.json && !read.json->is_object()) {
+        if (error) *error = "a message must be a JSON object";
         return std::nullopt;
     }
+    if (!read.json && error) *error = read.error;
+    return std::move(read.json);
 }
 
 std::string ProtocolJson::compact(const ProtocolValue& value) {
