@@ -4,13 +4,13 @@
 # seeded from the shipped content. New inputs go to build-fuzz/corpus/<target>;
 # a crash stops that target, leaves its input in build-fuzz/crashes/ and makes
 # the script exit non-zero after the others have run.
-#   scripts/fuzz.sh [seconds] [target...]    targets: scene catalogue level png audio language record
+#   scripts/fuzz.sh [seconds] [target...]    targets: scene catalogue level png audio language record remote
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene catalogue level png audio language record)
+[ ${#targets[@]} -gt 0 ] || targets=(scene catalogue level png audio language record remote)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 cmake --preset fuzz >/dev/null
@@ -26,6 +26,7 @@ seeds() {
     audio) echo content/audio/Click.wav content/audio/MusicLoop.ogg ;;
     language) echo content/localization ;;
     record) echo tests/data/nrbf/empty.dat tests/data/nrbf/midgame.dat ;;
+    remote) echo content/config/remote-config.json content/config/offers.json ;;
   esac
 }
 

@@ -73,7 +73,7 @@ TEST_F(LocalGameServicesTest, ABrokenDescriptionKeepsThePayload) {
     auto game = load(services, "autosave");
     ASSERT_TRUE(game);
     EXPECT_EQ(game->data, "progress");
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not valid JSON; the payload is kept"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "saved game autosave: its description: not valid JSON: "));
 }
 
 TEST_F(LocalGameServicesTest, WithoutSignInNothingIsSavedOrLoaded) {

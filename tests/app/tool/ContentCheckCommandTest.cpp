@@ -53,7 +53,7 @@ TEST(ContentCheck, ReportsEachBadEntryOnceWithItsReason) {
     EXPECT_NE(out[2].find("entry 14 \"Bad/Model\": unknown type \"mesh\""), std::string::npos) << out[2];
     EXPECT_EQ(out[3].rfind("bad: Fonts/Missing (fonts/missing.ttf): file not found: ", 0), 0u) << out[3];
     EXPECT_EQ(out[4].rfind("bad: Bad/Broken (bad/broken.json): ", 0), 0u) << out[4];
-    EXPECT_NE(out[4].find("bad JSON"), std::string::npos) << out[4];
+    EXPECT_NE(out[4].find("not valid JSON"), std::string::npos) << out[4];
     EXPECT_EQ(out[5].rfind("bad: Bad/Template (bad/template.json): ", 0), 0u) << out[5];
     EXPECT_NE(out[5].find("NoSuchComponent"), std::string::npos) << out[5];
     EXPECT_EQ(out[6].rfind("bad: Bad/Image (bad/not-a-png.png): ", 0), 0u) << out[6];

@@ -140,7 +140,7 @@ TEST(CatalogueFile, UnreadableFilesGiveAnEmptyCatalogueAndOneError) {
     };
     const Case cases[] = {
         {"missing.json", false, "cannot read the catalogue"},
-        {"broken.json", false, "bad JSON"},
+        {"broken.json", false, "not valid JSON"},
         {"folder.json", false, "a folder, not a file"},
         {"list.json", true, "expected an object"},
         {"entries.json", true, "\"entries\" must be a list"},

@@ -90,7 +90,7 @@ TEST_F(CatalogueLoad, TypedLoadsFinishTheFrameAfterTheCallWithTheirStatus) {
         {"template", [&] { return catalogue.loadTemplate("Rooms/A1/Content").state(); }, nullptr},
         {"install-time pack", [&] { return catalogue.loadText("Extras/Note").state(); }, nullptr},
         {"by location", [&] { return catalogue.loadJson(*catalogue.find("Config/Game")).state(); }, nullptr},
-        {"bad json", [&] { return catalogue.loadJson("Bad/Broken").state(); }, "bad/broken.json: bad JSON: "},
+        {"bad json", [&] { return catalogue.loadJson("Bad/Broken").state(); }, "bad/broken.json: not valid JSON: "},
         {"missing font", [&] { return catalogue.loadFont("Fonts/Missing").state(); }, "file not found: "},
         {"missing json", [&] { return catalogue.loadJson(gone).state(); }, "file not found: "},
         {"unknown address", [&] { return catalogue.loadJson("Rooms/Z9").state(); }, "unknown address: Rooms/Z9"},

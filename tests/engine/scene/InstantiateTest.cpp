@@ -169,7 +169,7 @@ TEST_F(SceneFixture, TemplateProblems) {
     EXPECT_EQ(Template::fromFile(fixturePath("missing.json"), &error), nullptr);
     EXPECT_NE(error.find("file not found"), std::string::npos) << error;
     EXPECT_EQ(Template::fromFile(fixturePath("broken.json"), &error), nullptr);
-    EXPECT_NE(error.find("bad JSON"), std::string::npos) << error;
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
     EXPECT_EQ(Template::fromJson(Json::array(), "list"), nullptr);
     EXPECT_EQ(Template::fromJson(Json{{"root", 5}}, "five"), nullptr);
     EXPECT_TRUE(capture.contains(LogLevel::Error, "five: root: expected an object"));

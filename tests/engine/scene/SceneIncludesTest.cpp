@@ -81,7 +81,7 @@ TEST_F(IncludesFixture, BadIncludesAreReportedAndDroppedWhileTheRestLoads) {
         {R"({"include": "../Main.json"})", "must be a relative path"},
         {R"({"include": "ui/../../Main.json"})", "must be a relative path"},
         {R"({"include": "ui/Missing.json"})", "scenes/ui/Missing.json: file not found"},
-        {R"({"include": "ui/Broken.json"})", "bad JSON"},
+        {R"({"include": "ui/Broken.json"})", "not valid JSON"},
         {R"({"include": "ui/Empty.json"})", "a template file is one object"},
         {R"({"include": "ui/Self.json"})", "includes itself"},
         {R"({"include": 7})", "include must name a file"},

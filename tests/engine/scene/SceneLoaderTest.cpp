@@ -1,5 +1,6 @@
 #include "SceneTestTypes.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneLoader.h"
@@ -229,7 +230,7 @@ TEST_F(LoaderFixture, FileLevelProblems) {
         const char* message;
     };
     const Case cases[] = {
-        {"broken.json", "bad JSON: parse error at line 3"},
+        {"broken.json", "not valid JSON: parse error at line 3"},
         {"missing.json", "file not found"},
         {"scenes", "a folder, not a file"},
     };
@@ -284,14 +285,16 @@ int depthOf(GameObject* go) {
 
 } // namespace
 
-TEST_F(LoaderFixture, NestingDeeperThanTheLimitIsCutAndReportedWhileTheRestLoads) {
-    const std::string text = R"({"name": "T", "objects": [)" + nestedObjects(4000) + R"(, {"name": "After"}]})";
+TEST_F(LoaderFixture, ObjectsNestedDeeperThanTheLimitAreCutAndReportedWhileTheRestLoads) {
+    // Each object takes two levels of JSON: the scene fits its depth limit.
+    const int objects = SceneLoader::kMaxDepth + 10;
+    const std::string text = R"({"name": "T", "objects": [)" + nestedObjects(objects) + R"(, {"name": "After"}]})";
+    ASSERT_LE(2 * objects + 2, JsonText::kContentDepth);
     LogCapture capture;
     std::vector<LoadProblem> problems;
     std::optional<Json> json = SceneLoader::parseText(text, "deep.json", problems);
     ASSERT_TRUE(json);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].text(), "deep.json: nested deeper than 1000 levels; the deeper values are left out");
+    EXPECT_TRUE(problems.empty());
 
     auto result = SceneLoader::buildScene(world(), *json, "deep.json", {});
     ASSERT_EQ(result.roots.size(), 2u);
@@ -308,13 +311,14 @@ TEST_F(LoaderFixture, NestingDeeperThanTheLimitIsCutAndReportedWhileTheRestLoads
         << "the limit itself loads";
 }
 
-TEST_F(LoaderFixture, DeeplyNestedBadValuesAreReportedBriefly) {
-    std::string deep(100000, '[');
-    deep += std::string(100000, ']');
-    LogCapture capture;
-    auto problems = SceneLoader::checkText(R"({"name": )" + deep + R"(, "children": [[{"a": [1]}, [], 2]]})", "t.json");
-    ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0].text(), "t.json: nested deeper than 1000 levels; the deeper values are left out");
-    EXPECT_EQ(problems[1].text(), "t.json: GameObject: name must be a string, got [[...]]");
-    EXPECT_EQ(problems[2].text(), "t.json: GameObject/children[0]: expected an object, got [{...},[],2]");
+TEST_F(LoaderFixture, AFileNestedDeeperThanTheContentLimitIsRefusedWithOneProblem) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {R"({"name": "T", "objects": [)" + nestedObjects(4000) + "]}",
+                                    R"({"name": )" + deep + R"(, "children": [[{"a": [1]}, [], 2]]})"}) {
+        std::vector<LoadProblem> problems;
+        EXPECT_FALSE(SceneLoader::parseText(text, "t.json", problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].text(), "t.json: nested deeper than 1000 levels; refused");
+        ASSERT_EQ(SceneLoader::checkText(text, "t.json").size(), 1u);
+    }
 }

@@ -148,7 +148,7 @@ TEST_F(ManagerFixture, AsyncLoadFailsWithAStatus) {
         const char* name;
         const char* error;
     };
-    for (Case c : {Case{"Nowhere", "file not found"}, Case{"Broken", "bad JSON"}}) {
+    for (Case c : {Case{"Nowhere", "file not found"}, Case{"Broken", "not valid JSON"}}) {
         SCOPED_TRACE(c.name);
         LogCapture capture;
         int active = world().activeScene();

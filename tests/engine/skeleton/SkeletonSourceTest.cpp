@@ -66,7 +66,7 @@ TEST(SkeletonSourceTest, SceneSkeletonsLoadTheirDescriptionAndBadOnesFallBack) {
     write(bad, "{ not json");
     SkeletonSource::clearCache();
     EXPECT_FALSE(SkeletonSource::resolve(bad));
-    EXPECT_TRUE(log.contains("broken.json: not JSON"));
+    EXPECT_TRUE(log.contains("broken.json: not valid JSON"));
     SkeletonSource::clearCache();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/MainThread.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
+#include "engine/core/JsonText.h"
+#include "support/NestedJson.h"
 
 #include <memory>
 #include <optional>
@@ -66,7 +68,7 @@ TEST_F(RemoteConfigSourcesTest, ADocumentFromTheAddressIsKeptAndServesWhenTheNex
     EXPECT_TRUE(config.getBool("hint_effect_enabled"));
     ASSERT_EQ(fetchAndActivate(config), true) << "a bad document: the kept one serves";
     EXPECT_EQ(config.getNumber("ads_appopen_breaktime"), 90);
-    EXPECT_TRUE(log.contains("not a JSON object"));
+    EXPECT_TRUE(log.contains("remote.json: not valid JSON"));
 
     ASSERT_EQ(fetchAndActivate(config), true);
     EXPECT_FALSE(config.getBool("hint_effect_enabled"));
@@ -85,6 +87,53 @@ TEST_F(RemoteConfigSourcesTest, WithoutAnyGoodDocumentTheFetchFailsAndTheDefault
 
     platform::LocalRemoteConfig local(Json{{"url", "file:///etc/passwd"}}, tmp.path(), tmp.path());
     EXPECT_TRUE(log.contains("not http or https")) << "only web addresses are fetched";
+}
+
+// A server serving a document nested 200,000 deep: refused with one line
+// before anything walks it, and the kept document serves; when the kept one
+// is as deep, the defaults serve.
+TEST_F(RemoteConfigSourcesTest, ADocumentNestedDeeperThanTheLimitIsRefusedAndTheKeptOneOrTheDefaultsServe) {
+    const std::string refusal = "nested deeper than " + std::to_string(engine::JsonText::kDataDepth) + " levels; refused";
+    const fs::path cache = tmp.path() / platform::LocalRemoteConfig::kCacheFile;
+    for (const std::string& deep : {R"({"hint_effect_enabled": )" + test_support::nestedArrays(200'000) + "}",
+                                    test_support::nestedObjects(200'000)}) {
+        SCOPED_TRACE(deep.substr(0, 30));
+        fs::remove(cache);
+        log.clear();
+        replies = {{true, R"({"hint_effect_enabled": true})"}, {true, deep}};
+        next = 0;
+        auto config = make("https://config.example/remote.json");
+        config->setDefaults({{"hint_effect_enabled", "false"}, {"ads_appopen_breaktime", "120"}});
+        ASSERT_EQ(fetchAndActivate(*config), true);
+        ASSERT_EQ(fetchAndActivate(*config), true) << "the kept document serves";
+        EXPECT_TRUE(config->getBool("hint_effect_enabled"));
+        EXPECT_EQ(log.count(refusal), 1u);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "https://config.example/remote.json: " + refusal));
+        EXPECT_EQ(engine::readFile(cache, nullptr), std::optional<std::string>(R"({"hint_effect_enabled": true})"))
+            << "the refused document is not kept";
+
+        ASSERT_TRUE(engine::writeFileAtomic(cache, deep));
+        log.clear();
+        replies = {{true, deep}};
+        next = 0;
+        auto fresh = make("https://config.example/remote.json");
+        fresh->setDefaults({{"hint_effect_enabled", "false"}});
+        EXPECT_EQ(fetchAndActivate(*fresh), false) << "a refused kept document: the defaults serve";
+        EXPECT_FALSE(fresh->getBool("hint_effect_enabled"));
+        EXPECT_EQ(log.count(refusal), 2u) << "the served document and the kept one";
+        EXPECT_TRUE(log.contains(cache.string() + ": " + refusal));
+    }
+}
+
+TEST_F(RemoteConfigSourcesTest, ADocumentAtTheLimitReadsAndOneLevelMoreIsRefused) {
+    const int limit = engine::JsonText::kDataDepth;
+    // The document's own object is the first level.
+    auto document = [](int levels) { return R"({"cross_promo": )" + test_support::nestedArrays(levels - 1) + "}"; };
+    const auto atLimit = platform::LocalRemoteConfig::parseDocument(document(limit), "remote.json");
+    ASSERT_TRUE(atLimit);
+    EXPECT_EQ(atLimit->at("cross_promo"), test_support::nestedArrays(limit - 1)) << "an inline document as its text";
+    EXPECT_FALSE(platform::LocalRemoteConfig::parseDocument(document(limit + 1), "remote.json"));
+    EXPECT_EQ(log.count("remote.json: nested deeper than " + std::to_string(limit) + " levels; refused"), 1u);
 }
 
 TEST_F(RemoteConfigSourcesTest, ARepeatedDefaultKeyIsSkippedAloneAndTheFirstValueStays) {
