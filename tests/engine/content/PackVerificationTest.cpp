@@ -93,7 +93,9 @@ TEST(PackIndexTest, ABadIndexIsRefusedWithTheFirstProblem) {
         const char* error;
     };
     const Case cases[] = {
-        {"not json", "not an object with a \"files\" list"},
+        {"not json", "pack index: not valid JSON"},
+        {std::string(200'000, '[') + std::string(200'000, ']'), "pack index: nested deeper than 64 levels; refused"},
+        {"[]", "pack index: not a JSON object"},
         {R"({"files": {}})", "not an object with a \"files\" list"},
         {R"({"files": [)" + file("../outside") + "]}", "leaves the pack"},
         {R"({"files": [)" + file("/etc/passwd") + "]}", "leaves the pack"},
