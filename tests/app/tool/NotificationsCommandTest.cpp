@@ -68,7 +68,7 @@ TEST_F(NotificationsCommand, ABadFileAndUsageErrors) {
     ASSERT_TRUE(engine::writeFileAtomic(data / "notifications.json", "{broken"));
     Result r = run({"list", "--data", data.string()});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("not a JSON object"), std::string::npos);
+    EXPECT_NE(r.err.find("notifications.json: not valid JSON: "), std::string::npos);
     EXPECT_EQ(engine::readFile(data / "notifications.json"), "{broken") << "nothing is changed";
 
     const std::vector<std::string> cases[] = {{}, {"list"}, {"show", "--data", "x"}, {"list", "--data"}, {"list", "x", "y"}};
