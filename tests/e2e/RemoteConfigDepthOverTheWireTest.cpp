@@ -112,11 +112,15 @@ TEST(RemoteConfigDepthOverTheWire, ADocumentNestedTooDeepIsRefusedAndTheKeptOneO
         const fs::path log = data.path() / "logs" / "deskbound.log";
         const std::string outcome = c.blackList.empty() ? "fetch failed; the active values stay" : "Remote data loaded and ready.";
         ASSERT_TRUE(waitUntil([&] { return readText(log).find(outcome) != std::string::npos; })) << readText(log);
-        if (!c.blackList.empty())
+        if (!c.blackList.empty()) {
             ASSERT_TRUE(waitUntil([&] { return client->GetPlayerPref("DefaultLevelBlackList") == c.blackList; })) << readText(log);
+        }
 
         EXPECT_FALSE(client->GetCurrentScene().empty()) << "the game answers";
-        EXPECT_EQ(client->GetPlayerPref("DefaultLevelBlackList"), c.blackList);
+        if (c.blackList.empty())
+            EXPECT_ANY_THROW(client->GetPlayerPref("DefaultLevelBlackList")) << "the defaults store no black list";
+        else
+            EXPECT_EQ(client->GetPlayerPref("DefaultLevelBlackList"), c.blackList);
         const std::string logged = readText(log);
         EXPECT_EQ(count(logged, kRefusal), c.refusals) << logged;
         EXPECT_NE(logged.find(server.url("/remote.json") + ": " + kRefusal), std::string::npos) << logged;
