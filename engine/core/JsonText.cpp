@@ -12,13 +12,13 @@ class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
 
-    bool null() override { return value(); }
-    bool boolean(bool) override { return value(); }
-    bool number_integer(number_integer_t) override { return value(); }
-    bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
-    bool binary(binary_t&) override { return value(); }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override { return open(true); }
     bool key(string_t&) override { return true; }
     bool end_object() override { return close(); }
@@ -36,9 +36,8 @@ public:
     bool rootIsObject = false;
 
 private:
-    bool value() { return true; }
     bool open(bool object) {
-        if (depth_ == 0 && !opened_) rootIsObject = object;
+        if (!opened_) rootIsObject = object; // the first to open is the root
         opened_ = true;
         if (++depth_ > maxDepth_) {
             reason = JsonText::tooDeep(maxDepth_);

@@ -7,8 +7,9 @@
 // nowhere. A refusal is one line: "<where>: <reason>".
 //
 // Limits: kDataDepth for documents from servers, the data folder, devices and
-// the wire (the deepest seen is under 10); kContentDepth for shipped content,
-// whose scenes nest an object in two levels (SceneLoader::kMaxDepth objects).
+// the wire (the deepest seen is 6 levels); kContentDepth for shipped content
+// (the deepest file is 26 levels, but a scene may nest SceneLoader::kMaxDepth
+// objects, two levels each). Nothing is cut: one rule for every kind of file.
 
 #include "engine/core/FieldCodec.h"
 

@@ -52,6 +52,7 @@ TEST(GameAppTest, TheDeviceProfileOptionDrivesThePlatformServicesWhileTheAppRuns
     std::ofstream(data.path() / "phone.json") << "{ broken";
     engine::LogCapture log;
     app::GameApp game(*options);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not valid JSON; every service uses its defaults"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "phone.json: not valid JSON: parse error at line 1"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "; every service uses its defaults"));
     EXPECT_EQ(platform::services().device->localeLanguage(), "en");
 }
