@@ -1,8 +1,10 @@
+#include "engine/core/JsonText.h"
 #include "game/testing/protocol/CapabilityReport.h"
 #include "game/testing/protocol/Command.h"
 #include "game/testing/protocol/CommandResponse.h"
 #include "game/testing/protocol/InputEvent.h"
 #include "game/testing/protocol/ObjectTreeResponse.h"
+#include "support/NestedJson.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,16 @@ TEST(ProtocolRecords, TextThatIsNotAJsonObjectIsRefused) {
         EXPECT_FALSE(ProtocolJson::parseObject(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST(ProtocolRecords, AMessageNestedDeeperThanTheLimitIsRefusedWithOneLine) {
+    for (const std::string& text : {R"({"type":"command","methodArgs":)" + test_support::nestedArrays(200'000) + "}",
+                                    test_support::nestedObjects(200'000), test_support::nestedObjects(engine::JsonText::kDataDepth + 1)}) {
+        std::string error;
+        EXPECT_FALSE(ProtocolJson::parseObject(text, &error));
+        EXPECT_EQ(error, "message: nested deeper than 64 levels; refused");
+    }
+    EXPECT_TRUE(ProtocolJson::parseObject(test_support::nestedObjects(engine::JsonText::kDataDepth), nullptr)) << "the limit itself reads";
 }
 
 } // namespace
