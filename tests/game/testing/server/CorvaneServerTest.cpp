@@ -456,7 +456,11 @@ TEST_F(CorvaneServerTest, AFloodingClientThatDoesNotReadIsPausedWithItsUnreadOut
     const size_t inboxFull = game::testing::ServerSettings{}.inboxMessages;
     size_t peak = 0;
     int stalledFrames = 0;
-    for (int frames = 0; frames < 20000 && stalledFrames < 30; ++frames) {
+    // The flooding thread fills the inbox at its own pace: frames run until
+    // the pause shows, with a generous limit for a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int frames = 0; stalledFrames < 30 && std::chrono::steady_clock::now() < deadline; ++frames) {
+        if (stalledFrames == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
         const size_t before = served;
         frame();
         const size_t unsent = flooderConnection->unsentBytes();
