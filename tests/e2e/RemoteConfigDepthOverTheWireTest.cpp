@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,7 +114,15 @@ TEST(RemoteConfigDepthOverTheWire, ADocumentNestedTooDeepIsRefusedAndTheKeptOneO
         const std::string outcome = c.blackList.empty() ? "fetch failed; the active values stay" : "Remote data loaded and ready.";
         ASSERT_TRUE(waitUntil([&] { return readText(log).find(outcome) != std::string::npos; })) << readText(log);
         if (!c.blackList.empty()) {
-            ASSERT_TRUE(waitUntil([&] { return client->GetPlayerPref("DefaultLevelBlackList") == c.blackList; })) << readText(log);
+            // The key is not there until the values are read: asking for it throws till then.
+            auto stored = [&] {
+                try {
+                    return client->GetPlayerPref("DefaultLevelBlackList") == c.blackList;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            };
+            ASSERT_TRUE(waitUntil(stored)) << readText(log);
         }
 
         EXPECT_FALSE(client->GetCurrentScene().empty()) << "the game answers";
