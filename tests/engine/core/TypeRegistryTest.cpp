@@ -211,7 +211,14 @@ struct Shelf : Behaviour {
     bool tidy = false;
     void tidyUp() { tidy = true; }
 };
-struct CornerShelf : Shelf {
+// A base of its own for the test that registers it second, so that no
+// other test has registered it first, whatever the order.
+struct WallShelf : Behaviour {
+    int planks = 2;
+    bool tidy = false;
+    void tidyUp() { tidy = true; }
+};
+struct CornerShelf : WallShelf {
     float angle = 90;
 };
 struct Cupboard : Shelf {};
@@ -227,14 +234,16 @@ bool reportsMissingBase(const std::string& type) {
 
 TEST(TypeOrderTest, ADerivedTypeRegisteredBeforeItsBaseGetsTheBasesFieldsAndMethods) {
     auto& reg = TypeRegistry::instance();
-    reg.addComponent<CornerShelf, Shelf>("TestCornerShelf").field("angle", &CornerShelf::angle);
+    reg.addComponent<CornerShelf, WallShelf>("TestCornerShelf").field("angle", &CornerShelf::angle);
     EXPECT_TRUE(reportsMissingBase("TestCornerShelf"));
-    reg.addComponent<Shelf, Behaviour>("TestShelf").field("planks", &Shelf::planks).method("TidyUp", &Shelf::tidyUp);
+    reg.addComponent<WallShelf, Behaviour>("TestWallShelf")
+        .field("planks", &WallShelf::planks)
+        .method("TidyUp", &WallShelf::tidyUp);
     EXPECT_FALSE(reportsMissingBase("TestCornerShelf"));
 
     const TypeInfo* corner = reg.find("TestCornerShelf");
     ASSERT_NE(corner, nullptr);
-    ASSERT_EQ(corner->base, reg.find("TestShelf"));
+    ASSERT_EQ(corner->base, reg.find("TestWallShelf"));
     std::vector<std::string> names;
     for (FieldRef f : corner->allFields()) names.push_back(f.field->name);
     EXPECT_EQ(names, (std::vector<std::string>{"planks", "angle"}));
