@@ -98,12 +98,18 @@ protected:
 };
 
 TEST_F(TemplateImagesTest, AMessagesPicturesLoadOnceAndTheCountersFollowTheDisk) {
+    // The fetches wait till the first count is read: a fast worker would
+    // otherwise finish the fetched picture within that frame.
+    hold = true;
     frames(1);
     EXPECT_EQ(TemplateImages::LinksOf(art()), (std::vector<std::string>{kCached, kFetched, kBroken, kForeign}))
         << "each link once, the button's background among them";
     EXPECT_EQ(art().templateTexturesForDownload, 4);
     EXPECT_EQ(art().templateTexturesDownladed, 1) << "the cached picture is on disk already";
     EXPECT_FALSE(art().templateTexturesReceived);
+    hold = false;
+    for (const std::function<void()>& answerHeld : held) answerHeld();
+    held.clear();
     settle();
     EXPECT_EQ(requested, (std::vector<std::string>{kFetched, kBroken})) << "cached and foreign links are not fetched";
     EXPECT_TRUE(fs::exists(TemplateImages::CachedPath(dataDir(), kFetched)));
