@@ -45,7 +45,7 @@ public:
     static constexpr const char* kDatabaseKey = "databaseKey";
     static constexpr const char* kDbEndDateKey = "DB_liveOpsEndDate";
     static constexpr const char* kEventNameKey = "eventName";
-    static constexpr const char* kTempScoreKey = "liveEventTempScore";         // every point not yet confirmed
+    static constexpr const char* kTempScoreKey = "liveEventTempScore";         // the points whose write is unconfirmed
     static constexpr const char* kScoreBatchKey = "liveEventScoreBatch";       // of them, those being sent
     static constexpr const char* kScoreSequenceKey = "liveEventScoreSequence"; // the batch's sequence
     static constexpr std::int64_t kMaxClockOffsetMillis = 10000;

@@ -53,7 +53,7 @@ public:
     // Main thread: the oldest parsed message, if any.
     std::optional<ClientInbox::Taken> nextMessage();
     size_t waitingMessages() const { return inbox_.messages(); }
-    // Bytes of output queued and not yet taken by the peer's socket.
+    // Bytes of output queued here that the peer's socket has not accepted.
     size_t unsentBytes() const { return socket_->queuedBytes(); }
 
     // Main thread: whether its messages wait for its output to drain (the

@@ -1,6 +1,6 @@
 #pragma once
-// The messages a client's reader thread has parsed and the main thread has
-// not yet taken: a bounded queue. Past its bound (a number of messages, and
+// A bounded queue between a client's reader thread, which puts the messages
+// it parses, and the main thread, which takes them. Past its bound (a number of messages, and
 // bytes of their text; one message always fits an empty inbox) the reader
 // waits, and so stops reading the socket, until the main thread takes one or
 // the inbox is closed. What is waiting when it closes can still be taken.
