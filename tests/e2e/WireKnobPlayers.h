@@ -6,7 +6,7 @@
 // onto the next point of its way, and seen standing there in the object tree.
 #include "WireRoomPlay.h"
 
-#include "game/puzzles/rooms/KnobRailsSolve.h"
+#include "game/puzzles/rails/KnobRailsSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "WireRingPlayers.h"
 #include "WireRoomPlay.h"
 
-#include "../game/puzzles/rooms/ArrowGridSolver.h"
+#include "game/puzzles/arrowgrid/ArrowGridSolver.h"
 
 #include <gtest/gtest.h>
 

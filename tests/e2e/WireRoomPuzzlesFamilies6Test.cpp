@@ -5,8 +5,8 @@
 // by the shared players.
 #include "WireFamilyPlayers.h"
 
-#include "game/puzzles/rooms/GearsSolve.h"
-#include "game/puzzles/rooms/LaserRingSolve.h"
+#include "game/puzzles/gears/GearsSolver.h"
+#include "game/puzzles/laserring/LaserRingSolver.h"
 
 #include <gtest/gtest.h>
 

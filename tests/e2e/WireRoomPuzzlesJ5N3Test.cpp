@@ -7,9 +7,9 @@
 #include "WireBoardPlayers.h"
 #include "WireFamilyPlayers.h"
 
-#include "game/puzzles/rooms/BallSort.h"
+#include "game/puzzles/ballbox/BallSortSolver.h"
 #include "game/puzzles/marbles/MarbleType.h"
-#include "game/puzzles/rooms/MarbleSolve.h"
+#include "game/puzzles/marbles/MarbleSolver.h"
 
 #include <gtest/gtest.h>
 

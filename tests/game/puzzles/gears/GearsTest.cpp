@@ -4,7 +4,7 @@
 // last insert; a board with no move left turns on by itself; a move cut
 // short ends where it was going; bad data is reported.
 #include "game/puzzles/locks/LockRig.h"
-#include "game/puzzles/rooms/GearsSolve.h"
+#include "game/puzzles/gears/GearsSolver.h"
 
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"

@@ -4,7 +4,7 @@
 // its authored data, its task completed, and a skip finishing it. The rooms'
 // tile and swap boards are played by the shared designs' table; their room
 // options are checked here on the placed data.
-#include "ArrowGridSolver.h"
+#include "game/puzzles/arrowgrid/ArrowGridSolver.h"
 #include "RoomPuzzleTable.h"
 
 #include "game/puzzles/arrowbox/ArrowBoxMinigame.h"

@@ -5,8 +5,8 @@
 // skip finishing it.
 #include "RoomPuzzleTable.h"
 
-#include "GearsSolve.h"
-#include "LaserRingSolve.h"
+#include "game/puzzles/gears/GearsSolver.h"
+#include "game/puzzles/laserring/LaserRingSolver.h"
 
 #include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/gears/GearsMinigame.h"

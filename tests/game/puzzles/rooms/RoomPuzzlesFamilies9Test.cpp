@@ -5,7 +5,7 @@
 // network), the room's task completed, and a skip finishing it.
 #include "RoomPuzzleTable.h"
 
-#include "KnobRailsSolve.h"
+#include "game/puzzles/rails/KnobRailsSolver.h"
 
 #include "game/puzzles/rails/KnobRailsMinigame.h"
 

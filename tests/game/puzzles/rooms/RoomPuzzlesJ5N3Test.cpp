@@ -3,8 +3,8 @@
 // refused, the puzzle solved by taps worked out from its authored data, the
 // room's task completed, and a skip finishing it. (The rooms' puzzles on the
 // base designs are played by RoomPuzzlesTest.)
-#include "BallSort.h"
-#include "MarbleSolve.h"
+#include "game/puzzles/ballbox/BallSortSolver.h"
+#include "game/puzzles/marbles/MarbleSolver.h"
 #include "RoomPuzzleTable.h"
 
 #include "game/puzzles/ballbox/BallBoxMinigame.h"
