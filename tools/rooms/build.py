@@ -62,6 +62,7 @@ Files named walkthrough.json beside room.json are not read.
 """
 
 import argparse
+import importlib
 import json
 import os
 import pathlib
@@ -73,10 +74,8 @@ TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(TOOLS))
 
 from rooms import locks  # noqa: E402
+from rooms.layouts import frames  # noqa: E402
 from rooms.placement import add_names, write  # noqa: E402
-from rooms.layouts import (clues, coin_counter, desk_lamps, flows, frames, high_row, knob_row,  # noqa: E402
-                           level_collections, puzzle_row, radio, scenes, side_row, sounds, stacked_rows,
-                           swap_boards)
 
 REPOSITORY = TOOLS.parent
 LETTERS = "ABCDEFGHIJKLMNOPQRS"
@@ -85,10 +84,6 @@ LEVEL_KINDS = ["InteractableAssets", "ZoomZoneAssets", "AssetBarAssets", "Action
 CHAPTERS = {**{l: "ChapterOne" for l in "ABCDEF"}, **{l: "ChapterTwo" for l in "GHIJKL"},
             **{l: "ChapterThree" for l in "MNOPQRS"}}
 GENERATED_PREFIXES = ("Levels/", "Rooms/")
-LAYOUTS = {"locks": locks.place, "story_objects": frames.place_story_objects,
-           **{m.__name__.rsplit(".", 1)[1]: m.place
-              for m in (clues, coin_counter, desk_lamps, flows, frames, high_row, knob_row, level_collections,
-                        puzzle_row, radio, scenes, side_row, sounds, stacked_rows, swap_boards)}}
 
 
 def read_sources(content):
@@ -182,13 +177,25 @@ def write_bases(content, sources):
     write_json(catalogue_path, catalogue)
 
 
+def layout_of(name):
+    """The place(room, placement, source) of a layout: the code locks, Room A1's story objects, or a
+    module of tools/rooms/layouts/."""
+    if name == "locks":
+        return locks.place
+    if name == "story_objects":
+        return frames.place_story_objects
+    if not (TOOLS / "rooms" / "layouts" / f"{name}.py").exists():
+        return None
+    return importlib.import_module(f"rooms.layouts.{name}").place
+
+
 def place_rooms(sources):
     """Each room's placements, in order (run from the output's root)."""
     for room, source in sources.items():
         for placement in source["placements"]:
-            layout = LAYOUTS.get(placement["layout"])
+            layout = layout_of(placement["layout"])
             if layout is None:
-                sys.exit(f"Room {room}: no layout {placement['layout']!r} (one of {', '.join(sorted(LAYOUTS))})")
+                sys.exit(f"Room {room}: no layout {placement['layout']!r} (tools/rooms/layouts/)")
             items = "locks" if placement["layout"] == "locks" else "puzzles"
             for count in placement.get("placedFirst", []):
                 layout(room, {**placement, items: placement[items][:count]}, source)

@@ -10,11 +10,12 @@ the packages and other tasks and names of the level asset are kept.
 """
 
 import copy
+import importlib
 import json
 import pathlib
 import sys
 
-from rooms.objects import art, dumps, sprite, tint
+from rooms.objects import Ids, art, dumps, spaced, sprite, tint
 
 def zone(name, components, children, body):
     """A close-up "<name>Zone" opened by id `name`: a dimmed backdrop and the
@@ -156,3 +157,82 @@ def puzzles_in(source, layout):
 def locks_in(source):
     """The lock entries of a room's source."""
     return [k for p in source["placements"] if p["layout"] == "locks" for k in p["locks"]]
+
+
+def puzzle(room, name, trigger, kind, **data):
+    """A puzzle in the form the family builders take (a builder may build another family's puzzle)."""
+    return dict(room=room, name=name, trigger=trigger, kind=kind, data=data)
+
+
+def puzzle_trigger(p, k, count):
+    """The room object that opens puzzle k of `count`, on the puzzle row at y 1.9 (above the locks'
+    row); a clue (family "clue") is never solved, so it gets no mark."""
+    objects = trigger(p, k, count)
+    for o in objects:
+        o["position"][1] = round(o["position"][1] + 3.4, 2)
+    if p["kind"] == "clue":
+        objects = objects[:1]
+    return objects
+
+
+def row_trigger(row):
+    """A trigger maker that stands each trigger on the row at y `row`, its solved mark just above."""
+    def trigger_of(p, k, count):
+        body, mark = puzzle_trigger(p, k, count)
+        body["position"][1], body["scale"] = row, [2, 1.2]
+        mark["position"][1] = round(row + 0.9, 2)
+        return [body, mark]
+    return trigger_of
+
+
+def puzzle_task(p):
+    """The task the puzzle's finish completes."""
+    return {"taskName": f"Solve the {spaced(p['name'])}", "zoomZone": p["name"], "reactionID": f"{p['name']}Opened",
+            "conditions": [{"conditionEvent": "CompleteMiniGame", "interactableNames": [p["name"]]}]}
+
+
+def room_collection(level):
+    """The collection whose reaction finishes the room, made when the room has none."""
+    collections = level.setdefault("taskCollection", [])
+    for c in collections:
+        if c.get("reactionID") == "RoomSolved":
+            return c
+    collection = {"taskCollectionName": "Puzzles", "reactionID": "RoomSolved", "hintGroup": 0, "tasks": []}
+    collections.append(collection)
+    return collection
+
+
+def minigame_close_up(designs):
+    """A close-up maker for puzzles that are all mini-games of the families in `designs`: the
+    mini-game hub's marker and the family's controller on the puzzle's object."""
+    def close_up_of(p, base):
+        controller, fields, children, body = designs[p["kind"]](p, Ids(base))
+        return zone(p["name"], [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}},
+                                {"type": controller, "fields": fields}], children, body)
+    return close_up_of
+
+
+def place_puzzles(room, puzzles, id_base, close_up_of, trigger_of, tasks_of=lambda p: [puzzle_task(p)]):
+    """Places one placement's `puzzles` in the room: puzzle k's close-up (from `close_up_of(p,
+    id_base + 1000 * k)`), its trigger objects (`trigger_of(p, k, count)`) and its tasks
+    (`tasks_of(p)`, joining the collection that finishes the room)."""
+    place_in_room(room, puzzles, [close_up_of(p, id_base + 1000 * k) for k, p in enumerate(puzzles)],
+                  [trigger_of(p, k, len(puzzles)) for k, p in enumerate(puzzles)],
+                  [t for p in puzzles for t in tasks_of(p)], room_collection)
+
+
+def family_builder(family):
+    """The builder of a puzzle family: build(p, ids) of tools/rooms/families/<family>.py, which
+    returns the controller's type, its fields, the close-up's objects and the body's size."""
+    try:
+        return importlib.import_module(f"rooms.families.{family}").build
+    except ModuleNotFoundError:
+        sys.exit(f"no puzzle family {family!r} (tools/rooms/families/{family}.py)")
+
+
+def family_close_up(p, base):
+    """The close-up of a mini-game of any family: the mini-game hub's marker and the family's
+    controller on the puzzle's object."""
+    controller, fields, children, body = family_builder(p["kind"])(p, Ids(base))
+    return zone(p["name"], [{"type": "MinigameObject", "fields": {"isInScene": True, "registerOnEnable": True}},
+                            {"type": controller, "fields": fields}], children, body)

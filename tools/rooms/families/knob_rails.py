@@ -1,24 +1,20 @@
-"""Writes the knobs on rails of room S2 from the table PUZZLES below.
+"""The "knob_rails" puzzle family: its close-up's controller, fields and objects.
 
-The puzzle becomes a close-up of its room, a trigger that opens it and a task that its finish
-completes, as in tools/emit_room_puzzles.py, whose helpers place them; the task joins the room's
-collection that finishes the room. Only this puzzle's own objects and tasks are replaced, so this
-script and the other room emitters run in any order, again and again. Object ids of a room's
-close-ups here start at 190000, 1000 apart; the trigger stands on a row of its own at y -1.3,
-free in room S2 (the room's other triggers stand at y 4.6). Art is placeholder sprites. Run from
-the repository root.
+A main line M0..M4 (a chain through the children of its parent) with three
+sidings; the yellow and red knobs change ends while blue parks on the upper
+left siding.
 """
 
-import pathlib
-import sys
-
-from rooms.placement import puzzles_of
 from rooms.objects import art, ref, sprite
-from rooms.layouts.puzzle_row import PUZZLE_LAYER, collider, design_close_up, place_puzzles, puzzle, row_trigger  # noqa: E402
+from rooms.parts import PUZZLE_LAYER, collider
 
 
 KNOB_COLOURS = {"Yellow": [1, 0.85, 0.2, 1], "Red": [0.9, 0.25, 0.2, 1], "Blue": [0.25, 0.45, 0.95, 1]}
+
+
 RAIL = [0.55, 0.5, 0.45, 1]
+
+
 POINT = [0.85, 0.85, 0.8, 1]
 
 
@@ -44,7 +40,7 @@ def rail_art(name, a, b):
             "components": [sprite(RAIL, order=1)]}
 
 
-def build_knob_rails(p, ids):
+def build(p, ids):
     d = p["data"]
     name = p["name"]
     at = d["points"]
@@ -81,13 +77,3 @@ def build_knob_rails(p, ids):
     ys = [y for _, y in at.values()]
     body = [round(max(xs) - min(xs) + 1.6, 2), round(max(ys) - min(ys) + 1.6, 2)]
     return "KnobRailsMinigame", fields, rails + marks + [line] + sidings + knobs, body
-
-
-DESIGNS = {"knob_rails": build_knob_rails}
-
-ID_BASE = 190000
-TRIGGER_ROW = -1.3  # a row of its own, clear of the room's other triggers
-
-
-def place(room, placement, source):
-    place_puzzles(puzzles_of(room, placement), placement["idBase"], design_close_up(DESIGNS), row_trigger(TRIGGER_ROW))
