@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes every room's content from its source, content/rooms/<room>/room.json.
 
     python3 tools/rooms/build.py           rewrites the generated files
@@ -16,47 +15,59 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
   room's placements fill;
 - content/rooms/environment/Room<L>.json, one Environment template a world;
 - content/levels/LevelList.json (the play order; its "testLevels" are kept);
-- the "Levels/" and "Rooms/" entries of content/catalogue.json (the others,
-  and the place of the block among them, are kept).
+- the "Levels/" and "Rooms/" entries of content/catalogue.json and the
+  "Audio/<room>/<item>" entries of the puzzles' sounds (the other entries,
+  and the place of each among them, are kept).
 
-A room without a room.json gets the placeholders only. The schema of
-room.json:
+It builds everything in a scratch folder from the sources and the
+hand-written files, then copies (or, with --check, compares) what differs.
+A room without a room.json gets the placeholders only. room.json:
 
     {
       "room": "K5",
       "authored": ["Level", "InteractableAssets", ...],   optional
       "barItems": ["Key", "Note"],                         optional
-      "placements": [ {"layout": ..., "idBase": ..., ...}, ... ]
+      "placements": [ <placement>, ... ],
+      "levelNames": {"interactablesNames": [...]}           optional
     }
 
-"authored" names the files of the room written by hand ("Level" is the level
-asset, the others are package kinds). Such a file is not replaced by a
-placeholder: the committed file is the base the placements go on, and they
-replace only their own objects in it (by name) and keep the rest, so the
-hand-written part stays where it is and the check still proves the placed
-part. "barItems" makes AssetBarAssets one template per item
-(rooms/<x>/AssetBarAssets/<Item>.json, hand-written).
+"authored" names the room's files written by hand ("Level" is the level
+asset, the others are package kinds): rooms A1 and A3. Such a file is not
+replaced by a placeholder: the committed file is the base the placements go
+on, and they replace only their own objects in it (by name, in place) and
+keep the rest, so the hand-written part stays where it is and the check
+still proves the placed part. "barItems" makes AssetBarAssets one
+hand-written template per item (rooms/<x>/AssetBarAssets/<Item>.json).
+"levelNames" are names the level asset lists beyond those the placements
+add (appended last).
 
-"placements" run in order; each places its items in the room with its
-layout, a module of tools/rooms/layouts/ (or tools/rooms/locks.py), which
-decides where the triggers stand and what else the close-ups need:
+The placements run in order, each with its layout: tools/rooms/locks.py for
+"locks", Room A1's dossier, envelope and diary for "story_objects", and
+otherwise the module tools/rooms/layouts/<layout>.py, which decides where
+the triggers stand and what else the close-ups and the level get:
 
     {"layout": "locks", "idBase": 1000, "locks": [ <lock>, ... ]}
-    {"layout": "<layout>", "idBase": 50000, "puzzles": [ <puzzle>, ... ]}
-    {"layout": "story_objects"}            Room A1's dossier, envelope, diary
+    {"layout": "puzzle_row", "idBase": 50000, "puzzles": [ <puzzle>, ... ]}
+    {"layout": "row", "idBase": 190000, "triggerRow": -1.3, "puzzles": [...]}
+    {"layout": "story_objects"}
 
 A lock is {"name", "trigger", "family": "wheels" | "keypad", ...its fields}
-(see tools/rooms/locks.py). A puzzle is {"name", "trigger", "family",
-"params"}: the family is the design (a builder of tools/rooms/layouts/ by
-that name, e.g. "tiles", "swap", "rings"), params its parameters; a few
-entries carry more keys their layout reads (e.g. "object_id").
+(tools/rooms/locks.py). A puzzle is {"name", "trigger", "family", "params"}:
+the family is the module tools/rooms/families/<family>.py that builds its
+close-up, params the family's parameters (the family's docstring tells
+them). "name" is the close-up's interactable and zoom-zone id, "trigger" the
+room object that opens it. A few puzzles carry keys their layout reads
+("sounds", "object_id", "self_id", ...; see the layout's docstring), and a
+few placements options of their layout ("scene", "coinCounter").
 
-"name" is the close-up's interactable and zoom-zone id, "trigger" the room
-object that opens it. Object ids are stable: lock k of a room takes the ids
-from idBase * (k + 1) on, puzzle k of a placement those from
-idBase + 1000 * k on, so the order of the entries in a placement is part of
-the source. The order of the placements is the order their objects take in
-the packages and the level asset.
+Object ids are stable: lock k of a room takes the ids from idBase * (k + 1)
+on, puzzle k of a placement those from idBase + 1000 * k on, so the order of
+the entries in a placement is part of the source. The order of the
+placements is the order their objects take in the packages and the level
+asset; "placedFirst": [n, ...] on a placement places its first n entries
+before all of them, so that objects and names of the first n come before
+the room's mini-game hub and "RoomSolved" as they did when the room was
+first made.
 
 Files named walkthrough.json beside room.json are not read.
 """

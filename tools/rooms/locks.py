@@ -204,4 +204,3 @@ def place(room, placement, source):
     place_in_room(room, items, [close_up(lock, placement["idBase"] * (k + 1)) for k, lock in enumerate(items)],
                   [trigger(lock, k, len(items)) for k, lock in enumerate(items)],
                   [task(lock) for lock in items], locks_collection)
-

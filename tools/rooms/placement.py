@@ -17,6 +17,7 @@ import sys
 
 from rooms.objects import Ids, art, dumps, spaced, sprite, tint
 
+
 def zone(name, components, children, body):
     """A close-up "<name>Zone" opened by id `name`: a dimmed backdrop and the
     object `name` (an interactable with `components`) on a body of size

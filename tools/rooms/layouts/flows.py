@@ -1,13 +1,9 @@
-"""Writes the puzzles of rooms E4 to H3 from the table PUZZLES below.
-
-Each puzzle becomes a close-up in its room's ZoomZoneAssets package, a
-trigger in InteractableAssets (with the mark shown once it is solved) and a
-task that its finish completes, as tools/emit_room_puzzles.py does; the
-designs shared with other rooms are built by that script's builders, the
-others here. Object ids of this script's close-ups start at 70000, 1000
-apart. Only this script's own objects and tasks are replaced, so it may run
-before or after the other emitters, again and again. Run from the
-repository root."""
+"""The puzzle row, continued: triggers on the row at y 1.9, right of the
+puzzle row's ones in the same room. A family may give the keypad hint's
+steps and extra components of the puzzle's object; a puzzle's "object_id"
+names its object for calls from its own data. FLOWS gives a puzzle a task
+before its own (and the names it adds to the level), REPEATED_CLICKS the
+clicks outside the room's flow that may be repeated; both by puzzle name."""
 
 import json
 import pathlib
@@ -15,9 +11,6 @@ import pathlib
 from rooms.objects import Ids, spaced
 from rooms.placement import (add_names, family_builder, place_puzzles, puzzle_task, puzzle_trigger,
                             puzzles_in, puzzles_of, room_collection, write, zone)
-
-
-ID_BASE = 70000
 
 
 # The room's own steps before a puzzle, by puzzle name: (task, interactable names it adds to the level).
@@ -42,8 +35,6 @@ def tasks_of(p):
                   "conditions": [{"conditionEvent": "OpenZoomZone", "interactableNames": [f"{p['name']}CloseUp"]}] +
                   t["conditions"]})
     return ([flow[0]] if flow else []) + [t]
-
-
 
 
 def named(o, name):

@@ -1,17 +1,14 @@
-"""Writes the puzzles of rooms A1 to E2 from the table PUZZLES below.
+"""The puzzle row, continued: triggers on the row at y 1.9, right of the
+puzzle row's ones in the same room. The families of FAMILIES are built here
+(a frame of pieces finished by the scene, switches, tube rows, vials, ...);
+a family may add tasks before the puzzle's own ("tasks_before"), names and
+conditions outside the flow to the level ("names", "non_flow",
+"reaction_ids"), components of the puzzle's object and objects of its
+close-up, and a puzzle's "self_id" names its object.
 
-Each puzzle becomes a close-up, a trigger and a task the way
-tools/emit_room_puzzles.py writes them (its helpers are used here); the
-triggers of this table sit to the right of that script's triggers in the
-same room, so that both rows can be tapped. Room A1's dossier lies in the
-drawer's close-up instead and is read by two taps (see dossier()); the
-room's envelope task and its story opening are written by place_envelope(),
-its diary by place_diary().
-
-Only this table's objects and tasks are replaced, so this script, that one
-and tools/emit_room_locks.py may run in any order, again and again. Object
-ids of a room's close-ups start at 60000, 1000 apart. Run from the
-repository root."""
+Room A1's story objects are placed here too (layout "story_objects"): the
+dossier lies in the drawer's close-up and is read by two taps, the envelope
+task and the story opening, and the diary."""
 
 import json
 import pathlib
@@ -32,9 +29,7 @@ from rooms.placement import (add_names, family_builder, load, place_puzzles, put
                             puzzles_in, puzzles_of, room_collection, write, zone)
 
 
-ID_BASE = 60000
-
-
+STORY_ID_BASE = 60000  # Room A1's story objects take their ids from here
 
 
 FAMILIES = {"vials", "tube_row", "frame", "pieces", "knitting", "vent", "blocks", "switches", "gems", "caesar", "freecell", "coin_rings"}  # the families whose close-ups this layout makes
@@ -83,7 +78,7 @@ def trigger(p, k, count, before):
 def dossier():
     """The dossier in the drawer's close-up: the first tap opens it, the
     second shuts it, and shutting it tells the dossier hook."""
-    ids = Ids(ID_BASE)
+    ids = Ids(STORY_ID_BASE)
     dossier_id, cover_id, pages_id = ids.take(), ids.take(), ids.take()
 
     def show(target, on):
@@ -146,7 +141,7 @@ def place_dossier():
     write(level_path, level)
 
 
-OPENING_ID = ID_BASE + 10
+OPENING_ID = STORY_ID_BASE + 10
 
 
 ENVELOPE_TASK = {
@@ -188,7 +183,7 @@ def place_envelope():
     write(level_path, level)
 
 
-DIARY_ID = ID_BASE + 20
+DIARY_ID = STORY_ID_BASE + 20
 
 
 DIARY_CLICK = {"conditionEvent": "Clicked", "interactableNames": ["Diary"], "reactionID": "DiaryClick",

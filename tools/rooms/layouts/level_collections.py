@@ -1,20 +1,12 @@
-"""Writes the mirrors and the pigpen dial of room R2 and the magnet safe and the tablet of room R5
-from the table PUZZLES below.
-
-Each puzzle becomes a close-up of its room and a trigger that opens it, as in
-tools/emit_room_puzzles.py, whose helpers place them. The pigpen dial and the magnet safe are
-mini-games whose finish completes a task of the room's collection that finishes the room. The
-mirrors are a close-up of room objects driven by the room's reactions: a tap on a mirror turns it
-(through a non-flow condition that each tap completes or undoes), a tap on the loose mirror puts
-it in its frame, and the goal that the light then reaches is tapped to finish the mirrors' task;
-the level's collections "ogledalo1Click" and "ogledalo2Click" follow the two mirrors. The tablet
-ends only by a skip, so its task has a collection of its own, outside the room's finish.
-
-Only these puzzles' own objects, tasks and collections are replaced, so this script and the other
-room emitters run in any order, again and again. Object ids of a room's close-ups here start at
-170000, 1000 apart; the triggers stand on a row of their own at y -2.4, free in these rooms and
-below the other emitters' rows (y 1.9, 3.0, -0.6 and 4.1). Art is placeholder sprites. Run from
-the repository root."""
+"""The mirror row: triggers on the row at y -2.4 (scale 2 x 1.2, the solved
+mark 0.9 above). The pigpen dial, the magnet safe and the tablet are
+mini-games (MINIGAMES). The mirrors are a close-up of room objects driven by
+the room's reactions: a tap on a mirror turns it (through a non-flow
+condition that each tap completes or undoes), a tap on the loose mirror puts
+it in its frame, and the goal that the light then reaches is tapped to
+finish the mirrors' task; the level's collections "ogledalo1Click" and
+"ogledalo2Click" follow the two mirrors. The tablet ends only by a skip, so
+its task has a collection of its own, outside the room's finish."""
 
 import collections
 import json
@@ -26,12 +18,7 @@ from rooms.placement import (add_names, family_builder, place_puzzles, put, puzz
                             puzzles_of, room_collection, zone)
 
 
-ID_BASE = 170000
-
-
 TRIGGER_ROW = -2.4
-
-
 
 
 MINIGAMES = {"pigpen", "magnet_safe", "tablet"}

@@ -1,16 +1,10 @@
-"""Writes the clock face and the typewriter of Room C1 and the radio of Room E1.
-
-Each puzzle becomes a close-up, a trigger and (but the radio) a task the way
-tools/emit_room_puzzles.py writes them (its helpers are used here); this
-table's triggers stand on their own row, below the code locks' row of
-tools/emit_room_locks.py. The clock's task is done once its close-up has
-been looked at (or by a skip: its rings only turn). The radio is a clue with
-no task: its power switch makes it work, and on station 4 it spells the
-guitar's strings in their order.
-
-Only this table's objects, tasks and conditions are replaced, so this script
-and the other emitters may run in any order, again and again. Object ids of
-a room's close-ups start at 130000, 1000 apart. Run from the repository root."""
+"""The lowest row: triggers on the row at y -3.8, below the code locks' row.
+The clock face ("clock_rings") and the typewriter are mini-games; the clock's
+task is done once its close-up has been looked at (or by a skip: its rings
+only turn), and the room's ActionListeners get the clock's steam loop. The
+radio is a clue with no mark and no task: the level gets its power switch
+(a click outside the flow, "RadioPower") that makes it work, and on station
+4 it spells the guitar's strings in their order."""
 
 import json
 import pathlib
@@ -23,17 +17,10 @@ from rooms.placement import (add_names, family_builder, load, place_puzzles, put
                             puzzles_of, room_collection, write, zone)
 
 
-ID_BASE = 130000
-
-
 TRIGGER_ROW = -3.8  # below the locks' row (-1.5) and the puzzles' row (1.9)
 
 
-
-
-
-
-RADIO_ID = ID_BASE + 999  # the radio's own object, which the power switch's reaction calls
+RADIO_ID = 130999  # the radio's own object, which the power switch's reaction calls
 
 
 def is_minigame(p):

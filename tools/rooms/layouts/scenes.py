@@ -1,14 +1,8 @@
-"""Writes the turning, memory, scale, grid, drawer and dice puzzles of rooms
-O1 to R5 from the table PUZZLES below, and the small scene scripts of rooms
-O1 to O3.
-
-Each puzzle becomes a close-up of its room, a trigger that opens it and a
-task that its finish completes, as in tools/emit_room_puzzles.py, whose
-helpers place them. Only these puzzles' own objects and tasks are replaced,
-so this script and the other emitters run in any order, again and again.
-Object ids of a room's close-ups here start at 120000, 1000 apart; the
-triggers stand on their own row (y 4.1). Art is placeholder sprites. Run
-from the repository root."""
+"""The upper row: triggers on the row at y 4.1 (2.2 above the puzzle row), the
+path grid's clue beside its trigger; each puzzle a mini-game whose finish
+completes a task. With "scene": true the placement also writes the room's
+scene script (SCENES: rooms O1 to O3), its conditions outside the flow and
+the task collections it names."""
 
 import json
 import pathlib
@@ -26,11 +20,6 @@ def path_clue(p, x):
                  [round((c - (d["columns"] - 1) / 2) * 0.3, 2), round(-0.6 + 0.3 * r, 2), -0.01], [0.22, 0.22])
              for r in range(len(d["path"])) for c in range(d["columns"])]
     return {"name": f"{p['name']}Clue", "position": [x, 4.4, 0], "children": marks}
-
-
-
-
-ID_BASE = 120000
 
 
 def close_up(p, base):
