@@ -1,4 +1,4 @@
-"""The "aquarium" puzzle family: its close-up's controller, fields and objects.
+"""The "aquarium" puzzle family: a close-up of `Room_J4_AquariumController`.
 
 A quick catch: the bar climbs its path in 3.3 s, the catch takes 8 s or more.
 """

@@ -1,4 +1,4 @@
-"""The "arrows" puzzle family: its close-up's controller, fields and objects.
+"""The "arrows" puzzle family: a close-up of `ArrowBoxMinigame`.
 
 Nine arrows start on "x" (which counts nowhere); wanted: a 2, z 3, x 0, l 4.
 """

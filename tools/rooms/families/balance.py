@@ -1,10 +1,10 @@
-"""The "balance" puzzle family: its close-up's controller, fields and objects.
+"""The "balance" puzzle family: a close-up of `BalanceScale`.
 
 The balance scale: two weights a pan, equal loads; the masses show as pips.
 """
 
 from rooms.objects import art, ref, sprite, tint
-from rooms.parts import collider, row_xs as row
+from rooms.parts import collider, row_xs
 
 
 IGNORE_RAYCAST = 2  # the play area takes no presses
@@ -30,7 +30,7 @@ def build(p, ids):
             "children": [art("Bar", [0.6, 0.45, 0.25, 1], [0, 0, 0], [5.6, 0.2])] + pans}
     stand = art(f"{p['name']}Stand", [0.45, 0.35, 0.2, 1], [0, 0.2, 0], [0.25, 2.4])
     homes, weights = [], []
-    for k, (mass, x) in enumerate(zip(masses, row(len(masses), 1.3))):
+    for k, (mass, x) in enumerate(zip(masses, row_xs(len(masses), 1.3))):
         home_id = ids.take()
         homes.append({"name": f"{p['name']}Home{k}", "id": home_id, "position": [x, -2.4, -0.2]})
         pips = [art(f"Pip{i}", [0.1, 0.1, 0.1, 1], [round((i % 3 - 1) * 0.22, 2), round(0.15 - (i // 3) * 0.22, 2),

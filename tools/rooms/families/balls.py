@@ -1,4 +1,4 @@
-"""The "balls" puzzle family: its close-up's controller, fields and objects.
+"""The "balls" puzzle family: a close-up of `BallBoxMinigame`.
 
 The ball box: groups 0 to 2 of two positions each and a spare group of two,
 balls mixed.

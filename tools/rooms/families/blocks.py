@@ -1,4 +1,4 @@
-"""The "blocks" puzzle family: its close-up's controller, fields and objects.
+"""The "blocks" puzzle family: a close-up of `SlidingBlocksBoard`.
 
 A 3 x 3 calendar, cells 0 to 8 row by row, shuffled by walking the free cell
 from 8 along `walk` a 4 x 4 board, cells (column, row) from the top left; the

@@ -1,4 +1,4 @@
-"""The "books" puzzle family: its close-up's controller, fields and objects.
+"""The "books" puzzle family: a close-up of `BookshelfMinigame`.
 
 The bookshelf: two clicked books change places; each book belongs on the place
 of its flag.

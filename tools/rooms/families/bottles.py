@@ -1,4 +1,4 @@
-"""The "bottles" puzzle family: its close-up's controller, fields and objects.
+"""The "bottles" puzzle family: a close-up of `Room_I3_BoceMinigame`.
 
 7 litres from a 4- and a 5-litre bottle and a tap.
 """

@@ -1,4 +1,4 @@
-"""The "bricks" puzzle family: its close-up's controller, fields and objects.
+"""The "bricks" puzzle family: builds the close-up of another family with its own data.
 
 The bricks: tap one, then another, to swap them; a clover shows over each right
 pair.

@@ -1,4 +1,4 @@
-"""The "bulbs" puzzle family: its close-up's controller, fields and objects.
+"""The "bulbs" puzzle family: builds the close-up of another family with its own data.
 """
 
 from rooms.families.sequence import build as build_sequence, overlay

@@ -1,4 +1,4 @@
-"""The "caesar" puzzle family: its close-up's controller, fields and objects.
+"""The "caesar" puzzle family: builds the close-up of another family with its own data.
 
 The cipher wheel: 60 turning left, then 330 turning right.
 """

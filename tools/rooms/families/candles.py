@@ -1,4 +1,4 @@
-"""The "candles" puzzle family: its close-up's controller, fields and objects.
+"""The "candles" puzzle family: a close-up of `Room_G5_CandlesMinigame`.
 
 Candle k belongs on slot k; they start on these slots.
 """

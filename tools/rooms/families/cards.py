@@ -1,4 +1,4 @@
-"""The "cards" puzzle family: its close-up's controller, fields and objects.
+"""The "cards" puzzle family: a close-up of `SlotPuzzle`.
 
 The cards: any free slot takes a card; a full table that is wrong is cleared
 after 0.4 s.

@@ -1,17 +1,17 @@
-"""The "chips" puzzle family: its close-up's controller, fields and objects.
+"""The "chips" puzzle family: a close-up of `RowSwapMinigame`.
 
 The chips: solved when the first five by place read a > b > c = d > e (5 4 3 3
 1 here).
 """
 
 from rooms.objects import art, ref, tint
-from rooms.parts import PUZZLE_MASK, row_piece, row_places as row
+from rooms.parts import PUZZLE_MASK, row_piece, row_places
 
 
 def build(p, ids):
     values = p["data"]["values"]
     chips = []
-    for k, (value, at) in enumerate(zip(values, row(len(values), 1.3))):
+    for k, (value, at) in enumerate(zip(values, row_places(len(values), 1.3))):
         # the value as as many pips as it counts
         pips = [art(f"Pip{i}", [0.1, 0.1, 0.1, 1], [round((i - (value - 1) / 2) * 0.16, 2), 0, -0.01], [0.1, 0.1])
                 for i in range(value)]

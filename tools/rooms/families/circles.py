@@ -1,4 +1,4 @@
-"""The "circles" puzzle family: its close-up's controller, fields and objects.
+"""The "circles" puzzle family: a close-up of `SequenceMemory`.
 
 The lamp circles: three sequences in turn, each played again while untouched.
 """

@@ -1,4 +1,4 @@
-"""The "clock" puzzle family: its close-up's controller, fields and objects.
+"""The "clock" puzzle family: a close-up of `SwapBoardMinigame`.
 
 The clock: its parts exchanged by dragging one onto another, judged 0.1 s after
 each exchange.

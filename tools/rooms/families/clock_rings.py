@@ -1,4 +1,4 @@
-"""The "clock_rings" puzzle family: its close-up's controller, fields and objects.
+"""The "clock_rings" puzzle family: a close-up of `ClockRingsMinigame`.
 
 The hour face shows 10 and the minute face 15: the clock keypad's code.
 """

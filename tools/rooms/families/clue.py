@@ -1,4 +1,4 @@
-"""The "clue" puzzle family: its close-up's controller, fields and objects.
+"""The "clue" puzzle family: a close-up of `MorseLamp`.
 """
 
 from rooms.parts import lamp_switch

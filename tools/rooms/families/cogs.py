@@ -1,4 +1,4 @@
-"""The "cogs" puzzle family: its close-up's controller, fields and objects.
+"""The "cogs" puzzle family: a close-up of `CogsMinigame`.
 
 The cogs: a tap turns a cog a quarter; each must stand on its solution quarter.
 """

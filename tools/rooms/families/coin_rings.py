@@ -1,4 +1,4 @@
-"""The "coin_rings" puzzle family: its close-up's controller, fields and objects.
+"""The "coin_rings" puzzle family: a close-up of `CoinRings`.
 
 Six coins, shuffled from their places by turning these rings.
 """

@@ -1,4 +1,4 @@
-"""The "coins" puzzle family: its close-up's controller, fields and objects.
+"""The "coins" puzzle family: a close-up of `Room_J4_CoinMinigame`.
 
 Coins on the rest row, three of the four tray spots wanted.
 """

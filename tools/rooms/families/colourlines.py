@@ -1,4 +1,4 @@
-"""The "colourlines" puzzle family: its close-up's controller, fields and objects.
+"""The "colourlines" puzzle family: a close-up of `ColourLinesMinigame`.
 
 A 4 x 4 board, cells by row; each colour's two dots.
 """

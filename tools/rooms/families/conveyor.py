@@ -1,4 +1,4 @@
-"""The "conveyor" puzzle family: its close-up's controller, fields and objects.
+"""The "conveyor" puzzle family: a close-up of `ConveyorPicture`.
 
 The conveyor: the piece dropped first travels furthest; the last stays on the
 entry.

@@ -1,4 +1,4 @@
-"""The "desk" puzzle family: its close-up's controller, fields and objects.
+"""The "desk" puzzle family: a close-up of `Room_S2_DeskController`.
 
 Three buttons, one active at a time; each shows its screen and lights its lamp
 in the room.

@@ -1,4 +1,4 @@
-"""The "dial" puzzle family: its close-up's controller, fields and objects.
+"""The "dial" puzzle family: a close-up of `TargetAngleDial`.
 """
 
 import math

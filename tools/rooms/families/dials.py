@@ -1,4 +1,4 @@
-"""The "dials" puzzle family: its close-up's controller, fields and objects.
+"""The "dials" puzzle family: a close-up of `TurningDialsMinigame`.
 """
 
 import math

@@ -1,15 +1,15 @@
-"""The "dice" puzzle family: its close-up's controller, fields and objects.
+"""The "dice" puzzle family: a close-up of `DiceSumMinigame`.
 
 The dice: four six-sided dice to a sum of 16.
 """
 
 from rooms.objects import art, ref, sprite
-from rooms.parts import collider, row_xs as row
+from rooms.parts import collider, row_xs
 
 
 def build(p, ids):
     dice = []
-    for k, (start, x) in enumerate(zip(p["data"]["start"], row(len(p["data"]["start"]), 1.5))):
+    for k, (start, x) in enumerate(zip(p["data"]["start"], row_xs(len(p["data"]["start"]), 1.5))):
         faces = []
         for v in range(1, 7):
             pips = [art(f"Pip{i}", [0.1, 0.1, 0.1, 1], [round((i % 3 - 1) * 0.28, 2), round(0.2 - (i // 3) * 0.4, 2),

@@ -1,4 +1,4 @@
-"""The "differences" puzzle family: its close-up's controller, fields and objects.
+"""The "differences" puzzle family: a close-up of `DifferencesMinigame`.
 
 Five differences, at the same places in both pictures.
 """

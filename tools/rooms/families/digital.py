@@ -1,4 +1,4 @@
-"""The "digital" puzzle family: its close-up's controller, fields and objects.
+"""The "digital" puzzle family: a close-up of `DigitalClockMinigame`.
 """
 
 from rooms.objects import art, ref, tint

@@ -1,4 +1,4 @@
-"""The "diodes" puzzle family: its close-up's controller, fields and objects.
+"""The "diodes" puzzle family: builds the close-up of another family with its own data.
 
 The diodes: buttons Blue 1 to 4 (1 to 4) and Orange 1 to 4 (5 to 8); a wrong
 press puts every diode out.

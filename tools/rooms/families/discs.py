@@ -1,4 +1,4 @@
-"""The "discs" puzzle family: its close-up's controller, fields and objects.
+"""The "discs" puzzle family: a close-up of `Room_J5_DiscMinigame`.
 """
 
 import math

@@ -1,4 +1,4 @@
-"""The "display" puzzle family: its close-up's controller, fields and objects.
+"""The "display" puzzle family: a close-up of `DisplayMinigame`.
 
 The display: a tap toggles a field; the pattern must equal the solution.
 """

@@ -1,4 +1,4 @@
-"""The "dots" puzzle family: its close-up's controller, fields and objects.
+"""The "dots" puzzle family: a close-up of `MovingDotsMinigame`.
 
 The moving dots: each mark on its track, away from the dot's start.
 """

@@ -1,4 +1,4 @@
-"""The "drawers" puzzle family: its close-up's controller, fields and objects.
+"""The "drawers" puzzle family: a close-up of `LinkedDrawersMinigame`.
 
 The drawers: each of the first four flips the next one with it.
 """

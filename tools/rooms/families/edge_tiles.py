@@ -1,4 +1,4 @@
-"""The "edge_tiles" puzzle family: its close-up's controller, fields and objects.
+"""The "edge_tiles" puzzle family: a close-up of `EdgeTilesBoard`.
 
 The chocolates: 3 x 3 cells, eight tiles; the tiles fit as laid out by `seed`,
 then shuffled.

@@ -1,4 +1,4 @@
-"""The "fan" puzzle family: its close-up's controller, fields and objects.
+"""The "fan" puzzle family: a close-up of `SwapBoardMinigame`.
 
 The fan: each blade belongs on the place of its own number; the pieces start
 shuffled.

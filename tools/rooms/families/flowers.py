@@ -1,4 +1,4 @@
-"""The "flowers" puzzle family: its close-up's controller, fields and objects.
+"""The "flowers" puzzle family: builds the close-up of another family with its own data.
 """
 
 from rooms.families.tiles import build as build_tiles

@@ -1,4 +1,4 @@
-"""The "free_rings" puzzle family: its close-up's controller, fields and objects.
+"""The "free_rings" puzzle family: a close-up of `ClockRingsMinigame`.
 
 Two rings that turn freely: a clue to look at, done once seen (a skip finishes
 it too).

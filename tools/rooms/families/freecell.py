@@ -1,4 +1,4 @@
-"""The "freecell" puzzle family: its close-up's controller, fields and objects.
+"""The "freecell" puzzle family: a close-up of `FreeCellBoard`.
 """
 
 from rooms.objects import art, ref, sprite, tint

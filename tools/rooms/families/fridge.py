@@ -1,4 +1,4 @@
-"""The "fridge" puzzle family: its close-up's controller, fields and objects.
+"""The "fridge" puzzle family: a close-up of `TurningTilesMinigame`.
 
 The fridge shapes: each piece turns 45 degrees per tap and then shows its next
 shape.

@@ -1,4 +1,4 @@
-"""The "fuses" puzzle family: its close-up's controller, fields and objects.
+"""The "fuses" puzzle family: a close-up of `Room_H5_FuseBoxMinigame`.
 """
 
 import math

@@ -1,4 +1,4 @@
-"""The "gears" puzzle family: its close-up's controller, fields and objects.
+"""The "gears" puzzle family: a close-up of `GearsMinigame`.
 
 Eight pieces around a gear of eight slots; each move turns the gear one slot
 on.

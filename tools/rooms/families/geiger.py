@@ -1,4 +1,4 @@
-"""The "geiger" puzzle family: its close-up's controller, fields and objects.
+"""The "geiger" puzzle family: a close-up of `GeigerCounter`.
 
 The clue devices: each shows a clue and never finishes the counter over the
 map: points 0 to 3 show the display's numbers 5, 3, 0 and 2.

@@ -1,4 +1,4 @@
-"""The "gems" puzzle family: its close-up's controller, fields and objects.
+"""The "gems" puzzle family: builds the close-up of another family with its own data.
 """
 
 from rooms.families.swap import build as build_swap

@@ -1,4 +1,4 @@
-"""The "glasses" puzzle family: its close-up's controller, fields and objects.
+"""The "glasses" puzzle family: a close-up of `DragLensClue`.
 """
 
 from rooms.objects import art

@@ -1,4 +1,4 @@
-"""The "gramophone" puzzle family: its close-up's controller, fields and objects.
+"""The "gramophone" puzzle family: a close-up of `Room_H4_GramophoneMinigame`.
 """
 
 import math

@@ -1,4 +1,4 @@
-"""The "green_tiles" puzzle family: its close-up's controller, fields and objects.
+"""The "green_tiles" puzzle family: a close-up of `TurningTilesMinigame`.
 
 The green tiles: quarter turns clockwise, right at state 0 (or 2 when the tile
 is symmetrical).

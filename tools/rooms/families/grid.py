@@ -1,4 +1,4 @@
-"""The "grid" puzzle family: its close-up's controller, fields and objects.
+"""The "grid" puzzle family: a close-up of `ArrowGridMinigame`.
 
 The solved grid scrambled by these arrow taps (row or column, direction).
 """

@@ -1,4 +1,4 @@
-"""The "headphones" puzzle family: its close-up's controller, fields and objects.
+"""The "headphones" puzzle family: a close-up of `Room_S2_HeadphonesController`.
 
 Four plugs and four sockets, each column in its own order; plug n goes into
 socket n.

@@ -1,4 +1,4 @@
-"""The "jigsaw" puzzle family: its close-up's controller, fields and objects.
+"""The "jigsaw" puzzle family: a close-up of `SwapBoardMinigame`.
 """
 
 from rooms.objects import art, ref, sprite, tint

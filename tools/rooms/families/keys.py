@@ -1,4 +1,4 @@
-"""The "keys" puzzle family: its close-up's controller, fields and objects.
+"""The "keys" puzzle family: a close-up of `FlipPairsMemory`.
 
 The keys: pairs by symbol, and one key (symbol 7) without a partner.
 """

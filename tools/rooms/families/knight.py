@@ -1,4 +1,4 @@
-"""The "knight" puzzle family: its close-up's controller, fields and objects.
+"""The "knight" puzzle family: a close-up of `KnightTourBoard`.
 
 The knight: every square of a 3 x 4 board visited by knight's jumps, crossing
 its path as it likes.

@@ -1,4 +1,4 @@
-"""The "knitting" puzzle family: its close-up's controller, fields and objects.
+"""The "knitting" puzzle family: a close-up of `KnittingMinigame`.
 
 126 stitches knitted from three balls; the yarns come from the puzzle's
 pattern.

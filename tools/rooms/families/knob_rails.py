@@ -1,4 +1,4 @@
-"""The "knob_rails" puzzle family: its close-up's controller, fields and objects.
+"""The "knob_rails" puzzle family: a close-up of `KnobRailsMinigame`.
 
 A main line M0..M4 (a chain through the children of its parent) with three
 sidings; the yellow and red knobs change ends while blue parks on the upper

@@ -1,4 +1,4 @@
-"""The "laptop" puzzle family: its close-up's controller, fields and objects.
+"""The "laptop" puzzle family: a close-up of `CoveredCardsMemory`.
 
 The laptop's cards: pairs by number under covers, judged a second after the
 second card.

@@ -1,4 +1,4 @@
-"""The "laser_ring" puzzle family: its close-up's controller, fields and objects.
+"""The "laser_ring" puzzle family: a close-up of `LaserBallsMinigame`.
 
 Four balls in a ring on six places; the beams must join the places of `ring` in
 turn.

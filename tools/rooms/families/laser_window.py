@@ -6,13 +6,13 @@ The lasers: the middle one is fixed, already aligned.
 
 from rooms.families.rings import graduations
 from rooms.objects import art, ref
-from rooms.parts import circle, row_xs as row
+from rooms.parts import circle, row_xs
 
 
 def build(p, ids):
     d = p["data"]
     lasers, target = [], []
-    for k, (angle, fixed, x) in enumerate(zip(d["start"], d["fixed"], row(len(d["start"]), 2.4))):
+    for k, (angle, fixed, x) in enumerate(zip(d["start"], d["fixed"], row_xs(len(d["start"]), 2.4))):
         laser_id, light_id = ids.take(), ids.take()
         lit = abs((angle + 180) % 360 - 180) <= 5
         lasers.append({"name": f"{p['name']}Laser{k}", "id": laser_id, "position": [x, -0.6, -0.1],

@@ -1,4 +1,4 @@
-"""The "lasers" puzzle family: its close-up's controller, fields and objects.
+"""The "lasers" puzzle family: a close-up of `Room_J4_LaserController`.
 
 The blue pieces start on 3, 5 and 7, the red ones on 0, 2 and 4; lines both
 ways.

@@ -1,4 +1,4 @@
-"""The "lenses" puzzle family: its close-up's controller, fields and objects.
+"""The "lenses" puzzle family: a close-up of `LensRowMinigame`.
 
 Each lens a sixth of a turn per press; start and target states.
 """

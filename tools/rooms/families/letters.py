@@ -1,4 +1,4 @@
-"""The "letters" puzzle family: its close-up's controller, fields and objects.
+"""The "letters" puzzle family: a close-up of `LetterDisplaysMinigame`.
 
 The letter entry: keys for letters 0 to 5 and enter; every display must show
 letter 4.

@@ -1,4 +1,4 @@
-"""The "lines" puzzle family: its close-up's controller, fields and objects.
+"""The "lines" puzzle family: a close-up of `LineDrawing`.
 """
 
 from rooms.objects import art, ref, sprite

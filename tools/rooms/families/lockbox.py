@@ -1,4 +1,4 @@
-"""The "lockbox" puzzle family: its close-up's controller, fields and objects.
+"""The "lockbox" puzzle family: a close-up of `ElementLockbox`.
 """
 
 from rooms.objects import art, ref, sprite, tint

@@ -1,4 +1,4 @@
-"""The "magnet_safe" puzzle family: its close-up's controller, fields and objects.
+"""The "magnet_safe" puzzle family: a close-up of `Room_R5_SafeController`.
 
 The magnet held on each stage's find piece for a second.
 """

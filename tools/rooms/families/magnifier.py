@@ -1,4 +1,4 @@
-"""The "magnifier" puzzle family: its close-up's controller, fields and objects.
+"""The "magnifier" puzzle family: a close-up of `DragLensClue`.
 """
 
 from rooms.objects import art, ref, tint

@@ -1,4 +1,4 @@
-"""The "marbles" puzzle family: its close-up's controller, fields and objects.
+"""The "marbles" puzzle family: a close-up of `MarbleRingsMinigame`.
 
 The marble rings: two rings crossing at two marbles; the start is the solved
 picture after a tap on ring 0 and then one on ring 1.

@@ -1,4 +1,4 @@
-"""The "markers" puzzle family: its close-up's controller, fields and objects.
+"""The "markers" puzzle family: a close-up of `MarkerPairsMemory`.
 
 The markers: marker k's partner is pairs[k]; a wrong pair loses every pair
 found.

@@ -1,4 +1,4 @@
-"""The "metal_box" puzzle family: its close-up's controller, fields and objects.
+"""The "metal_box" puzzle family: a close-up of `TileBoxBoard`.
 
 The metal box: tiles 0 to 4 belong in slots 0 to 4, slot 5 ends empty; the
 start is the solved box after the empty slot has wandered through these slots.

@@ -1,4 +1,4 @@
-"""The "mirrors" puzzle family: its close-up's controller, fields and objects.
+"""The "mirrors" puzzle family: a close-up of `Room_R2_MirrorMG`.
 
 Mirror 1 turns through three positions, mirror 2 through two; 2 and 1 send the
 light to the goal.

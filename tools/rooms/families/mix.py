@@ -1,4 +1,4 @@
-"""The "mix" puzzle family: its close-up's controller, fields and objects.
+"""The "mix" puzzle family: a close-up of `BatchPresses`.
 
 The mixing table: ingredients added until the batch is full, then judged at
 once.

@@ -1,8 +1,8 @@
-"""The "mixer" puzzle family: its close-up's controller, fields and objects.
+"""The "mixer" puzzle family: a close-up of `Room_H5_ColourMixerMinigame`.
 """
 
 from rooms.objects import art, ref, sprite
-from rooms.parts import SHADE as DARK, collider, two_pictures
+from rooms.parts import SHADE, collider, two_pictures
 
 
 BUTTON_COLOURS = [[1, 0.9, 0.2, 1], [0.2, 0.35, 1, 1], [0.95, 0.95, 0.95, 1], [1, 0.2, 0.2, 1]]
@@ -22,7 +22,7 @@ def colour_piece(name, at, colours, shown, ids, scale):
                 for k, c in enumerate(colours)]
     piece_id = ids.take()
     return piece_id, {"name": name, "id": piece_id, "position": [at[0], at[1], -0.1], "scale": scale,
-                      "components": [sprite(DARK), collider([1, 1]),
+                      "components": [sprite(SHADE), collider([1, 1]),
                                      {"type": "Room_H5_ColourPiece", "fields": {
                                          "colors": [ref(o["id"]) for o in pictures], "counter": 0}}],
                       "children": pictures}
@@ -36,7 +36,7 @@ def build(p, ids):
     for k, (name, rgb) in enumerate(LAMP_COLOURS.items()):
         lit, blink = ids.take(), ids.take()
         x = -2.1 + 1.4 * k
-        lamps += [art(f"Lamp{name.capitalize()}", DARK, [x, 1.3, -0.1], [0.8, 0.8]),
+        lamps += [art(f"Lamp{name.capitalize()}", SHADE, [x, 1.3, -0.1], [0.8, 0.8]),
                   art(f"Lit{name.capitalize()}", rgb, [x, 1.3, -0.12], [0.7, 0.7], object_id=lit, active=False),
                   art(f"Blink{name.capitalize()}", [1, 1, 1, 0.7], [x, 2.0, -0.12], [0.3, 0.3], object_id=blink,
                       active=k == 0)]

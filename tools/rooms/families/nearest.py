@@ -1,4 +1,4 @@
-"""The "nearest" puzzle family: its close-up's controller, fields and objects.
+"""The "nearest" puzzle family: a close-up of `NearestPointBoard`.
 """
 
 from rooms.objects import art, ref, sprite

@@ -1,4 +1,4 @@
-"""The "ordered" puzzle family: its close-up's controller, fields and objects.
+"""The "ordered" puzzle family: a close-up of `OrderedPresses`.
 
 The bulbs and the hand fire nothing at a press and release after the check;
 each guitar string fires "wireRelease" and its number at the press, nothing at

@@ -1,4 +1,4 @@
-"""The "pairs" puzzle family: its close-up's controller, fields and objects.
+"""The "pairs" puzzle family: a close-up of `PairsMemory`.
 """
 
 from rooms.objects import art, ref, sprite, tint

@@ -1,4 +1,4 @@
-"""The "pattern" puzzle family: its close-up's controller, fields and objects.
+"""The "pattern" puzzle family: a close-up of `PatternLock`.
 
 The phone: dots 0 to 8 on a 3 x 3 grid, two patterns to draw, each in either
 direction.

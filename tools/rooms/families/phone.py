@@ -1,4 +1,4 @@
-"""The "phone" puzzle family: its close-up's controller, fields and objects.
+"""The "phone" puzzle family: builds the close-up of another family with its own data.
 
 The flowers step at the press, four pictures each, one target the phone: three
 key sequences in turn; closing it forgets the progress.

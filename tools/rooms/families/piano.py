@@ -1,4 +1,4 @@
-"""The "piano" puzzle family: its close-up's controller, fields and objects.
+"""The "piano" puzzle family: a close-up of `Room_J4_PianoController`.
 
 Mirrors by place: start quarter turn; red lights via M1, yellow via M2, green
 via M3 and M4.

@@ -1,4 +1,4 @@
-"""The "pigpen" puzzle family: its close-up's controller, fields and objects.
+"""The "pigpen" puzzle family: a close-up of `Room_R2_PigPenController`.
 
 The dial writes six letters; the word is fixed in the controller (0, 2, 4, 6,
 1, 3).

@@ -1,4 +1,4 @@
-"""The "pins" puzzle family: its close-up's controller, fields and objects.
+"""The "pins" puzzle family: a close-up of `PinLockMinigame`.
 
 Pins 1 to 6 from left to right; the code raises 4, 5, 3, 6, 2, 1.
 """

@@ -1,4 +1,4 @@
-"""The "pipe_tiles" puzzle family: its close-up's controller, fields and objects.
+"""The "pipe_tiles" puzzle family: a close-up of `TurningTilesMinigame`.
 
 The pipes: quarter turns counterclockwise; a straight pipe is right either way
 round.

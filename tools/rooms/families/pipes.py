@@ -1,10 +1,10 @@
-"""The "pipes" puzzle family: its close-up's controller, fields and objects.
+"""The "pipes" puzzle family: a close-up of `CycleTilesMinigame`.
 
 Pictures are quarter turns; a straight pipe is right either way round.
 """
 
 from rooms.objects import art, ref, sprite
-from rooms.parts import GREEN, SHADE as DARK, collider, grid, two_pictures
+from rooms.parts import GREEN, SHADE, collider, grid, two_pictures
 
 
 def pipe_picture(v, turn, object_id, active):
@@ -26,7 +26,7 @@ def build(p, ids):
         kind = "straight" if len(finals) == 2 else "elbow"
         pictures = [pipe_picture(v, kind, ids.take(), v == start) for v in range(4)]
         pipes.append({"name": f"Pipe{k}", "id": pipe_id, "position": [places[k][0], places[k][1], -0.1],
-                      "components": [sprite(DARK), collider([1.2, 1.2]),
+                      "components": [sprite(SHADE), collider([1.2, 1.2]),
                                      {"type": "CycleTile", "fields": {
                                          "currentID": start, "finalID": finals[0], "finalIDs": finals,
                                          "piecesSprites": [ref(o["id"]) for o in pictures]}}],

@@ -1,4 +1,4 @@
-"""The "plates" puzzle family: its close-up's controller, fields and objects.
+"""The "plates" puzzle family: a close-up of `BatchPresses`.
 
 The safe plates: pushed in one by one, a full batch judged a second later.
 """

@@ -1,4 +1,4 @@
-"""The "police" puzzle family: its close-up's controller, fields and objects.
+"""The "police" puzzle family: builds the close-up of another family with its own data.
 
 Lamp k lights for pieces 2k and 2k+1.
 """

@@ -1,4 +1,4 @@
-"""The "polyomino" puzzle family: its close-up's controller, fields and objects.
+"""The "polyomino" puzzle family: a close-up of `PolyominoBoard`.
 
 The board of 4 x 3 cells and three pieces of four cells; each piece's cells as
 (column, row) where the solution puts them, and where the piece starts, moved

@@ -1,4 +1,4 @@
-"""The "pyramid" puzzle family: its close-up's controller, fields and objects.
+"""The "pyramid" puzzle family: a close-up of `SteppingPiecesMinigame`.
 """
 
 from rooms.objects import art, ref, sprite, tint

@@ -1,4 +1,4 @@
-"""The "radio" puzzle family: its close-up's controller, fields and objects.
+"""The "radio" puzzle family: a close-up of `StationRadio`.
 
 The guitar's strings 4 1 0 4 3 5, spelled on station 4 once the radio is
 switched on.

@@ -1,4 +1,4 @@
-"""The "radio_waves" puzzle family: its close-up's controller, fields and objects.
+"""The "radio_waves" puzzle family: a close-up of `RadioWavesMinigame`.
 
 The player's wave starts at amplitude 0.5 and frequency 2 and must meet the
 target's.

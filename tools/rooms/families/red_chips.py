@@ -1,4 +1,4 @@
-"""The "red_chips" puzzle family: its close-up's controller, fields and objects.
+"""The "red_chips" puzzle family: a close-up of `RedChipsMinigame`.
 
 The red chips: a tapped chip slides in and hops to the last free field; field k
 wants chip k.

@@ -1,4 +1,4 @@
-"""The "remote" puzzle family: its close-up's controller, fields and objects.
+"""The "remote" puzzle family: a close-up of `Room_I5_RemoteMinigame`.
 """
 
 from rooms.objects import art, ref, sprite, tint

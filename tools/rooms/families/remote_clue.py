@@ -1,4 +1,4 @@
-"""The "remote_clue" puzzle family: its close-up's controller, fields and objects.
+"""The "remote_clue" puzzle family: a close-up of `RemoteDisplays`.
 """
 
 from rooms.objects import art, ref, sprite, tint

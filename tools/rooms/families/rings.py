@@ -1,4 +1,4 @@
-"""The "rings" puzzle family: its close-up's controller, fields and objects.
+"""The "rings" puzzle family: a close-up of `WindowRingsMinigame`.
 
 Graduations every 15 degrees on each ring, for the test driver's fingers.
 """

@@ -1,4 +1,4 @@
-"""The "robot_arm" puzzle family: its close-up's controller, fields and objects.
+"""The "robot_arm" puzzle family: a close-up of `RobotArmMinigame`.
 
 The robot arm: three segments from their start angles to the angles that put
 the hand on the target.

@@ -1,4 +1,4 @@
-"""The "rock_rings" puzzle family: its close-up's controller, fields and objects.
+"""The "rock_rings" puzzle family: builds the close-up of another family with its own data.
 
 The rock rings: upright within 6.5 degrees, all judged at each release.
 """

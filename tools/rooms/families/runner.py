@@ -1,4 +1,4 @@
-"""The "runner" puzzle family: its close-up's controller, fields and objects.
+"""The "runner" puzzle family: a close-up of `FoxRunMinigame`.
 
 The fox runner: the first layer carries the hedgehogs (below the fox's feet, so
 a jump clears them; the first meets the fox 2 s after the start) and the coins

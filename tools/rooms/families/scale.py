@@ -1,4 +1,4 @@
-"""The "scale" puzzle family: its close-up's controller, fields and objects.
+"""The "scale" puzzle family: a close-up of `ScaleKeypad`.
 
 The scale's digit row: each window rolls with its up and down buttons.
 """

@@ -1,4 +1,4 @@
-"""The "sequence" puzzle family: its close-up's controller, fields and objects.
+"""The "sequence" puzzle family: a close-up of `SequenceMemory`.
 """
 
 from rooms.objects import ref, sprite

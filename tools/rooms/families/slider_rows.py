@@ -1,4 +1,4 @@
-"""The "slider_rows" puzzle family: its close-up's controller, fields and objects.
+"""The "slider_rows" puzzle family: a close-up of `Room_S2_SlidersController`.
 
 Two sliders in grooves and a carriage (a main piece) with a slider on it; x,
 target and half-width of the groove per row, the carried slider's x and target

@@ -1,4 +1,4 @@
-"""The "sliders" puzzle family: its close-up's controller, fields and objects.
+"""The "sliders" puzzle family: a close-up of `CupboardSliders`.
 
 Each slider starts at local y 0 and must be let go with its marker on its mark.
 """

@@ -1,4 +1,4 @@
-"""The "slots" puzzle family: its close-up's controller, fields and objects.
+"""The "slots" puzzle family: a close-up of `SlotPuzzle`.
 
 A loop of four tiles on a 2 x 2 grid; the tiles start on the wrong points.
 """

@@ -1,4 +1,4 @@
-"""The "sortbox" puzzle family: its close-up's controller, fields and objects.
+"""The "sortbox" puzzle family: a close-up of `Room_I3_BoxMinigame`.
 
 The pieces' wanted places, by start place.
 """

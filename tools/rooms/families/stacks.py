@@ -1,4 +1,4 @@
-"""The "stacks" puzzle family: its close-up's controller, fields and objects.
+"""The "stacks" puzzle family: a close-up of `StackedBlocksMinigame`.
 
 The stacks: symbols bottom up; the middle stack must end with 1, 2, 3 from the
 bottom (4 and 5 are spares).

@@ -1,4 +1,4 @@
-"""The "stamps" puzzle family: its close-up's controller, fields and objects.
+"""The "stamps" puzzle family: a close-up of `StampSheet`.
 
 The stamps: each set is printed by its own stamps in any order; the red stamp
 spoils a sheet.

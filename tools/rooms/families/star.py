@@ -1,4 +1,4 @@
-"""The "star" puzzle family: its close-up's controller, fields and objects.
+"""The "star" puzzle family: a close-up of `NearestPointBoard`.
 
 The star: point k wants the piece of id k; the pieces start on other points.
 """

@@ -1,4 +1,4 @@
-"""The "starmap" puzzle family: its close-up's controller, fields and objects.
+"""The "starmap" puzzle family: a close-up of `StarMapMinigame`.
 
 A chain of stars; no star lies within 0.5 of a wanted line it is not on.
 """

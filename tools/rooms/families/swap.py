@@ -1,4 +1,4 @@
-"""The "swap" puzzle family: its close-up's controller, fields and objects.
+"""The "swap" puzzle family: a close-up of `SwapBoardMinigame`.
 """
 
 from rooms.objects import art, ref, sprite, tint

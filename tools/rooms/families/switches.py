@@ -1,4 +1,4 @@
-"""The "switches" puzzle family: its close-up's controller, fields and objects.
+"""The "switches" puzzle family: builds the close-up of another family with its own data.
 
 Two-state switches: each shows picture 0 or 1; the board wants 1 0 1 1 0.
 """

@@ -1,4 +1,4 @@
-"""The "tablet" puzzle family: its close-up's controller, fields and objects.
+"""The "tablet" puzzle family: a close-up of `Room_R5_TabletController`.
 
 Shows the safe's clue; only a skip ends it.
 """

@@ -1,4 +1,4 @@
-"""The "therapy" puzzle family: its close-up's controller, fields and objects.
+"""The "therapy" puzzle family: a close-up of `Room_I2_TherapyDeviceMinigame`.
 
 The needle turns -60 to 60; its range is spread over a full turn of the wheel
 it drives.

@@ -1,4 +1,4 @@
-"""The "tiles" puzzle family: its close-up's controller, fields and objects.
+"""The "tiles" puzzle family: a close-up of `CycleTilesMinigame`.
 """
 
 from rooms.objects import art, ref, tint

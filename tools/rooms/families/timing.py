@@ -1,4 +1,4 @@
-"""The "timing" puzzle family: its close-up's controller, fields and objects.
+"""The "timing" puzzle family: a close-up of `TimingDials`.
 
 Slow dials: each spends some seconds in its window.
 """

@@ -1,4 +1,4 @@
-"""The "tokens" puzzle family: its close-up's controller, fields and objects.
+"""The "tokens" puzzle family: a close-up of `TokenSlideBoard`.
 
 The tokens: cells on a 2 x 3 grid, each leading to its neighbours; the two
 tokens change ends.

@@ -1,4 +1,4 @@
-"""The "tower" puzzle family: its close-up's controller, fields and objects.
+"""The "tower" puzzle family: a close-up of `Room_I5_RingTowerMinigame`.
 
 Ids rise from the bottom of a peg; a larger id may go onto a smaller one.
 """

@@ -1,4 +1,4 @@
-"""The "triple_lock" puzzle family: its close-up's controller, fields and objects.
+"""The "triple_lock" puzzle family: a close-up of `TripleLockMinigame`.
 
 Three dials write the groups of nine digits; the buttons choose the group.
 """

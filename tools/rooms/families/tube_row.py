@@ -1,4 +1,4 @@
-"""The "tube_row" puzzle family: its close-up's controller, fields and objects.
+"""The "tube_row" puzzle family: a close-up of `TubeRowMinigame`.
 
 Layers bottom first; four of colour 1 in one tube bring out the blue vial (six
 pours).

@@ -1,4 +1,4 @@
-"""The "typewriter" puzzle family: its close-up's controller, fields and objects.
+"""The "typewriter" puzzle family: a close-up of `TypewriterMinigame`.
 """
 
 from rooms.families.sequence import CLEAR

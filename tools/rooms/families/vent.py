@@ -1,4 +1,4 @@
-"""The "vent" puzzle family: its close-up's controller, fields and objects.
+"""The "vent" puzzle family: a close-up of `VentTilesMinigame`.
 """
 
 from rooms.families.tiles import build as build_tiles

@@ -1,4 +1,4 @@
-"""The "wheel" puzzle family: its close-up's controller, fields and objects.
+"""The "wheel" puzzle family: a close-up of `HoldTargetDial`.
 
 The safe wheel: each target reached from its own side and held there a second.
 """

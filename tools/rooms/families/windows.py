@@ -1,4 +1,4 @@
-"""The "windows" puzzle family: its close-up's controller, fields and objects.
+"""The "windows" puzzle family: a close-up of `WindowRingsMinigame`.
 
 The safe's rings: the small one on 140..180 (snap 160), the large one on
 240..280 (snap 260).

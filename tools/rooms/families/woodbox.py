@@ -1,4 +1,4 @@
-"""The "woodbox" puzzle family: its close-up's controller, fields and objects.
+"""The "woodbox" puzzle family: a close-up of `SwapBoardMinigame`.
 """
 
 from rooms.objects import ref, sprite, tint

@@ -1,4 +1,4 @@
-"""The "xray" puzzle family: its close-up's controller, fields and objects.
+"""The "xray" puzzle family: builds the close-up of another family with its own data.
 
 The x-ray: bones snap within 0.5 of their own places.
 """
