@@ -251,7 +251,8 @@ def generate(repository, output):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="write nothing; fail naming each file that differs")
-    parser.add_argument("--repository", type=pathlib.Path, default=REPOSITORY, help=argparse.SUPPRESS)
+    parser.add_argument("--repository", type=pathlib.Path, default=REPOSITORY,
+                        help="the checkout whose content/ is read and written (default: this one)")
     args = parser.parse_args()
     repository = args.repository.resolve()
     with tempfile.TemporaryDirectory(prefix="rooms-build-") as scratch:
