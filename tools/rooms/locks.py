@@ -11,6 +11,9 @@ per value, a display, the code). A lock's fields in room.json:
 - keypad: keys (digits or letters), code (values), code_two (a second line),
   fields (fields of PushButtonKeypad), positions (display positions),
   clear, clear_button, red_light, green_light, pressed_look, hint.
+
+A field left out takes its default (WHEEL_DEFAULTS, KEYPAD_DEFAULTS,
+with_defaults()); a code of letter faces or keys may be a word ("BOOK").
 """
 
 from rooms.objects import Ids, art, ref, spaced, tint
@@ -198,9 +201,32 @@ def locks_collection(level):
     return collection
 
 
+WHEEL_DEFAULTS = {"wheel": {}, "lock": {}, "hint": True, "finish_objects": False, "step_buttons": False,
+                  "arrow_keys": False, "scene": None}
+KEYPAD_DEFAULTS = {"keys": "digits", "code_two": None, "fields": {}, "clear": True, "clear_button": False,
+                   "red_light": True, "green_light": False, "pressed_look": True, "hint": True}
+
+
+def with_defaults(lock):
+    """The lock's entry with the fields it leaves out: a code given as a word (letter faces or
+    keys) becomes face indices; wheels start on face 0; a keypad's display has a position for
+    each value of its code (of both lines), none for a sliding window."""
+    defaults = WHEEL_DEFAULTS if lock["family"] == "wheels" else KEYPAD_DEFAULTS
+    lock = {**defaults, **lock}
+    faces = FACE_SETS[lock["faces"] if lock["family"] == "wheels" else lock["keys"]]
+    if isinstance(lock["code"], str):
+        lock["code"] = [faces.index(c) for c in lock["code"]]
+    if lock["family"] == "wheels":
+        lock.setdefault("start", [0] * len(lock["code"]))
+    elif "positions" not in lock:
+        lock["positions"] = 0 if lock["fields"].get("slidingWindow") else \
+            len(lock["code"]) * (2 if lock["code_two"] else 1)
+    return lock
+
+
 def place(room, placement, source):
     """Places the room's code locks, lock k's close-up ids from idBase * (k + 1)."""
-    items = placement["locks"]
+    items = [with_defaults(lock) for lock in placement["locks"]]
     place_in_room(room, items, [close_up(lock, placement["idBase"] * (k + 1)) for k, lock in enumerate(items)],
                   [trigger(lock, k, len(items)) for k, lock in enumerate(items)],
                   [task(lock) for lock in items], locks_collection)
