@@ -1,4 +1,4 @@
-"""The "cards_n3" puzzle family: a close-up of `PairsMemory`.
+"""The "card_pairs" puzzle family: a close-up of `PairsMemory`.
 
 The cards: fixed pairs; one wrong pair covers every card again.
 """
