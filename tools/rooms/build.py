@@ -57,7 +57,7 @@ the family is the module tools/rooms/families/<family>.py that builds its
 close-up, params the family's parameters (the family's docstring tells
 them). "name" is the close-up's interactable and zoom-zone id, "trigger" the
 room object that opens it. A few puzzles carry keys their layout reads
-("sounds", "object_id", "self_id", ...; see the layout's docstring), and a
+("sounds", "object_id", "taskBefore", ...; see the layout's docstring), and a
 few placements options of their layout ("scene", "coinCounter").
 
 Object ids are stable: lock k of a room takes the ids from idBase * (k + 1)

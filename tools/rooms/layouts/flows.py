@@ -1,9 +1,11 @@
 """The puzzle row, continued: triggers on the row at y 1.9, right of the
 puzzle row's ones in the same room. A family may give the keypad hint's
-steps and extra components of the puzzle's object; a puzzle's "object_id"
-names its object for calls from its own data. FLOWS gives a puzzle a task
-before its own (and the names it adds to the level), REPEATED_CLICKS the
-clicks outside the room's flow that may be repeated; both by puzzle name."""
+steps and extra components of the puzzle's object. Keys of a puzzle in
+room.json: "object_id" names its object for calls from its own data;
+"taskBefore" is a task of the room before the puzzle's own, "names" the
+interactable names that step adds to the level, "repeatedClicks" the clicks
+outside the room's flow that the room takes again and again (each done or
+undone in turn)."""
 
 import json
 import pathlib
@@ -13,28 +15,14 @@ from rooms.placement import (add_names, family_builder, place_puzzles, puzzle_ta
                             puzzles_in, puzzles_of, room_collection, write, zone)
 
 
-# The room's own steps before a puzzle, by puzzle name: (task, interactable names it adds to the level).
-FLOWS = {"Matches": ({"taskName": "Put the matches in", "zoomZone": "Matches", "reactionID": "MatchesPutIn",
-                      "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["Matchbox"]}]},
-                     ["Matchbox"]),
-         "TestTubes": ({"taskName": "Free the tubes", "zoomZone": "TestTubes", "reactionID": "TubesFreed",
-                        "conditions": [{"conditionEvent": "Clicked", "interactableNames": ["TubeStopper"]}]},
-                       ["TubeStopper", "Drain0", "Drain1", "Drain2"])}
-
-
-# Clicks the room takes again and again while it is open (each one done or undone in turn), by puzzle name.
-REPEATED_CLICKS = {"TestTubes": [{"conditionEvent": "Clicked", "interactableNames": [f"Drain{k}"],
-                                  "reactionID": f"Drain{k}Click", "canBeUnfinished": True} for k in range(3)]}
-
-
 def tasks_of(p):
-    flow = FLOWS.get(p["name"])
+    """The puzzle's "taskBefore" (a step of the room before the puzzle), then its own task."""
     t = puzzle_task(p)
     if p["kind"] == "free_rings":  # a clue: seeing it does its task, and so does a skip
         t.update({"taskName": f"Look at the {spaced(p['name'])}", "conditionLinkIsAnd": False,
                   "conditions": [{"conditionEvent": "OpenZoomZone", "interactableNames": [f"{p['name']}CloseUp"]}] +
                   t["conditions"]})
-    return ([flow[0]] if flow else []) + [t]
+    return ([p["taskBefore"]] if "taskBefore" in p else []) + [t]
 
 
 def named(o, name):
@@ -61,8 +49,7 @@ def close_up(p, object_base):
 
 
 def trigger(p, k, count, before):
-    """On the row of the rooms' puzzle triggers, right of the `before` ones
-    that tools/emit_room_puzzles.py places there."""
+    """On the puzzle row, right of the `before` triggers the room's puzzle_row placement stands there."""
     objects = puzzle_trigger(p, k, count)
     if before:
         x = round((before + k - (before - 1) / 2) * 3.5, 2)
@@ -76,13 +63,13 @@ def place(room, placement, source):
     before = len(puzzles_in(source, "puzzle_row"))
     place_puzzles(room, puzzles, placement["idBase"], close_up, lambda p, k, count: trigger(p, k, count, before),
                   tasks_of)
-    flows = [FLOWS[p["name"]] for p in puzzles if p["name"] in FLOWS]
-    if flows:
+    if any("taskBefore" in p for p in puzzles):
         level_path = pathlib.Path("content/levels") / f"Room{room}.json"
         level = json.loads(level_path.read_text())
-        for _, names in flows:
-            add_names(level, "interactablesNames", names)
-        repeated = [c for p in puzzles for c in REPEATED_CLICKS.get(p["name"], [])]
+        for p in puzzles:
+            if "taskBefore" in p:
+                add_names(level, "interactablesNames", p.get("names", []))
+        repeated = [c for p in puzzles for c in p.get("repeatedClicks", [])]
         collection = room_collection(level)
         conditions = collection.setdefault("nonFlowConditions", [])
         conditions[:] = [c for c in conditions if c not in repeated] + repeated

@@ -33,7 +33,7 @@ def close_up(p, base):
 
 
 def trigger(p, k, count):
-    """On a row of its own at y -2.4, clear of the other room emitters' rows in these rooms."""
+    """On the row at y -2.4, clear of the rows of the room's other triggers."""
     body, mark = puzzle_trigger(p, k, count)
     body["position"][1], body["scale"] = TRIGGER_ROW, [2, 1.2]
     mark["position"][1] = round(TRIGGER_ROW + 0.9, 2)
