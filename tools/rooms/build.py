@@ -57,8 +57,9 @@ the family is the module tools/rooms/families/<family>.py that builds its
 close-up, params the family's parameters (the family's docstring tells
 them). "name" is the close-up's interactable and zoom-zone id, "trigger" the
 room object that opens it. A few puzzles carry keys their layout reads
-("sounds", "object_id", "taskBefore", ...; see the layout's docstring), and a
-few placements options of their layout ("scene", "coinCounter").
+("sounds" in "sounds"; "taskBefore", "names", "repeatedClicks" in "flows"),
+and a few placements options of their layout ("triggerRow", "scene",
+"coinCounter"); the layout's docstring names them.
 
 Object ids are stable: lock k of a room takes the ids from idBase * (k + 1)
 on, puzzle k of a placement those from idBase + 1000 * k on, so the order of
