@@ -1,7 +1,7 @@
 """The puzzle row, continued: triggers on the row at y 1.9, right of the
 puzzle row's ones in the same room. A family may give the keypad hint's
-steps and extra components of the puzzle's object. Keys of a puzzle in
-room.json: "object_id" names its object for calls from its own data;
+steps and extra components of the puzzle's object, and set "object_id" to
+name that object for calls from its own data. Keys of a puzzle in room.json:
 "taskBefore" is a task of the room before the puzzle's own, "names" the
 interactable names that step adds to the level, "repeatedClicks" the clicks
 outside the room's flow that the room takes again and again (each done or
