@@ -123,6 +123,7 @@ OVERLAY_COLOURS = {"Yellow": [1, 0.9, 0.2], "Red": [1, 0.2, 0.2], "Green": [0.2,
 
 
 def row_xs(count, spacing):
+    """The x of `count` places `spacing` apart, centred on 0."""
     return [round((k - (count - 1) / 2) * spacing, 2) for k in range(count)]
 
 
@@ -136,6 +137,7 @@ SHADE = [0.15, 0.15, 0.18, 1]
 
 
 def circle(radius, **fields):
+    """A circle collider."""
     return {"type": "CircleCollider2D", "fields": {"radius": radius, **fields}}
 
 
@@ -146,6 +148,7 @@ def two_pictures(ids, playable, solved):
 
 
 def row_places(count, spacing, y=0.0):
+    """The [x, y] of `count` places `spacing` apart on the row at `y`, centred on x 0."""
     return [[round((k - (count - 1) / 2) * spacing, 2), y] for k in range(count)]
 
 
