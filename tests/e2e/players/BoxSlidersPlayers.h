@@ -8,13 +8,7 @@ namespace e2e {
 // pieces last, then one other piece tapped where it is: a main piece's
 // release checks nothing.
 inline void playBoxSliders(Client& client, const Json& puzzle) {
-    std::map<int, const Json*> objects;
-    std::function<void(const Json&)> index = [&](const Json& o) {
-        if (o.contains("id")) objects[o.at("id").get<int>()] = &o;
-        if (o.contains("children"))
-            for (const Json& c : o.at("children")) index(c); // by reference: the map keeps pointers
-    };
-    index(puzzle);
+    const std::map<int, const Json*> objects = objectsById(puzzle);
     std::string checker;
     for (const bool main : {false, true})
         for (const Json& r : fieldsOf(puzzle, "Room_S2_SlidersController").at("allSliders")) {

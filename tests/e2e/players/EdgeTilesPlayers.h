@@ -11,13 +11,7 @@ namespace e2e {
 inline void playEdgeTiles(Client& client, const Json& puzzle, const std::string& mark) {
     std::map<int, std::string> ids;
     e2e::collectIds(puzzle, ids);
-    std::map<int, const Json*> byId;
-    std::function<void(const Json&)> index = [&](const Json& o) {
-        if (o.contains("id")) byId[o.at("id").get<int>()] = &o;
-        if (o.contains("children"))
-            for (const Json& c : o.at("children")) index(c); // by reference: the pointers are kept
-    };
-    index(puzzle);
+    const std::map<int, const Json*> byId = objectsById(puzzle);
     const Json& board = e2e::fieldsOf(puzzle, "EdgeTilesBoard");
     struct Cell {
         float x, y;

@@ -9,7 +9,7 @@ namespace e2e {
 
 // Each slot of the frame's keypad tapped round to its code's symbol (every
 // slot starts on its first), then the frame's pieces like tiles.
-inline void playFrame(Client& client, const Json& puzzle, const std::string& mark) {
+inline void playFrame(Client& client, const Json& puzzle) {
     for (const Json* keypad : partsOf(puzzle, "Keypad")) {
         const std::string code = fieldsOf(*keypad, "Keypad").at("code");
         const std::vector<const Json*> slots = partsOf(*keypad, "KeypadSlot");
@@ -22,7 +22,7 @@ inline void playFrame(Client& client, const Json& puzzle, const std::string& mar
             }
         }
     }
-    playCycleTiles(client, puzzle, mark);
+    playCycleTiles(client, puzzle);
 }
 
 } // namespace e2e

@@ -9,13 +9,7 @@ namespace e2e {
 // The drags the search finds, each ball dragged onto its place's mark.
 inline void playLaserRing(Client& client, const Json& puzzle) {
     const Json& f = fieldsOf(puzzle, "LaserBallsMinigame");
-    std::map<int, const Json*> objects;
-    std::function<void(const Json&)> index = [&](const Json& o) {
-        if (o.contains("id")) objects[o.at("id").get<int>()] = &o;
-        if (o.contains("children"))
-            for (const Json& c : o.at("children")) index(c); // by reference: the map keeps pointers
-    };
-    index(puzzle);
+    const std::map<int, const Json*> objects = objectsById(puzzle);
     const Json& places = f.at("allPlaces");
     laser_solve::Ring ring{static_cast<int>(places.size()), static_cast<int>(f.at("allLineRenderers").size()), {}, {}};
     for (const Json& c : f.at("solutionConnections"))

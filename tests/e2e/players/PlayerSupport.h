@@ -77,6 +77,17 @@ inline const Json* withId(const Json& object, int id) {
     return nullptr;
 }
 
+// The objects of `puzzle` by their package ids (pointers into `puzzle`).
+inline std::map<int, const Json*> objectsById(const Json& puzzle) {
+    std::map<int, const Json*> objects;
+    std::function<void(const Json&)> index = [&](const Json& o) {
+        if (o.contains("id")) objects[o.at("id").get<int>()] = &o;
+        for (const Json& c : listOf(o, "children")) index(c);
+    };
+    index(puzzle);
+    return objects;
+}
+
 inline void tapTimes(Client& client, const std::string& id, int times, int waitMs = 80) {
     for (int k = 0; k < times; ++k) {
         EXPECT_NO_THROW(client.Tap(id)) << id;

@@ -33,12 +33,7 @@ inline void playRobotArm(Client& client, const Json& puzzle) {
         for (const Json& c : e2e::listOf(o, "children")) walk(c);
     };
     walk(puzzle);
-    std::function<void(const Json&)> findTarget = [&](const Json& o) {
-        if (o.contains("id") && o.at("id").get<int>() == targetId)
-            target = {o.at("position")[0].get<float>(), o.at("position")[1].get<float>()};
-        for (const Json& c : e2e::listOf(o, "children")) findTarget(c);
-    };
-    findTarget(puzzle);
+    if (const Json* t = withId(puzzle, targetId)) target = {t->at("position")[0].get<float>(), t->at("position")[1].get<float>()};
     std::vector<size_t> setting(chain.size(), 0);
     const auto reaches = [&] {
         float x = 0, y = 0, heading = 0;

@@ -27,13 +27,7 @@ inline void playStacks(Client& client, const Json& puzzle) {
     }
     std::vector<std::pair<size_t, size_t>> places; // (stack, level) of each target point
     for (int ref : refsOf(board.at("finalPoints"))) {
-        const Json* point = nullptr;
-        std::function<void(const Json&)> find = [&](const Json& o) {
-            if (o.value("id", 0) == ref) point = &o;
-            if (o.contains("children"))
-                for (const Json& c : o.at("children")) find(c);
-        };
-        find(puzzle);
+        const Json* point = withId(puzzle, ref);
         ASSERT_TRUE(point);
         const auto [x, y] = xyOf(*point);
         const size_t stack = static_cast<size_t>(std::min_element(xs.begin(), xs.end(), [&](float a, float b) {

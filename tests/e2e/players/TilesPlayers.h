@@ -24,53 +24,17 @@ inline void playTurningTiles(Client& client, const Json& puzzle) {
     }
 }
 
-// Each tile tapped on until it shows its first target (the vent's tiles too).
-inline void playCycleTiles(Client& client, const Json& puzzle, const std::string&) {
+// Each tile tapped on until it shows its first target (its first right
+// picture where it has several; a two-state tile is tapped once when it is
+// wrong): the vents, pipes, flowers and colour keys too.
+inline void playCycleTiles(Client& client, const Json& puzzle) {
     for (const Json* tile : partsOf(puzzle, "CycleTile")) {
         const Json& fields = fieldsOf(*tile, "CycleTile");
         const int pictures = static_cast<int>(fields.at("piecesSprites").size());
-        const int from = fields.at("currentID"), to = fields.at("finalID");
+        const int from = fields.value("currentID", 0);
+        const int to = fields.contains("finalIDs") ? fields.at("finalIDs").at(0).get<int>() : fields.at("finalID").get<int>();
         const int taps = fields.value("twoState", false) ? (from != to ? 1 : 0) : ((to - from) % pictures + pictures) % pictures;
-        for (int t = 0; t < taps; ++t) {
-            EXPECT_NO_THROW(client.Tap(testIdOf(*tile))) << tile->value("name", "");
-            client.Wait(100);
-        }
-    }
-}
-
-// Each tile is tapped until it shows its target picture.
-inline void playCycleTilesStepwise(Client& client, const Json& puzzle) {
-    for (const Json* tile : e2e::partsOf(puzzle, "CycleTile")) {
-        const Json& f = e2e::fieldsOf(*tile, "CycleTile");
-        const int n = static_cast<int>(f.at("piecesSprites").size());
-        const int from = f.at("currentID"), to = f.at("finalID");
-        for (int t = 0; t < ((to - from) % n + n) % n; ++t) {
-            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*tile))) << tile->at("name");
-            client.Wait(80);
-        }
-    }
-}
-
-// Each tile is tapped on to its first right picture (pipes and tiles alike).
-inline void playCycleTilesToFirstFinal(Client& client, const Json& puzzle) {
-    for (const Json* tile : partsOf(puzzle, "CycleTile")) {
-        const Json& f = fieldsOf(*tile, "CycleTile");
-        const int n = static_cast<int>(f.at("piecesSprites").size());
-        const int target = f.contains("finalIDs") ? f.at("finalIDs").at(0).get<int>() : f.at("finalID").get<int>();
-        tapTimes(client, testIdOf(*tile), ((target - f.at("currentID").get<int>()) % n + n) % n);
-    }
-}
-
-// Each key tapped on to its colour.
-inline void playColourKeypad(Client& client, const Json& puzzle) {
-    for (const Json* key : partsOf(puzzle, "CycleTile")) {
-        const Json& f = fieldsOf(*key, "CycleTile");
-        const int colours = static_cast<int>(f.at("piecesSprites").size());
-        const int taps = ((f.at("finalID").get<int>() - f.value("currentID", 0)) % colours + colours) % colours;
-        for (int t = 0; t < taps; ++t) {
-            EXPECT_NO_THROW(client.Tap(e2e::testIdOf(*key)));
-            client.Wait(100);
-        }
+        tapTimes(client, testIdOf(*tile), taps, 100);
     }
 }
 
