@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace e2e {
@@ -34,7 +35,8 @@ inline void PrintTo(const Walkthrough& w, std::ostream* out) { *out << "Room " <
 // The ids of the rooms that have a walkthrough, sorted.
 inline std::vector<std::string> roomsWithWalkthroughs() {
     std::vector<std::string> rooms;
-    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/rooms"))
+    std::error_code error; // no rooms folder: no rooms, which a test reports
+    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/rooms", error))
         if (std::filesystem::exists(entry.path() / "walkthrough.json")) {
             std::string id = entry.path().filename().string();
             for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
