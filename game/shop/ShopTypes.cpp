@@ -1,7 +1,10 @@
 #include "game/shop/ShopTypes.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/EconomyHooks.h"
+#include "game/economy/EconomyManager.h"
 #include "game/shop/BundleShopCard.h"
 #include "game/shop/CoinsShopCard.h"
 #include "game/shop/CoinsShopItemsSort.h"
@@ -69,6 +72,11 @@ void shopPage(engine::TypeRegistry& reg, const char* name) {
 } // namespace
 
 void registerShopTypes() {
+    // Durable store cards hide once ads are removed.
+    EconomyHooks::onAdsRemoved("shop", [](EconomyManager& economy) {
+        for (const engine::Handle<engine::Behaviour>& card : economy.durableCards)
+            if (engine::Behaviour* c = card.get()) c->gameObject()->setActive(false);
+    });
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<ShopItemSort>("ShopItemSort").field("remoteConfigId", &ShopItemSort::remoteConfigId).field("Order", &ShopItemSort::Order);

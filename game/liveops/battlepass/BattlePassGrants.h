@@ -1,0 +1,9 @@
+#pragma once
+// What the battle pass adds to the economy: the durable store item that
+// sells the pass ("battle_pass") unlocks it besides removing ads.
+
+namespace game {
+
+void registerBattlePassGrants();
+
+} // namespace game
