@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/level/AddressablesHolder.h"
+#include "game/level/LevelAnalyticsSource.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
@@ -41,6 +42,7 @@
 namespace game {
 
 void registerLevelTypes() {
+    registerLevelAnalyticsSource();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<TaskCondition>("TaskCondition")
