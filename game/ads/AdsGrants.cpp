@@ -5,6 +5,7 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/GrantHandlers.h"
+#include "game/economy/StoreHooks.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -46,6 +47,12 @@ void registerAdsGrants() {
     GrantHandlers::add(AdItemType::RemoveAdsForXTime, kAdOwner, grantNoBannerPeriod);
     EconomyHooks::onAdsRemoved(kAdOwner, [](EconomyManager&) { hideBannerOnAdsRemoved(); });
     EconomyHooks::setVideoPlayer(playAdVideo);
+    StoreHooks::setFailedAdRemovalOffer([] {
+        RemoveBannerForXController* removeBanner = RemoveBannerForXController::instance.get();
+        if (!removeBanner || !removeBanner->ShouldShowOffer()) return false;
+        removeBanner->ActivateRemoveBannerForXOffer();
+        return true;
+    });
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "game/liveops/battlepass/BattlePassGrants.h"
 
+#include "engine/core/GameObject.h"
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/GrantHandlers.h"
+#include "game/economy/StoreHooks.h"
 #include "game/liveops/LiveOpsStatics.h"
 #include "game/liveops/battlepass/BattlePassKeys.h"
 #include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
@@ -48,6 +50,11 @@ bool grantThePass(EconomyManager& economy, const PurchasableItem& item) {
 
 void registerBattlePassGrants() {
     GrantHandlers::add(PurchasableItem::ItemType::DurableInApp, "battle pass", grantThePass, sellsThePass);
+    // The open level-done dialog shows the track as it stands after a store grant.
+    StoreHooks::onGranted("battle pass", [] {
+        if (BattlepassLevelDoneDialog* dialog = BattlepassLevelDoneDialog::instance.get(); dialog && dialog->gameObject()->activeInHierarchy())
+            dialog->SetLevelProgress();
+    });
 }
 
 } // namespace game
