@@ -97,6 +97,7 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
 // filled once by registerGameTypes, and a reset must not empty them.
 TEST(GameState, NoMutableStaticLivesOutsideAStaticsRecord) {
     const std::set<std::string> registrationTables{"game/economy/GrantHandlers.cpp", "game/economy/EconomyHooks.cpp",
+                                                   "game/economy/StoreHooks.cpp",
                                                    "game/analytics/AnalyticsSources.cpp"};
     namespace fs = std::filesystem;
     const fs::path root = fs::path(DESKBOUND_SOURCE_DIR) / "game";
