@@ -1,4 +1,4 @@
-#include "game/shop/ShopPurchase.h"
+#include "game/economy/ShopPurchase.h"
 
 #include "engine/log/Log.h"
 #include "game/economy/EconomyManager.h"

@@ -1,4 +1,4 @@
-#include "game/analytics/LevelEvents.h"
+#include "game/level/LevelEvents.h"
 
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "game/liveops/battlepass/BattlePassRewards.h"
+#include "game/economy/BattlePassRewards.h"
 #include "engine/core/JsonText.h"
 
 #include "engine/log/Log.h"
