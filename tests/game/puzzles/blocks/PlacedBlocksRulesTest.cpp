@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the blocks family, each opened in its room.
 #include "game/puzzles/blocks/SlidingBlocksPlayer.h"
 #include "game/puzzles/freecell/FreeCellPlayer.h"
 #include "game/puzzles/pouring/PouringPlayer.h"

@@ -1,4 +1,5 @@
-// PlacedClueDevicesTest: the placed puzzle played in its room.
+// The clue devices as placed: each opened from its room object and used as
+// the player would; none finishes.
 #include "game/puzzles/sliding/SlidingPiecesPlayer.h"
 #include "game/puzzles/tiles/TurningTilesPlayer.h"
 
@@ -13,11 +14,10 @@ using namespace room_puzzle_test;
 
 namespace {
 
-class PlacedClueDevicesTestBase : public SlidingPiecesPlayer, public TurningTilesPlayer {};
 
 // The clue devices as placed: each opened from its room object and used as
 // the player would; none finishes.
-class PlacedClueDevicesTest : public PlacedClueDevicesTestBase {
+class PlacedClueDevicesTest : public SlidingPiecesPlayer, public TurningTilesPlayer {
 public:
     static std::vector<Placed> clues() {
         return placedPuzzles([](const std::string& type) {

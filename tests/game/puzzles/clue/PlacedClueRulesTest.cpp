@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the clue family, each opened in its room.
 #include "game/puzzles/typewriter/TypewriterPlayer.h"
 
 #include "game/puzzles/clue/StationRadio.h"
@@ -112,6 +112,11 @@ TEST_F(PlacedClueRulesTest, ARadioShortOfPicturesOrLettersIsReportedAndTurnsWith
         }
     }
     EXPECT_EQ(radio.currentPos(), 2);
+}
+
+// The radio and the clock rings are no mini-games of a player, yet a room object opens each.
+TEST_F(PlacedClueRulesTest, TheRadioAndTheClockRingsAreFoundWithTheirTriggers) {
+    for (const char* design : {"ClockRingsMinigame", "StationRadio"}) EXPECT_FALSE(placedOf(design).trigger.empty()) << design;
 }
 
 } // namespace

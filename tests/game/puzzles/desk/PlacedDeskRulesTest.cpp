@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the desk family, each opened in its room.
 #include "game/puzzles/desk/DeskPlayer.h"
 
 #include "game/puzzles/desk/Room_S2_DeskController.h"

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the letters family, each opened in its room.
 #include "game/puzzles/letters/LetterDisplaysPlayer.h"
 #include "game/puzzles/polyomino/PolyominoPlayer.h"
 #include "game/puzzles/stacks/StackedBlocksPlayer.h"

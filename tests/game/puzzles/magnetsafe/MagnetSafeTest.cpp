@@ -1,4 +1,4 @@
-// MagnetSafeTest: the placed puzzle played in its room.
+// The placed magnet safe of Room R5: its rays, its stages and its magnet.
 #include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/magnetsafe/MagnetSafePlayer.h"
 #include "game/puzzles/mirrors/PigPenPlayer.h"
@@ -12,14 +12,13 @@ namespace {
 
 using Room_R5_SafeController = game::Room_R5_SafeController;
 
-class MagnetSafeTestBase : public MagnetSafePlayer, public PigPenPlayer {};
 
 // --- magnet safe ----------------------------------------------------------------------------------
 
-class MagnetSafeTest : public MagnetSafeTestBase {
+class MagnetSafeTest : public MagnetSafePlayer, public PigPenPlayer {
 protected:
     void SetUp() override {
-        MagnetSafeTest::SetUp();
+        MagnetSafePlayer::SetUp();
         engine::GameObject* o = open({"R5", "MagnetSafe", "Room_R5_SafeController", "WallSafe"});
         ASSERT_TRUE(o);
         safe = o->getComponent<Room_R5_SafeController>();

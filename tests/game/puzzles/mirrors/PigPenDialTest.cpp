@@ -1,4 +1,4 @@
-// PigPenDialTest: the placed puzzle played in its room.
+// The placed pigpen dial of Room R2: its snaps, its letters and its reset.
 #include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/mirrors/PigPenPlayer.h"
 
@@ -9,26 +9,12 @@ using namespace room_puzzle_test;
 
 namespace {
 
-using Room_R2_PigPenController = game::Room_R2_PigPenController;
-inline engine::GameObject* dialOf(const Room_R2_PigPenController& pen, bool reset = false) {
-    for (Room_R2_PigPenRotatePiece* p : pen.gameObject()->getComponentsInChildren<Room_R2_PigPenRotatePiece>())
-        if (p->limitAngles == reset) return p->gameObject();
-    return nullptr;
-}
-// Which children of a slot show: 0 the cursor, k + 1 the symbol of letter k.
-inline std::vector<size_t> shown(const engine::GameObject* slot) {
-    std::vector<size_t> on;
-    for (size_t c = 0; c < slot->childCount(); ++c)
-        if (slot->child(c)->activeSelf()) on.push_back(c);
-    return on;
-}
 
-class PigPenDialTestBase : public PigPenPlayer {};
 
-class PigPenDialTest : public PigPenDialTestBase {
+class PigPenDialTest : public PigPenPlayer {
 protected:
     void SetUp() override {
-        PigPenDialTest::SetUp();
+        PigPenPlayer::SetUp();
         engine::GameObject* o = open({"R2", "PigPenDial", "Room_R2_PigPenController", "SymbolBox"});
         ASSERT_TRUE(o);
         pen = o->getComponent<Room_R2_PigPenController>();

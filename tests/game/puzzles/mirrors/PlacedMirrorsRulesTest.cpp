@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// Pigpen and magnet-safe data that cannot be solved is reported.
 #include "game/puzzles/mirrors/PigPenPlayer.h"
 
 #include "game/puzzles/magnetsafe/Room_R5_SafeController.h"
@@ -9,14 +9,9 @@ using namespace room_puzzle_test;
 
 namespace {
 
-using Room_R2_PigPenController = game::Room_R2_PigPenController;
-using Room_R2_PigPenRotatePiece = game::Room_R2_PigPenRotatePiece;
 using Room_R5_SafeController = game::Room_R5_SafeController;
-inline engine::GameObject* dialOf(const Room_R2_PigPenController& pen, bool reset = false) {
-    for (Room_R2_PigPenRotatePiece* p : pen.gameObject()->getComponentsInChildren<Room_R2_PigPenRotatePiece>())
-        if (p->limitAngles == reset) return p->gameObject();
-    return nullptr;
-}
+
+using Room_R5_SafeController = game::Room_R5_SafeController;
 // Sets `field` to `value` (and a second pair alike); gives what puts them back.
 template <class T> std::function<void()> swapped(T& field, T value) {
     const T old = field;

@@ -1,4 +1,4 @@
-// PlacedMirrorsTest: the placed puzzle played in its room.
+// The placed mirrors: taps turn them, and the beam they show finishes the task.
 #include "game/puzzles/mirrors/PigPenPlayer.h"
 
 #include "game/level/tasks/TaskCollection.h"
@@ -9,23 +9,14 @@ using namespace room_puzzle_test;
 
 namespace {
 
-using Room_R2_MirrorMG = game::Room_R2_MirrorMG;
-// Which children of a slot show: 0 the cursor, k + 1 the symbol of letter k.
-inline std::vector<size_t> shown(const engine::GameObject* slot) {
-    std::vector<size_t> on;
-    for (size_t c = 0; c < slot->childCount(); ++c)
-        if (slot->child(c)->activeSelf()) on.push_back(c);
-    return on;
-}
 
-class PlacedMirrorsTestBase : public PigPenPlayer {};
 
 // --- the mirrors ----------------------------------------------------------------------------------
 
-class PlacedMirrorsTest : public PlacedMirrorsTestBase {
+class PlacedMirrorsTest : public PigPenPlayer {
 protected:
     void SetUp() override {
-        PlacedMirrorsTest::SetUp();
+        PigPenPlayer::SetUp();
         engine::GameObject* o = open({"R2", "Mirrors", "Room_R2_MirrorMG", "MirrorWall"});
         ASSERT_TRUE(o);
         mirrors = o->getComponent<Room_R2_MirrorMG>();

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the ordered family, each opened in its room.
 #include "game/puzzles/swap/RowAndTapSwapPlayer.h"
 
 #include "engine/animation/Animator.h"

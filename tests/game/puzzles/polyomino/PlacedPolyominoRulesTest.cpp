@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the polyomino family, each opened in its room.
 #include "game/puzzles/polyomino/PolyominoPlayer.h"
 
 #include "engine/physics/Collider2D.h"

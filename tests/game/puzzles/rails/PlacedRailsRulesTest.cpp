@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the rails family, each opened in its room.
 #include "game/puzzles/rails/KnobRailsPlayer.h"
 
 #include "game/puzzles/rails/KnobRailsMinigame.h"
@@ -11,7 +11,7 @@ class PlacedRailsRulesTest : public KnobRailsPlayer {};
 
 // The knobs stay where a skip finds them, and the finished puzzle takes no more presses.
 TEST_F(PlacedRailsRulesTest, ASkipLeavesTheKnobsWhereTheyAreAndEndsTheDrags) {
-    for (const Placed& p : minigames()) {
+    for (const Placed& p : placedPuzzles([](const std::string& type) { return type == "KnobRailsMinigame"; })) {
         SCOPED_TRACE(p.room + " " + p.name);
         restart();
         engine::GameObject* o = open(p);

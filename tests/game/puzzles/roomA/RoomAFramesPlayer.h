@@ -5,6 +5,8 @@
 
 #include "game/puzzles/rooms/PlacedPuzzleTable.h"
 
+#include "game/puzzles/tiles/CycleTile.h"
+
 #include "engine/render/Camera.h"
 #include "game/puzzles/roomA/KeypadFrame.h"
 #include "game/room/mechanics/KeypadSlot.h"

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the roomH family, each opened in its room.
 #include "game/puzzles/roomH/RoomHPlayer.h"
 #include "game/puzzles/roomJ/RoomJPlayer.h"
 

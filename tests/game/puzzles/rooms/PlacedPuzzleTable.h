@@ -79,7 +79,7 @@ public:
                 ::testing::RegisterTest(
                     "PlacedPuzzlesTest",
                     ((skip ? "FinishedByASkip/" : "RefusesAWrongMoveAndIsSolvedFromItsData/") + row).c_str(), nullptr,
-                    nullptr, __FILE__, __LINE__, [p, skip]() -> RoomPuzzleRig* { return new Case(p, skip); });
+                    nullptr, __FILE__, __LINE__, [p, skip]() -> RoomPuzzleRig* { return new RegisteredTest(p, skip); });
         }
         return true;
     }
@@ -134,9 +134,9 @@ protected:
 
 private:
     // One registered test: one placed puzzle played, or skipped, by the player.
-    class Case : public Player {
+    class RegisteredTest : public Player {
     public:
-        Case(Placed p, bool skip) : placed(std::move(p)), skipping(skip) {}
+        RegisteredTest(Placed p, bool skip) : placed(std::move(p)), skipping(skip) {}
         void TestBody() override { skipping ? this->skipPlaced(placed) : this->playPlaced(placed); }
 
     private:

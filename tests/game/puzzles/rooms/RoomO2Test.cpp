@@ -1,4 +1,4 @@
-// RoomO2Test: the placed puzzle played in its room.
+// Room O2: the note and the code reopen the way to the switch.
 #include "game/puzzles/dial/HoldTargetDialPlayer.h"
 #include "game/puzzles/pathgrid/PathGridPlayer.h"
 

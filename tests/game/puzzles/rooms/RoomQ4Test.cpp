@@ -1,4 +1,4 @@
-// RoomQ4Test: the placed puzzle played in its room.
+// Room Q4: the coin counter counts the puzzles solved.
 #include "game/puzzles/stamps/StampSheetPlayer.h"
 
 #include "game/puzzles/edgetiles/CoinCounter.h"

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the rotation family, each opened in its room.
 #include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/arrowgrid/ArrowGridPlayer.h"
 #include "game/puzzles/dial/HoldTargetDialPlayer.h"

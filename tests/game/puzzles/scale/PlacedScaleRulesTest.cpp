@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the scale family, each opened in its room.
 #include "game/puzzles/dial/HoldTargetDialPlayer.h"
 #include "game/puzzles/drawers/DrawersPlayer.h"
 #include "game/puzzles/scale/BalanceScalePlayer.h"

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the stacks family, each opened in its room.
 #include "game/puzzles/stacks/StackedBlocksPlayer.h"
 
 #include "engine/physics/Collider2D.h"

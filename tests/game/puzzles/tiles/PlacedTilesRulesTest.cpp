@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the tiles family, each opened in its room.
 #include "game/puzzles/freecell/FreeCellPlayer.h"
 #include "game/puzzles/roomH/RoomHPlayer.h"
 #include "game/puzzles/tiles/TurningTilesPlayer.h"
@@ -55,7 +55,7 @@ TEST_F(PlacedTilesRulesTest, EveryTapOnAKeypadPieceStepsItThroughAllItsPictures)
 // Tiles with a solved picture (the pipes) show it after a skip.
 TEST_F(PlacedTilesRulesTest, ASkipShowsTheSolvedPictureOfTilesThatHaveOne) {
     int pictured = 0;
-    for (const Placed& p : minigames()) {
+    for (const Placed& p : placedPuzzles([](const std::string& type) { return type == "TurningTilesMinigame"; })) {
         if (p.design != "TurningTilesMinigame") continue;
         SCOPED_TRACE("Room " + p.room + ", puzzle " + p.name);
         restart();

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the typewriter family, each opened in its room.
 #include "game/puzzles/typewriter/TypewriterPlayer.h"
 
 #include "game/puzzles/typewriter/TypewriterMinigame.h"
@@ -161,6 +161,18 @@ TEST_F(PlacedTypewriterRulesTest, TypewriterDataThatDoesNotFitTheWordIsReported)
         c.spoil(copy);
         EXPECT_NE(copy.Unsolvable().find(c.reported), std::string::npos) << copy.Unsolvable();
     }
+}
+
+TEST_F(PlacedTypewriterRulesTest, LetterPairsNumberEachOrderedPairOfNeedlesOnce) {
+    struct Case { int left, right, letter; };
+    for (const Case& c : {Case{0, 1, 0}, Case{0, 4, 3}, Case{1, 2, 4}, Case{2, 4, 8}, Case{3, 4, 9}, Case{1, 0, 10},
+                          Case{4, 3, 19}, Case{2, 2, -1}, Case{5, 0, -1}})
+        EXPECT_EQ(TypewriterMinigame::LetterOf(c.left, c.right), c.letter) << c.left << " " << c.right;
+    std::set<int> letters;
+    for (int l = 0; l < 5; ++l)
+        for (int r = 0; r < 5; ++r)
+            if (l != r) letters.insert(TypewriterMinigame::LetterOf(l, r));
+    EXPECT_EQ(letters.size(), 20u);
 }
 
 } // namespace

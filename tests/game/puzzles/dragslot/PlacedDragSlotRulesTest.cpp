@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The rules of the placed puzzles of the dragslot family, each opened in its room.
 #include "game/puzzles/dragslot/SnapSlotPlayer.h"
 #include "game/puzzles/swap/RowAndTapSwapPlayer.h"
 
@@ -16,12 +16,12 @@ using namespace room_puzzle_test;
 
 namespace {
 
-class PlacedDragslotRulesTest : public RowAndTapSwapPlayer, public SnapSlotPlayer {};
+class PlacedDragSlotRulesTest : public RowAndTapSwapPlayer, public SnapSlotPlayer {};
 
 // The flower: a petal let go off the board glides back to where it was
 // picked up, the back button waiting from the press until 0.45 s after the
 // release; a skip lays every petal on its slot and closes 0.5 s later.
-TEST_F(PlacedDragslotRulesTest, TheFlowerSendsBackADropOffTheBoardAndItsSkipLaysThePetals) {
+TEST_F(PlacedDragSlotRulesTest, TheFlowerSendsBackADropOffTheBoardAndItsSkipLaysThePetals) {
     engine::GameObject* o = open({"O5", "Flower", "SnapSlotPuzzle", "FlowerFrame"});
     ASSERT_TRUE(o);
     auto& flower = *o->getComponent<game::SnapSlotPuzzle>();
@@ -49,7 +49,7 @@ TEST_F(PlacedDragslotRulesTest, TheFlowerSendsBackADropOffTheBoardAndItsSkipLays
 // The temple picture: a piece snaps only when its own cell is the nearest;
 // the last pressed loose piece is drawn on top (re-sorted 0.02 s after the
 // press) and a locked one under all.
-TEST_F(PlacedDragslotRulesTest, TheTemplePictureSnapsToTheNearestCellOnlyAndStacksThePieces) {
+TEST_F(PlacedDragSlotRulesTest, TheTemplePictureSnapsToTheNearestCellOnlyAndStacksThePieces) {
     engine::GameObject* o = open({"P2", "TemplePicture", "SnapSlotPuzzle", "PictureWall"});
     ASSERT_TRUE(o);
     auto& picture = *o->getComponent<game::SnapSlotPuzzle>();

@@ -1,4 +1,4 @@
-// The rules of the placed puzzles of the family, played in their rooms.
+// The placed tablet of Room R5 ignores touches and ends only by a skip.
 #include "game/puzzles/magnetsafe/MagnetSafePlayer.h"
 #include "game/puzzles/mirrors/PigPenPlayer.h"
 
@@ -9,13 +9,13 @@ using namespace room_puzzle_test;
 
 namespace {
 
-class PlacedMagnetsafeRulesTest : public MagnetSafePlayer, public PigPenPlayer {};
+class PlacedTabletTest : public MagnetSafePlayer, public PigPenPlayer {};
 
 // --- the tablet -----------------------------------------------------------------------------------
 
 // Touches change nothing; the skip finishes it and completes its own task,
 // which the room's finish does not wait for.
-TEST_F(PlacedMagnetsafeRulesTest, TheTabletIgnoresTouchesAndEndsOnlyBySkip) {
+TEST_F(PlacedTabletTest, TheTabletIgnoresTouchesAndEndsOnlyBySkip) {
     engine::GameObject* o = open({"R5", "Tablet", "Room_R5_TabletController", "LabTablet"});
     ASSERT_TRUE(o);
     game::TaskCondition* condition = conditionFor("Tablet");

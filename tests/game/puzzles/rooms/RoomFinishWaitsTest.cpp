@@ -1,4 +1,5 @@
-// RoomFinishTest: the placed puzzle played in its room.
+// The collection that finishes a room waits for each of its puzzles, but for
+// those that never finish.
 #include "game/puzzles/rooms/RoomPuzzleRig.h"
 
 #include "game/puzzles/desk/Room_S2_DeskController.h"
@@ -8,11 +9,11 @@ using namespace room_puzzle_test;
 
 namespace {
 
-class RoomFinishTest : public virtual RoomPuzzleRig {};
+class RoomFinishWaitsTest : public virtual RoomPuzzleRig {};
 
 // Every mini-game of rooms S1, S3 and R4 is waited for by the collection
 // that finishes the room, so the room ends only once each one is solved.
-TEST_F(RoomFinishTest, EachRoomFinishesOnlyOnceAllItsPuzzlesAreSolved) {
+TEST_F(RoomFinishWaitsTest, EachRoomFinishesOnlyOnceAllItsPuzzlesAreSolved) {
     for (const std::string name : {"S1", "S3", "R4"}) {
         SCOPED_TRACE(name);
         const Json asset = readJson(kContent / "levels" / ("Room" + name + ".json"));
@@ -36,7 +37,7 @@ TEST_F(RoomFinishTest, EachRoomFinishesOnlyOnceAllItsPuzzlesAreSolved) {
 
 // Room R2 finishes with the dial and the mirrors, room R5 with its mini-games
 // but the tablet, which only a skip ends.
-TEST_F(RoomFinishTest, EachRoomsFinishWaitsForItsPuzzlesButTheTablet) {
+TEST_F(RoomFinishWaitsTest, EachRoomsFinishWaitsForItsPuzzlesButTheTablet) {
     struct Room {
         const char* name;
         std::vector<std::string> waited;
@@ -59,7 +60,7 @@ TEST_F(RoomFinishTest, EachRoomsFinishWaitsForItsPuzzlesButTheTablet) {
 
 // Every mini-game of room S2 but the desk (which has no solved state) is
 // waited for by the collection that finishes the room, the knobs on rails too.
-TEST_F(RoomFinishTest, TheRoomFinishesOnlyOnceEachPuzzleButTheDeskIsSolved) {
+TEST_F(RoomFinishWaitsTest, TheRoomFinishesOnlyOnceEachPuzzleButTheDeskIsSolved) {
     expectRoomFinishWaitsForEachPuzzle("S2", "Room_S2_DeskController");
 }
 

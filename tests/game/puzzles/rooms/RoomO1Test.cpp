@@ -1,4 +1,4 @@
-// RoomOTest: the placed puzzle played in its room.
+// Room O1: the patient asks until his wife is brought, and thanks from then on.
 #include "game/puzzles/dial/HoldTargetDialPlayer.h"
 #include "game/puzzles/pathgrid/PathGridPlayer.h"
 
@@ -12,9 +12,9 @@ using namespace room_puzzle_test;
 
 namespace {
 
-class RoomOTest : public HoldTargetDialPlayer, public PathGridPlayer {};
+class RoomO1Test : public HoldTargetDialPlayer, public PathGridPlayer {};
 
-TEST_F(RoomOTest, ThePatientAsksUntilHisWifeIsBroughtAndThanksFromThenOn) {
+TEST_F(RoomO1Test, ThePatientAsksUntilHisWifeIsBroughtAndThanksFromThenOn) {
     ASSERT_TRUE(loadRoom("O1"));
     game::InteractableCollection* patient = controller->FindCollection("Patient");
     game::InteractableCollection* wife = controller->FindCollection("Wife");
