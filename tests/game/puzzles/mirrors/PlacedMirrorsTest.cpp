@@ -9,6 +9,8 @@ using namespace room_puzzle_test;
 
 namespace {
 
+using Room_R2_MirrorMG = game::Room_R2_MirrorMG;
+
 
 
 // --- the mirrors ----------------------------------------------------------------------------------
