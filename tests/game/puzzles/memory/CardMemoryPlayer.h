@@ -1,6 +1,6 @@
 #pragma once
-// The player of the placed FlipPairsMemory, CoveredCardsMemory and MarkerPairsMemory: the solve and the wrong move of each,
-// worked out from its authored data, with the reaction its solving input
+// The player of the placed FlipPairsMemory, CoveredCardsMemory and MarkerPairsMemory: the solve and
+// the wrong move of each, worked out from its authored data, with the reaction its solving input
 // fires and the pictures a skip swaps.
 
 #include "game/puzzles/rooms/PlacedPuzzleTable.h"

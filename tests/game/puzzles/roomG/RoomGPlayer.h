@@ -1,7 +1,7 @@
 #pragma once
-// The player of the placed Room_G4_MatchesMinigame, Room_G5_TestTubesMinigame and Room_G5_CandlesMinigame: the solve and the wrong move of each,
-// worked out from its authored data, with the reaction its solving input
-// fires and the pictures a skip swaps.
+// The player of the placed Room_G4_MatchesMinigame, Room_G5_TestTubesMinigame and
+// Room_G5_CandlesMinigame: the solve and the wrong move of each, worked out from its authored data,
+// with the reaction its solving input fires and the pictures a skip swaps.
 
 #include "game/puzzles/rooms/PlacedPuzzleTable.h"
 

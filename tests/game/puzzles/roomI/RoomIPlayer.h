@@ -1,7 +1,8 @@
 #pragma once
-// The player of the placed Room_I3_BoceMinigame, Room_I3_BoxMinigame, Room_I5_RingTowerMinigame, Room_I5_RemoteMinigame and Room_I2_TherapyDeviceMinigame: the solve and the wrong move of each,
-// worked out from its authored data, with the reaction its solving input
-// fires and the pictures a skip swaps.
+// The player of the placed Room_I3_BoceMinigame, Room_I3_BoxMinigame, Room_I5_RingTowerMinigame,
+// Room_I5_RemoteMinigame and Room_I2_TherapyDeviceMinigame: the solve and the wrong move of each,
+// worked out from its authored data, with the reaction its solving input fires and the pictures a
+// skip swaps.
 
 #include "game/puzzles/rooms/PlacedPuzzleTable.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The player of the placed Room_J4_AquariumController, Room_J4_CoinMinigame, Room_J4_LaserController, Room_J4_PianoController, Room_J2_TestTubesMinigame and Room_J3_RadioMinigame: the solve and the wrong move of each,
-// worked out from its authored data, with the reaction its solving input
-// fires and the pictures a skip swaps.
+// The player of the placed Room_J4_AquariumController, Room_J4_CoinMinigame,
+// Room_J4_LaserController, Room_J4_PianoController, Room_J2_TestTubesMinigame and
+// Room_J3_RadioMinigame: the solve and the wrong move of each, worked out from its authored data,
+// with the reaction its solving input fires and the pictures a skip swaps.
 
 #include "game/puzzles/rooms/PlacedPuzzleTable.h"
 

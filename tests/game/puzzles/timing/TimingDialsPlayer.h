@@ -1,7 +1,6 @@
 #pragma once
-// The player of the placed TimingDials: the solve and the wrong move of each,
-// worked out from its authored data, with the reaction its solving input
-// fires and the pictures a skip swaps.
+// The player of the placed TimingDials: its solve and its wrong move, worked out from its authored
+// data, with the reaction its solving input fires and the pictures a skip swaps.
 
 #include "game/puzzles/rooms/PlacedPuzzleTable.h"
 
