@@ -7,31 +7,21 @@
 
 #include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/puzzles/locks/ScrollWheelLock.h"
+#include "game/puzzles/rooms/PlacedPuzzles.h"
 #include "support/JsonArrays.h"
 
 #include <gtest/gtest-spi.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 using namespace lock_test;
 using Json = nlohmann::json;
 
 namespace {
 
-const fs::path kContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
-
-Json readJson(const fs::path& file) {
-    std::ifstream in(file);
-    return in ? Json::parse(in, nullptr, false) : Json();
-}
-
-const Json* componentOf(const Json& object, const std::string& type) {
-    if (!object.contains("components")) return nullptr;
-    for (const Json& c : object["components"])
-        if (c.value("type", "") == type) return &c;
-    return nullptr;
-}
+using room_puzzle_test::componentOf;
+using room_puzzle_test::folderOf;
+using room_puzzle_test::kContent;
+using room_puzzle_test::readJson;
 
 // A lock as authored: its room, its package and its path below the package root.
 struct AuthoredLock {
@@ -87,9 +77,7 @@ Room roomOf(const std::string& room) {
                 if (condition.value("conditionEvent", "") == "CompleteMiniGame")
                     for (const Json& name : condition.value("interactableNames", Json::array()))
                         r.tasksWaitingFor.push_back(name.get<std::string>());
-    std::string folder = room;
-    for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const Json objects = readJson(kContent / "rooms" / folder / "InteractableAssets.json");
+    const Json objects = readJson(kContent / "rooms" / folderOf(room) / "InteractableAssets.json");
     collectZones(objects, r.zonesOpened);
     return r;
 }

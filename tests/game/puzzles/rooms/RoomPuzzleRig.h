@@ -1,10 +1,15 @@
 #pragma once
-// A shipped room loaded headless by the level loader into the drag-and-drop
-// room (main camera, input hub, interaction controller): its packages under
-// the room's content object, the room camera over the main camera and the
-// layer names of the game's configuration. Opens a close-up by tapping the
-// room object that opens it; gestures go through the hub at world points.
+// The one rig of the in-room puzzle tests: a shipped room loaded headless by
+// the level loader into the drag-and-drop room (main camera, input hub,
+// interaction controller): its packages under the room's content object, the
+// room camera over the main camera and the layer names of the game's
+// configuration. Opens a close-up by tapping the room object that opens it;
+// gestures go through the hub at world points. The fixtures below it
+// (RulesFixture, DragDropFixture) put back the game's statics, the clock and
+// the screen; this rig puts back the layer names.
 
+#include "game/puzzles/rooms/PlacedPuzzles.h"
+#include "game/puzzles/rooms/PlanarGeometry.h"
 #include "game/room/DragDropTestUtil.h"
 
 #include "engine/core/Transform.h"
@@ -16,30 +21,14 @@
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cctype>
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
+#include <vector>
 
 namespace room_puzzle_test {
 
 using namespace dragdrop_test;
-using Json = nlohmann::json;
-
-inline const fs::path kContent = fs::path(DESKBOUND_SOURCE_DIR) / "content";
-
-inline Json readJson(const fs::path& file) {
-    std::ifstream in(file);
-    return in ? Json::parse(in, nullptr, false) : Json();
-}
-
-inline std::string folderOf(std::string room) {
-    for (char& c : room) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return room;
-}
-
 class RoomPuzzleRig : public DragDropFixture {
 protected:
     void SetUp() override {
@@ -121,6 +110,82 @@ protected:
         return nullptr;
     }
     long heardCount(const std::string& id) const { return std::count(heard.begin(), heard.end(), id + "/Normal"); }
+
+    // A fresh room rig; what the last one heard is forgotten.
+    void restart() {
+        TearDown();
+        heard.clear();
+        SetUp();
+    }
+
+    // The room loaded and the puzzle's close-up open; its object, or none.
+    engine::GameObject* open(const Placed& p) {
+        EXPECT_FALSE(p.trigger.empty()) << "no room object opens the close-up";
+        if (p.trigger.empty() || !loadRoom(p.room)) {
+            ADD_FAILURE() << "Room " << p.room << " did not load";
+            return nullptr;
+        }
+        openCloseUp(p.trigger);
+        game::InteractableCollection* c = controller->FindCollection(p.name);
+        EXPECT_TRUE(c) << "the puzzle has no interactable name";
+        if (!c) return nullptr;
+        engine::GameObject* o = c->gameObject();
+        EXPECT_TRUE(o->activeInHierarchy()) << "the close-up did not open";
+        if (auto* minigame = o->getComponent<game::MinigameObject>()) {
+            game::MinigameController* minigames = game::MinigameController::instance.get();
+            EXPECT_TRUE(minigames && minigames->currentMinigame.get() == minigame)
+                << "the puzzle is not the open mini-game";
+        }
+        return o;
+    }
+
+    // A fresh rig with the first placed puzzle of the controller type `design` open.
+    engine::GameObject* openPlaced(const std::string& design) {
+        for (const Placed& p : placedPuzzles([&](const std::string& type) { return type == design; })) {
+            restart();
+            return open(p);
+        }
+        ADD_FAILURE() << design << " is placed in no room";
+        return nullptr;
+    }
+
+    // The placed puzzle `name` of Room `roomName` open.
+    engine::GameObject* openIn(const std::string& roomName, const std::string& name) {
+        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }, roomName))
+            if (p.name == name) return open(p);
+        ADD_FAILURE() << "Room " << roomName << " holds no " << name;
+        return nullptr;
+    }
+
+    // Room `which` loaded and the close-up of `name` opened by `trigger`; its object, or none.
+    engine::GameObject* openIn(const std::string& which, const std::string& trigger, const std::string& name) {
+        if (!loadRoom(which)) return nullptr;
+        openCloseUp(trigger);
+        game::InteractableCollection* c = controller->FindCollection(name);
+        return c && c->gameObject()->activeInHierarchy() ? c->gameObject() : nullptr;
+    }
+
+    // The placed puzzle `name` of Room `roomName` loaded and its close-up tapped open, with no check
+    // that it opened; its object, or none.
+    engine::GameObject* openPuzzle(const char* roomName, const char* name) {
+        for (const Placed& p : placedPuzzles([](const std::string&) { return true; }, roomName))
+            if (p.room == roomName && p.name == name) {
+                if (!loadRoom(p.room)) return nullptr;
+                openCloseUp(p.trigger);
+                game::InteractableCollection* c = controller->FindCollection(p.name);
+                return c ? c->gameObject() : nullptr;
+            }
+        ADD_FAILURE() << "Room " << roomName << " has no puzzle " << name;
+        return nullptr;
+    }
+    // Where `entry` comes first in what the room heard; -1 when it never came.
+    long position(const std::string& entry) const {
+        auto at = std::find(heard.begin(), heard.end(), entry);
+        return at == heard.end() ? -1 : at - heard.begin();
+    }
+
+    // A press and release beside every piece, at the close-up's lower left.
+    void releaseBeside(engine::GameObject* o) { tap(xy(o) + Vec2{-5.5f, -3.2f}); }
 
     game::ZoomZoneController* zones = nullptr;
     game::LevelManager* loader = nullptr;
