@@ -25,13 +25,13 @@ step() {
   shift
   start=$(date +%s)
   "$@" || status=$?
-  echo "$name $(( $(date +%s) - start ))" >>"$times"
+  printf '%s\t%s\n' "$name" "$(( $(date +%s) - start ))" >>"$times"
   return "$status"
 }
 
 # Test cases GoogleTest ran in a build's last run, from its XML reports.
 cases_run() {
-  [ -d "$1" ] || { echo "0 run"; return; }
+  [ -d "$1" ] || { echo "0 passed, 0 failed"; return; }
   python3 - "$1" <<'EOF'
 import glob, sys, xml.etree.ElementTree as ET
 run = failed = skipped = 0
@@ -47,22 +47,38 @@ for path in glob.glob(sys.argv[1] + "/*.xml"):
             failed += 1
         else:
             run += 1
-print(f"{run + failed} run ({failed} failed, {skipped} skipped)")
+print(f"{run} passed, {failed} failed, {skipped} skipped")
 EOF
 }
 
+# The compiler cache's counters; they are the machine's, so other builds that
+# run meanwhile count too.
+cache_counters() {
+  ccache --print-stats 2>/dev/null | awk '
+    $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
+    $1 == "cache_miss" { misses = $2 }
+    $1 == "cache_size_kibibyte" { size = $2 }
+    END { print hits + 0, misses + 0, size + 0 }'
+}
 figures() {
   local status=$?
   set +e
   echo
   echo "test: figures of this run ($(nproc) cores, seed $seed, exit status $status)"
   local name secs
-  while read -r name secs; do
-    printf '  %-22s %5d s\n' "$name" "$secs"
+  while IFS=$'\t' read -r name secs; do
+    printf '  %-38s %5d s\n' "$name" "$secs"
   done <"$times"
-  printf '  %-22s %5d s\n' total $(( $(date +%s) - run_start ))
-  echo "  debug tests: $(cases_run build-debug/gtest-results)"
-  echo "  tsan tests:  $(cases_run build-tsan/gtest-results)"
+  printf '  %-38s %5d s\n' total $(( $(date +%s) - run_start ))
+  if [ -n "${cache_hits0:-}" ]; then
+    local hits misses size
+    read -r hits misses size < <(cache_counters)
+    echo "  compiler cache: $(( hits - cache_hits0 )) hits, $(( misses - cache_misses0 )) misses;" \
+         "$(( size / 1048576 )) GB used (at most $CCACHE_MAXSIZE)"
+  fi
+  echo "test cases of the debug and tsan runs:"
+  echo "debug: $(cases_run build-debug/gtest-results)"
+  echo "tsan: $(cases_run build-tsan/gtest-results)"
   [ "$(type -t pg_server_stop)" = function ] && pg_server_stop
   return "$status"
 }
@@ -94,6 +110,9 @@ for test in json.load(sys.stdin)["tests"]:
 
 echo "test: $jobs cores; tests shuffled with seed $seed (TEST_SHUFFLE_SEED=$seed repeats it)"
 step setup scripts/setup.sh --tests
+# The compiler cache serves clones in other folders too.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+read -r cache_hits0 cache_misses0 _ < <(cache_counters)
 # The document store's tests also run on a private PostgreSQL server,
 # started here and stopped when the script ends.
 source scripts/pg-server.sh
@@ -107,21 +126,22 @@ if [ "$pg_status" -ne 0 ]; then
   fi
   echo "test: no PostgreSQL test server: its document store cases skip" >&2
 fi
-# The compiler cache serves clones in other folders too.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
-cmake --preset debug -DDESKBOUND_WERROR=ON >/dev/null
-step "debug build" cmake --build --preset debug -j "$jobs"
+# build_preset PRESET JOBS [cmake options...]: configures and builds a preset.
+build_preset() {
+  cmake --preset "$1" "${@:3}" >/dev/null
+  cmake --build --preset "$1" -j "$2"
+}
+step "debug build" build_preset debug "$jobs" -DDESKBOUND_WERROR=ON
 # While the debug tests run, the ThreadSanitizer and fuzz builds are made at a
 # lower priority beside them, on half the cores (a sanitized compile takes up to
 # a gigabyte or so); their output is shown when they are waited for.
 fuzz_seconds=${FUZZ_SECONDS:-20}
 (
   set -e
-  cmake --preset tsan -DDESKBOUND_WERROR=ON >/dev/null
-  step "tsan build (beside)" nice -n 10 cmake --build --preset tsan -j "$(( jobs / 2 + 1 ))"
+  renice -n 10 "$BASHPID" >/dev/null
+  step "tsan build (beside the debug tests)" build_preset tsan "$(( jobs / 2 + 1 ))" -DDESKBOUND_WERROR=ON
   if [ "$fuzz_seconds" -gt 0 ]; then
-    cmake --preset fuzz >/dev/null
-    step "fuzz build (beside)" nice -n 10 cmake --build --preset fuzz -j "$(( jobs / 2 + 1 ))"
+    step "fuzz build (beside the debug tests)" build_preset fuzz "$(( jobs / 2 + 1 ))"
   fi
 ) >build-logs/side-builds.log 2>&1 &
 side_builds=$!
@@ -131,8 +151,7 @@ export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
 rm -rf build-debug/gtest-results build-tsan/gtest-results
 debug_status=0
 test_jobs=$(( jobs > 14 ? 12 : (jobs > 6 ? jobs - 2 : jobs) ))
-step "debug tests" ctest --preset debug -j "$test_jobs" "$@" \
-  || debug_status=$?
+step "debug tests (shuffled, e2e in shards)" ctest --preset debug -j "$test_jobs" "$@" || debug_status=$?
 side_status=0
 step "waiting for the tsan and fuzz builds" wait "$side_builds" || side_status=$?
 if [ "$side_status" -eq 0 ]; then tail -n 5 build-logs/side-builds.log; else cat build-logs/side-builds.log; fi
@@ -143,8 +162,7 @@ if [ "$debug_status" -ne 0 ]; then
 fi
 [ "$side_status" -eq 0 ] || { echo "test: the tsan or fuzz build failed" >&2; exit "$side_status"; }
 tsan_status=0
-step "tsan tests" ctest --preset tsan -L threads -j "$jobs" \
-  || tsan_status=$?
+step "tsan tests (shuffled)" ctest --preset tsan -L threads -j "$jobs" || tsan_status=$?
 if [ "$tsan_status" -ne 0 ]; then
   repeat_failures build-tsan
   echo "test: tsan tests failed (TEST_SHUFFLE_SEED=$seed scripts/test.sh runs this order again)" >&2
