@@ -150,7 +150,7 @@ side_builds=$!
 export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
 rm -rf build-debug/gtest-results build-tsan/gtest-results
 debug_status=0
-test_jobs=$(( jobs > 14 ? 12 : (jobs > 6 ? jobs - 2 : jobs) ))
+test_jobs=$(( jobs > 12 ? 12 : jobs ))
 step "debug tests (shuffled, e2e in shards)" ctest --preset debug -j "$test_jobs" "$@" || debug_status=$?
 side_status=0
 step "waiting for the tsan and fuzz builds" wait "$side_builds" || side_status=$?
