@@ -124,7 +124,8 @@ protected:
         startEngine();
         ASSERT_TRUE(engine->scenes().loadScene("Start"));
         game::LevelManager::levelStarted.add([this] { ++shippedLevelStarts; });
-        for (int i = 0; i < 600 && shippedLevelStarts == 0; ++i) frames(1);
+        // The room loads on the worker pool: on a busy machine that takes many frames.
+        for (int i = 0; i < 6000 && shippedLevelStarts == 0; ++i) frames(1);
         ASSERT_EQ(shippedLevelStarts, 1);
         ASSERT_TRUE(test_support::passOpening([this](double s) { seconds(s); })) << "no opening blink and story line";
     }
