@@ -7,7 +7,7 @@
 #include "engine/util/Format.h"
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/liveops/FirebaseCustomController.h"

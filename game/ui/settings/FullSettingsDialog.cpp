@@ -1,7 +1,7 @@
 #include "game/ui/settings/FullSettingsDialog.h"
 
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/startup/save/CloudSavedGames.h"
 #include "game/ui/UIManager.h"
