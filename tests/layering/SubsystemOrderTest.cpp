@@ -189,10 +189,11 @@ TEST(SubsystemOrderTest, GameSubsystemsIncludeNothingAboveThem) {
     const Order order(bottomUp);
     const fs::path root = kSource / "game";
 
-    for (const auto& entry : fs::directory_iterator(root))
-        if (entry.is_directory())
-            EXPECT_TRUE(order.knows(entry.path().filename().string()))
-                << "game/" << entry.path().filename().string() << " has no place in the subsystem order";
+    for (const auto& entry : fs::directory_iterator(root)) {
+        if (!entry.is_directory()) continue;
+        EXPECT_TRUE(order.knows(entry.path().filename().string()))
+            << "game/" << entry.path().filename().string() << " has no place in the subsystem order";
+    }
     for (const std::string& unit : bottomUp) EXPECT_TRUE(fs::is_directory(root / unit)) << "no folder game/" << unit;
     for (const Exception& e : kExceptions) {
         EXPECT_TRUE(order.knows(e.from)) << e.from;

@@ -9,7 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundFades.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
 #include <utility>

@@ -25,7 +25,7 @@
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/startup/GameServicesController.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
 #include <set>

@@ -15,7 +15,7 @@
 #include "game/ui/DialogInstance.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/localization/LanguageManager.h"
 #include "game/CheatAccess.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 #include "game/ui/settings/BookMainSettingsDialog.h"
 #include "game/ui/settings/MainSettingsDialog.h"
 #include "game/ui/settings/SettingsDialog.h"
