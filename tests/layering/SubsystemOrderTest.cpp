@@ -34,7 +34,8 @@ struct Exception {
 };
 
 const std::vector<Exception> kExceptions = {
-    {"localization", {"ui"}, "LanguageManager opens the language dialog and the loading panel itself"},
+    {"localization", {"ui"},
+     "LanguageManager opens the language dialog (registered with the localization types) and the loading panel"},
     {"analytics", {"economy", "level", "liveops", "startup"}, "grants and analytics are turned around on their own"},
     {"economy", {"ads", "hints", "level", "liveops", "offers", "shop", "startup", "ui"},
      "grants and analytics are turned around on their own"},
@@ -43,16 +44,20 @@ const std::vector<Exception> kExceptions = {
      "and mini-games driving the room's interactables (MinigameObject is an InteractableObject), and reaction "
      "responses that run hints, story and dialogs"},
     {"room", {"ads", "hints", "puzzles", "ui"},
-     "interactables show the hint hand and highlights, the asset bar and close-ups offer rewarded ads and dialogs"},
-    {"puzzles", {"hints", "ui"}, "two rooms' puzzles drive the hint hand and speech bubbles of their own"},
-    {"hints", {"liveops", "ui"}, "the hint controllers open the help dialog and drive the HUD's hint button"},
-    {"story", {"startup", "ui"}, "story dialogs open through UIManager and drive the HUD"},
+     "interactables show the hint hand and highlights, the asset bar and close-ups offer rewarded ads and "
+     "dialogs, and the asset bar finishes the open keypad puzzle"},
+    {"puzzles", {"hints", "ui"},
+     "three rooms' puzzles drive the hint hand and ui presentation pieces (speech bubble, scene object)"},
+    {"hints", {"liveops", "ui"},
+     "the hint controllers open the help dialog, drive the HUD's hint button and listen for the remote config's fetch"},
+    {"story", {"startup", "ui"},
+     "story dialogs open through UIManager and drive the HUD; the diary reports to game services"},
     {"ui", {"ads", "liveops", "offers", "startup"},
      "menus, the level-done dialog and the settings show ads, offers, saves and game services"},
     {"ads", {"startup", "wheel"}, "AdsManager asks consent, notifications and game services, and opens the wheel"},
     {"shop", {"offers"}, "shop cards show the running special offer's discount"},
     {"offers", {"liveops"}, "the special-offer widgets read NewSpecialOffersManager, which lives in liveops"},
-    {"liveops", {"startup"}, "live events read the app version, saves and the icon-work lifecycle"},
+    {"liveops", {"startup"}, "live events read the app version, the cloud save, toasts and the icon-work lifecycle"},
 };
 
 // Headers above their includer that any subsystem may include.
@@ -175,8 +180,9 @@ TEST(SubsystemOrderTest, TellsAnUpwardIncludeFromADownwardOne) {
 }
 
 TEST(SubsystemOrderTest, ReadsTheOrderFromTheDocumentTopDown) {
-    std::istringstream doc("# Code\n\n## Other\n\n```\nnot this\n```\n\n## Subsystem order\n\nText.\n\n```\n"
-                           "ui        screens\nroom      objects\n\nlevel     the model\n```\n\n```\nnot this either\n```\n");
+    std::istringstream doc("# Code\n\n## Other\n\n```\nnot this\n```\n\n"
+                           "## Subsystem order\n\nText.\n\n```\nui        screens\nroom      objects\n\n"
+                           "level     the model\n```\n\n```\nnot this either\n```\n");
     EXPECT_EQ(readOrder(doc, "## Subsystem order"), (std::vector<std::string>{"level", "room", "ui"}));
     std::istringstream without("# Code\n\n## Other\n\n```\nui\n```\n");
     EXPECT_TRUE(readOrder(without, "## Subsystem order").empty());
