@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/AdsGrants.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsPreloadingController.h"
 #include "game/ads/BannerXButtonInApp.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void registerAdsTypes() {
+    registerAdsGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<AdsManager, Behaviour>("AdsManager")

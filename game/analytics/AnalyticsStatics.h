@@ -28,6 +28,7 @@ struct AnalyticsStatics {
     bool firebaseLogEnabled = false;
     bool userIsChurn = false;
     std::string testVersionName; // remote: a version whose events are not sent
+    std::string ftu_version_order = "v20260319.1.0"; // the onboarding flow the first-time-user steps belong to
     int levelsFinishedInSession = 0;
     engine::Handle<EventLoggingController> eventLoggingController;
     engine::Event<float, bool> addNewUserEarningsEvent; // (usd, isAd)
@@ -50,6 +51,7 @@ struct AnalyticsConstants {
     static inline bool& firebaseLogEnabled = analyticsStatics.firebaseLogEnabled;
     static inline bool& userIsChurn = analyticsStatics.userIsChurn;
     static inline std::string& testVersionName = analyticsStatics.testVersionName;
+    static inline std::string& ftu_version_order = analyticsStatics.ftu_version_order;
 };
 
 } // namespace game

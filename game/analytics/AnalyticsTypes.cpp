@@ -6,7 +6,6 @@
 #include "game/analytics/EngagementTrackController.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/FtuEventHelper.h"
-#include "game/analytics/LevelEvents.h"
 #include "game/analytics/UserEarningsController.h"
 
 namespace game {
@@ -20,16 +19,6 @@ void registerAnalyticsTypes() {
         .field("ratesEndpoint", &UserEarningsController::ratesEndpoint);
     reg.addComponent<EngagementTrackController, Behaviour>("EngagementTrackController")
         .method("TimerTick", &EngagementTrackController::TimerTick);
-    reg.addRecord<LevelEvents::SingleLevelEvent>("LevelEvents.SingleLevelEvent")
-        .field("reactionId", &LevelEvents::SingleLevelEvent::reactionId)
-        .field("stepName", &LevelEvents::SingleLevelEvent::stepName)
-        .field("logToFirebase", &LevelEvents::SingleLevelEvent::logToFirebase)
-        .field("Foldout", &LevelEvents::SingleLevelEvent::Foldout);
-    reg.addComponent<LevelEvents, Behaviour>("LevelEvents")
-        .field("levelEvents", &LevelEvents::levelEvents)
-        .field("doubleSceneLevels", &LevelEvents::doubleSceneLevels)
-        .method("LogToFirebase", &LevelEvents::LogToFirebase)
-        .fromData();
     reg.addComponent<FtuEventHelper, Behaviour>("FtuEventHelper")
         .method("CallFtuEvent", &FtuEventHelper::CallFtuEvent)
         .fromData();

@@ -6,13 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/util/Format.h"
 #include "game/EngineAccess.h"
-#include "game/economy/EconomyManager.h"
-#include "game/Constants.h"
-#include "game/level/LevelManager.h"
-#include "game/level/LevelOrder.h"
-#include "game/liveops/FirebaseCustomController.h"
-#include "game/startup/ConsentAnswers.h"
-#include "game/startup/VersionController.h"
 #include "platform/Services.h"
 #include "platform/core/MainThread.h"
 
@@ -31,45 +24,25 @@ constexpr const char* kUsd = "USD";
 platform::AnalyticsValue num(int v) { return static_cast<long long>(v); }
 platform::AnalyticsValue real(double v) { return v; }
 
-bool switchOn() { return Constants::firebaseLogEnabled; }
+bool switchOn() { return AnalyticsConstants::firebaseLogEnabled; }
 
-bool backendReady() {
-    const FirebaseCustomController* backend = FirebaseCustomController::instance.get();
-    return !backend || backend->initialized;
-}
+bool backendReady() { return AnalyticsSources::backendReady(); }
 
-const SingleLevel* loadedLevel() {
-    const LevelManager* manager = LevelManager::instance.get();
-    return manager && manager->singleLevel ? manager->singleLevel.get() : nullptr;
-}
+bool analyticsAllowed() { return AnalyticsSources::consent().analytics; }
+bool attributionAllowed() { return AnalyticsSources::consent().attribution; }
+bool consentKnown() { return AnalyticsSources::consent().known; }
 
-std::string shortName() {
-    const SingleLevel* level = loadedLevel();
-    return level && level->levelName.size() > 5 ? level->levelName.substr(5) : std::string();
-}
+std::string shortName() { return AnalyticsSources::level().shortName(); }
 
-std::string fullName() {
-    const SingleLevel* level = loadedLevel();
-    return level ? level->levelName : std::string();
-}
+std::string fullName() { return AnalyticsSources::level().levelName; }
 
-int startedIndex() {
-    const LevelOrder* order = LevelOrder::instance.get();
-    return order ? order->startedLevelIndex : -1;
-}
+// The level index text of the started index + 1 ("000" without a level order).
+std::string indexText() { return EventLoggingController::GetLevelIndexInFormat(AnalyticsSources::level().startedIndex + 1); }
 
-// The level index text of startedLevelIndex + 1 ("000" without a level order).
-std::string indexText() { return EventLoggingController::GetLevelIndexInFormat(startedIndex() + 1); }
-
-// The level index text of the loaded level's event index + 1.
+// The level index text of the loaded level's event index + 1 ("000" without a level order).
 std::string currentIndexText() {
-    const LevelOrder* order = LevelOrder::instance.get();
-    return EventLoggingController::GetLevelIndexInFormat(order ? order->GetCurrentLevelIndexNew(loadedLevel()) + 1 : 0);
-}
-
-int balance(EconomyItemType type) {
-    const EconomyManager* economy = EconomyManager::instance.get();
-    return economy ? economy->GetBalance(type) : 0;
+    const AnalyticsLevel level = AnalyticsSources::level();
+    return EventLoggingController::GetLevelIndexInFormat(level.hasOrder ? level.eventIndex + 1 : 0);
 }
 
 std::string describe(const platform::AnalyticsParameters& parameters) {
@@ -99,23 +72,17 @@ void EventLoggingController::start() {
     changePropertyEvent.add([self](std::string name, std::string value) {
         if (self) self->HandleChangeProperty(name, value);
     });
-    economyHelpEarnedEvent.add([self](EconomyItemType type, int amount, std::string source, std::string placement) {
-        if (self) self->HandleHelpEarned(type, amount, source, placement);
-    });
-    if (FirebaseCustomController* backend = FirebaseCustomController::instance.get()) {
-        backend->onFetchCompletedEvent.add([self] {
-            if (self) self->SetKinoaUserProperty();
+    economyHelpEarnedEvent.add(
+        [self](std::string kind, int amount, std::string source, std::string placement, AnalyticsBalance balance) {
+            if (self) self->HandleHelpEarned(kind, amount, source, placement, balance);
         });
-        backend->onFirstFetchCompletedEvent.add([self] {
-            if (self) self->LogSessionStartNewEvent();
-        });
-    }
     EnsureLevelNameCacheSubscription();
 }
 
 void EventLoggingController::onDestroy() {
     storeTotalTime();
-    if (levelStartedSubscribed_) LevelManager::levelStarted.remove(levelStartedConnection_);
+    if (engine::Event<>* started = AnalyticsSources::levelStarted(); started && levelStartedSubscribed_)
+        started->remove(levelStartedConnection_);
 }
 
 // Played time is also kept when the app goes to the background, where a
@@ -170,7 +137,7 @@ std::string EventLoggingController::GetLevelIndexInFormat(int index) { return Ge
 bool EventLoggingController::CanLogEvents() {
     const std::string& test = AnalyticsConstants::testVersionName;
     if (test.empty()) return true;
-    const std::string current = VersionController::GetCurrentVersionName();
+    const std::string current = platform::services().device->appVersion().name;
     auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
@@ -179,17 +146,17 @@ bool EventLoggingController::CanLogEvents() {
 }
 
 void EventLoggingController::sendApp(const std::string& name, platform::AnalyticsParameters parameters) {
-    if (!ConsentAnswers::analyticsAllowed()) return;
+    if (!analyticsAllowed()) return;
     engine::Log::info(kTag, "event " + name + describe(parameters));
     platform::services().analytics->logEvent(name, parameters);
 }
 
 void EventLoggingController::sendAttribution(const std::string& name, const TextMap& values) {
-    if (!ConsentAnswers::analyticsAllowed()) return;
+    if (!analyticsAllowed()) return;
     engine::Log::info(kTag, "attribution event " + name);
     platform::Services& s = platform::services();
     if (s.attribution->started()) s.attribution->logEvent(name, values);
-    if (!ConsentAnswers::attributionAllowed()) return;
+    if (!attributionAllowed()) return;
     platform::AnalyticsParameters copy;
     for (const auto& [key, value] : values) copy.emplace_back(key, value);
     s.audience->logEvent(name, copy);
@@ -221,8 +188,8 @@ void EventLoggingController::LogEvent(const std::string& name, platform::Analyti
 // ---- user properties ----
 
 void EventLoggingController::SetUserProperty(const std::string& name, const std::string& value) {
-    if (ConsentAnswers::known() && !ConsentAnswers::analyticsAllowed()) return; // refused: nothing is kept
-    if (!Constants::firebaseLogEnabled || !ConsentAnswers::known()) {
+    if (consentKnown() && !analyticsAllowed()) return; // refused: nothing is kept
+    if (!AnalyticsConstants::firebaseLogEnabled || !consentKnown()) {
         UserpropertiesList.push_back({name, value});
         return;
     }
@@ -233,11 +200,11 @@ void EventLoggingController::SetUserProperty(const std::string& name, const std:
 
 void EventLoggingController::FlushProperties() {
     // The queue is kept until the properties can be set.
-    if (!Constants::firebaseLogEnabled || !CanLogEvents() || !ConsentAnswers::analyticsAllowed() || !backendReady())
+    if (!AnalyticsConstants::firebaseLogEnabled || !CanLogEvents() || !analyticsAllowed() || !backendReady())
         return;
     std::vector<PropertyStored> queued;
     queued.swap(UserpropertiesList);
-    const bool audience = ConsentAnswers::attributionAllowed();
+    const bool audience = attributionAllowed();
     for (const PropertyStored& p : queued) {
         SetUserProperty(p.PropertyName, p.PropertyValue);
         if (audience) platform::services().audience->setUserProperty(p.PropertyName, p.PropertyValue);
@@ -245,13 +212,13 @@ void EventLoggingController::FlushProperties() {
 }
 
 void EventLoggingController::HandleChangeProperty(const std::string& name, const std::string& value) {
-    if (!switchOn() || !ConsentAnswers::analyticsAllowed()) return;
+    if (!switchOn() || !analyticsAllowed()) return;
     platform::services().analytics->setUserProperty(name, value);
-    if (ConsentAnswers::attributionAllowed()) platform::services().audience->setUserProperty(name, value);
+    if (attributionAllowed()) platform::services().audience->setUserProperty(name, value);
 }
 
-void EventLoggingController::SetKinoaUserProperty() {
-    SetUserProperty("kinoa_users", Constants::kinoa_enabled ? "True" : "False");
+void EventLoggingController::SetKinoaUserProperty(bool kinoaEnabled) {
+    SetUserProperty("kinoa_users", kinoaEnabled ? "True" : "False");
 }
 
 // ---- first-time-user steps ----
@@ -262,7 +229,7 @@ void EventLoggingController::LogFtuEvent(const std::string& step) {
         logAfterInit.push_back(step);
         return;
     }
-    if (!ConsentAnswers::analyticsAllowed()) return;
+    if (!analyticsAllowed()) return;
     engine::SettingsStore& store = settingsStore();
     const bool firstEntry = store.getInt("ftu_first_entry", 0) == 0;
     store.setInt("ftu_first_entry", 1);
@@ -272,11 +239,11 @@ void EventLoggingController::LogFtuEvent(const std::string& step) {
     sendApp("ftue", {{"ftu_step", step},
                      {"ftu_time_spent", real(engine::Time::realtimeSinceStartup())},
                      {"ftu_first_session", std::string(firstEntry ? "true" : "false")},
-                     {"ftu_version_order", Constants::ftu_version_order}});
+                     {"ftu_version_order", AnalyticsConstants::ftu_version_order}});
 }
 
 void EventLoggingController::OnBackendReady() {
-    Constants::firebaseLogEnabled = true;
+    AnalyticsConstants::firebaseLogEnabled = true;
     if (EventLoggingController* hub = instance.get()) {
         hub->RelogFtuEvents();
         if (!hub->UserpropertiesList.empty()) hub->FlushProperties();
@@ -292,14 +259,15 @@ void EventLoggingController::RelogFtuEvents() {
 // ---- level names ----
 
 void EventLoggingController::CacheCurrentLevelName() {
-    const SingleLevel* level = loadedLevel();
-    if (level && level->levelName.size() > 5) lastKnownLevelName = level->levelName.substr(5);
+    const AnalyticsLevel level = AnalyticsSources::level();
+    if (level.loaded && level.levelName.size() > 5) lastKnownLevelName = level.shortName();
 }
 
 void EventLoggingController::EnsureLevelNameCacheSubscription() {
-    if (levelStartedSubscribed_) return;
+    engine::Event<>* started = AnalyticsSources::levelStarted();
+    if (levelStartedSubscribed_ || !started) return;
     engine::Handle<EventLoggingController> self(this);
-    levelStartedConnection_ = LevelManager::levelStarted.add([self] {
+    levelStartedConnection_ = started->add([self] {
         if (self) self->CacheCurrentLevelName();
     });
     levelStartedSubscribed_ = true;
@@ -311,9 +279,9 @@ namespace {
 // the index as a number, 0 without a level order.
 std::pair<std::string, long long> cachedLevel(EventLoggingController& hub) {
     hub.EnsureLevelNameCacheSubscription();
-    if (loadedLevel()) hub.CacheCurrentLevelName();
-    const LevelOrder* order = LevelOrder::instance.get();
-    return {hub.lastKnownLevelName, order ? order->startedLevelIndex + 1 : 0};
+    const AnalyticsLevel level = AnalyticsSources::level();
+    if (level.loaded) hub.CacheCurrentLevelName();
+    return {hub.lastKnownLevelName, level.hasOrder ? level.startedIndex + 1 : 0};
 }
 
 } // namespace
@@ -352,12 +320,12 @@ void EventLoggingController::LevelCompleted(int levelIndex) {
 }
 
 void EventLoggingController::LogujFirebaseParam(const std::string& step) {
-    const LevelOrder* order = LevelOrder::instance.get();
-    if (!switchOn() || !backendReady() || !order) return;
-    sendApp("level_details", {{"level_name", shortName()},
+    const AnalyticsLevel level = AnalyticsSources::level();
+    if (!switchOn() || !backendReady() || !level.hasOrder) return;
+    sendApp("level_details", {{"level_name", level.shortName()},
                               {"level_step", CleanName(step)},
-                              {"level_order_name", order->levelOrderName},
-                              {"level_index", indexText()}});
+                              {"level_order_name", level.orderName},
+                              {"level_index", GetLevelIndexInFormat(level.startedIndex + 1)}});
 }
 
 void EventLoggingController::LogSessionStartNewEvent() { LogujFirebase("session_start_corvane"); }
@@ -416,7 +384,7 @@ void EventLoggingController::CoinsEarned(int amount, int, const std::string& sou
                                               {"value_economy", std::to_string(amount)}});
 }
 
-void EventLoggingController::CoinsSpent(const std::string& item, int amount, int) {
+void EventLoggingController::CoinsSpent(const std::string& item, int amount, int previousBalance) {
     if (!switchOn()) return;
     if (backendReady())
         sendApp("economy_spend_virtual_currency", {{"level_index", indexText()},
@@ -424,8 +392,7 @@ void EventLoggingController::CoinsSpent(const std::string& item, int amount, int
                                                    {"virtual_currency_name", item},
                                                    {"value_economy", std::to_string(amount)}});
     engine::SettingsStore& store = settingsStore();
-    const EconomyManager* economy = EconomyManager::instance.get();
-    if (!economy || !economy->HasBalance(PurchasableItem::ItemType::Coins, 100)) {
+    if (previousBalance - amount < 100) {
         const int count = store.getInt("numberOfZeroCurrency", 0) + 1;
         store.setInt("numberOfZeroCurrency", count);
         sendApp("engage_zero_currency", {{"level_name", fullName()},
@@ -445,7 +412,7 @@ void EventLoggingController::SpendVirtualCurrency(int skipsBought, int hintsBoug
     engine::SettingsStore& store = settingsStore();
     const int total = store.getInt("totalHintsSkipsBought", 0) + skipsBought + hintsBought;
     store.setInt("totalHintsSkipsBought", total);
-    if (switchOn() && ConsentAnswers::analyticsAllowed())
+    if (switchOn() && analyticsAllowed())
         platform::services().analytics->setUserProperty("spend_virtual_currency_property", std::to_string(total));
 }
 
@@ -467,16 +434,16 @@ void EventLoggingController::HelpEarned(const std::string& helpName, int amount,
                                     {"level_name", name}});
 }
 
-void EventLoggingController::HandleHelpEarned(EconomyItemType itemType, int amount, const std::string& source,
-                                              const std::string& placement) {
+void EventLoggingController::HandleHelpEarned(const std::string& kindName, int amount, const std::string& source,
+                                              const std::string& placement, const AnalyticsBalance& balance) {
     if (switchOn())
         sendApp("economy_help_earned", {{"level_name", fullName()},
                                         {"level_index", currentIndexText()},
-                                        {"help_name", std::string(engine::enumName(itemType))},
+                                        {"help_name", kindName},
                                         {"source", source},
                                         {"value_economy", num(amount)},
                                         {"placement_id", placement}});
-    LogUserBalance(balance(EconomyItemType::Coins), balance(EconomyItemType::Skips), balance(EconomyItemType::Hints));
+    LogUserBalance(balance.coins, balance.skips, balance.hints);
 }
 
 void EventLoggingController::EngageZeroEvent(const std::string& helpType) {
@@ -490,13 +457,13 @@ void EventLoggingController::EngageZeroEvent(const std::string& helpType) {
 }
 
 void EventLoggingController::LogUserBalance(int coins, int skips, int hints) {
-    if (!Constants::firebaseLogEnabled || !CanLogEvents()) return;
+    if (!AnalyticsConstants::firebaseLogEnabled || !CanLogEvents()) return;
     sendApp("economy_balance", {{"coins", num(coins)}, {"skips", num(skips)}, {"hints", num(hints)}});
 }
 
 void EventLoggingController::LogUserBalanceOnLevelCompleted(int coins, int skips, int hints,
                                                             const std::string& levelStatus) {
-    if (!Constants::firebaseLogEnabled || !CanLogEvents()) return;
+    if (!AnalyticsConstants::firebaseLogEnabled || !CanLogEvents()) return;
     sendApp("economy_balance_v2", {{"coins", num(coins)},
                                    {"skips", num(skips)},
                                    {"hints", num(hints)},
@@ -512,11 +479,12 @@ void EventLoggingController::LogZeroEvent(const std::string& name) { marker("zer
 namespace {
 
 // Level index text * level name * id, and for purchase states the balances.
-std::string inappFull(const std::string& index, const std::string& name, const std::string& id, bool balances) {
+std::string inappFull(const std::string& index, const std::string& name, const std::string& id,
+                      const AnalyticsBalance* balance = nullptr) {
     std::string out = index + "*" + name + "*" + id;
-    if (balances)
-        out += "*c:" + std::to_string(balance(EconomyItemType::Coins)) + "*h:" +
-               std::to_string(balance(EconomyItemType::Hints)) + "*s:" + std::to_string(balance(EconomyItemType::Skips));
+    if (balance)
+        out += "*c:" + std::to_string(balance->coins) + "*h:" + std::to_string(balance->hints) + "*s:" +
+               std::to_string(balance->skips);
     return out;
 }
 
@@ -533,27 +501,29 @@ void EventLoggingController::LogPurchaseStatusImpression(const std::string& plac
     sendApp("purchase_status_impression", {{"iap_placement", placement},
                                            {"level_index", index},
                                            {"level_name", name},
-                                           {"inapp_full", inappFull(index, name, placement, false)}});
+                                           {"inapp_full", inappFull(index, name, placement)}});
 }
 
 // The started and completed states: the order, the level and the descriptor
 // with the balances; not sent while the live-ops store handles purchases.
 void EventLoggingController::sendPurchaseState(const char* event, const std::string& productId,
-                                               const std::string& orderId, const std::string* source) {
-    if (!switchOn() || !backendReady() || Constants::kinoa_enabled) return;
+                                               const std::string& orderId, const std::string* source,
+                                               const AnalyticsBalance& balance) {
+    if (!switchOn() || !backendReady() || AnalyticsSources::liveOpsStoreReportsPurchases()) return;
     const std::string index = indexText();
     const std::string name = shortName();
     platform::AnalyticsParameters p{{"iap_id", productId}};
     addOrderId(p, orderId);
     p.emplace_back("level_index", index);
     p.emplace_back("level_name", name);
-    p.emplace_back("inapp_full", inappFull(index, name, productId, true));
+    p.emplace_back("inapp_full", inappFull(index, name, productId, &balance));
     if (source) p.emplace_back("source", *source);
     sendApp(event, std::move(p));
 }
 
-void EventLoggingController::LogPurchaseStatusStarted(const std::string& productId, const std::string& orderId) {
-    sendPurchaseState("purchase_status_started", productId, orderId, nullptr);
+void EventLoggingController::LogPurchaseStatusStarted(const std::string& productId, const std::string& orderId,
+                                                      const AnalyticsBalance& balance) {
+    sendPurchaseState("purchase_status_started", productId, orderId, nullptr, balance);
 }
 
 void EventLoggingController::LogPurchaseStatusPending(const std::string& productId, const std::string& orderId) {
@@ -574,8 +544,8 @@ void EventLoggingController::LogPurchaseStatusValidated(const std::string& produ
 }
 
 void EventLoggingController::LogPurchaseStatusCompleted(const std::string& productId, const std::string& orderId,
-                                                        const std::string& source) {
-    sendPurchaseState("purchase_status_completed", productId, orderId, &source);
+                                                        const std::string& source, const AnalyticsBalance& balance) {
+    sendPurchaseState("purchase_status_completed", productId, orderId, &source, balance);
 }
 
 void EventLoggingController::LogPurchaseStatusFailed(const std::string& productId, const std::string& orderId,
@@ -594,7 +564,7 @@ void EventLoggingController::LogPurchaseStatusCanceled(const std::string& produc
 
 void EventLoggingController::KinoaInAppStartedEvent(const std::string& type, const std::string& name,
                                                     const std::string& duration) {
-    if (!Constants::firebaseLogEnabled) return;
+    if (!AnalyticsConstants::firebaseLogEnabled) return;
     sendApp("kinoa_event_started", {{"help_type", type},
                                     {"help_name", name},
                                     {"live_event_duration", duration},
@@ -626,7 +596,7 @@ void EventLoggingController::LogEventWithParametersForFirebaseNeededForCampaigns
                                    {"level_index", index},
                                    {"level_name", name},
                                    {"value", valueMicros},
-                                   {"inapp_full", inappFull(index, name, adPlacement, false)}});
+                                   {"inapp_full", inappFull(index, name, adPlacement)}});
 }
 
 void EventLoggingController::LogEventPaidAdClick(const std::string& adFormat, const std::string& adUnitId,

@@ -5,6 +5,10 @@
 // the attribution service (events with text values) or the ad-audience
 // service (a copy of each attribution event and of the flushed properties).
 //
+// The level, the consent, the backend and the live-ops store are read from
+// AnalyticsSources, which the subsystems above install; balances come
+// with the events that carry them.
+//
 // Gates: the analytics switch (Constants::firebaseLogEnabled, turned on by
 // the remote backend), the backend being ready (a world without a backend
 // counts as ready), CanLogEvents (the app is not the remote test version),
@@ -21,8 +25,8 @@
 // Purchase events carry the product id and the store's order id, never a
 // receipt or a purchase token. Main thread only.
 
+#include "game/analytics/AnalyticsSources.h"
 #include "game/analytics/AnalyticsStatics.h"
-#include "game/economy/EconomyItemType.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -76,8 +80,10 @@ public:
     engine::Event<std::string> deviceQualityEvent;
     // Any component may raise it to set a user property at once.
     engine::Event<std::string, std::string> changePropertyEvent;
-    // The economy raises it whenever hints or skips are granted.
-    engine::Event<EconomyItemType, int, std::string, std::string> economyHelpEarnedEvent;
+    // The economy raises it whenever hints or skips are granted: the kind's
+    // name ("Hints", "Skips"), the amount, source, placement and the
+    // balances after the grant.
+    engine::Event<std::string, int, std::string, std::string, AnalyticsBalance> economyHelpEarnedEvent;
     // Every level report as it arrives, whole (the event sends a part of it).
     engine::Event<LevelReport> levelReported;
 
@@ -111,7 +117,8 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value);
     void FlushProperties();
     void HandleChangeProperty(const std::string& name, const std::string& value);
-    void SetKinoaUserProperty();
+    // "kinoa_users": whether the live-ops store is on.
+    void SetKinoaUserProperty(bool kinoaEnabled);
 
     // "ftue", once per step and install; queued while the backend is not ready.
     void LogFtuEvent(const std::string& step);
@@ -156,11 +163,13 @@ public:
 
     // ---- economy ----
     void CoinsEarned(int amount, int previousBalance, const std::string& source, const std::string& placement);
+    // The coins left are previousBalance - amount.
     void CoinsSpent(const std::string& item, int amount, int previousBalance);
     void SpendVirtualCurrency(int skipsBought, int hintsBought);
     void HelpUsed(const std::string& helpName, int helpCount);
     void HelpEarned(const std::string& helpName, int amount, const std::string& source, const std::string& placementId);
-    void HandleHelpEarned(EconomyItemType itemType, int amount, const std::string& source, const std::string& placement);
+    void HandleHelpEarned(const std::string& kindName, int amount, const std::string& source, const std::string& placement,
+                          const AnalyticsBalance& balance);
     // helpType "coins", "hint", "skip" or "all".
     void EngageZeroEvent(const std::string& helpType);
     void LogUserBalance(int coins, int skips, int hints);
@@ -170,11 +179,13 @@ public:
 
     // ---- purchases: orderId is the store's order (transaction) id ----
     void LogPurchaseStatusImpression(const std::string& placement);
-    void LogPurchaseStatusStarted(const std::string& productId, const std::string& orderId);
+    // The started and completed states carry the balances.
+    void LogPurchaseStatusStarted(const std::string& productId, const std::string& orderId, const AnalyticsBalance& balance);
     void LogPurchaseStatusPending(const std::string& productId, const std::string& orderId);
     void LogPurchaseStatusValidated(const std::string& productId, const std::string& kind, const std::string& orderId,
                                     float value, const std::string& placement, int levelIndex);
-    void LogPurchaseStatusCompleted(const std::string& productId, const std::string& orderId, const std::string& source);
+    void LogPurchaseStatusCompleted(const std::string& productId, const std::string& orderId, const std::string& source,
+                                    const AnalyticsBalance& balance);
     // The reason is not sent.
     void LogPurchaseStatusFailed(const std::string& productId, const std::string& orderId, const std::string& reason);
     void LogPurchaseStatusCanceled(const std::string& productId, const std::string& source);
@@ -232,7 +243,7 @@ private:
     void storeTotalTime() const;
     void sendRevenue(const char* event, float usd);
     void sendPurchaseState(const char* event, const std::string& productId, const std::string& orderId,
-                           const std::string* source);
+                           const std::string* source, const AnalyticsBalance& balance);
 
     engine::EventConnection levelStartedConnection_;
     bool levelStartedSubscribed_ = false;

@@ -1,12 +1,20 @@
 #include "game/economy/EconomyAnalytics.h"
 
+#include "engine/util/EnumNames.h"
 #include "game/analytics/EventLoggingController.h"
+#include "game/economy/EconomyManager.h"
 
 namespace game {
 
 namespace {
 
 EventLoggingController* hub() { return EventLoggingController::instance.get(); }
+
+AnalyticsBalance economyBalances() {
+    const EconomyManager* economy = EconomyManager::instance.get();
+    if (!economy) return {};
+    return {economy->coins, economy->hints, economy->skips};
+}
 
 } // namespace
 
@@ -25,7 +33,7 @@ void EconomyAnalytics::HelpEarned(const std::string& helpName, int amount, const
 }
 
 void EconomyAnalytics::HelpEarnedEvent(EconomyItemType type, int amount, const std::string& source, const std::string& placement) {
-    if (EventLoggingController* h = hub()) h->economyHelpEarnedEvent.raise(type, amount, source, placement);
+    if (EventLoggingController* h = hub()) h->economyHelpEarnedEvent.raise(std::string(engine::enumName(type)), amount, source, placement, economyBalances());
 }
 
 void EconomyAnalytics::HelpUsed(const std::string& typeOfHelp, int helpCount) {
@@ -55,9 +63,9 @@ void EconomyAnalytics::SetUserProperty(const std::string& name, const std::strin
 void EconomyAnalytics::PurchaseStatus(const std::string& state, const std::string& productId, const std::string& detail) {
     EventLoggingController* h = hub();
     if (!h) return;
-    if (state == "started") h->LogPurchaseStatusStarted(productId, "");
+    if (state == "started") h->LogPurchaseStatusStarted(productId, "", economyBalances());
     else if (state == "pending") h->LogPurchaseStatusPending(productId, "");
-    else if (state == "completed") h->LogPurchaseStatusCompleted(productId, "", detail);
+    else if (state == "completed") h->LogPurchaseStatusCompleted(productId, "", detail, economyBalances());
     else if (state == "canceled") h->LogPurchaseStatusCanceled(productId, detail);
     else h->LogPurchaseStatusFailed(productId, "", detail);
 }

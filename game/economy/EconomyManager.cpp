@@ -4,27 +4,15 @@
 #include "engine/util/Utf.h"
 #include "engine/util/Format.h"
 #include "game/EngineAccess.h"
-#include "game/ads/AdsManager.h"
-#include "game/ads/RemoveBannerForXController.h"
 #include "game/economy/EconomyAnalytics.h"
+#include "game/economy/EconomyHooks.h"
+#include "game/economy/GrantHandlers.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/economy/RewardableItem.h"
-#include "game/hints/QuenbyHelpController.h"
 #include "game/level/audio/SoundManager.h"
-#include "game/liveops/NewSpecialOffersManager.h"
-#include "game/liveops/SpecialOfferController.h"
-#include "game/liveops/battlepass/BattlePassKeys.h"
-#include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
-#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
-#include "game/offers/NewSpecialOfferTrigger.h"
-#include "game/shop/CoinsShopCard.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
 #include "game/startup/notifications/NotificationsManager.h"
-
-#include "game/liveops/LiveOpsStatics.h"
-#include "game/liveops/templates/RollingTemplateProgress.h"
-#include "game/liveops/templates/TemplatesStatics.h"
 
 #include <algorithm>
 
@@ -33,21 +21,13 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "Economy";
-constexpr const char* kPendingOfferKey = "pending_new_sp_offer_id";
+constexpr const char* kEconomyOwner = "economy";
 using Type = PurchasableItem::ItemType;
 using Pay = PurchasableItem::PurchaseType;
-
-void playPurchaseSound() {
-    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound(SoundItem::Purchase_Coins);
-}
 
 void show(DialogIDs id) {
     if (UIManager::instance.get()) UIManager::Show(id);
     else engine::Log::warning(kTag, "no dialog bus: " + engine::enumName(id) + " is not shown");
-}
-
-void hideGameScreenBanner() {
-    if (AdsManager* ads = AdsManager::instance.get()) ads->HideBannerGameScreen();
 }
 
 // The ad placement that plays the video of an item bought for a video.
@@ -78,9 +58,13 @@ void EconomyManager::start() {
     durableCards.clear();
 }
 
+// A watched-video listener of a destroyed economy is skipped by the event.
 void EconomyManager::onDestroy() {
-    if (AdsManager* ads = AdsManager::instance.get(); ads && videoListening_) ads->rewardedVideoWatched.removeAll(this);
     if (instance.get() == this) instance = nullptr;
+}
+
+void EconomyManager::PlayPurchaseSound() {
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound(SoundItem::Purchase_Coins);
 }
 
 int EconomyManager::GetBalance(ItemType type) const {
@@ -199,7 +183,7 @@ void EconomyManager::RewardItem(const RewardableItem& item, const std::string& s
         }
         grants.push_back({r.itemType, r.amount, source, placement});
     }
-    if (item.adsRemoved) grantAdRemoval();
+    if (item.adsRemoved) GrantAdRemoval();
     refreshInventory.raise();
 }
 
@@ -277,22 +261,13 @@ void EconomyManager::GiveUserSingleReward(const RewardableItem::Reward& reward) 
     }
     grants.push_back({reward.itemType, reward.amount, "free", "battle_pass"});
     refreshInventory.raise();
-    playPurchaseSound();
+    PlayPurchaseSound();
 }
 
 void EconomyManager::ShowBattlePassVideoFreeReward(int levelId, bool doubleReward) {
     battlePassLevelId = levelId;
     doubleFreeReward = doubleReward;
-    AdsManager* ads = AdsManager::instance.get();
-    if (!ads || inventory.adsAreRemoved) {
-        engine::Log::info(kTag, "no battle-pass video now");
-        return;
-    }
-    if (!videoListening_) {
-        ads->rewardedVideoWatched.add(this, &EconomyManager::onVideoWatched);
-        videoListening_ = true;
-    }
-    ads->PlayVideoForItem("BattlePass");
+    if (inventory.adsAreRemoved || !EconomyHooks::playVideo(*this, "BattlePass")) engine::Log::info(kTag, "no battle-pass video now");
 }
 
 void EconomyManager::BattlePassRewardedVideoWatched() {
@@ -318,19 +293,12 @@ const std::vector<RewardableItem::Reward>* EconomyManager::ReturnBpFreeReward(bo
     return premium ? &group->vipRewards : &group->freeRewards;
 }
 
-void EconomyManager::grantAdRemoval() {
+void EconomyManager::GrantAdRemoval() {
     inventory.adsAreRemoved = true;
-    hideGameScreenBanner();
-    for (const engine::Handle<CoinsShopCard>& card : durableCards)
-        if (CoinsShopCard* c = card.get()) c->gameObject()->setActive(false);
     inventory.SaveInventory();
-    if (NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get()) offers->OnAdsRemoved();
+    EconomyHooks::adsRemoved(*this);
 }
 
-void EconomyManager::AdsRemovedBought() {
-    inventory.adsAreRemoved = true;
-    hideGameScreenBanner();
-}
 
 void EconomyManager::NoAdsDelay() { startRoutine(NoAdsDelayRoutine(), "NoAdsDelay"); }
 
@@ -362,10 +330,7 @@ void EconomyManager::CheckInventoryForZeroLogs() {
     zeroMarkers("hints", hints == 0, "hint_zero");
     zeroMarkers("coins", coins < price, "coins_zero");
     settingsStore().save();
-    if (hints == 0 && coins < price) {
-        if (NewSpecialOfferTrigger* trigger = NewSpecialOfferTrigger::instance.get()) trigger->TryShowMissingBalanceOffer();
-        if (NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get()) offers->OnLowBalance();
-    }
+    if (hints == 0 && coins < price) EconomyHooks::lowBalance(*this);
 }
 
 void EconomyManager::LogEarnVirtualCurrency(int amount, int previousBalance, const std::string& source, const std::string& placement) {
@@ -452,17 +417,15 @@ bool EconomyManager::PurchaseItem(const PurchasableItem& item) {
     }
     case Pay::ForVideo: {
         const char* placement = videoPlacement(item.itemType);
-        AdsManager* ads = AdsManager::instance.get();
-        if (!placement || !ads) {
-            engine::Log::warning(kTag, "no video for " + engine::enumName(item.itemType) + (ads ? "" : " (no ads manager)"));
+        if (!placement) {
+            engine::Log::warning(kTag, "no video for " + engine::enumName(item.itemType));
             return false;
         }
-        if (!videoListening_) {
-            ads->rewardedVideoWatched.add(this, &EconomyManager::onVideoWatched);
-            videoListening_ = true;
-        }
         videoItems_[placement] = item;
-        ads->PlayVideoForItem(placement);
+        if (!EconomyHooks::playVideo(*this, placement)) {
+            videoItems_.erase(placement);
+            engine::Log::warning(kTag, "no video for " + engine::enumName(item.itemType) + " (no video player)");
+        }
         return false;
     }
     }
@@ -470,7 +433,7 @@ bool EconomyManager::PurchaseItem(const PurchasableItem& item) {
     return false;
 }
 
-void EconomyManager::onVideoWatched(std::string placement) {
+void EconomyManager::RewardedVideoWatched(std::string placement) {
     if (placement == "BattlePass") {
         BattlePassRewardedVideoWatched();
         return;
@@ -482,223 +445,82 @@ void EconomyManager::onVideoWatched(std::string placement) {
     ItemPurchased(&item);
 }
 
-bool EconomyManager::AddNewSpecialOfferToPendingPurchase() {
-    const std::string id = settingsStore().getString(kPendingOfferKey);
-    if (id.empty()) {
-        engine::Log::warning(kTag, "no pending remote-configured offer to deliver");
-        return false;
-    }
-    NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get();
-    const NewSpecialOfferData* offer = offers ? offers->specialOffersSO.GetOfferByID(id) : nullptr;
-    if (!offer) {
-        // The id stays, and a store order for it stays unconfirmed until it can be delivered.
-        engine::Log::warning(kTag, "the remote-configured offer " + id + " cannot be found; it waits");
-        return false;
-    }
-    PurchasableItem pack;
-    pack.inAppPurchaseKey = id;
-    pack.itemType = Type::SpecialOffer;
-    pack.purchaseType = Pay::Consumable;
-    pack.removeAds = offer->removeAds;
-    if (offer->coins > 0) pack.rewards.push_back({ItemType::Coins, offer->coins});
-    if (offer->hints > 0) pack.rewards.push_back({ItemType::Hints, offer->hints});
-    if (offer->skips > 0) pack.rewards.push_back({ItemType::Skips, offer->skips});
-    // Granted now, shown by the offer's reward dialog.
-    if (pack.removeAds) grantAdRemoval();
-    RewardSpecialItems(pack);
-    EconomyConstants::pendingPurchaseFromNewSpecialOffer = true;
-    addPending(pack);
-    offers->MarkOfferAsPurchased(id);
-    settingsStore().deleteKey(kPendingOfferKey);
-    if (UIManager::instance.get()) UIManager::Close(DialogIDs::NewSpecialOfferDialog);
-    refreshInventory.raise();
-    return true;
-}
-
-bool EconomyManager::DeliverOfferProduct(const std::string& productId) {
-    NewSpecialOffersManager* offers = NewSpecialOffersManager::instance.get();
-    // The offer being bought when it sells this product, else the first that does.
-    const std::string pendingId = settingsStore().getString(kPendingOfferKey);
-    const NewSpecialOfferData* pendingOffer = offers ? offers->specialOffersSO.GetOfferByID(pendingId) : nullptr;
-    std::string id = pendingOffer && pendingOffer->iapProductId == productId ? pendingId : std::string();
-    if (offers)
-        for (const NewSpecialOfferData& offer : offers->specialOffersSO.allOffers)
-            if (id.empty() && offer.iapProductId == productId) id = offer.offerID;
-    if (id.empty()) {
-        engine::Log::error(kTag, "the offer product " + productId + " cannot be granted here: no remote-configured offer sells it");
-        return false;
-    }
-    settingsStore().setString(kPendingOfferKey, id);
-    return AddNewSpecialOfferToPendingPurchase();
-}
-
 bool EconomyManager::ItemPurchased(const PurchasableItem* given) {
     if (!given) {
         // Without an item nothing says which goods were paid for: no offer is delivered.
         engine::Log::error(kTag, "ItemPurchased called with NULL item!");
         return false;
     }
-    PurchasableItem item = *given;
-    if (item.additionalData.rfind(PurchasableItem::kNewOfferMarker, 0) == 0) {
-        const std::string marked = item.additionalData.substr(std::string_view(PurchasableItem::kNewOfferMarker).size());
-        item.additionalData.clear();
-        const std::string pendingId = settingsStore().getString(kPendingOfferKey);
-        // Only the offer the marker names is delivered, and only while it is the one being bought.
-        if (!pendingId.empty() && pendingId == marked) return AddNewSpecialOfferToPendingPurchase();
-        if (!pendingId.empty()) settingsStore().deleteKey(kPendingOfferKey);
-        engine::Log::warning(kTag, "a stale offer marker on " + item.inAppPurchaseKey + "; granted as its type");
+    return GrantAs(given->itemType, *given);
+}
+
+bool EconomyManager::GrantAs(PurchasableItem::ItemType kind, const PurchasableItem& item) {
+    const GrantHandlers::Entry* handler = GrantHandlers::find(kind, item);
+    if (!handler) {
+        engine::Log::error(kTag, "ItemPurchased: item type " + engine::enumName(kind) + " of " + item.inAppPurchaseKey +
+                                     " has no grant handler; nothing granted");
+        return false;
     }
-    if (item.itemType == Type::SpecialOffer_NewSystem) return DeliverOfferProduct(item.inAppPurchaseKey);
+    if (handler->grant(*this, item)) return true;
+    engine::Log::warning(kTag, handler->owner + " granted nothing for " + engine::enumName(kind) + " " + item.inAppPurchaseKey);
+    return false;
+}
+
+bool EconomyManager::grantCoins(const PurchasableItem& item) {
+    const std::string source = PurchaseTypeToSource(item.purchaseType);
+    if (item.removeAds) GrantAdRemoval();
+    LogEarnVirtualCurrencyPurchase(item);
+    inventory.AddCoins(item.amount);
+    grants.push_back({ItemType::Coins, item.amount, source, "shop"});
+    if (item.purchaseType == Pay::Consumable) AddPending(item);
+    refreshInventory.raise();
+    return true;
+}
+
+bool EconomyManager::grantHelp(const PurchasableItem& item) {
     const std::string source = PurchaseTypeToSource(item.purchaseType);
     const std::string earnSource = item.free ? "free" : "in_app";
-    switch (item.itemType) {
-    case Type::Coins:
-        if (item.removeAds) grantAdRemoval();
-        LogEarnVirtualCurrencyPurchase(item);
-        inventory.AddCoins(item.amount);
-        grants.push_back({ItemType::Coins, item.amount, source, "shop"});
-        if (item.purchaseType == Pay::Consumable) addPending(item);
-        break;
-    case Type::Hints:
+    if (item.itemType == Type::Hints) {
         inventory.AddHints(item.amount, source, "shop");
         EconomyAnalytics::HelpEarnedEvent(ItemType::Hints, item.amount, earnSource, "shop");
         grants.push_back({ItemType::Hints, item.amount, source, "shop"});
-        playPurchaseSound();
-        break;
-    case Type::Skips:
-        playPurchaseSound();
+        PlayPurchaseSound();
+    } else {
+        PlayPurchaseSound();
         inventory.AddSkips(item.amount, source, "shop");
         EconomyAnalytics::HelpEarnedEvent(ItemType::Skips, item.amount, earnSource, "shop");
         grants.push_back({ItemType::Skips, item.amount, source, "shop"});
-        break;
-    case Type::SpecialOffer:
-        if (item.removeAds) grantAdRemoval();
-        if (item.inAppPurchaseKey.find("quenby_help") != std::string::npos) {
-            // A repeated delivery (a restore) neither renews the helper nor shows the dialog again.
-            QuenbyHelpController* quenby = QuenbyHelpController::instance.get();
-            if (quenby && !quenby->HelpBought()) break;
-            EconomyConstants::purchasableItemStatic = std::make_shared<PurchasableItem>(item);
-            EconomyConstants::rewardableItemStatic = nullptr;
-            show(DialogIDs::SuccessfulPurchaseDialog);
-            break;
-        }
-        RewardSpecialItems(item);
-        addPending(item);
-        break;
-    case Type::RemoveAdsForXTime:
-        // The video buys a no-banner period where the controller runs.
-        if (RemoveBannerForXController* removeBanner = RemoveBannerForXController::instance.get()) {
-            removeBanner->RemoveBanner();
-            hideGameScreenBanner();
-            if (UIManager::instance.get()) UIManager::Close(DialogIDs::OfferRemoveBanner);
-            playPurchaseSound();
-            break;
-        }
-        [[fallthrough]];
-    case Type::DurableInApp:
-        if (item.remoteConfigId == kBattlePassItemId) grantBattlePass(item);
-        grantAdRemoval();
-        playPurchaseSound();
-        break;
-    case Type::RVNonWatchers:
-    case Type::BckupOffer:
-        // The video offers grant the rewards their dialog showed.
-        RewardSpecialItems(item);
-        break;
-
-    case Type::Kinoa_Purchase:
-    case Type::Kinoa_Purchase_SoftBiling:
-        KinoaItemPurchased(item);
-        return true;
-
-    default:
-        engine::Log::error(kTag, "ItemPurchased: item type " + engine::enumName(item.itemType) + " of " + item.inAppPurchaseKey +
-                                     " cannot be granted here; nothing granted");
-        return false;
     }
     refreshInventory.raise();
     return true;
 }
 
-void EconomyManager::grantBattlePass(const PurchasableItem& item) {
-    engine::SettingsStore& store = settingsStore();
-    LiveOpsConstants::battlePassBought = true;
-    // A purchase started here and not granted before brings the pass's coins,
-    // shown in the success dialog; a restore or a repeated grant brings none.
-    if (!store.hasKey(BattlePassKeys::kBought) && store.hasKey(BattlePassKeys::kPending)) {
-        if (item.amount > 0) {
-            inventory.AddCoins(item.amount);
-            grants.push_back({ItemType::Coins, item.amount, PurchaseTypeToSource(item.purchaseType), "battle_pass"});
-        }
-        addPending(item);
-    }
-    store.setString(BattlePassKeys::kBought, BattlePassKeys::kMarker);
-    LogEarnVirtualCurrencyPurchase(item);
-    if (UIManager::instance.get()) UIManager::Close(DialogIDs::BuyBattlePassDialog);
-    if (BattlepassLevelDoneDialog* dialog = BattlepassLevelDoneDialog::instance.get()) dialog->CheckBattlePassBought();
-    if (BattlepassCurrentStateDialog* dialog = BattlepassCurrentStateDialog::instance.get()) dialog->CheckBattlePassBought();
-    store.save();
-}
-
-void EconomyManager::KinoaItemPurchased(const PurchasableItem& item) {
-    const bool soft = item.itemType == Type::Kinoa_Purchase_SoftBiling;
-    const bool paidOnce = item.purchaseType != Pay::NonConsumable;
-    // The template's rewards are the goods bought: granted here, shown by the reward dialog.
-    if (item.removeAds) grantAdRemoval();
+void EconomyManager::GrantPack(const PurchasableItem& item) {
+    if (item.removeAds) GrantAdRemoval();
     RewardSpecialItems(item);
-    RollingTemplateProgress::Granted(item.additionalData);
-    bool showReward = !item.rewards.empty() || item.removeAds;
-    if (showReward) {
-        RewardableItem bundle;
-        bundle.rewards = item.rewards;
-        bundle.adsRemoved = item.removeAds;
-        bundle.remoteConfigId = item.remoteConfigId;
-        TemplatesConstants::rewardableItemStaticKinoa = std::make_shared<RewardableItem>(std::move(bundle));
-    }
-    const bool ui = UIManager::instance.get() != nullptr;
-    auto keep = [&] {
-        EconomyConstants::purchasableItemStatic = std::make_shared<PurchasableItem>(item);
-        EconomyConstants::rewardableItemStatic = nullptr;
-    };
-    if (soft && item.remoteConfigId == "watch_video_kinoa_double_reward") {
-        if (ui) {
-            UIManager::Close(DialogIDs::MainCTADialog_Kinoa);
-            UIManager::Close(DialogIDs::ProgressionDialog_Kinoa);
-        }
-    } else if (soft || item.purchaseType == Pay::Consumable) {
-        const DialogIDs from = LiveOpsConstants::kinoaFromDialogId;
-        switch (from) {
-        case DialogIDs::MainCTADialog_Kinoa:
-        case DialogIDs::MainTwoCTADialog_Kinoa:
-        case DialogIDs::MainThreeCTADialog_Kinoa:
-        case DialogIDs::RollingThreeCtaDialog:
-        case DialogIDs::RollingTwoCtaDialog:
-            keep();
-            if (ui && (!soft || paidOnce)) UIManager::Close(from);
-            break;
-        case DialogIDs::ProgressionDialog_Kinoa:
-            if (paidOnce && item.additionalData == "reached_total_score_cta") {
-                keep();
-                showReward = true;
-                if (ui) UIManager::Close(DialogIDs::ProgressionDialog_Kinoa);
-            }
-            if (paidOnce && TemplatesConstants::refreshProgressionDialogEvent) TemplatesConstants::refreshProgressionDialogEvent->raise();
-            break;
-        default:
-            break;
-        }
-    }
-    if (showReward && ui) UIManager::Show(DialogIDs::RewardDialogKinoa);
-    playPurchaseSound();
+    AddPending(item);
 }
 
-void EconomyManager::addPending(const PurchasableItem& item) {
-    if (SpecialOfferController* offers = SpecialOfferController::instance.get(); offers && item.itemType == Type::SpecialOffer) {
-        using Offer = SpecialOfferController::SpecialOfferType;
-        if (item.remoteConfigId == "starter_pack") offers->SetActive(Offer::StarterPack, false);
-        else if (item.remoteConfigId == "special_offer") offers->SetActive(Offer::StandardPack, false);
-        else if (item.remoteConfigId == "special_offer_temp") offers->SetActive(Offer::TempPack, false);
-    }
+bool EconomyManager::grantDurable(const PurchasableItem&) {
+    GrantAdRemoval();
+    PlayPurchaseSound();
+    refreshInventory.raise();
+    return true;
+}
+
+void EconomyManager::RegisterGrants() {
+    GrantHandlers::add(Type::Coins, kEconomyOwner, [](EconomyManager& e, const PurchasableItem& i) { return e.grantCoins(i); });
+    GrantHandlers::add(Type::Hints, kEconomyOwner, [](EconomyManager& e, const PurchasableItem& i) { return e.grantHelp(i); });
+    GrantHandlers::add(Type::Skips, kEconomyOwner, [](EconomyManager& e, const PurchasableItem& i) { return e.grantHelp(i); });
+    GrantHandlers::add(Type::SpecialOffer, kEconomyOwner, [](EconomyManager& e, const PurchasableItem& i) {
+        e.GrantPack(i);
+        e.refreshInventory.raise();
+        return true;
+    });
+    GrantHandlers::add(Type::DurableInApp, kEconomyOwner, [](EconomyManager& e, const PurchasableItem& i) { return e.grantDurable(i); });
+}
+
+void EconomyManager::AddPending(const PurchasableItem& item) {
     pending.add(item);
     if (debounce_.isRunning()) stopRoutine(debounce_);
     debounce_ = startRoutine(PendingPurchaseDebounceTimer(), "PendingPurchaseDebounceTimer");
@@ -741,7 +563,7 @@ void EconomyManager::ShowPendingPurchaseDialog() {
         EconomyConstants::rewardableItemStatic = nullptr;
     }
     show(shown->dialog);
-    playPurchaseSound();
+    PlayPurchaseSound();
 }
 
 void EconomyManager::ClearPendingPurchaseData() { pending.clear(); }

@@ -6,20 +6,25 @@
 // bundles, offer packs and shop items, and sends the zero-balance markers.
 // The purchase road: PurchaseItem pays an item by its purchase type (the
 // store through MyIAPManager, coins at once, or a rewarded video) and
-// ItemPurchased grants a paid or watched item by its item type. Store
-// goods are granted the moment they are paid (the grant is durable before
-// the order is confirmed); store-bought coins and packs are also gathered
-// and shown together in one success dialog after a short debounce, which
-// only shows what was granted. An entry or item type that cannot be
-// granted is logged and skipped; nothing throws. Main thread only.
+// ItemPurchased grants a paid or watched item through the handler that
+// GrantHandlers holds for its item type: the economy's own for coins,
+// hints, skips, packs and durable goods, the owning subsystem's for the
+// rest; a type without a handler is logged and not granted. What the
+// subsystems above hear of (ads removed, a low balance) and the rewarded
+// videos go through EconomyHooks. Store goods are granted the moment they
+// are paid (the grant is durable before the order is confirmed);
+// store-bought coins and packs are also gathered and shown together in one
+// success dialog after a short debounce, which only shows what was granted.
+// An entry or item type that cannot be granted is logged and skipped;
+// nothing throws. Main thread only.
 
+#include "game/economy/BattlePassRewards.h"
 #include "game/economy/EconomyItemType.h"
 #include "game/economy/EconomyStatics.h"
 #include "game/economy/PendingPurchases.h"
 #include "game/economy/PurchasableItem.h"
 #include "game/economy/RewardableItem.h"
 #include "game/economy/UserInventory.h"
-#include "game/liveops/battlepass/BattlePassRewards.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -31,8 +36,6 @@
 #include <vector>
 
 namespace game {
-
-class CoinsShopCard;
 
 class EconomyManager : public engine::Behaviour {
 public:
@@ -56,8 +59,8 @@ public:
     // Raised when a balance changed, for the screens that show them.
     engine::Event<> refreshInventory;
     // Shop cards of durable store items; each adds itself while ads show,
-    // and all hide when ads get removed. Emptied at start.
-    std::vector<engine::Handle<CoinsShopCard>> durableCards;
+    // and the shop hides them all when ads get removed. Emptied at start.
+    std::vector<engine::Handle<engine::Behaviour>> durableCards;
 
     int numberOfHintsOnLevel = 0;
     int numberOfSkipsOnLevel = 0;
@@ -137,7 +140,8 @@ public:
     // The active field's list (Constants' battlePassActiveFieldID), or null.
     const std::vector<RewardableItem::Reward>* ReturnBpFreeReward(bool premium) const;
 
-    void AdsRemovedBought();
+    // Ads are removed for good: stored, and the subsystems hear of it.
+    void GrantAdRemoval();
     void NoAdsDelay();
     void CheckInventoryForZeroLogs();
     void LogEarnVirtualCurrencyPurchase(const PurchasableItem& item);
@@ -151,14 +155,23 @@ public:
     // The purchase road. True only when a coin purchase went through.
     bool PurchaseItem(const PurchasableItem& item);
     // A paid or watched item; none (nullptr) is logged. False when nothing
-    // was granted (no item, or a type this road cannot grant).
+    // was granted (no item, a type without a handler, or a handler that
+    // granted nothing).
     bool ItemPurchased(const PurchasableItem* item);
-    // Delivers the remote-configured offer named by "pending_new_sp_offer_id";
-    // false (logged) when there is none or it cannot be found.
-    bool AddNewSpecialOfferToPendingPurchase();
-    // A store product of remote-configured offers (also after a restart):
-    // delivers the offer that sells it; false (logged) when none does.
-    bool DeliverOfferProduct(const std::string& productId);
+    // Grants the item as `kind` through its handler; false (logged) when
+    // the kind has none or nothing was granted.
+    bool GrantAs(PurchasableItem::ItemType kind, const PurchasableItem& item);
+    // A pack's grant: ad removal when it has it, its rewards, and its place
+    // in the success dialog.
+    void GrantPack(const PurchasableItem& item);
+    // Gathers a granted store item for the success dialog.
+    void AddPending(const PurchasableItem& item);
+    // The ads call it for every watched rewarded video.
+    void RewardedVideoWatched(std::string placement);
+    static void PlayPurchaseSound();
+    // Adds the economy's own grant handlers (coins, hints, skips, packs,
+    // durable goods) to GrantHandlers.
+    static void RegisterGrants();
     void ShowPendingPurchaseDialog();
     void ClearPendingPurchaseData();
 
@@ -166,14 +179,9 @@ public:
     static constexpr const char* kBattlePassItemId = "battle_pass";
 
 private:
-    // A purchase from a live-ops message template: grants what the template
-    // showed, routes its dialogs and opens the live-ops reward dialog.
-    void KinoaItemPurchased(const PurchasableItem& item);
-
-    void grantAdRemoval();
-    void grantBattlePass(const PurchasableItem& item);
-    void addPending(const PurchasableItem& item);
-    void onVideoWatched(std::string placement);
+    bool grantCoins(const PurchasableItem& item);
+    bool grantHelp(const PurchasableItem& item);
+    bool grantDurable(const PurchasableItem& item);
     engine::Routine PendingPurchaseDebounceTimer();
     engine::Routine ShowPendingPurchaseDialogWithDelay();
     engine::Routine NoAdsDelayRoutine();
@@ -182,7 +190,6 @@ private:
     void zeroMarkers(const std::string& kind, bool atZero, const char* firstEvent);
 
     std::map<std::string, PurchasableItem> videoItems_; // by placement, waiting for the video
-    bool videoListening_ = false;
     engine::RoutineHandle debounce_;
 };
 

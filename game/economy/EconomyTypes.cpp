@@ -20,6 +20,7 @@
 namespace game {
 
 void registerEconomyTypes() {
+    EconomyManager::RegisterGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<RewardableItem::Reward>("RewardableItem.Reward")

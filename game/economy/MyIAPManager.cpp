@@ -6,13 +6,10 @@
 #include "engine/util/Utf.h"
 #include "engine/util/Rounding.h"
 #include "game/EngineAccess.h"
-#include "game/ads/RemoveBannerForXController.h"
 #include "game/economy/EconomyAnalytics.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManagerRuStore.h"
-#include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
-#include "game/shop/ShopDialogMain.h"
-#include "game/shop/SortChildShopItems.h"
+#include "game/economy/StoreHooks.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 #include "platform/core/MainThread.h"
@@ -31,9 +28,7 @@ using Type = PurchasableItem::ItemType;
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-void shopSpinner(bool show) {
-    if (ShopDialogMain* shop = ShopDialogMain::instance.get()) shop->ShowShopSpinner(show);
-}
+void shopSpinner(bool show) { StoreHooks::busy(show); }
 
 } // namespace
 
@@ -166,13 +161,7 @@ void MyIAPManager::GetPrices() {
     OnPricesReady.raise();
 }
 
-void MyIAPManager::RefreshShopSorters() {
-    for (SortChildShopItems* sorter : gameObject()->world().findObjectsOfType<SortChildShopItems>()) {
-        if (!sorter->gameObject()->activeInHierarchy()) continue;
-        sorter->setEnabled(false);
-        sorter->setEnabled(true);
-    }
-}
+void MyIAPManager::RefreshShopSorters() { StoreHooks::pricesRead(gameObject()->world()); }
 
 void MyIAPManager::AddInAppWithInAppPurchaseKey(const std::string& key) {
     for (const PurchasableItem& item : inApps)
@@ -439,9 +428,7 @@ void MyIAPManager::grant(const PurchasableItem& item, const platform::Purchase& 
     engine::Log::info(kTag, "granted " + p.productId + " (" + engine::enumName(item.itemType) + ")");
     if (fromClick) EconomyAnalytics::PurchaseStatus("completed", p.productId, currentPurchaseSource);
     EconomyAnalytics::SetUserProperty("user_purchasers", std::to_string(purchasers));
-    // The open battle-pass level-done dialog shows the track as it now stands.
-    if (BattlepassLevelDoneDialog* dialog = BattlepassLevelDoneDialog::instance.get(); dialog && dialog->gameObject()->activeInHierarchy())
-        dialog->SetLevelProgress();
+    StoreHooks::granted();
     confirm(p.transactionId);
 }
 
@@ -508,11 +495,7 @@ void MyIAPManager::PurchaseFailed() {
     if (startedNonConsumablePurchase) {
         startedNonConsumablePurchase = false;
         // The failed ad removal is offered as a no-banner period for a video instead, where one is ready.
-        if (RemoveBannerForXController* removeBanner = RemoveBannerForXController::instance.get();
-            removeBanner && removeBanner->ShouldShowOffer()) {
-            removeBanner->ActivateRemoveBannerForXOffer();
-            return;
-        }
+        if (StoreHooks::offerForFailedAdRemoval()) return;
         if (UIManager::instance.get()) UIManager::Show(DialogIDs::UnsuccessfulPurchaseDialog);
         return;
     }

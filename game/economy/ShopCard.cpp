@@ -1,6 +1,6 @@
 #include "game/economy/ShopCard.h"
 
-#include "game/shop/ShopPurchase.h"
+#include "game/economy/ShopPurchase.h"
 
 namespace game {
 

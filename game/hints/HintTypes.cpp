@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/hints/CustomA1TutorialHintHandScript.h"
 #include "game/hints/HighlighterManager.h"
+#include "game/hints/HintGrants.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
 #include "game/hints/InteractablePivotOffset.h"
@@ -21,6 +22,7 @@
 namespace game {
 
 void registerHintTypes() {
+    registerHintGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<HintManager, Behaviour>("HintManager")

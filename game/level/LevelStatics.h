@@ -46,7 +46,6 @@ struct LevelStatics {
     bool onBoardingActive = false;
     bool easyModeOn = false;
     bool loadingActive = false;
-    std::string ftu_version_order = "v20260319.1.0";
     engine::Handle<SoundManager> soundManager;
     engine::Handle<LevelManager> levelManager;
     engine::Event<> levelStarted; // a level has fully loaded
@@ -98,7 +97,6 @@ struct LevelConstants {
     static inline bool& onBoardingActive = levelStatics.onBoardingActive;
     static inline bool& easyModeOn = levelStatics.easyModeOn;
     static inline bool& loadingActive = levelStatics.loadingActive;
-    static inline std::string& ftu_version_order = levelStatics.ftu_version_order;
 };
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/level/AddressablesHolder.h"
+#include "game/level/LevelAnalyticsSource.h"
+#include "game/level/LevelEvents.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
@@ -41,8 +43,19 @@
 namespace game {
 
 void registerLevelTypes() {
+    registerLevelAnalyticsSource();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
+    reg.addRecord<LevelEvents::SingleLevelEvent>("LevelEvents.SingleLevelEvent")
+        .field("reactionId", &LevelEvents::SingleLevelEvent::reactionId)
+        .field("stepName", &LevelEvents::SingleLevelEvent::stepName)
+        .field("logToFirebase", &LevelEvents::SingleLevelEvent::logToFirebase)
+        .field("Foldout", &LevelEvents::SingleLevelEvent::Foldout);
+    reg.addComponent<LevelEvents, Behaviour>("LevelEvents")
+        .field("levelEvents", &LevelEvents::levelEvents)
+        .field("doubleSceneLevels", &LevelEvents::doubleSceneLevels)
+        .method("LogToFirebase", &LevelEvents::LogToFirebase)
+        .fromData();
     reg.addRecord<TaskCondition>("TaskCondition")
         .field("completed", &TaskCondition::completed)
         .field("conditionEvent", &TaskCondition::conditionEvent)

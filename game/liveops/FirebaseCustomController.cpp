@@ -278,7 +278,10 @@ void FirebaseCustomController::readLiveEventSettings(const std::string& document
 void FirebaseCustomController::finishRead() {
     remoteDataFetched = true;
     firebaseRemoteFetchCompleted = true;
+    EventLoggingController* hub = EventLoggingController::instance.get();
+    if (hub) hub->SetKinoaUserProperty(Constants::kinoa_enabled);
     onFetchCompletedEvent.raise();
+    if (hub) hub->LogSessionStartNewEvent();
     onFirstFetchCompletedEvent.raise();
     // The session start the first fetch logs.
     OnAudienceSegmentSessionReady();
@@ -337,6 +340,7 @@ void FirebaseCustomController::ForceFetchRemoteConfigData() {
     fetchThenActivate(
         [](FirebaseCustomController& self, const platform::RemoteConfig& values) {
             Constants::adsAppOpenBreakTime = static_cast<float>(values.getNumber("ads_appopen_breaktime"));
+            if (EventLoggingController* hub = EventLoggingController::instance.get()) hub->SetKinoaUserProperty(Constants::kinoa_enabled);
             self.onFetchCompletedEvent.raise();
         },
         [](FirebaseCustomController&) { engine::Log::warning(kTag, "FIREBASE ForceFetchRemoteConfigData: Fetch failed"); });

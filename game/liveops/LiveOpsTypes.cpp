@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/analytics/AnalyticsSources.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/BotsData.h"
 #include "game/liveops/LiveOpsData.h"
@@ -25,6 +27,12 @@
 namespace game {
 
 void registerLiveOpsTypes() {
+    // The analytics hub waits for the backend, and leaves purchase states to the live-ops store while it runs.
+    AnalyticsSources::setBackendReady([] {
+        const FirebaseCustomController* backend = FirebaseCustomController::instance.get();
+        return !backend || backend->initialized;
+    });
+    AnalyticsSources::setLiveOpsStore([] { return LiveOpsConstants::kinoa_enabled; });
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<LiveOpsTimeScore>("LiveOpsTimeScore")

@@ -6,6 +6,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/liveops/NewSpecialOffersManager.h"
+#include "game/offers/NewSpecialOfferDelivery.h"
 #include "game/offers/OfferUi.h"
 #include "game/offers/OffersStatics.h"
 #include "game/ui/UIManager.h"
@@ -115,7 +116,7 @@ void NewSpecialOfferButton::WatchRewardedVideo(const NewSpecialOfferData& offer)
 
 void NewSpecialOfferButton::CollectResources(const NewSpecialOfferData& offer) {
     settingsStore().setString(kPendingOfferKey, offer.offerID);
-    if (EconomyManager* economy = EconomyManager::instance.get()) economy->AddNewSpecialOfferToPendingPurchase();
+    if (EconomyManager* economy = EconomyManager::instance.get()) NewSpecialOfferDelivery::DeliverPending(*economy);
 }
 
 void NewSpecialOfferButton::CloseDialog() {

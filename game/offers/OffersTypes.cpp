@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/offers/NewSpecialOfferButton.h"
+#include "game/offers/OfferGrants.h"
 #include "game/offers/NewSpecialOfferCheatDialog.h"
 #include "game/offers/NewSpecialOfferDialog.h"
 #include "game/offers/NewSpecialOfferIconButton.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void registerOffersTypes() {
+    registerOfferGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addComponent<NewSpecialOfferTrigger, Behaviour>("NewSpecialOfferTrigger")

@@ -3,7 +3,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsStatics.h"
 #include "game/level/audio/SoundManager.h"
-#include "game/shop/ShopPurchase.h"
+#include "game/economy/ShopPurchase.h"
 #include "game/ui/MoveHintsAndSkipAnimation.h"
 #include "game/ui/UIManager.h"
 

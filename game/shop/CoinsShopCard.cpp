@@ -6,7 +6,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/localization/LanguageManager.h"
 #include "game/offers/packs/SpecialOfferController.h"
-#include "game/shop/ShopPurchase.h"
+#include "game/economy/ShopPurchase.h"
 
 namespace game {
 

@@ -1,7 +1,12 @@
 #include "game/shop/ShopTypes.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/EconomyHooks.h"
+#include "game/economy/EconomyManager.h"
+#include "game/economy/StoreHooks.h"
 #include "game/shop/BundleShopCard.h"
 #include "game/shop/CoinsShopCard.h"
 #include "game/shop/CoinsShopItemsSort.h"
@@ -69,6 +74,22 @@ void shopPage(engine::TypeRegistry& reg, const char* name) {
 } // namespace
 
 void registerShopTypes() {
+    // Durable store cards hide once ads are removed.
+    EconomyHooks::onAdsRemoved("shop", [](EconomyManager& economy) {
+        for (const engine::Handle<engine::Behaviour>& card : economy.durableCards)
+            if (engine::Behaviour* c = card.get()) c->gameObject()->setActive(false);
+    });
+    // The open shop shows a spinner while a store purchase runs; the shown pages sort again once prices are read.
+    StoreHooks::onBusy("shop", [](bool running) {
+        if (ShopDialogMain* shop = ShopDialogMain::instance.get()) shop->ShowShopSpinner(running);
+    });
+    StoreHooks::onPricesRead("shop", [](engine::World& world) {
+        for (SortChildShopItems* sorter : world.findObjectsOfType<SortChildShopItems>()) {
+            if (!sorter->gameObject()->activeInHierarchy()) continue;
+            sorter->setEnabled(false);
+            sorter->setEnabled(true);
+        }
+    });
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<ShopItemSort>("ShopItemSort").field("remoteConfigId", &ShopItemSort::remoteConfigId).field("Order", &ShopItemSort::Order);

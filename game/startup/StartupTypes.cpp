@@ -7,6 +7,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/analytics/AnalyticsSources.h"
+#include "game/startup/ConsentAnswers.h"
 #include "game/startup/AskDownloadDialog.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/DownloadDialog.h"
@@ -188,6 +190,9 @@ void registerPcTypes(engine::TypeRegistry& reg) {
 } // namespace
 
 void registerStartupTypes() {
+    AnalyticsSources::setConsent([] {
+        return AnalyticsConsent{ConsentAnswers::known(), ConsentAnswers::analyticsAllowed(), ConsentAnswers::attributionAllowed()};
+    });
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     registerGameServicesTypes(reg);

@@ -6,8 +6,8 @@
 // restart, and a VIP side then pays once.
 #include "GameProcess.h"
 #include "ShopWire.h"
-#include "WireBoardPlayers.h"
 #include "WireLevelDone.h"
+#include "WireRoomPlay.h"
 
 #include "driver/CorvaneTestClient.h"
 #include "engine/services/SettingsStore.h"
@@ -56,13 +56,11 @@ TEST(WireBattlePass, TwoRoomsFillTheTrackAndAFieldsFreeRewardArrivesOnce) {
 
     // Room A2, played through: its container tiles, then its shelf's sliding blocks.
     const e2e::PlayedRoom roomA2{"A2", {{"Container", "ContainerTiles"}, {"Shelf", "SlidingBlocks"}}};
-    const e2e::CloseUpPlayer players[] = {{"SlidingBlocksBoard", e2e::playBlocks}, {"VentTilesMinigame", e2e::playTiles},
-                                          {"CycleTilesMinigame", e2e::playTiles}};
     ASSERT_NO_THROW(client->WaitForObject(e2e::idOf("Container"), 30000)) << "Room A2 did not start";
     client->Wait(3000);
     client->CallMethod("TestGameAdapter", "TurnOffAllNonGamePlayDialogs"); // the room's story line
     client->Wait(1000);
-    ASSERT_NO_FATAL_FAILURE(e2e::playCloseUps(*client, roomA2, players));
+    ASSERT_NO_FATAL_FAILURE(e2e::playCloseUps(*client, roomA2));
     ASSERT_EQ(e2e::waitForLevelDone(*client, 10000), e2e::kBattlePassContinue) << "no battle-pass dialog after Room A2";
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A1"), "Completed");
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Completed");

@@ -2,8 +2,8 @@
 // driver brings the room up with SpawnLevelByID, taps each lock's trigger,
 // enters the code authored in the room package (wheel taps, keypad keys) and
 // reads back what each finish completed: the lock's mark in the room, and
-// that the room still waits for its switch board (WireRoomPuzzlesA1E2Test
-// plays the room to its finish).
+// that the room still waits for its switch board (its walkthrough, played
+// by RoomWalkthroughTest, takes the room to its finish).
 #include "DriverErrors.h"
 #include "LockPackage.h"
 #include "WireRoom.h"

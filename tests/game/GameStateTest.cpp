@@ -92,8 +92,13 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
 }
 
 // Every mutable static of game/ lives in a statics record, so the reset above
-// reaches it. This reads the sources and names any that does not.
+// reaches it. This reads the sources and names any that does not. The
+// registration tables are the exception: like the type registry they are
+// filled once by registerGameTypes, and a reset must not empty them.
 TEST(GameState, NoMutableStaticLivesOutsideAStaticsRecord) {
+    const std::set<std::string> registrationTables{"game/economy/GrantHandlers.cpp", "game/economy/EconomyHooks.cpp",
+                                                   "game/economy/StoreHooks.cpp",
+                                                   "game/analytics/AnalyticsSources.cpp"};
     namespace fs = std::filesystem;
     const fs::path root = fs::path(DESKBOUND_SOURCE_DIR) / "game";
     // A type: words, `::`, `*` and template arguments, in one or more parts.
@@ -110,7 +115,7 @@ TEST(GameState, NoMutableStaticLivesOutsideAStaticsRecord) {
         const fs::path& p = entry.path();
         if (p.extension() != ".h" && p.extension() != ".cpp") continue;
         const std::string rel = fs::relative(p, root.parent_path()).generic_string();
-        if (p.stem().string().ends_with("Statics") || rel == "game/GameState.cpp") continue;
+        if (p.stem().string().ends_with("Statics") || rel == "game/GameState.cpp" || registrationTables.count(rel)) continue;
         std::ifstream in(p);
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {

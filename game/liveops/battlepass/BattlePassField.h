@@ -9,7 +9,7 @@
 // grants one more free list only when the video pays, so a failed or
 // skipped video keeps the offer.
 
-#include "game/liveops/battlepass/BattlePassRewards.h"
+#include "game/economy/BattlePassRewards.h"
 #include "game/liveops/battlepass/FieldSetReward.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,7 @@
 #include "game/liveops/battlepass/BattlePassTrack.h"
 
 #include "game/liveops/battlepass/BattlePassField.h"
-#include "game/liveops/battlepass/BattlePassRewards.h"
+#include "game/economy/BattlePassRewards.h"
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"

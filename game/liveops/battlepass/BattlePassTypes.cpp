@@ -1,7 +1,8 @@
 #include "game/liveops/battlepass/BattlePassTypes.h"
 
 #include "game/liveops/battlepass/BattlePassField.h"
-#include "game/liveops/battlepass/BattlePassRewards.h"
+#include "game/liveops/battlepass/BattlePassGrants.h"
+#include "game/economy/BattlePassRewards.h"
 #include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
 #include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"
 #include "game/liveops/battlepass/BuyBattlePassDialog.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void registerBattlePassTypes() {
+    registerBattlePassGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     using Group = BattlePassRewards::GroupOfRewards;

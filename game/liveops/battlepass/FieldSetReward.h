@@ -4,7 +4,7 @@
 // free side shows twice each amount), hides itself when the list is empty,
 // and draws its reward images grey while Locked or Claimed.
 
-#include "game/liveops/battlepass/BattlePassRewards.h"
+#include "game/economy/BattlePassRewards.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -22,12 +22,14 @@
 #include "game/liveops/templates/RollingTwoCtaTemplateDialog.h"
 #include "game/liveops/templates/RollingTwoCtaTemplateSinglePart.h"
 #include "game/liveops/templates/ThreeCtaTemplateDialog.h"
+#include "game/liveops/templates/TemplateGrants.h"
 #include "game/liveops/templates/ThreeCtaTemplateSinglePart.h"
 #include "game/liveops/templates/TwoCtaTemplateDialog.h"
 
 namespace game {
 
 void registerTemplatesTypes() {
+    registerTemplateGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<BoxSettingsData>("BoxSettingsData")

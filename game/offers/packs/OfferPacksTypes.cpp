@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/offers/packs/OfferPackGrants.h"
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/offers/packs/SpecialOfferPackDialog.h"
 #include "game/offers/packs/SpecialOfferRewardedVideoDialog.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void registerOfferPacksTypes() {
+    registerOfferPackGrants();
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<OfferPackItem>("OfferPackItem")

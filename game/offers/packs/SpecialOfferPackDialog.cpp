@@ -3,7 +3,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/offers/packs/SpecialOfferController.h"
-#include "game/shop/ShopPurchase.h"
+#include "game/economy/ShopPurchase.h"
 #include "game/ui/UIManager.h"
 #include "game/shop/ShopUi.h"
 

@@ -5,7 +5,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/liveops/LiveOpsStatics.h"
 #include "game/offers/packs/SpecialOfferController.h"
-#include "game/shop/ShopPurchase.h"
+#include "game/economy/ShopPurchase.h"
 #include "game/ui/UIManager.h"
 #include "game/shop/ShopUi.h"
 

@@ -4,7 +4,7 @@
 #include "AnalyticsFixture.h"
 
 #include "game/analytics/EngagementTrackController.h"
-#include "game/analytics/LevelEvents.h"
+#include "game/level/LevelEvents.h"
 #include "game/level/reactions/ReactionController.h"
 
 using namespace analytics_test;

@@ -131,10 +131,11 @@ TEST_F(EventCatalogueTest, ZeroHelpsGoToAttributionOnlyForHintsAndSkips) {
 TEST_F(EventCatalogueTest, PurchaseStatesCarryNoReceiptAndFollowTheLiveOpsSwitch) {
     play(0);
     auto sendAll = [&] {
-        hub->LogPurchaseStatusStarted("coins_500", "order-1");
+        const game::AnalyticsBalance balance{economy->coins, economy->hints, economy->skips};
+        hub->LogPurchaseStatusStarted("coins_500", "order-1", balance);
         hub->LogPurchaseStatusPending("coins_500", "order-1");
         hub->LogPurchaseStatusValidated("coins_500", "consumable", "order-1", 4.99f, "shop", 1);
-        hub->LogPurchaseStatusCompleted("coins_500", "order-1", "shop");
+        hub->LogPurchaseStatusCompleted("coins_500", "order-1", "shop", balance);
     };
     game::Constants::kinoa_enabled = true;
     sendAll();

@@ -132,6 +132,26 @@ TEST_F(EventHubTest, PlayedTimeMilestonesFireOnceAndTheTimeIsKeptAtPause) {
     EXPECT_TRUE(doubles.audience->events.empty()) << "never again";
 }
 
+// The hub logs the balances its caller hands over; it asks no economy.
+TEST_F(EventHubTest, TheBalancesAnEventCarriesAreTheOnesItsCallerHandedOver) {
+    game::Constants::kinoa_enabled = false;
+    const game::AnalyticsBalance balance{7, 5, 1};
+    hub->economyHelpEarnedEvent.raise("Hints", 2, "in_app", "shop", balance);
+    const platform::RecordedEvent* earned = doubles.analytics->last("economy_help_earned");
+    ASSERT_TRUE(earned);
+    EXPECT_EQ(earned->text("help_name"), "Hints");
+    EXPECT_EQ(earned->number("value_economy"), 2);
+    const platform::RecordedEvent* shown = doubles.analytics->last("economy_balance");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->number("coins"), 7);
+    EXPECT_EQ(shown->number("hints"), 5);
+    EXPECT_EQ(shown->number("skips"), 1);
+
+    hub->LogPurchaseStatusCompleted("coins_500", "order-1", "shop", balance);
+    EXPECT_EQ(doubles.analytics->last("purchase_status_completed")->text("inapp_full"), "000**coins_500*c:7*h:5*s:1")
+        << "no level order: index 000 and no name";
+}
+
 TEST_F(EventHubTest, AChangedPropertyIsSetAtOnceInBothServices) {
     hub->changePropertyEvent.raise("segment", "b");
     EXPECT_EQ(doubles.analytics->userProperties["segment"], "b");

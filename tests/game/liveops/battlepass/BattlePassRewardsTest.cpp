@@ -5,7 +5,7 @@
 
 #include "game/Constants.h"
 #include "game/liveops/battlepass/BattlePassKeys.h"
-#include "game/liveops/battlepass/BattlePassRewards.h"
+#include "game/economy/BattlePassRewards.h"
 #include "game/liveops/battlepass/BattlePassTrack.h"
 #include "game/liveops/battlepass/BuyBattlePassDialog.h"
 #include "game/startup/save/AndroidCloudSaveLoad.h"

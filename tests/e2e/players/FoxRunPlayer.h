@@ -1,0 +1,42 @@
+#pragma once
+// The fox runner, jumping its hedgehogs until its coins finish it.
+#include "e2e/players/PlayerSupport.h"
+
+namespace e2e {
+
+// The runner at half speed: the object tree read again and again, and a tap
+// on the tap area whenever a shown hedgehog comes within a jump's reach ahead
+// of the fox, until the ten coins finish it.
+constexpr float kRunnerEdgesApart = 20.4f; // the runner's edge frames, in its own units
+
+inline void playRunner(Client& client, const Json& puzzle, const std::string& mark) {
+    const std::string name = puzzle.at("name");
+    std::string tapArea;
+    for (const Json* o : e2e::partsOf(puzzle, "FoxRunTapArea")) tapArea = e2e::testIdOf(*o);
+    ASSERT_FALSE(tapArea.empty()) << "no tap area";
+    client.SetTimeScale(0.5f);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto lastJump = std::chrono::steady_clock::now() - std::chrono::seconds(5);
+    for (int poll = 0; std::chrono::steady_clock::now() < until; ++poll) {
+        if (poll % 20 == 0 && e2e::shows(client, mark)) break;
+        float fox = 0, left = 0, right = 0;
+        std::vector<float> hedgehogs;
+        for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects) {
+            if (o.name == name + "Fox") fox = o.positionX;
+            else if (o.name == name + "Edge0") left = o.positionX;
+            else if (o.name == name + "Edge1") right = o.positionX;
+            else if (o.active && o.name.rfind(name + "Hedgehog", 0) == 0) hedgehogs.push_back(o.positionX);
+        }
+        const float unit = (right - left) / kRunnerEdgesApart; // the close-up's scale on screen
+        if (unit <= 0) continue;
+        const bool landed = std::chrono::steady_clock::now() - lastJump > std::chrono::milliseconds(1500);
+        for (float x : hedgehogs)
+            if (const float dx = (x - fox) / unit; landed && dx > 1.3f && dx < 2.7f) {
+                EXPECT_NO_THROW(client.Tap(tapArea, 0.05f));
+                lastJump = std::chrono::steady_clock::now();
+            }
+    }
+    client.SetTimeScale(1.0f);
+}
+
+} // namespace e2e

@@ -1,0 +1,1 @@
+"""The room content generator: python3 tools/rooms/build.py [--check]."""
