@@ -36,9 +36,9 @@ struct Exception {
 const std::vector<Exception> kExceptions = {
     {"localization", {"ui"},
      "LanguageManager opens the language dialog (registered with the localization types) and the loading panel"},
-    {"analytics", {"economy", "level", "liveops", "startup"}, "grants and analytics are turned around on their own"},
-    {"economy", {"ads", "hints", "level", "liveops", "offers", "shop", "startup", "ui"},
-     "grants and analytics are turned around on their own"},
+    {"economy", {"level", "startup", "ui"},
+     "the purchase and reward dialogs open through UIManager; EconomyManager plays the coin sound and tells game "
+     "services and notifications"},
     {"level", {"hints", "liveops", "room", "startup", "story", "ui"},
      "the level order's finish and choose-level flow (LevelOrder, SingleLevel), the level rules, multiple scenes "
      "and mini-games driving the room's interactables (MinigameObject is an InteractableObject), and reaction "
