@@ -1,5 +1,6 @@
 #pragma once
-// Process-wide values of the game's access to the engine (EngineAccess).
+// Process-wide values of the game's access to the engine (EngineAccess) and
+// of the cheat switch (CheatAccess).
 // Main thread only; resetGameState puts each back to the value written here.
 
 #include "game/GameState.h"
@@ -15,6 +16,7 @@ namespace game {
 struct CoreStatics {
     std::shared_ptr<engine::SettingsStore> fallbackStore; // in memory, made when first needed
     bool fallbackWarned = false;
+    bool cheatsAllowed = false; // the game was started with --cheats
 
     bool operator==(const CoreStatics&) const = default;
 };

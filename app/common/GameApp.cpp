@@ -17,7 +17,7 @@
 #include "game/startup/GDPRController.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/capture/CorvaneInputCapture.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
@@ -149,7 +149,7 @@ bool GameApp::start() {
     for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name);
     startScene_ = config->startScene;
     setUpPacks(config->packManifest);
-    game::testing::CheatAccess::allowByOption(options_.cheats);
+    game::CheatAccess::allowByOption(options_.cheats);
     const bool loading = !config->loadingScene.empty() && engine_->scenes().locate(config->loadingScene);
     const std::string first = loading ? config->loadingScene : startScene_;
     if (!engine_->scenes().loadScene(first)) {

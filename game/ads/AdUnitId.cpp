@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/ads/AdJson.h"
-#include "game/level/Constants.h"
+#include "game/ads/AdsStatics.h"
 #include "game/ads/AdAnalytics.h"
 #include "game/ads/AdPlacementSettings.h"
 #include "game/ads/AdsManager.h"
@@ -34,7 +34,7 @@ void AdUnitId::InitializeAd() {
         engine::Log::info(kTag, "ad unit inactive: " + uniqueId);
         return;
     }
-    if (Constants::isTestAds) adUnitIdAndroid = testAds;
+    if (AdsConstants::isTestAds) adUnitIdAndroid = testAds;
     isReady = false;
     engine::World* world = engine::World::current();
     if (!world) {
@@ -60,7 +60,7 @@ void AdUnitId::InitializeAd() {
 }
 
 bool AdUnitId::HasAdReady() const {
-    if (Constants::isDefaultLocation) return isEnabled && isReady && customAdInstance.get();
+    if (AdsConstants::isDefaultLocation) return isEnabled && isReady && customAdInstance.get();
     return isEnabled;
 }
 
@@ -83,7 +83,7 @@ void AdUnitId::HideAd() {
 }
 
 bool AdUnitId::CanInitialize() const {
-    return adProvider == (Constants::isDefaultLocation ? AdProvider::AdMob : AdProvider::Russian);
+    return adProvider == (AdsConstants::isDefaultLocation ? AdProvider::AdMob : AdProvider::Russian);
 }
 
 AdLocation AdUnitId::CurrentLocation() const {

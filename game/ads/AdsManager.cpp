@@ -14,7 +14,7 @@
 #include "game/ads/AdsPreloadingController.h"
 #include "game/ads/RemoveBannerForXController.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/startup/ConsentAnswers.h"

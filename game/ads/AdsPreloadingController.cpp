@@ -9,7 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpenController.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/ads/AdsStatics.h"
 #include "game/level/LevelOrder.h"
 #include "game/startup/MiscellaneousHelper.h"
 #include "game/ui/LoadingPanel.h"
@@ -93,7 +93,7 @@ void AdsPreloadingController::LevelDone() {
 }
 
 void AdsPreloadingController::StartPools() {
-    if (!_sdkReady || !_configsLoaded || !Constants::isDefaultLocation) return;
+    if (!_sdkReady || !_configsLoaded || !AdsConstants::isDefaultLocation) return;
     for (Format format : {Format::Rewarded, Format::Interstitial, Format::AppOpen})
         if (!_preloadStarted.count(format)) StartFormat(format);
 }
@@ -125,7 +125,7 @@ void AdsPreloadingController::StartFormat(Format format) {
         const bool offerVideo = format == Format::Rewarded && location == AdLocation::Video_NewSpecialOffer;
         platform::PreloadCallbacks callbacks;
         callbacks.loaded = [self, offerVideo] {
-            if (offerVideo) Constants::newSPOfferVideoLoadedEvent.raise();
+            if (offerVideo) AdsConstants::newSPOfferVideoLoadedEvent.raise();
             if (AdsPreloadingController* c = self.get()) c->AvailabilityChanged();
         };
         callbacks.failed = [self, pool = id] {
@@ -187,7 +187,7 @@ void AdsPreloadingController::TryToLoadAndShowAd(AdLocation location, std::optio
 }
 
 engine::Routine AdsPreloadingController::WaitForRewarded(AdLocation location, std::optional<PurchasableItem> item) {
-    const float timeout = Constants::adsLoadingWaitTime;
+    const float timeout = AdsConstants::adsLoadingWaitTime;
     for (float elapsed = 0; elapsed < timeout;) {
         co_await engine::WaitSeconds{0.25f};
         elapsed += 0.25f;
@@ -219,7 +219,7 @@ void AdsPreloadingController::NotifyLoadFailed(AdLocation location) {
         if (MiscellaneousHelper* helper = MiscellaneousHelper::_instance.get()) helper->ShowToastMessage(kNoOffers);
         else engine::Log::info(kTag, kNoOffers);
     }
-    if (location == AdLocation::Video_NewSpecialOffer) Constants::newSPOfferVideoLoadedEvent.raise();
+    if (location == AdLocation::Video_NewSpecialOffer) AdsConstants::newSPOfferVideoLoadedEvent.raise();
 }
 
 bool AdsPreloadingController::ShowPooled(Format format, AdLocation location, const std::string& id) {
@@ -267,7 +267,7 @@ void AdsPreloadingController::ShowRewarded(AdLocation location, const std::optio
 }
 
 void AdsPreloadingController::ShowInterstitial(AdLocation location, const std::string& id, AdPreloadPlacement& record) {
-    if (adsRemovedFor(location) || Constants::isInterstitialTemporarilyDisabled) {
+    if (adsRemovedFor(location) || AdsConstants::isInterstitialTemporarilyDisabled) {
         engine::Log::info(kTag, "interstitial blocked at " + id);
         return;
     }
@@ -316,7 +316,7 @@ void AdsPreloadingController::onApplicationPause(bool paused) {
     if (_appPauseStartTime < 0) return;
     const float away = now - _appPauseStartTime;
     _appPauseStartTime = -1;
-    if (Constants::adsAppOpenBreakTime > away) {
+    if (AdsConstants::adsAppOpenBreakTime > away) {
         engine::Log::info(kTag, "back after " + std::to_string(away) + " s: no app-open ad");
         return;
     }
@@ -325,7 +325,7 @@ void AdsPreloadingController::onApplicationPause(bool paused) {
         AppOpenController::skipNextAppOpenOnResume = false;
         return;
     }
-    if (Constants::isDefaultLocation && CanShowAd(AdLocation::Resume) && IsAdLoaded(AdLocation::Resume))
+    if (AdsConstants::isDefaultLocation && CanShowAd(AdLocation::Resume) && IsAdLoaded(AdLocation::Resume))
         ShowAd(AdLocation::Resume, std::nullopt);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/ads/AdUnitId.h"
-#include "game/level/Constants.h"
+#include "game/ads/AdsStatics.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void CustomAdMobRewardedInstance::update() {
     if (onAdClosedBool) {
         onAdClosedBool = false;
         AdClosed();
-        if (Constants::cacheVideoAds) startRoutine(ReloadAfter(3.0f), "Reload");
+        if (AdsConstants::cacheVideoAds) startRoutine(ReloadAfter(3.0f), "Reload");
         startRoutine(CheckIfEarnedReward(1.0f), "RewardCheck");
     }
     HandlePaidFlag(onPaidBool, tempAdValueEventArgs, AdRevenueReport::GameAdType::RewardedVideo, "rewarded_video", true,

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "game/EngineAccess.h"
 #include "game/hints/HintManager.h"
 #include "game/hints/InteractablePivotOffset.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"

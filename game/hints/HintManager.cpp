@@ -6,7 +6,7 @@
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintSearch.h"
 #include "game/hints/QuenbyHelpController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/minigame/MinigameController.h"

@@ -1,31 +1,14 @@
 #include "game/level/LevelManager.h"
-#include "game/level/progress/CurrentLevelProgress.h"
-#include "game/level/progress/LevelProgressController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "game/EngineAccess.h"
-#include "game/ads/AdsManager.h"
-#include "game/economy/EconomyManager.h"
-#include "game/hints/HintHandController.h"
-#include "game/hints/HintManager.h"
-#include "game/level/Constants.h"
+#include "game/level/LevelLoadSteps.h"
 #include "game/level/LevelOrder.h"
-#include "game/story/StorySystemController.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
-#include "game/level/rules/SingleLevelController.h"
-#include "game/room/camera/CameraMoveController.h"
-#include "game/room/zoom/ZoomZoneController.h"
-#include "game/room/InteractionController.h"
-#include "game/room/assetbar/AssetBar.h"
-#include "game/liveops/FirebaseCustomController.h"
-#include "game/liveops/LiveOpsController.h"
-#include "game/startup/AssetManagementPlayDeliveryController.h"
-#include "game/ui/GameplayScreen.h"
-#include "game/ui/LoadingPanel.h"
-#include "game/ui/UIManager.h"
+#include "game/liveops/LiveOpsStatics.h"
 
 #include <set>
 
@@ -37,7 +20,7 @@ constexpr const char* kTag = "LevelManager";
 constexpr const char* kTimerMethod = "TimerTickForTimeOnLevel";
 
 void crashReportLine(const std::string& line) {
-    if (FirebaseCustomController::crashlyticsLogEnabled) engine::Log::info("CrashReport", line);
+    if (liveOpsStatics.crashlyticsLogEnabled) engine::Log::info("CrashReport", line);
 }
 
 } // namespace
@@ -71,8 +54,7 @@ void LevelManager::LoadLevel(TypeOfLoading type) {
     fullyLoaded_ = false;
     currentTypeOfLoading = type;
     isCurrentlyLoadingLevel = true;
-    if (InteractionController* interaction = InteractionController::instance.get()) interaction->Setup();
-    SetHudButtons(false, false);
+    LevelLoadSteps::LoadStarting();
     if (SoundManager* sounds = SoundManager::instance.get()) {
         sounds->LoadSoundsForLevel(singleLevel->levelName);
         sounds->LoadMusicForWorld(singleLevel->levelWorld);
@@ -97,8 +79,7 @@ engine::Routine LevelManager::ContentRoutine(uint64_t generation) {
         co_return;
     }
     if (holdersLoaded != static_cast<int>(holders.size())) co_return;
-    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
-        packs->CheckLevelDownloadState();
+    LevelLoadSteps::ContentIn();
     co_await engine::WaitSeconds{0.1f};
     if (Stale(generation)) co_return;
     LoadingFinished();
@@ -147,53 +128,22 @@ engine::Routine LevelManager::HolderRoutine(std::vector<std::string> labels,
 engine::Routine LevelManager::FailedToLoad(uint64_t generation) {
     engine::Log::error(kTag, "level " + (singleLevel ? singleLevel->levelName : std::string("?")) + " failed to load");
     didShowNoInternet = true;
-    UIManager::Close(DialogIDs::AdditionalContentConnectToInternetDialog);
-    UIManager::Close(DialogIDs::AdditionalContentMobileDataDialog);
-    UIManager::Close(DialogIDs::AdditionalContentWifiDialog);
-    UIManager::Close(DialogIDs::AdditionalContentClearSpaceDialog);
-    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
-        packs->NoInternetOnLevelLoadShown();
-    UIManager::Close(DialogIDs::GamePlayMenu);
-    UIManager::Show(DialogIDs::MainMenu);
-    UIManager::Show(DialogIDs::LevelFailedToLoadNewDialog);
-    Constants::forceLoadLevel = true;
+    LevelLoadSteps::LoadFailed();
+    LevelConstants::forceLoadLevel = true;
     isCurrentlyLoadingLevel = false; // the load is over, although it failed
     co_await engine::WaitSeconds{2.0f};
     if (Stale(generation)) co_return;
-    if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->HideLoading();
+    LevelLoadSteps::LoadFailureShown();
 }
 
-// The level systems in their set-up order; one missing from the scene is
-// passed over.
+// The level systems are set up in their fixed order by the steps above the level.
 void LevelManager::LoadingFinished() {
     if (!singleLevel) return;
-    if (AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get())
-        packs->StopCheckingOnRepeat();
-    if (didShowNoInternet) {
-        didShowNoInternet = false;
-        UIManager::Close(DialogIDs::NoInternetLevelDialog);
-    }
-    if (ReactionController* reactions = ReactionController::instance.get()) reactions->FindInInteractables();
-    if (ZoomZoneController* zones = ZoomZoneController::instance.get()) zones->Setup();
-    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->Setup();
-    levelInfoText = singleLevel->levelName;
-    if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->level = singleLevel;
-    SingleLevelController::staticLevel = singleLevel;
-    singleLevel->FixAquariumTasks();
-    singleLevel->RestoreAuthoredTaskValues();
-    if (HintManager* hints = HintManager::instance.get()) hints->Setup();
-    if (HintHandController* hand = HintHandController::instance.get()) hand->Setup();
-    if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->Setup();
-    if (InteractionController* interaction = InteractionController::instance.get())
-        interaction->SetupInteractableCollections();
-    if (StorySystemController* story = StorySystemController::instance.get(); story && Constants::storyEnabled)
-        story->LevelLoaded(singleLevel->room);
-    if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->Setup(singleLevel);
-    if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(0, true);
+    LevelLoadSteps::SetUpLevel(*this);
     singleLevel->SetAllNotCompleted();
     contentLoaded = true;
     if (soundsLoaded && uiSoundsLoaded) LevelActuallyFullyLoaded();
-    if (LiveOpsController* liveOps = LiveOpsController::instance.get()) liveOps->StartLiveOpsOnLevelStart();
+    LevelLoadSteps::LevelSetUp();
 }
 
 void LevelManager::SoundsForLevelLoaded() {
@@ -211,31 +161,20 @@ void LevelManager::LevelActuallyFullyLoaded() {
     fullyLoaded_ = true;
     if (ReactionController* reactions = ReactionController::instance.get())
         reactions->InvokeReaction("Level Loaded", CompletionType::Normal);
-    if (AssetBar* bar = AssetBar::instance.get()) bar->Setup();
-    if (EconomyManager* economy = EconomyManager::instance.get()) economy->Setup();
+    LevelLoadSteps::ContentReady();
     singleLevel->SetLevelStartTime();
     cancelInvoke(kTimerMethod);
     invokeRepeating(kTimerMethod, 1.0f, 1.0f);
     levelStarted.raise();
     isCurrentlyLoadingLevel = false;
-    SetHudButtons(true, true);
-    if (LoadingPanel* panel = LoadingPanel::instance.get()) panel->HideLoading();
+    LevelLoadSteps::Started();
     if (LevelOrder* order = LevelOrder::instance.get()) order->LevelLoaded();
     crashReportLine("loadingFinished_" + singleLevel->levelName);
     engine::Log::info(kTag, "level loaded: " + singleLevel->levelName);
 }
 
-void LevelManager::SetHudButtons(bool accept, bool withExitZoomZone) {
-    GameplayScreen* hud = GameplayScreen::instance.get();
-    if (!hud) return;
-    if (withExitZoomZone) hud->exitZoomZoneButtonInteractable = accept;
-    hud->helpButtonInteractable = accept;
-    hud->settingsButtonInteractable = accept;
-    hud->coinBalanceButtonInteractable = accept;
-}
-
 void LevelManager::DestroyCurrent() {
-    if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(false, false);
+    LevelLoadSteps::Unloading();
     engine::Catalogue* content = catalogue();
     for (const engine::Handle<AddressablesHolder>& holder : holders) {
         if (!holder) continue;
@@ -254,10 +193,6 @@ void LevelManager::TimerTickForTimeOnLevel() {
 
 void LevelManager::ResetLevelTasks() {
     if (singleLevel) singleLevel->SetAllNotCompleted();
-}
-
-void LevelManager::LoadAds() {
-    if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
 }
 
 } // namespace game

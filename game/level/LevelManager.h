@@ -10,6 +10,8 @@
 // fires (once per load) and the loading panel hides. A look-up or an object
 // that fails takes the failure path: the main menu with the level-failed
 // dialog, and Constants::forceLoadLevel asks for a fresh load at its next play.
+// What a load asks of the subsystems above the level goes through
+// LevelLoadSteps.
 //
 // A new LoadLevel supersedes a load still running; what the old one still
 // creates is released. Main thread only.
@@ -74,7 +76,6 @@ public:
     void TimerTickForTimeOnLevel(); // repeating call by name, once a second
     TypeOfLoading GetCurrentTypeOfLoading() const { return currentTypeOfLoading; }
     void ResetLevelTasks();
-    void LoadAds();
 
     // The two content labels of a holder for the level being loaded.
     std::vector<std::string> HolderLabels(const AddressablesHolder& holder) const;
@@ -86,7 +87,6 @@ private:
     engine::Routine FailedToLoad(uint64_t generation);
     void LoadingFinished();
     void LevelActuallyFullyLoaded();
-    void SetHudButtons(bool accept, bool withExitZoomZone);
     bool Stale(uint64_t generation) const { return generation != loadGeneration_; }
 
     uint64_t loadGeneration_ = 0;

@@ -11,7 +11,7 @@
 
 #include "engine/util/EnumNames.h"
 #include "engine/util/Random.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/tasks/TaskCollection.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/util/Utf.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "platform/Services.h"
 
 #include <nlohmann/json.hpp>

@@ -6,7 +6,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/TaiChiController.h"
 #include "game/analytics/UserEarningsController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
 #include "game/liveops/LiveOpsController.h"
@@ -15,7 +15,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
 #include "game/offers/packs/SpecialOfferController.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/startup/IconWorkLifecycle.h"
 #include "platform/Services.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
@@ -223,7 +223,7 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         Constants::isDefaultLocation = values.getBool("isDefaultLocation");
         Constants::kinoa_enabled = values.getBool("kinoa_enabled");
         const bool cheats = values.getBool("cheat_active");
-        if (testing::CheatAccess::enabled()) Constants::isTestAds = cheats;
+        if (CheatAccess::enabled()) Constants::isTestAds = cheats;
         else if (cheats) engine::Log::warning(kTag, "remote \"cheat_active\" is ignored outside test builds");
         readStoreItems(values);
         if (AdsManager* ads = AdsManager::instance.get()) ads->ReadRemoteConfig(values);

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/util/Utf.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/liveops/LiveEventTables.h"
 #include "game/liveops/LiveOpsController.h"

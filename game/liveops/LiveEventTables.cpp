@@ -7,7 +7,7 @@
 #include "engine/util/Utf.h"
 #include "game/EngineAccess.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/liveops/LiveEventSchedule.h"

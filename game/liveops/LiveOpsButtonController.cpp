@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/startup/MiscellaneousHelper.h"

@@ -5,7 +5,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/UserEarningsController.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveEventSchedule.h"

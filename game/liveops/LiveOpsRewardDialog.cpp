@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/economy/EconomyStatics.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/level/LevelOrder.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/liveops/RewardParts.h"
@@ -34,7 +34,7 @@ void LiveOpsRewardDialog::SetUpRewards(const RewardableItem& bundle) {
 void LiveOpsRewardDialog::CloseButton() { UIManager::Close(DialogIDs::LiveOpsRewardDialog); }
 
 void LiveOpsRewardDialog::onDisable() {
-    if (LiveOpsController* controller = LiveOpsController::instance.get(); controller && Constants::showLiveOpsFinishedDialog)
+    if (LiveOpsController* controller = LiveOpsController::instance.get(); controller && LiveOpsConstants::showLiveOpsFinishedDialog)
         controller->CollectRewards(false);
     if (liveOpsStatics.leaderboardOpenedFromLevelDone) {
         liveOpsStatics.leaderboardOpenedFromLevelDone = false;

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/liveops/NewSpecialOffersManager.h"
 #include "game/liveops/SpecialOfferController.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/ui/LoadingPanel.h"
 
 namespace game {
@@ -15,7 +15,7 @@ constexpr const char* kTag = "NewSpecialOfferCheatDialog";
 using Pack = SpecialOfferController::SpecialOfferType;
 
 void startPack(Pack pack) {
-    if (!testing::CheatAccess::enabled()) return;
+    if (!CheatAccess::enabled()) return;
     SpecialOfferController* packs = SpecialOfferController::instance.get();
     if (!packs) {
         engine::Log::warning(kTag, "SpecialOfferController.instance is null!");
@@ -26,15 +26,15 @@ void startPack(Pack pack) {
 
 } // namespace
 
-void NewSpecialOfferCheatDialog::awake() { testing::CheatAccess::hideUnlessEnabled(*gameObject(), kTag); }
+void NewSpecialOfferCheatDialog::awake() { CheatAccess::hideUnlessEnabled(*gameObject(), kTag); }
 
 void NewSpecialOfferCheatDialog::onEnable() {
     isButtonCooldown = false; // a hidden dialog's cooldown stopped with it
-    if (!testing::CheatAccess::enabled()) gameObject()->setActive(false);
+    if (!CheatAccess::enabled()) gameObject()->setActive(false);
 }
 
 bool NewSpecialOfferCheatDialog::allowed() const {
-    if (!testing::CheatAccess::enabled()) {
+    if (!CheatAccess::enabled()) {
         engine::Log::warning(kTag, "tester operations are off in this start");
         return false;
     }

@@ -13,7 +13,7 @@
 #include "game/room/InteractionController.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "game/room/assetbar/AssetBar.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/zoom/ZoomZoneClickObject.h"
 #include "game/room/zoom/ZoomZoneController.h"

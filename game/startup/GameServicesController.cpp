@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/startup/gameservices/CustomGoogleGameCenterController.h"
 #include "platform/Services.h"

@@ -16,7 +16,7 @@
 #include "game/startup/DownloadProgress.h"
 #include "game/startup/GameDetails.h"
 #include "game/startup/PackDownloadOperation.h"
-#include "game/testing/cheats/CheatSettingsDialog.h"
+#include "game/startup/DownloadWallTestSwitches.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 
@@ -97,8 +97,8 @@ std::vector<std::string> LevelFailedToLoadNewDialog::packsToCheck() const {
     return downloadAllMode ? packs->externalGroupLabels : packs->GetListOfPacksToDownload();
 }
 
-bool LevelFailedToLoadNewDialog::testSwitch(bool testing::CheatSettingsDialog::*flag) const {
-    const testing::CheatSettingsDialog* cheats = cheatSettingsDialog.get();
+bool LevelFailedToLoadNewDialog::testSwitch(bool DownloadWallTestSwitches::*flag) const {
+    const DownloadWallTestSwitches* cheats = cheatSettingsDialog.get();
     return cheats && cheats->*flag;
 }
 
@@ -135,7 +135,7 @@ void LevelFailedToLoadNewDialog::SetUpCurrentState() {
                                 ", currentAssetPackError: " + std::to_string(currentAssetPackError));
     LevelManager* manager = LevelManager::instance.get();
     const bool forced = manager && (manager->testLevelFailedToLoad || manager->testLevelHitTheWall);
-    const bool testDownload = testSwitch(&testing::CheatSettingsDialog::testDownload);
+    const bool testDownload = testSwitch(&DownloadWallTestSwitches::testDownload);
     const bool quiet = (currentAssetPackError == kNoError && !downloadFailed && !forced) || testDownload;
     downloadFailed = false;
     AssetManagementPlayDeliveryController* packs = packController();
@@ -162,18 +162,18 @@ void LevelFailedToLoadNewDialog::SetUpCurrentState() {
     const int freeMB = packs ? packs->GetAvailableSpace() : 0;
     const int e = currentAssetPackError;
     if (Constants::needToUpdate) show(gameUpdateInfoObj);
-    else if (totalSizeMB > static_cast<float>(freeMB) || testSwitch(&testing::CheatSettingsDialog::testNotEnoughSpace) ||
+    else if (totalSizeMB > static_cast<float>(freeMB) || testSwitch(&DownloadWallTestSwitches::testNotEnoughSpace) ||
              e == kInsufficientStorage)
         show(notEnoughSpaceObj);
     else if (!connected() || e == kNetworkError) show(noInternetConnectionObj);
-    else if (Constants::gameUpdateAvailable || testSwitch(&testing::CheatSettingsDialog::testUpdateAvailable))
+    else if (Constants::gameUpdateAvailable || testSwitch(&DownloadWallTestSwitches::testUpdateAvailable))
         show(gameUpdateInfoObj);
-    else if (e == kPlayStoreNotFound || testSwitch(&testing::CheatSettingsDialog::testPlayStoreNotFound))
+    else if (e == kPlayStoreNotFound || testSwitch(&DownloadWallTestSwitches::testPlayStoreNotFound))
         show(playStoreNotFoundObj);
-    else if (e == kAccessDenied || testSwitch(&testing::CheatSettingsDialog::testAccessDenied)) show(accessDeniedInfoObj);
-    else if (e == kApiNotAvailable || testSwitch(&testing::CheatSettingsDialog::testApiNotAvailable)) show(apiNotAvailableObj);
-    else if (e == kPackUnavailable || testSwitch(&testing::CheatSettingsDialog::testPackUnavailable)) show(packUnavailableObj);
-    else if (e == kAppUnavailable || testSwitch(&testing::CheatSettingsDialog::testGameNotAvailable)) show(gameNotAvailableObj);
+    else if (e == kAccessDenied || testSwitch(&DownloadWallTestSwitches::testAccessDenied)) show(accessDeniedInfoObj);
+    else if (e == kApiNotAvailable || testSwitch(&DownloadWallTestSwitches::testApiNotAvailable)) show(apiNotAvailableObj);
+    else if (e == kPackUnavailable || testSwitch(&DownloadWallTestSwitches::testPackUnavailable)) show(packUnavailableObj);
+    else if (e == kAppUnavailable || testSwitch(&DownloadWallTestSwitches::testGameNotAvailable)) show(gameNotAvailableObj);
     else show(otherProblemObj);
 }
 

@@ -30,9 +30,7 @@ class UiText;
 
 namespace game {
 
-namespace testing {
-class CheatSettingsDialog;
-}
+class DownloadWallTestSwitches;
 
 class LevelFailedToLoadNewDialog : public engine::Behaviour {
 public:
@@ -45,7 +43,7 @@ public:
     engine::Handle<engine::GameObject> downloadInfoObj, downloadProgressObj, downloadAutoProgressObj, gameUpdateInfoObj,
         notEnoughSpaceObj, noInternetConnectionObj, playStoreNotFoundObj, accessDeniedInfoObj, apiNotAvailableObj,
         packUnavailableObj, gameNotAvailableObj, otherProblemObj;
-    engine::Handle<testing::CheatSettingsDialog> cheatSettingsDialog;
+    engine::Handle<DownloadWallTestSwitches> cheatSettingsDialog;
     engine::Handle<engine::UiText> dialogTxt; // the offer's text, "#" for the size
     std::string dialogTemplate;               // dialogTxt's text as authored
     engine::Handle<engine::UiImage> progressBar;
@@ -85,7 +83,7 @@ private:
     std::vector<engine::Handle<engine::GameObject>*> panels();
     void show(engine::Handle<engine::GameObject>& panel);
     std::vector<std::string> packsToCheck() const;
-    bool testSwitch(bool testing::CheatSettingsDialog::*flag) const;
+    bool testSwitch(bool DownloadWallTestSwitches::*flag) const;
     engine::Routine DownloadCor(std::vector<std::string> packs);
     engine::Routine StallRestartCor(std::vector<std::string> packs);
     engine::Routine ClearDownloadNextFrame();

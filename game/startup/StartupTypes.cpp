@@ -9,13 +9,13 @@
 #include "engine/ui/UiText.h"
 #include "game/analytics/AnalyticsSources.h"
 #include "game/startup/ConsentAnswers.h"
-#include "game/testing/cheats/CheatSettingsDialog.h"
 #include "game/startup/AskDownloadDialog.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/startup/DownloadDialog.h"
 #include "game/startup/DownloadFontDialog.h"
 #include "game/startup/DownloadOnMobileDataDialog.h"
 #include "game/startup/DownloadOnWifiDialog.h"
+#include "game/startup/DownloadWallTestSwitches.h"
 #include "game/startup/GDPRController.h"
 #include "game/startup/GameServicesController.h"
 #include "game/startup/LevelFailedToLoadNewDialog.h"
@@ -24,7 +24,7 @@
 #include "game/startup/PartedDownloadDialog.h"
 #include "game/startup/SpecialFontController.h"
 #include "game/startup/AddressableHandleCollector.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/localization/LocalizeMe.h"
 #include "game/startup/AssetManagementController.h"
 #include "game/startup/AttributionController.h"
@@ -244,6 +244,7 @@ void registerStartupTypes() {
         .method("DownloadButtonClicked", &DownloadFontDialog::DownloadButtonClicked)
         .method("TryAgainButtonClicked", &DownloadFontDialog::TryAgainButtonClicked)
         .method("LaterButtonClicked", &DownloadFontDialog::LaterButtonClicked);
+    reg.addComponent<DownloadWallTestSwitches, Behaviour>("DownloadWallTestSwitches");
     reg.addComponent<LevelFailedToLoadNewDialog, Behaviour>("LevelFailedToLoadNewDialog")
         .field("downloadInfoObj", &LevelFailedToLoadNewDialog::downloadInfoObj)
         .field("downloadProgressObj", &LevelFailedToLoadNewDialog::downloadProgressObj)

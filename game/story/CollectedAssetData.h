@@ -3,7 +3,7 @@
 // evidence was picked up, which object it is, its board tab and the level
 // order family it was picked up in. All four are stored as integers.
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/story/StoryAssetType.h"
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundItem.h"
 #include "game/story/StoryAssetType.h"
 #include "game/story/StoryCollectedAssetsSCData.h"

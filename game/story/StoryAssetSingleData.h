@@ -4,7 +4,7 @@
 // up; on the evidence board (`dialog` set) it is one board item. Its type,
 // tab, family and room are data; evidenceID is set at pick-up.
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/story/StoryAssetType.h"
 

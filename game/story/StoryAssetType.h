@@ -5,7 +5,7 @@
 // name table of the board's tabs (Constants::AssetGroup).
 
 #include "engine/util/EnumNames.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 
 #include <array>
 #include <string_view>

@@ -14,7 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundItem.h"
 #include "game/story/StorySystemController.h"
 

@@ -4,7 +4,7 @@
 // tutorial lines). Lines carry text ids of the language files. Read from a
 // JSON document at start; read only afterwards.
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundItem.h"
 
 #include <array>

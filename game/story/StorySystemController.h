@@ -14,7 +14,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/story/CollectedAssetData.h"
 #include "game/story/StoryCollectedAssetsSCData.h"
 #include "game/story/StorySCData.h"

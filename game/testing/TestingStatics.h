@@ -48,7 +48,6 @@ struct TestingStatics {
     std::string retryObjectId;
     engine::RoutineHandle activeRetryRoutine;
     FrameCapture frameCapture;
-    bool cheatsAllowed = false; // the game was started with --cheats
 
     bool operator==(const TestingStatics&) const = default;
 };

@@ -28,7 +28,7 @@ void registerTestingTypes() {
     reg.addComponent<CorvaneInputCapture, Behaviour>("CorvaneInputCapture")
         .field("isCapturing", &CorvaneInputCapture::isCapturing);
     reg.addComponent<CheatButton, Behaviour>("CheatButton").field("unlockLevels", &CheatButton::unlockLevels);
-    reg.addComponent<CheatSettingsDialog, Behaviour>("CheatSettingsDialog");
+    reg.addComponent<CheatSettingsDialog, DownloadWallTestSwitches>("CheatSettingsDialog");
 }
 
 } // namespace game

@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/room/input/InputManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsController.h"
-#include "game/level/Constants.h"
+#include "game/ui/UiStatics.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundManager.h"
@@ -116,8 +116,8 @@ void DialogInstance::playSound(bool open, DialogIDs id) {
     if (id == DialogIDs::SettingsDialog) return sounds->PlaySound(SoundItem::Exit_Gameplay_Settings);
     if (id == DialogIDs::HelpDialog) {
         // A close right after a hint or a skip is silent once.
-        if (Constants::playHelpDialogCloseSound) sounds->PlaySound(SoundItem::Exit_Gameplay_Help);
-        else Constants::playHelpDialogCloseSound = true;
+        if (UiConstants::playHelpDialogCloseSound) sounds->PlaySound(SoundItem::Exit_Gameplay_Help);
+        else UiConstants::playHelpDialogCloseSound = true;
         return;
     }
     sounds->PlaySound(SoundItem::DialogClose);

@@ -2,7 +2,7 @@
 
 #include "engine/services/SettingsStore.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

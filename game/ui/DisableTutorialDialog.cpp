@@ -3,7 +3,7 @@
 #include "engine/services/SettingsStore.h"
 #include "game/EngineAccess.h"
 #include "game/hints/HintHandController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/ui/LevelDoneDialog.h"
 
 namespace game {

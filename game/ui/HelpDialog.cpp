@@ -4,7 +4,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/hints/HintManager.h"
 #include "game/hints/QuenbyHelpController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/story/StorySystemController.h"

@@ -10,7 +10,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"

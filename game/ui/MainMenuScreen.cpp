@@ -10,7 +10,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/hints/HintHandController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/liveops/SpecialOfferController.h"

@@ -1,7 +1,7 @@
 #include "game/ui/ResetProgressDialog.h"
 
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/story/StorySystemController.h"
 #include "game/ui/UIManager.h"

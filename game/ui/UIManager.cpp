@@ -12,7 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/LoadingPanel.h"

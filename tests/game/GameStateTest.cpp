@@ -4,7 +4,7 @@
 #include "game/EngineAccess.h"
 #include "game/GameState.h"
 #include "game/analytics/UserEarningsController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionLog.h"

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "game/GameState.h"
 #include "game/GameTypes.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"

@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/level/LevelStatics.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/MixerController.h"
 #include "game/level/audio/SoundFades.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
 #include <utility>
@@ -132,7 +132,7 @@ void SoundManager::ReadSettings() {
     if (!store.hasKey(kMusicKey)) musicOn = false;
     if (!store.hasKey(kSoundKey)) soundOn = false;
     if (!store.hasKey(kVibrationKey)) VibrationController::vibrationOn = false;
-    Constants::easyModeOn = store.getInt(kEasyModeKey, 0) == 1;
+    LevelConstants::easyModeOn = store.getInt(kEasyModeKey, 0) == 1;
 }
 
 // Loading

@@ -1,7 +1,7 @@
 #include "game/level/reactions/NegativeReaction.h"
 
 #include "game/level/audio/SoundManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 namespace game {
 

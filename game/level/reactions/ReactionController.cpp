@@ -5,7 +5,7 @@
 #include "game/EngineAccess.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/reactions/ReactionObject.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/EngineAccess.h"
 #include "game/hints/HintHandController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/reactions/ReactionLog.h"

@@ -19,7 +19,7 @@
 #include "game/story/StoryController.h"
 #include "game/story/comics/ComicController.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include <array>
 #include <cstddef>

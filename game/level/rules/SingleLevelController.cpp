@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/progress/CurrentLevelProgress.h"
 #include "game/level/progress/LevelProgressController.h"
@@ -25,7 +25,7 @@
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/startup/GameServicesController.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
 #include <set>

@@ -11,7 +11,7 @@
 #include "game/EngineAccess.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/MoveHintsAndSkipAnimation.h"
 #include "game/ui/UIManager.h"
@@ -127,7 +127,7 @@ void BattlePassField::RefreshButtonStates() {
         if (vip) vip->RefreshRewards(Reward::Claimed);
         SetVipState(kCollected);
     } else {
-        SetVipState(Constants::battlePassBought ? kCollect : kBuyOrDouble);
+        SetVipState(LiveOpsConstants::battlePassBought ? kCollect : kBuyOrDouble);
     }
 
     if (store.hasKey(BattlePassKeys::doubleFree(levelId))) {
@@ -175,7 +175,7 @@ void BattlePassField::TopRewardsButton() {
         return;
     }
     if (vipState == kBuyOrDouble) {
-        Constants::purchaseBattlePassOpenedFrom = isLevelDoneField ? DialogIDs::LevelDoneBattlePass : DialogIDs::BattlepassCurrentStateDialog;
+        LiveOpsConstants::purchaseBattlePassOpenedFrom = isLevelDoneField ? DialogIDs::LevelDoneBattlePass : DialogIDs::BattlepassCurrentStateDialog;
         UIManager::Show(DialogIDs::BuyBattlePassDialog);
     }
     RefreshButtonStates();

@@ -5,7 +5,7 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/UIManager.h"
 
@@ -51,7 +51,7 @@ void BattlepassCurrentStateDialog::listen(bool on) {
 }
 
 void BattlepassCurrentStateDialog::SetUpFields() {
-    if (Constants::battlePassBought)
+    if (LiveOpsConstants::battlePassBought)
         if (engine::GameObject* b = getButton.get()) b->setActive(false);
     BattlePassTrack::DuplicateObject(fieldsHolder.get(), BattlePassTrack::levelCount());
     BattlePassTrack::BindFields(fieldsHolder.get(), BattlePassTrack::rewards());
@@ -88,7 +88,7 @@ void BattlepassCurrentStateDialog::RefreshButtonStates() { RefreshDialog(); }
 void BattlepassCurrentStateDialog::SetSizeDelta() { BattlePassTrack::SetSizeDelta(fieldsHolder.get()); }
 
 void BattlepassCurrentStateDialog::CheckBattlePassBought() {
-    if (Constants::battlePassBought)
+    if (LiveOpsConstants::battlePassBought)
         if (engine::GameObject* b = getButton.get()) b->setActive(false);
     if (gameObject()->activeInHierarchy()) RefreshDialog();
 }
@@ -102,8 +102,8 @@ bool BattlepassCurrentStateDialog::IsAllLEvelFinished(int last) {
 }
 
 void BattlepassCurrentStateDialog::BuyBattlePassClicked() {
-    if (Constants::battlePassBought) return;
-    Constants::purchaseBattlePassOpenedFrom = DialogIDs::BattlepassCurrentStateDialog;
+    if (LiveOpsConstants::battlePassBought) return;
+    LiveOpsConstants::purchaseBattlePassOpenedFrom = DialogIDs::BattlepassCurrentStateDialog;
     UIManager::Show(DialogIDs::BuyBattlePassDialog);
 }
 

@@ -8,7 +8,7 @@
 #include "game/EngineAccess.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"

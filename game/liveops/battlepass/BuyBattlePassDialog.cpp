@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/economy/MyIAPManager.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/localization/LocalizeMe.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/UIManager.h"
@@ -67,7 +67,7 @@ void BuyBattlePassDialog::BuyButtonClicked() {
 
 void BuyBattlePassDialog::CloseBuyBattlePass() {
     UIManager::Close(DialogIDs::BuyBattlePassDialog);
-    UIManager::Show(Constants::purchaseBattlePassOpenedFrom);
+    UIManager::Show(LiveOpsConstants::purchaseBattlePassOpenedFrom);
 }
 
 void BuyBattlePassDialog::BackButtonDown() {

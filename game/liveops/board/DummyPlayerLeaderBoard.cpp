@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "engine/util/Utf.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +15,13 @@
 namespace game {
 
 void DummyPlayerLeaderBoard::start() {
-    if (!Constants::liveOpsAvatarTextureReady) return;
-    Constants::liveOpsAvatarTextureReady->add(this, &DummyPlayerLeaderBoard::IconLoadedEventListener);
+    if (!LiveOpsConstants::liveOpsAvatarTextureReady) return;
+    LiveOpsConstants::liveOpsAvatarTextureReady->add(this, &DummyPlayerLeaderBoard::IconLoadedEventListener);
     listening_ = true;
 }
 
 void DummyPlayerLeaderBoard::onDestroy() {
-    if (listening_ && Constants::liveOpsAvatarTextureReady) Constants::liveOpsAvatarTextureReady->removeAll(this);
+    if (listening_ && LiveOpsConstants::liveOpsAvatarTextureReady) LiveOpsConstants::liveOpsAvatarTextureReady->removeAll(this);
     listening_ = false;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/hints/HintManager.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/liveops/board/LeaderboardEmptyField.h"
@@ -42,13 +42,13 @@ bool LiveOpsLeaderBoardBase::CheckIfPlayerIsInDatabse() {
 }
 
 void LiveOpsLeaderBoardBase::awake() {
-    if (!Constants::liveOpsTimerEvent) return;
-    Constants::liveOpsTimerEvent->add(this, &LiveOpsLeaderBoardBase::LiveOpsTimerUpdate);
+    if (!LiveOpsConstants::liveOpsTimerEvent) return;
+    LiveOpsConstants::liveOpsTimerEvent->add(this, &LiveOpsLeaderBoardBase::LiveOpsTimerUpdate);
     timerListening_ = true;
 }
 
 void LiveOpsLeaderBoardBase::onDestroy() {
-    if (timerListening_ && Constants::liveOpsTimerEvent) Constants::liveOpsTimerEvent->removeAll(this);
+    if (timerListening_ && LiveOpsConstants::liveOpsTimerEvent) LiveOpsConstants::liveOpsTimerEvent->removeAll(this);
     timerListening_ = false;
     releaseHintsAndBack();
 }
@@ -138,7 +138,7 @@ void LiveOpsLeaderBoardBase::MarkMeInLeaderBoard() {
     const auto i = static_cast<std::size_t>(me - newList.begin());
     PlayerFieldLeaderBoard* row = rowAt(i);
     if (row) {
-        row->MarkField(true, Constants::showLiveOpsFinishedDialog);
+        row->MarkField(true, LiveOpsConstants::showLiveOpsFinishedDialog);
         meTransform = row->gameObject()->getComponent<engine::RectTransform>();
     }
     if (engine::RectTransform* column = playersHolderWorld.get()) column->anchoredPosition = {0, scrollY(i, n)};
@@ -147,7 +147,7 @@ void LiveOpsLeaderBoardBase::MarkMeInLeaderBoard() {
 
 void LiveOpsLeaderBoardBase::handOverPlace() {
     LiveOpsController* controller = LiveOpsController::instance.get();
-    if (!controller || !Constants::showLiveOpsFinishedDialog) return;
+    if (!controller || !LiveOpsConstants::showLiveOpsFinishedDialog) return;
     auto me = std::find_if(newList.begin(), newList.end(), [](const LeaderboardPerson& p) { return p.isLocalPerson; });
     if (me != newList.end()) controller->SetUpRewardIndexAndReward(static_cast<int>(me - newList.begin()) + 1);
     UIManager::Show(DialogIDs::LiveOpsRewardDialog);

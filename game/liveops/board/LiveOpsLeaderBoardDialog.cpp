@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/liveops/board/BubbleRewardInfo.h"
@@ -36,12 +36,12 @@ void LiveOpsLeaderBoardDialog::onEnable() {
     holdHintsAndBack();
     ResetAllFields();
     UnMarkAllPlayers();
-    if (!Constants::showLiveOpsFinishedDialog) {
+    if (!LiveOpsConstants::showLiveOpsFinishedDialog) {
         if (CheckIfPlayerIsInDatabse()) ShowAllPlayers();
         else UIManager::Close(DialogIDs::LiveOpsLeaderboardDialog);
     }
     show(collectRewardButton, false);
-    if (Constants::showLiveOpsFinishedDialog) SetupFinishedLeaderboard();
+    if (LiveOpsConstants::showLiveOpsFinishedDialog) SetupFinishedLeaderboard();
     if (EventLoggingController* analytics = EventLoggingController::instance.get()) {
         const FirebaseCustomController* backend = FirebaseCustomController::instance.get();
         analytics->LogLiveEventLeaderboard(backend ? backend->liveEventTables.eventName : std::string());

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/ui/UIManager.h"
 
 
@@ -16,7 +16,7 @@ void LiveOpsLeaderBoardLevelDone::onEnable() {
     UnMarkAllPlayers();
     if (tableHoldsPlayer()) ShowAllPlayers();
     else startRoutine(DatabaseNotAvailableTryAgain(), kRetryRoutine);
-    if (Constants::showLiveOpsFinishedDialog) SetupFinishedLeaderboard();
+    if (LiveOpsConstants::showLiveOpsFinishedDialog) SetupFinishedLeaderboard();
 }
 
 void LiveOpsLeaderBoardLevelDone::onDisable() {
@@ -61,7 +61,7 @@ void LiveOpsLeaderBoardLevelDone::CloseButton() {
 
 void LiveOpsLeaderBoardLevelDone::onBackPressed() {
     // Only a finished event's close does anything here; any other press is left to the level-done dialog.
-    if (!gameObject()->activeInHierarchy() || !Constants::showLiveOpsFinishedDialog) return;
+    if (!gameObject()->activeInHierarchy() || !LiveOpsConstants::showLiveOpsFinishedDialog) return;
     if (!UIManager::TakeBackPress()) return;
     CloseButton();
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "engine/util/Utf.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/LiveOpsController.h"
 #include "game/liveops/board/LiveOpsLeaderBoardDialog.h"
 

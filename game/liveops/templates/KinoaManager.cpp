@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/economy/MyIAPManager.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/liveops/templates/TemplateDialogBase.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
@@ -48,7 +48,7 @@ std::vector<PurchasableItem> KinoaManager::StoreItems(const InAppMessageSO& mess
 }
 
 void KinoaManager::start() {
-    if (Constants::kinoa_enabled) ReceiveMessages();
+    if (LiveOpsConstants::kinoa_enabled) ReceiveMessages();
 }
 
 void KinoaManager::onDestroy() {

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/liveops/LiveOpsStatics.h"
 #include "game/localization/LanguageManager.h"
 #include "game/liveops/templates/KinoaButtonTimer.h"
 #include "game/liveops/templates/KinoaManager.h"
@@ -70,7 +70,7 @@ void TemplateDialogBase::onEnable() {
         return;
     }
     current_ = *chosen;
-    Constants::kinoaFromDialogId = dialogId();
+    LiveOpsConstants::kinoaFromDialogId = dialogId();
     FillContent(*current_);
     for (InAppMessageSO::TemplateData& t : inAppMessageSO->templates)
         if (t.MessageId == current_->MessageId && t.dialogID == dialogId()) {
@@ -284,7 +284,7 @@ bool TemplateDialogBase::PressButton(const std::string& buttonKey) {
             engine::Log::error(kTag, "no economy: " + button.button_key + " cannot be bought");
             break;
         }
-        Constants::kinoaFromDialogId = dialogId();
+        LiveOpsConstants::kinoaFromDialogId = dialogId();
         economy->PurchaseItem(ItemFor(button, state));
         break;
     }

@@ -11,11 +11,10 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ads/AdsManager.h"
-#include "game/level/Constants.h"
+#include "game/room/RoomStatics.h"
 #include "game/level/SingleLevel.h"
 #include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/level/rules/SingleLevelController.h"
-#include "game/puzzles/locks/PushButtonKeypad.h"
 #include "game/room/CollectableObject.h"
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableCollection.h"
@@ -555,7 +554,7 @@ void AssetBar::FadeBlackPanel(bool fade) {
         const ZoomZoneController* zones = ZoomZoneController::instance.get();
         const ZoomZoneClickObject* top = zones ? zones->GetLastZoomZoneClickObject() : nullptr;
         if (AdsManager* ads = AdsManager::instance.get()) {
-            const bool clueBeside = Constants::newKeypadPasscode && isPaperClueCollected() && top && top->isKeypadZoomZone();
+            const bool clueBeside = RoomConstants::newKeypadPasscode && isPaperClueCollected() && top && top->isKeypadZoomZone();
             MoveCloseButtonTo(ads->IsBannerShownOnScreen() || clueBeside ? bannerXPos.get() : oldXPos.get(), false);
         }
         const std::string id = zones ? zones->GetOpenedZoomZoneId() : std::string();

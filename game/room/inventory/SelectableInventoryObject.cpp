@@ -1,6 +1,6 @@
 #include "game/room/inventory/SelectableInventoryObject.h"
 
-#include "game/level/Constants.h"
+#include "game/room/RoomStatics.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
@@ -39,7 +39,7 @@ void SelectableInventoryObject::OpenOwnCloseUp(InventoryObjectCollection& entry)
     ZoomZoneController* zones = ZoomZoneController::instance.get();
     const MinigameController* minigames = MinigameController::instance.get();
     const MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
-    if (Constants::newKeypadPasscode && entry.isPaperClue && current && current->keypadHint &&
+    if (RoomConstants::newKeypadPasscode && entry.isPaperClue && current && current->keypadHint &&
         !isAlreadyOpened(click->zoomZoneId)) {
         RaiseShowName();
         if (zones)
@@ -70,7 +70,7 @@ bool SelectableInventoryObject::canOpenAsset() const {
 
 // A newly shown item may select itself.
 void SelectableInventoryObject::start() {
-    if (!Constants::selectItemWhenPickedUp || HasZoomZoneClickObject()) return;
+    if (!RoomConstants::selectItemWhenPickedUp || HasZoomZoneClickObject()) return;
     InventoryObjectCollection* entry = Entry();
     if (!entry || !entry->isComplete()) return;
     RaiseShowName();

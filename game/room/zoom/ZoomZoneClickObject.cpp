@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Instantiate.h"
 #include "game/ads/AdsManager.h"
-#include "game/level/Constants.h"
+#include "game/room/RoomStatics.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/DropSpotObject.h"
@@ -127,7 +127,7 @@ void ZoomZoneClickObject::Open(float xOffset) {
     ZoomZoneController* manager = ZoomZoneController::instance.get();
     if (isOpened || !manager || manager->isMoving()) return;
     if (InteractableObjectEvents* events = InteractableObjectEvents::instance.get()) events->zoomZoneOpened.raise(this);
-    Constants::zzOpenEvent.raise();
+    RoomConstants::zzOpenEvent.raise();
     if (AssetBar* bar = AssetBar::instance.get()) bar->Deselect(true, true);
     if (manager->useCustomPositionForCloseButton) PlaceCloseButton();
     manager->SetMoving(true);
@@ -161,7 +161,7 @@ engine::Routine ZoomZoneClickObject::OpenAnimation(float xOffset) {
         centre.x = bound > 0 ? std::clamp(camera->GetMainCamPos().x, -bound, bound) : 0.0f;
     }
     if (const AdsManager* ads = AdsManager::instance.get(); ads && ads->IsBannerShownOnScreen()) centre.y = 1;
-    if (Constants::newKeypadPasscode) {
+    if (RoomConstants::newKeypadPasscode) {
         AssetBar* bar = AssetBar::instance.get();
         if (isKeypadZoomZone() && bar && bar->isPaperClueCollected()) {
             centre.y = 1;

@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"

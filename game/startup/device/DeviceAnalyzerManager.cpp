@@ -8,7 +8,7 @@
 #include "engine/util/Rounding.h"
 #include "game/EngineAccess.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/startup/LoadingSceneController.h"
 #include "platform/Services.h"
 

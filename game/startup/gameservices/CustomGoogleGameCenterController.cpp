@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/startup/GameServicesController.h"
 #include "platform/Services.h"
 

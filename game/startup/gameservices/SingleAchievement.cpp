@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/startup/StartupStatics.h"
 #include "game/startup/gameservices/CustomGoogleGameCenterController.h"
 
 #include <nlohmann/json.hpp>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kTag = "SingleAchievement";
 
-void markWaiting() { settingsStore().setString(Constants::updateAchivementFlag, SingleAchievement::kWaitingValue); }
+void markWaiting() { settingsStore().setString(StartupConstants::updateAchivementFlag, SingleAchievement::kWaitingValue); }
 
 template <class T>
 void overwrite(const nlohmann::json& json, const char* key, T& field) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "game/level/Constants.h"
+#include "game/startup/StartupStatics.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/localization/ScriptableTextContainer.h"
 #include "game/startup/notifications/Emojis.h"
@@ -28,7 +28,7 @@ long long NotificationSO::GetActualSecondsToNotification(long long seconds, int 
 void NotificationSO::ScheduleNotificationWithPresetText(const std::string& title, const std::string& body,
                                                         int seconds) const {
     long long delay = seconds;
-    if (delay < kMinimumSeconds && !Constants::testLocalNotifications && !dontPostponeNotification)
+    if (delay < kMinimumSeconds && !StartupConstants::testLocalNotifications && !dontPostponeNotification)
         delay = kMinimumSeconds;
     if (!dontPostponeNotification)
         delay = GetActualSecondsToNotification(delay, NotificationsManager::numberOfScheduledNotifications);

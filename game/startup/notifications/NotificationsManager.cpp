@@ -6,7 +6,7 @@
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelStatics.h"
 #include "game/startup/notifications/Emojis.h"

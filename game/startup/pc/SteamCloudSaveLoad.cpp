@@ -7,7 +7,7 @@
 #include "engine/files/FileIO.h"
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
 #include "game/localization/LanguageManager.h"

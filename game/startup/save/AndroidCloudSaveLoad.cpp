@@ -6,7 +6,7 @@
 #include "game/EngineAccess.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"
 #include "game/level/audio/SoundManager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/files/AtomicFileWriter.h"
 #include "engine/log/Log.h"
-#include "game/level/Constants.h"
+#include "game/startup/StartupStatics.h"
 #include "game/startup/save/AndroidCloudSaveLoad.h"
 #include "game/startup/save/ProgressRecordReader.h"
 #include "game/startup/save/ProgressRecordWriter.h"
@@ -119,7 +119,7 @@ bool SaveLoadController::SetCustomSaveFromFile(int fileIndex, bool autoSave) {
 void SaveLoadController::DisableLoader() {
     UIManager::Close(DialogIDs::SaveLoadDialog);
     UIManager::Close(DialogIDs::ReplaceProgressDialog);
-    UIManager::Show(Constants::saveDialogActive ? DialogIDs::MainSettings : DialogIDs::MainMenu);
+    UIManager::Show(StartupConstants::saveDialogActive ? DialogIDs::MainSettings : DialogIDs::MainMenu);
     ShowLoader(false);
 }
 

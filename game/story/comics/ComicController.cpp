@@ -7,7 +7,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelStatics.h"

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/reactions/ReactionController.h"

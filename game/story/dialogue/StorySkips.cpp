@@ -2,7 +2,7 @@
 
 #include "engine/services/SettingsStore.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/story/StoryStatics.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -14,7 +14,7 @@ bool StorySkips::StorySkipped() {
     if (n < 3) return false;
     const char* ask = nullptr;
     if (!store.hasKey(kAskedKey)) ask = kAskedKey;
-    else if (n >= 8 && Constants::storyDialogsEnabled && !store.hasKey(kAskedAgainKey)) ask = kAskedAgainKey;
+    else if (n >= 8 && StoryConstants::storyDialogsEnabled && !store.hasKey(kAskedAgainKey)) ask = kAskedAgainKey;
     if (!ask) return false;
     store.setString(ask, "aaa");
     UIManager::Show(DialogIDs::DisableStoryDialog);

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/story/StoryStatics.h"
 #include "game/level/LevelStatics.h"
 #include "game/level/reactions/ReactionController.h"
 #include "game/level/rules/SingleLevelController.h"
@@ -67,7 +67,7 @@ engine::Routine CustomDiaryCollect::Fly() {
 
 void CustomDiaryCollect::AutoCompleteTutorialTask() {
     SingleLevelController* rules = SingleLevelController::instance.get();
-    if (diaryButtonActive() || Constants::noComic) {
+    if (diaryButtonActive() || StoryConstants::noComic) {
         gameObject()->setActive(false);
         raise("PapirAfterTutorialActivate");
         if (rules)

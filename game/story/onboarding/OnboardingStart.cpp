@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/SettingsStore.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/story/StoryStatics.h"
 #include "game/level/LevelManager.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/story/dialogue/DodCatStoryDialog.h"
@@ -23,13 +23,13 @@ void startLevelMusic() {
 } // namespace
 
 bool OnboardingStart::Begin(engine::GameObject* stepsOverlay) {
-    if (!Constants::storyEnabled) {
+    if (!StoryConstants::storyEnabled) {
         if (!stepsOverlay) return false;
         stepsOverlay->setActive(true);
         startLevelMusic();
         return true;
     }
-    if (!Constants::storyDialogsEnabled || settingsStore().hasKey("storyDialogsDisabled")) return false;
+    if (!StoryConstants::storyDialogsEnabled || settingsStore().hasKey("storyDialogsDisabled")) return false;
     const StoryJson* json = StoryJson::instance.get();
     if (!json || !json->script.group(DodCatStoryDialog::kOnboardingGroup)) return false;
     DodCatStoryDialog::isTutorial = true;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/testing/cheats/CheatGrants.h"
 
 namespace game::testing {

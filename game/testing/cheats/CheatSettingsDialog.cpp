@@ -6,7 +6,7 @@
 #include "game/analytics/AnalyticsStatics.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/testing/cheats/CheatGrants.h"
 
 namespace game::testing {

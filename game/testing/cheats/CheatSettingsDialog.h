@@ -6,22 +6,15 @@
 // (CheatAccess) it hides its object when it wakes and every handler is
 // refused (returns false).
 
-#include "engine/core/Behaviour.h"
+#include "game/startup/DownloadWallTestSwitches.h"
 
 #include <string>
 
 namespace game::testing {
 
-class CheatSettingsDialog : public engine::Behaviour {
+// The download-wall switches are those of DownloadWallTestSwitches.
+class CheatSettingsDialog : public DownloadWallTestSwitches {
 public:
-    bool testDownload = false;
-    bool testNotEnoughSpace = false;
-    bool testUpdateAvailable = false;
-    bool testPlayStoreNotFound = false;
-    bool testAccessDenied = false;
-    bool testApiNotAvailable = false;
-    bool testPackUnavailable = false;
-    bool testGameNotAvailable = false;
     bool testErrorHitTheWall = false;
     bool testErrorLevelFailToLoad = false;
     bool enabledFirebaseAnalytics = false;

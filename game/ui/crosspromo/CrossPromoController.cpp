@@ -6,7 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/PngIO.h"
 #include "engine/render/Texture.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/ui/crosspromo/CrossPromoGuards.h"
 
 #include <system_error>

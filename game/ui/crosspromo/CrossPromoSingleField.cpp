@@ -8,7 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiText.h"
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/ui/crosspromo/CrossPromoController.h"
 #include "game/ui/crosspromo/CrossPromoGuards.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Scrollbar.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/EngineAccess.h"
 #include "game/level/LevelOrder.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"

@@ -1,7 +1,7 @@
 #include "game/ui/rating/Rate1Dialog.h"
 
 #include "engine/ui/Toggle.h"
-#include "game/level/Constants.h"
+#include "game/ui/UiStatics.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/rating/RateFeedback.h"
 #include "game/ui/settings/IndicatorPair.h"
@@ -29,7 +29,7 @@ void Rate1Dialog::StarSelecetedButton() {
 
 void Rate1Dialog::RateButtonRegularClicked() {
     if (!isOpen()) return;
-    Constants::rateStars = counter;
+    UiConstants::rateStars = counter;
     UIManager::Close(DialogIDs::Rate1Dialog);
     UIManager::Show(DialogIDs::Rate2Dialog);
 }

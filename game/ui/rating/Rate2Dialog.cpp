@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "game/level/Constants.h"
+#include "game/ui/UiStatics.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/rating/RateFeedback.h"
 #include "game/ui/settings/IndicatorPair.h"
@@ -34,7 +34,7 @@ void Rate2Dialog::leave(const char* sendOption) {
     UIManager::Close(DialogIDs::Rate2Dialog);
     UIManager::Show(DialogIDs::Rate3Dialog);
     const engine::InputField* field = inputField.get();
-    RateFeedback::Send(Tags(), field ? field->text : std::string(), sendOption, Constants::rateStars);
+    RateFeedback::Send(Tags(), field ? field->text : std::string(), sendOption, UiConstants::rateStars);
 }
 
 } // namespace game

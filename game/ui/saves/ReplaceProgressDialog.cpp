@@ -1,7 +1,7 @@
 #include "game/ui/saves/ReplaceProgressDialog.h"
 
 #include "engine/log/Log.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/startup/save/SaveLoadController.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ui/saves/SaveLoadIOSDialog.h"
 
 #include "engine/log/Log.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/startup/save/SaveLoadController.h"
 #include "game/ui/saves/SaveLoadSlotIOS.h"
 #include "game/ui/settings/IndicatorPair.h"

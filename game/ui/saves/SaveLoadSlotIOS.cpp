@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/settings/IndicatorPair.h"
 

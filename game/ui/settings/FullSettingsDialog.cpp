@@ -1,11 +1,11 @@
 #include "game/ui/settings/FullSettingsDialog.h"
 
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/startup/save/CloudSavedGames.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 #include "game/ui/presentation/ResolutionController.h"
 #include "game/ui/settings/IndicatorPair.h"
 #include "game/ui/settings/SettingsSwitches.h"

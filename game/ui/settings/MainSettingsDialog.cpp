@@ -1,11 +1,11 @@
 #include "game/ui/settings/MainSettingsDialog.h"
 
 #include "game/EngineAccess.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/localization/LanguageManager.h"
 #include "game/startup/GDPRController.h"
 #include "game/startup/GameServicesController.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/settings/IndicatorPair.h"
 #include "game/ui/settings/SettingsSwitches.h"
@@ -23,7 +23,7 @@ void MainSettingsDialog::onEnable() {
     FullSettingsDialog::onEnable();
     IndicatorPair::Show(storyOn, storyOff, !Constants::storyDisabledByUser);
     IndicatorPair::SetActive(manageConsentButton, GDPRController::isFormAvailable() && Constants::revoke_consent_settings_required);
-    const bool cheats = Constants::isTestAds && testing::CheatAccess::enabled();
+    const bool cheats = Constants::isTestAds && CheatAccess::enabled();
     IndicatorPair::SetActive(cheatBtn, cheats);
     IndicatorPair::SetActive(cheatNewSpecialOfferBtn, cheats);
 }

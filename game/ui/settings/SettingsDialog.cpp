@@ -1,6 +1,6 @@
 #include "game/ui/settings/SettingsDialog.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/ui/UIManager.h"

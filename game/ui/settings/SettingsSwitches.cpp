@@ -4,7 +4,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/ui/presentation/ResolutionController.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/analytics/EventLoggingController.h"
 #include "game/analytics/TaiChiController.h"
 #include "game/analytics/UserEarningsController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/startup/AttributionController.h"
 
 using namespace ads_test;

@@ -9,7 +9,7 @@
 #include "game/ads/RemoveBannerForXController.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/ui/DialogIDs.h"
 #include "game/ui/LoadingPanel.h"

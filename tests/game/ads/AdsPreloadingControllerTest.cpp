@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/ads/AdsPreloadingController.h"
 #include "game/ads/AppOpenController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 
 using namespace ads_test;

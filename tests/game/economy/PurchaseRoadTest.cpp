@@ -5,7 +5,7 @@
 #include "EconomyFixture.h"
 
 #include "game/economy/StoreOrderJournal.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/shop/ShopDialogMain.h"
 
 using namespace economy_test;

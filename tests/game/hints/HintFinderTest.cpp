@@ -4,7 +4,7 @@
 #include "HintRig.h"
 
 #include "game/hints/QuenbyHelpController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 
 using namespace hint_test;
 

@@ -5,11 +5,11 @@
 
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/LiveOpsStatics.h"
 #include "game/offers/packs/SpecialOfferController.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "platform/doubles/RemoteConfigDouble.h"
 
 using namespace level_test;
@@ -170,7 +170,7 @@ TEST_F(RemoteKeysTest, TheRemoteCheatSwitchActsOnlyWhereCheatsMay) {
     EXPECT_TRUE(log.contains("cheat_active"));
 
     game::resetGameState();
-    game::testing::CheatAccess::allowByOption(true);
+    game::CheatAccess::allowByOption(true);
     auto* other = add<game::FirebaseCustomController>("Backend2");
     world().destroyImmediate(backend->gameObject());
     frames(1);

@@ -16,7 +16,7 @@
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/InteractionController.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/rules/SingleLevelController.h"
 #include "game/story/EnvelopeClickA1Helper.h"
 #include "game/story/comics/ComicController.h"

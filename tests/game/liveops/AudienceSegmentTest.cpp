@@ -1,7 +1,7 @@
 // The audience segment: the model lists, the memory and tier thresholds, and
 // the one send per run once the remote list and a second session are in.
 #include "engine/log/Log.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/AudienceSegment.h"
 #include "platform/doubles/ServiceDoubles.h"
 

@@ -3,7 +3,7 @@
 // finished view, the close delay and the reward hand-over.
 #include "LeaderboardFixture.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/room/input/InputManager.h"
 
 namespace leaderboard_test {

@@ -3,7 +3,7 @@
 // climbs, and hands a finished event's place over on closing.
 #include "LeaderboardFixture.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 
 namespace leaderboard_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "LeaderboardFixture.h"
 
 #include "engine/text/FontLibrary.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/testing/ids/CorvaneTestId.h"
 
 namespace leaderboard_test {

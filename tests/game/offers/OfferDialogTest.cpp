@@ -9,7 +9,7 @@
 #include "game/offers/NewSpecialOfferRewardDialog.h"
 #include "game/offers/OfferUi.h"
 #include "game/room/RoomStatics.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 
 namespace offers_test {
 namespace {
@@ -265,7 +265,7 @@ TEST_F(OffersFixture, TheTesterDialogActsOnlyWhereCheatsMayAct) {
     tester->TestDeletePrefsForOffesrs();
     EXPECT_EQ(store().getInt("new_sp_offer_a_purchased"), 1);
 
-    game::testing::CheatAccess::allowByOption(true);
+    game::CheatAccess::allowByOption(true);
     tester->gameObject()->setActive(true);
     tester->TestDeletePrefsForOffesrs();
     EXPECT_FALSE(store().hasKey("new_sp_offer_a_purchased"));

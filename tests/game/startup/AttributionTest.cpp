@@ -6,7 +6,7 @@
 #include "support/LevelTestUtil.h"
 
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/startup/AttributionController.h"
 #include "game/startup/ConsentAnswers.h"
 

@@ -7,7 +7,7 @@
 #include "SaveFixture.h"
 
 #include "engine/log/Log.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelsOrderList.h"

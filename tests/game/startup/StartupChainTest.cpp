@@ -11,7 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdsManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/startup/ConsentAnswers.h"

@@ -6,7 +6,7 @@
 
 #include "engine/ui/UiText.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/localization/ScriptableText.h"
 #include "game/localization/ScriptableTextContainer.h"
 #include "game/story/StoryDialog.h"

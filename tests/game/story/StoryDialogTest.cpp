@@ -4,7 +4,7 @@
 #include "StoryFixture.h"
 
 #include "engine/ui/UiText.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/localization/ScriptableText.h"
 #include "game/localization/ScriptableTextContainer.h"
 #include "game/story/StoryDialog.h"

@@ -8,14 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdsManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/room/input/InputManager.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 namespace {
 

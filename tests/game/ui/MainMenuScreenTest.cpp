@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/SpecialOfferController.h"
 #include "game/localization/LocalizeMe.h"
 #include "game/room/input/InputManager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/room/input/InputManager.h"

@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UiText.h"
 #include "game/economy/EconomyManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/startup/save/AndroidCloudSaveLoad.h"
 #include "game/startup/save/ProgressRecordReader.h"

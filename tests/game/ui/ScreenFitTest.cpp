@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 namespace {
 

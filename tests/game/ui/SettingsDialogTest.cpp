@@ -4,12 +4,12 @@
 #include "support/LevelTestUtil.h"
 
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/localization/LanguageManager.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 #include "game/ui/settings/BookMainSettingsDialog.h"
 #include "game/ui/settings/MainSettingsDialog.h"
 #include "game/ui/settings/SettingsDialog.h"
@@ -197,7 +197,7 @@ TEST_F(SettingsDialogTest, CheatButtonsNeedTheRemoteSwitchAndABuildThatAllowsChe
     };
     for (const Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         game::Constants::isTestAds = c.remote;
-        game::testing::CheatAccess::allowByOption(c.access);
+        game::CheatAccess::allowByOption(c.access);
         show(d);
         EXPECT_EQ(on(d->cheatBtn), c.shown) << "remote " << c.remote << " access " << c.access;
         EXPECT_EQ(on(d->cheatNewSpecialOfferBtn), c.shown);

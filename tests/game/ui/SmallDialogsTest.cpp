@@ -6,7 +6,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/hints/HintManager.h"
 #include "game/hints/QuenbyHelpController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/minigame/MinigameController.h"

@@ -4,7 +4,7 @@
 // menu and level with its fallback keys, and the sound settings.
 #include "SoundTestUtil.h"
 
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 using namespace level_test;
 using namespace sound_test;

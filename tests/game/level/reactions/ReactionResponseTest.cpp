@@ -13,7 +13,7 @@
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 using namespace rules_test;
 using namespace reactions_test;

@@ -9,7 +9,7 @@
 #include "game/level/reactions/AddReactionObjectListener.h"
 #include "game/level/reactions/NegativeReaction.h"
 #include "game/level/reactions/ReactionSimulator.h"
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 using namespace rules_test;
 using namespace reactions_test;

@@ -5,7 +5,7 @@
 // they hide or are destroyed.
 #include "BattlePassFixture.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/liveops/battlepass/BattlepassCurrentStateDialog.h"
 #include "game/liveops/battlepass/BattlepassLevelDoneDialog.h"

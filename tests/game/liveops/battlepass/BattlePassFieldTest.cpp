@@ -3,7 +3,7 @@
 // double-by-video offer and the drawing of its two reward sides.
 #include "BattlePassFixture.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/battlepass/BattlePassKeys.h"
 
 namespace battlepass_test {

@@ -3,7 +3,7 @@
 // restart, and a loaded cloud save that resets the collected sides.
 #include "BattlePassFixture.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/liveops/battlepass/BattlePassKeys.h"
 #include "game/economy/BattlePassRewards.h"
 #include "game/liveops/battlepass/BattlePassTrack.h"

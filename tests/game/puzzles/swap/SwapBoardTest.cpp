@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/puzzles/swap/SwapBoardMinigame.h"
 #include "game/puzzles/swap/SwapPiece.h"
 #include "game/room/zoom/ZoomZoneController.h"

@@ -4,7 +4,7 @@
 #include "../zoom/ZoomZoneTestUtil.h"
 
 #include "game/ads/AdsManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/room/inventory/InventoryObjectCollection.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "game/hints/HintManager.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/room/DroppableObject.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/camera/Background.h"

@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/analytics/EventLoggingController.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/AddressablesHolder.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"

@@ -2,7 +2,7 @@
 
 #include "game/story/comics/ComicController.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/story/dialogue/SpeechBubbleWidth.h"
 #include "game/story/dialogue/StorySkips.h"
 

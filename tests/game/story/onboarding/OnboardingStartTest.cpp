@@ -1,6 +1,6 @@
 #include "game/ui/ScreenFixture.h"
 
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/story/dialogue/DodCatStoryDialog.h"
 #include "game/story/onboarding/OnboardingStart.h"
 #include "game/story/script/StoryJson.h"

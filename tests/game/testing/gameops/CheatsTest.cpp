@@ -6,13 +6,13 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/SingleLevel.h"
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 #include "game/testing/cheats/CheatButton.h"
 #include "game/testing/cheats/CheatSettingsDialog.h"
 
 #include <gtest/gtest.h>
 
-using game::testing::CheatAccess;
+using game::CheatAccess;
 using game::testing::CheatButton;
 using game::testing::CheatSettingsDialog;
 using testing_test::TestingFixture;

@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 } // namespace engine
 
-namespace game::testing {
+namespace game {
 
 class CheatAccess {
 public:
@@ -18,4 +18,4 @@ public:
     static void allowByOption(bool allowed);
 };
 
-} // namespace game::testing
+} // namespace game

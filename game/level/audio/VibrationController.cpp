@@ -1,4 +1,4 @@
-#include "game/ui/VibrationController.h"
+#include "game/level/audio/VibrationController.h"
 
 #include "platform/Services.h"
 

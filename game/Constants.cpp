@@ -1,4 +1,4 @@
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"

@@ -1,16 +1,16 @@
-#include "game/testing/cheats/CheatAccess.h"
+#include "game/CheatAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "game/testing/TestingStatics.h"
+#include "game/CoreStatics.h"
 
-namespace game::testing {
+namespace game {
 
 bool CheatAccess::enabled() {
 #ifdef DESKBOUND_TEST_BUILD
     return true;
 #else
-    return testingStatics.cheatsAllowed;
+    return coreStatics.cheatsAllowed;
 #endif
 }
 
@@ -21,6 +21,6 @@ bool CheatAccess::hideUnlessEnabled(engine::GameObject& object, const char* what
     return false;
 }
 
-void CheatAccess::allowByOption(bool allowed) { testingStatics.cheatsAllowed = allowed; }
+void CheatAccess::allowByOption(bool allowed) { coreStatics.cheatsAllowed = allowed; }
 
-} // namespace game::testing
+} // namespace game
