@@ -253,8 +253,9 @@ std::optional<E> parseEnum(std::string_view text, bool ignoreCase = false) {
 
 } // namespace engine
 
-// The name table of enum E from its enumerators (see the top of this file).
-// At global scope, E named with its namespaces.
+// The name table of enum E from its enumerators (see the top of this file),
+// up to 342 of them. At global scope; E is named with its namespaces, and may
+// be an alias.
 #define DESKBOUND_ENUM_NAMES(E, ...) DESKBOUND_ENUM_TABLE_(E, false, #__VA_ARGS__, __VA_ARGS__)
 #define DESKBOUND_ENUM_FLAG_NAMES(E, ...) DESKBOUND_ENUM_TABLE_(E, true, #__VA_ARGS__, __VA_ARGS__)
 
@@ -262,10 +263,18 @@ std::optional<E> parseEnum(std::string_view text, bool ignoreCase = false) {
     template <>                                                                                                \
     struct engine::EnumInfo<E> {                                                                               \
         static constexpr auto names = ::engine::enum_detail::namedEnumerators(                                 \
-            [] {                                                                                               \
-                using enum E;                                                                                  \
-                return ::std::array{__VA_ARGS__};                                                              \
-            }(),                                                                                               \
-            list);                                                                                             \
+            ::std::array{DESKBOUND_ENUM_VALUES_(E, __VA_ARGS__)}, list);                                       \
         static constexpr bool isFlags = flags;                                                                 \
     }
+
+// "E::A, E::B, ..." from "A, B, ...": each rescan within DESKBOUND_ENUM_RESCAN_
+// expands one more name.
+#define DESKBOUND_ENUM_VALUES_(E, ...) __VA_OPT__(DESKBOUND_ENUM_RESCAN_(DESKBOUND_ENUM_VALUE_(E, __VA_ARGS__)))
+#define DESKBOUND_ENUM_VALUE_(E, name, ...) E::name, __VA_OPT__(DESKBOUND_ENUM_NEXT_ DESKBOUND_ENUM_PARENS_(E, __VA_ARGS__))
+#define DESKBOUND_ENUM_NEXT_() DESKBOUND_ENUM_VALUE_
+#define DESKBOUND_ENUM_PARENS_ ()
+#define DESKBOUND_ENUM_RESCAN_(...) DESKBOUND_ENUM_RESCAN3_(DESKBOUND_ENUM_RESCAN3_(DESKBOUND_ENUM_RESCAN3_(DESKBOUND_ENUM_RESCAN3_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN3_(...) DESKBOUND_ENUM_RESCAN2_(DESKBOUND_ENUM_RESCAN2_(DESKBOUND_ENUM_RESCAN2_(DESKBOUND_ENUM_RESCAN2_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN2_(...) DESKBOUND_ENUM_RESCAN1_(DESKBOUND_ENUM_RESCAN1_(DESKBOUND_ENUM_RESCAN1_(DESKBOUND_ENUM_RESCAN1_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN1_(...) DESKBOUND_ENUM_RESCAN0_(DESKBOUND_ENUM_RESCAN0_(DESKBOUND_ENUM_RESCAN0_(DESKBOUND_ENUM_RESCAN0_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN0_(...) __VA_ARGS__

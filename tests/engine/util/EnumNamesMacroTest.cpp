@@ -22,6 +22,11 @@ struct Vault {
     enum class Lock { Open, Shut };
 };
 
+namespace hidden {
+enum class Season { Spring, Autumn };
+}
+using Season = hidden::Season; // named through an alias
+
 } // namespace enum_macro_test
 
 DESKBOUND_ENUM_NAMES(enum_macro_test::Weather, Storm, Rain, Dry, Sunny);
@@ -33,6 +38,7 @@ DESKBOUND_ENUM_NAMES(enum_macro_test::Tone, Low, High);
 DESKBOUND_ENUM_NAMES(enum_macro_test::Vault::Lock,
                      Open, // comments and line breaks inside the list are not part of the names
                      Shut);
+DESKBOUND_ENUM_NAMES(enum_macro_test::Season, Spring, Autumn);
 
 namespace enum_macro_test {
 namespace {
@@ -59,6 +65,7 @@ TEST(EnumNamesMacro, TablesHoldEachEnumeratorWithItsNameInListOrder) {
     EXPECT_EQ(tableOf<Size>(), (Table{{2, "Large"}, {1, "Medium"}, {1, "Default"}, {0, "Small"}}));
     EXPECT_EQ(tableOf<Tone>(), (Table{{0, "Low"}, {1, "High"}}));
     EXPECT_EQ(tableOf<Vault::Lock>(), (Table{{0, "Open"}, {1, "Shut"}}));
+    EXPECT_EQ(tableOf<hidden::Season>(), (Table{{0, "Spring"}, {1, "Autumn"}}));
 
     static_assert(!engine::EnumInfo<Weather>::isFlags);
     static_assert(engine::EnumInfo<Permission>::isFlags);
