@@ -44,13 +44,11 @@ namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
-template <>
-struct EnumInfo<AnimatorUpdateMode> {
-    static constexpr std::array names{
-        std::pair{AnimatorUpdateMode::Normal, std::string_view("Normal")},
-        std::pair{AnimatorUpdateMode::UnscaledTime, std::string_view("UnscaledTime")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::AnimatorUpdateMode, Normal, UnscaledTime);
+
+namespace engine {
 
 class Animator : public Behaviour {
 public:

@@ -22,27 +22,12 @@ namespace engine {
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
-template <>
-struct EnumInfo<AnimatorParameterType> {
-    static constexpr std::array names{
-        std::pair{AnimatorParameterType::Float, std::string_view("Float")},
-        std::pair{AnimatorParameterType::Int, std::string_view("Int")},
-        std::pair{AnimatorParameterType::Bool, std::string_view("Bool")},
-        std::pair{AnimatorParameterType::Trigger, std::string_view("Trigger")},
-    };
-};
+} // namespace engine
 
-template <>
-struct EnumInfo<AnimatorConditionMode> {
-    static constexpr std::array names{
-        std::pair{AnimatorConditionMode::If, std::string_view("If")},
-        std::pair{AnimatorConditionMode::IfNot, std::string_view("IfNot")},
-        std::pair{AnimatorConditionMode::Greater, std::string_view("Greater")},
-        std::pair{AnimatorConditionMode::Less, std::string_view("Less")},
-        std::pair{AnimatorConditionMode::Equals, std::string_view("Equals")},
-        std::pair{AnimatorConditionMode::NotEqual, std::string_view("NotEqual")},
-    };
-};
+DESKBOUND_ENUM_NAMES(engine::AnimatorParameterType, Float, Int, Bool, Trigger);
+DESKBOUND_ENUM_NAMES(engine::AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual);
+
+namespace engine {
 
 // A JSON value kept as it is (the fields of a state behaviour).
 struct RawJson {

@@ -13,16 +13,11 @@ namespace engine {
 
 enum class WrapMode { Clamp, Loop, PingPong, Once, ClampForever };
 
-template <>
-struct EnumInfo<WrapMode> {
-    static constexpr std::array names{
-        std::pair{WrapMode::Clamp, std::string_view("Clamp")},
-        std::pair{WrapMode::Loop, std::string_view("Loop")},
-        std::pair{WrapMode::PingPong, std::string_view("PingPong")},
-        std::pair{WrapMode::Once, std::string_view("Once")},
-        std::pair{WrapMode::ClampForever, std::string_view("ClampForever")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::WrapMode, Clamp, Loop, PingPong, Once, ClampForever);
+
+namespace engine {
 
 // Maps t into [start, end] by the mode (a zero-length range returns start).
 float wrapTime(float t, float start, float end, WrapMode mode);

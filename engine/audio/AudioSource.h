@@ -33,12 +33,11 @@ class AudioSystem;
 
 enum class AudioRolloffMode { Logarithmic, Linear };
 
-template <> struct EnumInfo<AudioRolloffMode> {
-    static constexpr std::array names{
-        std::pair{AudioRolloffMode::Logarithmic, std::string_view("Logarithmic")},
-        std::pair{AudioRolloffMode::Linear, std::string_view("Linear")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::AudioRolloffMode, Logarithmic, Linear);
+
+namespace engine {
 
 class AudioSource : public Behaviour {
 public:

@@ -30,13 +30,11 @@ class World;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-template <> struct EnumInfo<CameraClearFlags> {
-    static constexpr std::array names{
-        std::pair{CameraClearFlags::SolidColor, std::string_view("SolidColor")},
-        std::pair{CameraClearFlags::Depth, std::string_view("Depth")},
-        std::pair{CameraClearFlags::Nothing, std::string_view("Nothing")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::CameraClearFlags, SolidColor, Depth, Nothing);
+
+namespace engine {
 
 class Camera : public Behaviour {
 public:

@@ -17,13 +17,11 @@ namespace engine {
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
-template <> struct EnumInfo<MaskInteraction> {
-    static constexpr std::array names{
-        std::pair{MaskInteraction::None, std::string_view("None")},
-        std::pair{MaskInteraction::VisibleInsideMask, std::string_view("VisibleInsideMask")},
-        std::pair{MaskInteraction::VisibleOutsideMask, std::string_view("VisibleOutsideMask")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+
+namespace engine {
 
 struct DrawVertex {
     Vec3 position; // world space

@@ -15,14 +15,11 @@ namespace engine {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-template <> struct EnumInfo<ScreenOrientation> {
-    static constexpr std::array names{
-        std::pair{ScreenOrientation::Portrait, std::string_view("Portrait")},
-        std::pair{ScreenOrientation::PortraitUpsideDown, std::string_view("PortraitUpsideDown")},
-        std::pair{ScreenOrientation::LandscapeLeft, std::string_view("LandscapeLeft")},
-        std::pair{ScreenOrientation::LandscapeRight, std::string_view("LandscapeRight")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
+
+namespace engine {
 
 class Screen {
 public:

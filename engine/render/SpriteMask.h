@@ -24,12 +24,11 @@ namespace engine {
 
 enum class SpriteMaskShape { Sprite, Rectangle };
 
-template <> struct EnumInfo<SpriteMaskShape> {
-    static constexpr std::array names{
-        std::pair{SpriteMaskShape::Sprite, std::string_view("Sprite")},
-        std::pair{SpriteMaskShape::Rectangle, std::string_view("Rectangle")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::SpriteMaskShape, Sprite, Rectangle);
+
+namespace engine {
 
 class SpriteMask : public Behaviour {
 public:

@@ -18,19 +18,12 @@ namespace engine {
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                            LowerLeft, LowerCenter, LowerRight };
 
-template <> struct EnumInfo<TextAlignment> {
-    static constexpr std::array names{
-        std::pair{TextAlignment::UpperLeft, std::string_view("UpperLeft")},
-        std::pair{TextAlignment::UpperCenter, std::string_view("UpperCenter")},
-        std::pair{TextAlignment::UpperRight, std::string_view("UpperRight")},
-        std::pair{TextAlignment::MiddleLeft, std::string_view("MiddleLeft")},
-        std::pair{TextAlignment::MiddleCenter, std::string_view("MiddleCenter")},
-        std::pair{TextAlignment::MiddleRight, std::string_view("MiddleRight")},
-        std::pair{TextAlignment::LowerLeft, std::string_view("LowerLeft")},
-        std::pair{TextAlignment::LowerCenter, std::string_view("LowerCenter")},
-        std::pair{TextAlignment::LowerRight, std::string_view("LowerRight")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                     LowerLeft, LowerCenter, LowerRight);
+
+namespace engine {
 
 struct TextFields {
     std::string text;

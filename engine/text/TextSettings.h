@@ -26,22 +26,12 @@ enum class TextOverflow { Overflow, Truncate, Ellipsis, Masked };
 // Auto takes the paragraph's direction from its first strong character.
 enum class TextDirection { Auto, LeftToRight, RightToLeft };
 
-template <> struct EnumInfo<TextOverflow> {
-    static constexpr std::array names{
-        std::pair{TextOverflow::Overflow, std::string_view("Overflow")},
-        std::pair{TextOverflow::Truncate, std::string_view("Truncate")},
-        std::pair{TextOverflow::Ellipsis, std::string_view("Ellipsis")},
-        std::pair{TextOverflow::Masked, std::string_view("Masked")},
-    };
-};
+} // namespace engine
 
-template <> struct EnumInfo<TextDirection> {
-    static constexpr std::array names{
-        std::pair{TextDirection::Auto, std::string_view("Auto")},
-        std::pair{TextDirection::LeftToRight, std::string_view("LeftToRight")},
-        std::pair{TextDirection::RightToLeft, std::string_view("RightToLeft")},
-    };
-};
+DESKBOUND_ENUM_NAMES(engine::TextOverflow, Overflow, Truncate, Ellipsis, Masked);
+DESKBOUND_ENUM_NAMES(engine::TextDirection, Auto, LeftToRight, RightToLeft);
+
+namespace engine {
 
 struct TextSettings {
     std::shared_ptr<const Font> font;

@@ -32,42 +32,15 @@ enum class Ease {
     EaseInElastic, EaseOutElastic, EaseInOutElastic,
 };
 
-template <> struct EnumInfo<Ease> {
-    static constexpr std::array names{
-        std::pair{Ease::EaseInQuad, std::string_view("EaseInQuad")},
-        std::pair{Ease::EaseOutQuad, std::string_view("EaseOutQuad")},
-        std::pair{Ease::EaseInOutQuad, std::string_view("EaseInOutQuad")},
-        std::pair{Ease::EaseInCubic, std::string_view("EaseInCubic")},
-        std::pair{Ease::EaseOutCubic, std::string_view("EaseOutCubic")},
-        std::pair{Ease::EaseInOutCubic, std::string_view("EaseInOutCubic")},
-        std::pair{Ease::EaseInQuart, std::string_view("EaseInQuart")},
-        std::pair{Ease::EaseOutQuart, std::string_view("EaseOutQuart")},
-        std::pair{Ease::EaseInOutQuart, std::string_view("EaseInOutQuart")},
-        std::pair{Ease::EaseInQuint, std::string_view("EaseInQuint")},
-        std::pair{Ease::EaseOutQuint, std::string_view("EaseOutQuint")},
-        std::pair{Ease::EaseInOutQuint, std::string_view("EaseInOutQuint")},
-        std::pair{Ease::EaseInSine, std::string_view("EaseInSine")},
-        std::pair{Ease::EaseOutSine, std::string_view("EaseOutSine")},
-        std::pair{Ease::EaseInOutSine, std::string_view("EaseInOutSine")},
-        std::pair{Ease::EaseInExpo, std::string_view("EaseInExpo")},
-        std::pair{Ease::EaseOutExpo, std::string_view("EaseOutExpo")},
-        std::pair{Ease::EaseInOutExpo, std::string_view("EaseInOutExpo")},
-        std::pair{Ease::EaseInCirc, std::string_view("EaseInCirc")},
-        std::pair{Ease::EaseOutCirc, std::string_view("EaseOutCirc")},
-        std::pair{Ease::EaseInOutCirc, std::string_view("EaseInOutCirc")},
-        std::pair{Ease::Linear, std::string_view("Linear")},
-        std::pair{Ease::Spring, std::string_view("Spring")},
-        std::pair{Ease::EaseInBounce, std::string_view("EaseInBounce")},
-        std::pair{Ease::EaseOutBounce, std::string_view("EaseOutBounce")},
-        std::pair{Ease::EaseInOutBounce, std::string_view("EaseInOutBounce")},
-        std::pair{Ease::EaseInBack, std::string_view("EaseInBack")},
-        std::pair{Ease::EaseOutBack, std::string_view("EaseOutBack")},
-        std::pair{Ease::EaseInOutBack, std::string_view("EaseInOutBack")},
-        std::pair{Ease::EaseInElastic, std::string_view("EaseInElastic")},
-        std::pair{Ease::EaseOutElastic, std::string_view("EaseOutElastic")},
-        std::pair{Ease::EaseInOutElastic, std::string_view("EaseInOutElastic")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::Ease, EaseInQuad, EaseOutQuad, EaseInOutQuad, EaseInCubic, EaseOutCubic, EaseInOutCubic,
+                     EaseInQuart, EaseOutQuart, EaseInOutQuart, EaseInQuint, EaseOutQuint, EaseInOutQuint, EaseInSine,
+                     EaseOutSine, EaseInOutSine, EaseInExpo, EaseOutExpo, EaseInOutExpo, EaseInCirc, EaseOutCirc,
+                     EaseInOutCirc, Linear, Spring, EaseInBounce, EaseOutBounce, EaseInOutBounce, EaseInBack,
+                     EaseOutBack, EaseInOutBack, EaseInElastic, EaseOutElastic, EaseInOutElastic);
+
+namespace engine {
 
 class Easing {
 public:

@@ -25,12 +25,11 @@ class RenderTexture;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-template <> struct EnumInfo<CanvasRenderMode> {
-    static constexpr std::array names{
-        std::pair{CanvasRenderMode::ScreenSpaceOverlay, std::string_view("ScreenSpaceOverlay")},
-        std::pair{CanvasRenderMode::ScreenSpaceCamera, std::string_view("ScreenSpaceCamera")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera);
+
+namespace engine {
 
 class Canvas : public Behaviour {
 public:

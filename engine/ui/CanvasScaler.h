@@ -15,12 +15,11 @@ namespace engine {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-template <> struct EnumInfo<CanvasScaleMode> {
-    static constexpr std::array names{
-        std::pair{CanvasScaleMode::ConstantPixelSize, std::string_view("ConstantPixelSize")},
-        std::pair{CanvasScaleMode::ScaleWithScreenSize, std::string_view("ScaleWithScreenSize")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::CanvasScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+
+namespace engine {
 
 class CanvasScaler : public Component {
 public:

@@ -15,13 +15,11 @@ namespace engine {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-template <> struct EnumInfo<FitMode> {
-    static constexpr std::array names{
-        std::pair{FitMode::Unconstrained, std::string_view("Unconstrained")},
-        std::pair{FitMode::MinSize, std::string_view("MinSize")},
-        std::pair{FitMode::PreferredSize, std::string_view("PreferredSize")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::FitMode, Unconstrained, MinSize, PreferredSize);
+
+namespace engine {
 
 class ContentSizeFitter : public Component {
 public:

@@ -14,27 +14,13 @@ enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridAxis { Horizontal, Vertical };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-template <> struct EnumInfo<GridCorner> {
-    static constexpr std::array names{
-        std::pair{GridCorner::UpperLeft, std::string_view("UpperLeft")},
-        std::pair{GridCorner::UpperRight, std::string_view("UpperRight")},
-        std::pair{GridCorner::LowerLeft, std::string_view("LowerLeft")},
-        std::pair{GridCorner::LowerRight, std::string_view("LowerRight")},
-    };
-};
-template <> struct EnumInfo<GridAxis> {
-    static constexpr std::array names{
-        std::pair{GridAxis::Horizontal, std::string_view("Horizontal")},
-        std::pair{GridAxis::Vertical, std::string_view("Vertical")},
-    };
-};
-template <> struct EnumInfo<GridConstraint> {
-    static constexpr std::array names{
-        std::pair{GridConstraint::Flexible, std::string_view("Flexible")},
-        std::pair{GridConstraint::FixedColumnCount, std::string_view("FixedColumnCount")},
-        std::pair{GridConstraint::FixedRowCount, std::string_view("FixedRowCount")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight);
+DESKBOUND_ENUM_NAMES(engine::GridAxis, Horizontal, Vertical);
+DESKBOUND_ENUM_NAMES(engine::GridConstraint, Flexible, FixedColumnCount, FixedRowCount);
+
+namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
 public:

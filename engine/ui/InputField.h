@@ -27,14 +27,11 @@ class UiText;
 
 enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
-template <> struct EnumInfo<InputContentType> {
-    static constexpr std::array names{
-        std::pair{InputContentType::Standard, std::string_view("Standard")},
-        std::pair{InputContentType::IntegerNumber, std::string_view("IntegerNumber")},
-        std::pair{InputContentType::DecimalNumber, std::string_view("DecimalNumber")},
-        std::pair{InputContentType::Alphanumeric, std::string_view("Alphanumeric")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::InputContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric);
+
+namespace engine {
 
 class InputField : public Selectable {
 public:

@@ -22,19 +22,12 @@ class RectTransform;
 enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                             LowerLeft, LowerCenter, LowerRight };
 
-template <> struct EnumInfo<ChildAlignment> {
-    static constexpr std::array names{
-        std::pair{ChildAlignment::UpperLeft, std::string_view("UpperLeft")},
-        std::pair{ChildAlignment::UpperCenter, std::string_view("UpperCenter")},
-        std::pair{ChildAlignment::UpperRight, std::string_view("UpperRight")},
-        std::pair{ChildAlignment::MiddleLeft, std::string_view("MiddleLeft")},
-        std::pair{ChildAlignment::MiddleCenter, std::string_view("MiddleCenter")},
-        std::pair{ChildAlignment::MiddleRight, std::string_view("MiddleRight")},
-        std::pair{ChildAlignment::LowerLeft, std::string_view("LowerLeft")},
-        std::pair{ChildAlignment::LowerCenter, std::string_view("LowerCenter")},
-        std::pair{ChildAlignment::LowerRight, std::string_view("LowerRight")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::ChildAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                     LowerLeft, LowerCenter, LowerRight);
+
+namespace engine {
 
 class LayoutGroup : public Component {
 public:

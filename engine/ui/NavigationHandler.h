@@ -13,15 +13,11 @@ namespace engine {
 
 enum class MoveDirection { None, Left, Up, Right, Down };
 
-template <> struct EnumInfo<MoveDirection> {
-    static constexpr std::array names{
-        std::pair{MoveDirection::None, std::string_view("None")},
-        std::pair{MoveDirection::Left, std::string_view("Left")},
-        std::pair{MoveDirection::Up, std::string_view("Up")},
-        std::pair{MoveDirection::Right, std::string_view("Right")},
-        std::pair{MoveDirection::Down, std::string_view("Down")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::MoveDirection, None, Left, Up, Right, Down);
+
+namespace engine {
 
 class NavigationHandler {
 public:

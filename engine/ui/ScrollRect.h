@@ -34,13 +34,11 @@ class Scrollbar;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
-template <> struct EnumInfo<MovementType> {
-    static constexpr std::array names{
-        std::pair{MovementType::Unrestricted, std::string_view("Unrestricted")},
-        std::pair{MovementType::Elastic, std::string_view("Elastic")},
-        std::pair{MovementType::Clamped, std::string_view("Clamped")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::MovementType, Unrestricted, Elastic, Clamped);
+
+namespace engine {
 
 class ScrollRect : public Behaviour, public PointerHandler {
 public:

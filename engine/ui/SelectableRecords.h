@@ -19,32 +19,13 @@ enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 enum class SelectableTransition { None, ColorTint, SpriteSwap, Animation };
 enum class NavigationMode { None, Horizontal, Vertical, Automatic, Explicit };
 
-template <> struct EnumInfo<SelectionState> {
-    static constexpr std::array names{
-        std::pair{SelectionState::Normal, std::string_view("Normal")},
-        std::pair{SelectionState::Highlighted, std::string_view("Highlighted")},
-        std::pair{SelectionState::Pressed, std::string_view("Pressed")},
-        std::pair{SelectionState::Selected, std::string_view("Selected")},
-        std::pair{SelectionState::Disabled, std::string_view("Disabled")},
-    };
-};
-template <> struct EnumInfo<SelectableTransition> {
-    static constexpr std::array names{
-        std::pair{SelectableTransition::None, std::string_view("None")},
-        std::pair{SelectableTransition::ColorTint, std::string_view("ColorTint")},
-        std::pair{SelectableTransition::SpriteSwap, std::string_view("SpriteSwap")},
-        std::pair{SelectableTransition::Animation, std::string_view("Animation")},
-    };
-};
-template <> struct EnumInfo<NavigationMode> {
-    static constexpr std::array names{
-        std::pair{NavigationMode::None, std::string_view("None")},
-        std::pair{NavigationMode::Horizontal, std::string_view("Horizontal")},
-        std::pair{NavigationMode::Vertical, std::string_view("Vertical")},
-        std::pair{NavigationMode::Automatic, std::string_view("Automatic")},
-        std::pair{NavigationMode::Explicit, std::string_view("Explicit")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::SelectionState, Normal, Highlighted, Pressed, Selected, Disabled);
+DESKBOUND_ENUM_NAMES(engine::SelectableTransition, None, ColorTint, SpriteSwap, Animation);
+DESKBOUND_ENUM_NAMES(engine::NavigationMode, None, Horizontal, Vertical, Automatic, Explicit);
+
+namespace engine {
 
 struct ColorBlock {
     Color normalColor{1, 1, 1, 1};

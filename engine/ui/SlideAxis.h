@@ -18,14 +18,11 @@ class RectTransform;
 
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-template <> struct EnumInfo<SlideDirection> {
-    static constexpr std::array names{
-        std::pair{SlideDirection::LeftToRight, std::string_view("LeftToRight")},
-        std::pair{SlideDirection::RightToLeft, std::string_view("RightToLeft")},
-        std::pair{SlideDirection::BottomToTop, std::string_view("BottomToTop")},
-        std::pair{SlideDirection::TopToBottom, std::string_view("TopToBottom")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::SlideDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
+
+namespace engine {
 
 class SlideAxis {
 public:

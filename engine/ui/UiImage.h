@@ -21,20 +21,12 @@ namespace engine {
 enum class ImageType { Simple, Sliced, Filled, Tiled };
 enum class FillMethod { Horizontal, Vertical };
 
-template <> struct EnumInfo<ImageType> {
-    static constexpr std::array names{
-        std::pair{ImageType::Simple, std::string_view("Simple")},
-        std::pair{ImageType::Sliced, std::string_view("Sliced")},
-        std::pair{ImageType::Filled, std::string_view("Filled")},
-        std::pair{ImageType::Tiled, std::string_view("Tiled")},
-    };
-};
-template <> struct EnumInfo<FillMethod> {
-    static constexpr std::array names{
-        std::pair{FillMethod::Horizontal, std::string_view("Horizontal")},
-        std::pair{FillMethod::Vertical, std::string_view("Vertical")},
-    };
-};
+} // namespace engine
+
+DESKBOUND_ENUM_NAMES(engine::ImageType, Simple, Sliced, Filled, Tiled);
+DESKBOUND_ENUM_NAMES(engine::FillMethod, Horizontal, Vertical);
+
+namespace engine {
 
 // Nine-slice borders of a sprite, in sprite pixels.
 struct ImageBorder {

@@ -1,6 +1,16 @@
 #pragma once
 // Enum names printed and parsed like .NET's Enum.ToString and Enum.TryParse,
-// from one table per enum:
+// from one table per enum. Where the names are the enumerators, the table is
+// written by naming them once, at global scope:
+//
+//   DESKBOUND_ENUM_NAMES(game::Door, Closed, Open);
+//   DESKBOUND_ENUM_FLAG_NAMES(game::Access, None, Read, Write); // prints "Read, Write"
+//
+// Each enumerator is stringised, so the printed name is the enumerator's and
+// the table keeps the order given (the first of two equal values names it).
+// A name that is not an enumerator, or one given twice, does not compile.
+// A table whose text differs from the enumerators (text that stored data or
+// a remote service uses) is written by hand:
 //
 //   template <> struct engine::EnumInfo<Door> {
 //       static constexpr std::array names{
@@ -9,6 +19,10 @@
 //       };
 //       static constexpr bool isFlags = false; // optional; true prints "A, B"
 //   };
+//
+// The macro is ours, not a library's: none that lists enumerators is packaged
+// for the build machines, and those that find them by probing a range of
+// values miss large, negative and flag values.
 //
 // Unknown values print as their number. Parsing trims white space, accepts
 // decimal numbers (any value that fits the underlying type) and names, and,
@@ -98,6 +112,41 @@ std::optional<Underlying<E>> parsePart(std::string_view part, bool ignoreCase) {
         if (sameName(name, part, ignoreCase)) return raw(value);
     }
     return std::nullopt;
+}
+
+// Reached only while a DESKBOUND_ENUM_NAMES table is compiled from a list that
+// is not one distinct enumerator name per value; not constexpr, so the
+// table's initialiser is not a constant and the compiler stops there.
+void enumNamesListNotDistinctEnumerators();
+
+constexpr bool isIdentifierChar(char c, bool first) {
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (!first && c >= '0' && c <= '9');
+}
+
+constexpr bool isIdentifier(std::string_view s) {
+    if (s.empty()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!isIdentifierChar(s[i], i == 0)) return false;
+    return true;
+}
+
+// The table of DESKBOUND_ENUM_NAMES: `values` are the enumerators and `list`
+// their names as written, separated by commas.
+template <class E, std::size_t N>
+constexpr std::array<std::pair<E, std::string_view>, N> namedEnumerators(const std::array<E, N>& values,
+                                                                         std::string_view list) {
+    std::array<std::pair<E, std::string_view>, N> table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t comma = list.find(',');
+        if ((comma == std::string_view::npos) != (i + 1 == N)) enumNamesListNotDistinctEnumerators();
+        const std::string_view name = trim(list.substr(0, comma));
+        if (!isIdentifier(name)) enumNamesListNotDistinctEnumerators();
+        for (std::size_t j = 0; j < i; ++j)
+            if (table[j].second == name) enumNamesListNotDistinctEnumerators();
+        table[i] = {values[i], name};
+        if (comma != std::string_view::npos) list.remove_prefix(comma + 1);
+    }
+    return table;
 }
 
 } // namespace enum_detail
@@ -203,3 +252,29 @@ std::optional<E> parseEnum(std::string_view text, bool ignoreCase = false) {
 }
 
 } // namespace engine
+
+// The name table of enum E from its enumerators (see the top of this file),
+// up to 342 of them. At global scope; E is named with its namespaces, and may
+// be an alias.
+#define DESKBOUND_ENUM_NAMES(E, ...) DESKBOUND_ENUM_TABLE_(E, false, #__VA_ARGS__, __VA_ARGS__)
+#define DESKBOUND_ENUM_FLAG_NAMES(E, ...) DESKBOUND_ENUM_TABLE_(E, true, #__VA_ARGS__, __VA_ARGS__)
+
+#define DESKBOUND_ENUM_TABLE_(E, flags, list, ...)                                                             \
+    template <>                                                                                                \
+    struct engine::EnumInfo<E> {                                                                               \
+        static constexpr auto names = ::engine::enum_detail::namedEnumerators(                                 \
+            ::std::array{DESKBOUND_ENUM_VALUES_(E, __VA_ARGS__)}, list);                                       \
+        static constexpr bool isFlags = flags;                                                                 \
+    }
+
+// "E::A, E::B, ..." from "A, B, ...": each rescan within DESKBOUND_ENUM_RESCAN_
+// expands one more name.
+#define DESKBOUND_ENUM_VALUES_(E, ...) __VA_OPT__(DESKBOUND_ENUM_RESCAN_(DESKBOUND_ENUM_VALUE_(E, __VA_ARGS__)))
+#define DESKBOUND_ENUM_VALUE_(E, name, ...) E::name, __VA_OPT__(DESKBOUND_ENUM_NEXT_ DESKBOUND_ENUM_PARENS_(E, __VA_ARGS__))
+#define DESKBOUND_ENUM_NEXT_() DESKBOUND_ENUM_VALUE_
+#define DESKBOUND_ENUM_PARENS_ ()
+#define DESKBOUND_ENUM_RESCAN_(...) DESKBOUND_ENUM_RESCAN3_(DESKBOUND_ENUM_RESCAN3_(DESKBOUND_ENUM_RESCAN3_(DESKBOUND_ENUM_RESCAN3_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN3_(...) DESKBOUND_ENUM_RESCAN2_(DESKBOUND_ENUM_RESCAN2_(DESKBOUND_ENUM_RESCAN2_(DESKBOUND_ENUM_RESCAN2_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN2_(...) DESKBOUND_ENUM_RESCAN1_(DESKBOUND_ENUM_RESCAN1_(DESKBOUND_ENUM_RESCAN1_(DESKBOUND_ENUM_RESCAN1_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN1_(...) DESKBOUND_ENUM_RESCAN0_(DESKBOUND_ENUM_RESCAN0_(DESKBOUND_ENUM_RESCAN0_(DESKBOUND_ENUM_RESCAN0_(__VA_ARGS__))))
+#define DESKBOUND_ENUM_RESCAN0_(...) __VA_ARGS__

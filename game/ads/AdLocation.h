@@ -33,27 +33,6 @@ enum class AdLocation {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::AdLocation> {
-    using L = game::AdLocation;
-    static constexpr std::array names{
-        std::pair{L::Start, std::string_view("Start")},
-        std::pair{L::LevelComplete, std::string_view("LevelComplete")},
-        std::pair{L::LevelEnd, std::string_view("LevelEnd")},
-        std::pair{L::GameScreen, std::string_view("GameScreen")},
-        std::pair{L::MainMenu, std::string_view("MainMenu")},
-        std::pair{L::Resume, std::string_view("Resume")},
-        std::pair{L::SpinAgain, std::string_view("SpinAgain")},
-        std::pair{L::ShopItemCoins, std::string_view("ShopItemCoins")},
-        std::pair{L::ShopItemHints, std::string_view("ShopItemHints")},
-        std::pair{L::GamePlayScreenSkipMini, std::string_view("GamePlayScreenSkipMini")},
-        std::pair{L::ShopItemSkips, std::string_view("ShopItemSkips")},
-        std::pair{L::RemoveAdsForXHours, std::string_view("RemoveAdsForXHours")},
-        std::pair{L::NonWatchers, std::string_view("NonWatchers")},
-        std::pair{L::BckupRVOffer, std::string_view("BckupRVOffer")},
-        std::pair{L::BattlePass, std::string_view("BattlePass")},
-        std::pair{L::None, std::string_view("None")},
-        std::pair{L::KinoaVideoAd, std::string_view("KinoaVideoAd")},
-        std::pair{L::Video_NewSpecialOffer, std::string_view("Video_NewSpecialOffer")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::AdLocation, Start, LevelComplete, LevelEnd, GameScreen, MainMenu, Resume, SpinAgain,
+                     ShopItemCoins, ShopItemHints, GamePlayScreenSkipMini, ShopItemSkips, RemoveAdsForXHours,
+                     NonWatchers, BckupRVOffer, BattlePass, None, KinoaVideoAd, Video_NewSpecialOffer);

@@ -41,15 +41,5 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::AdRevenueReport::GameAdType> {
-    using T = game::AdRevenueReport::GameAdType;
-    static constexpr std::array names{
-        std::pair{T::None, std::string_view("None")},
-        std::pair{T::Interstitial, std::string_view("Interstitial")},
-        std::pair{T::RegularBanner, std::string_view("RegularBanner")},
-        std::pair{T::RewardedVideo, std::string_view("RewardedVideo")},
-        std::pair{T::AppOpenAd, std::string_view("AppOpenAd")},
-        std::pair{T::AdaptiveBanner, std::string_view("AdaptiveBanner")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::AdRevenueReport::GameAdType, None, Interstitial, RegularBanner, RewardedVideo, AppOpenAd,
+                     AdaptiveBanner);

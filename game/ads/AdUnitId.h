@@ -81,17 +81,5 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::AdUnitId::AdType> {
-    using T = game::AdUnitId::AdType;
-    static constexpr std::array names{
-        std::pair{T::Interstitial, std::string_view("Interstitial")},
-        std::pair{T::NativeInterstitial, std::string_view("NativeInterstitial")},
-        std::pair{T::RewardedInterstitial, std::string_view("RewardedInterstitial")},
-        std::pair{T::RewardedVideo, std::string_view("RewardedVideo")},
-        std::pair{T::Banner, std::string_view("Banner")},
-        std::pair{T::NativeBanner, std::string_view("NativeBanner")},
-        std::pair{T::AppOpen, std::string_view("AppOpen")},
-        std::pair{T::InGameAdd, std::string_view("InGameAdd")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::AdUnitId::AdType, Interstitial, NativeInterstitial, RewardedInterstitial, RewardedVideo,
+                     Banner, NativeBanner, AppOpen, InGameAdd);

@@ -251,14 +251,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::EventLoggingController::LevelStatus> {
-    using S = game::EventLoggingController::LevelStatus;
-    static constexpr std::array names{
-        std::pair{S::Completed, std::string_view("Completed")},
-        std::pair{S::Exited, std::string_view("Exited")},
-        std::pair{S::Restarted, std::string_view("Restarted")},
-        std::pair{S::Completed_Skip, std::string_view("Completed_Skip")},
-        std::pair{S::Started, std::string_view("Started")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::EventLoggingController::LevelStatus, Completed, Exited, Restarted, Completed_Skip, Started);

@@ -14,15 +14,4 @@ enum class EconomyItemType { Coins = 0, Hints = 1, Skips = 2, Energy = 3, Energy
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::EconomyItemType> {
-    using S = game::EconomyItemType;
-    static constexpr std::array names{
-        std::pair{S::Coins, std::string_view("Coins")},
-        std::pair{S::Hints, std::string_view("Hints")},
-        std::pair{S::Skips, std::string_view("Skips")},
-        std::pair{S::Energy, std::string_view("Energy")},
-        std::pair{S::EnergyHoursFree, std::string_view("EnergyHoursFree")},
-        std::pair{S::SpecialOffer, std::string_view("SpecialOffer")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::EconomyItemType, Coins, Hints, Skips, Energy, EnergyHoursFree, SpecialOffer);

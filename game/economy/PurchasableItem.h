@@ -60,32 +60,8 @@ struct PurchasableItem {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::PurchasableItem::ItemType> {
-    using S = game::PurchasableItem::ItemType;
-    static constexpr std::array names{
-        std::pair{S::Coins, std::string_view("Coins")},
-        std::pair{S::Hints, std::string_view("Hints")},
-        std::pair{S::Skips, std::string_view("Skips")},
-        std::pair{S::SpecialOffer, std::string_view("SpecialOffer")},
-        std::pair{S::RemoveAdsForXTime, std::string_view("RemoveAdsForXTime")},
-        std::pair{S::RVNonWatchers, std::string_view("RVNonWatchers")},
-        std::pair{S::BckupOffer, std::string_view("BckupOffer")},
-        std::pair{S::DurableInApp, std::string_view("DurableInApp")},
-        std::pair{S::Kinoa_Purchase_SoftBiling, std::string_view("Kinoa_Purchase_SoftBiling")},
-        std::pair{S::Kinoa_Purchase, std::string_view("Kinoa_Purchase")},
-        std::pair{S::SpecialOffer_NewSystem, std::string_view("SpecialOffer_NewSystem")},
-        std::pair{S::NewSpecialOffer_Video, std::string_view("NewSpecialOffer_Video")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::PurchasableItem::ItemType, Coins, Hints, Skips, SpecialOffer, RemoveAdsForXTime,
+                     RVNonWatchers, BckupOffer, DurableInApp, Kinoa_Purchase_SoftBiling, Kinoa_Purchase,
+                     SpecialOffer_NewSystem, NewSpecialOffer_Video);
 
-template <>
-struct engine::EnumInfo<game::PurchasableItem::PurchaseType> {
-    using S = game::PurchasableItem::PurchaseType;
-    static constexpr std::array names{
-        std::pair{S::Consumable, std::string_view("Consumable")},
-        std::pair{S::ForCoins, std::string_view("ForCoins")},
-        std::pair{S::ForVideo, std::string_view("ForVideo")},
-        std::pair{S::NonConsumable, std::string_view("NonConsumable")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::PurchasableItem::PurchaseType, Consumable, ForCoins, ForVideo, NonConsumable);

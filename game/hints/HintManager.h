@@ -102,11 +102,4 @@ private:
 
 } // namespace game
 
-template <> struct engine::EnumInfo<game::HintManager::HintBlockReason> {
-    using R = game::HintManager::HintBlockReason;
-    static constexpr std::array names{
-        std::pair{R::MouseDown, std::string_view("MouseDown")},
-        std::pair{R::DialogOpen, std::string_view("DialogOpen")},
-        std::pair{R::Default, std::string_view("Default")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::HintManager::HintBlockReason, MouseDown, DialogOpen, Default);

@@ -56,9 +56,4 @@ private:
 
 } // namespace game
 
-template <> struct engine::EnumInfo<game::RenewableHintsSkipsController::HelpType> {
-    static constexpr std::array names{
-        std::pair{game::RenewableHintsSkipsController::HelpType::HintHelp, std::string_view("HintHelp")},
-        std::pair{game::RenewableHintsSkipsController::HelpType::SkipHelp, std::string_view("SkipHelp")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::RenewableHintsSkipsController::HelpType, HintHelp, SkipHelp);

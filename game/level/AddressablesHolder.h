@@ -28,16 +28,5 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::AddressablesHolder::AddressableType> {
-    using T = game::AddressablesHolder::AddressableType;
-    static constexpr std::array names{
-        std::pair{T::InteractableAssets, std::string_view("InteractableAssets")},
-        std::pair{T::ZoomZoneAssets, std::string_view("ZoomZoneAssets")},
-        std::pair{T::AssetBarAssets, std::string_view("AssetBarAssets")},
-        std::pair{T::ActionListeners, std::string_view("ActionListeners")},
-        std::pair{T::CraftingAssets, std::string_view("CraftingAssets")},
-        std::pair{T::Environment, std::string_view("Environment")},
-        std::pair{T::LevelUniqueEnvironment, std::string_view("LevelUniqueEnvironment")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::AddressablesHolder::AddressableType, InteractableAssets, ZoomZoneAssets, AssetBarAssets,
+                     ActionListeners, CraftingAssets, Environment, LevelUniqueEnvironment);

@@ -95,13 +95,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::LevelManager::TypeOfLoading> {
-    using T = game::LevelManager::TypeOfLoading;
-    static constexpr std::array names{
-        std::pair{T::Entry, std::string_view("Entry")},
-        std::pair{T::FromScene, std::string_view("FromScene")},
-        std::pair{T::LevelFinished, std::string_view("LevelFinished")},
-        std::pair{T::ChooseLevel, std::string_view("ChooseLevel")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::LevelManager::TypeOfLoading, Entry, FromScene, LevelFinished, ChooseLevel);

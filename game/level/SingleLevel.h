@@ -138,63 +138,13 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::SingleLevel::Worlds> {
-    using W = game::SingleLevel::Worlds;
-    static constexpr std::array names{
-        std::pair{W::RoomA, std::string_view("RoomA")}, std::pair{W::RoomB, std::string_view("RoomB")},
-        std::pair{W::RoomC, std::string_view("RoomC")}, std::pair{W::RoomD, std::string_view("RoomD")},
-        std::pair{W::RoomE, std::string_view("RoomE")}, std::pair{W::RoomF, std::string_view("RoomF")},
-        std::pair{W::RoomG, std::string_view("RoomG")}, std::pair{W::RoomH, std::string_view("RoomH")},
-        std::pair{W::RoomI, std::string_view("RoomI")}, std::pair{W::RoomJ, std::string_view("RoomJ")},
-        std::pair{W::RoomK, std::string_view("RoomK")}, std::pair{W::RoomL, std::string_view("RoomL")},
-        std::pair{W::RoomM, std::string_view("RoomM")}, std::pair{W::RoomN, std::string_view("RoomN")},
-        std::pair{W::RoomO, std::string_view("RoomO")}, std::pair{W::RoomP, std::string_view("RoomP")},
-        std::pair{W::RoomQ, std::string_view("RoomQ")}, std::pair{W::RoomR, std::string_view("RoomR")},
-        std::pair{W::RoomS, std::string_view("RoomS")}, std::pair{W::RoomT, std::string_view("RoomT")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleLevel::Worlds, RoomA, RoomB, RoomC, RoomD, RoomE, RoomF, RoomG, RoomH, RoomI, RoomJ,
+                     RoomK, RoomL, RoomM, RoomN, RoomO, RoomP, RoomQ, RoomR, RoomS, RoomT);
 
-template <>
-struct engine::EnumInfo<game::SingleLevel::Chapters> {
-    using C = game::SingleLevel::Chapters;
-    static constexpr std::array names{
-        std::pair{C::ChapterOne, std::string_view("ChapterOne")},
-        std::pair{C::ChapterTwo, std::string_view("ChapterTwo")},
-        std::pair{C::ChapterThree, std::string_view("ChapterThree")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleLevel::Chapters, ChapterOne, ChapterTwo, ChapterThree);
 
-template <>
-struct engine::EnumInfo<game::SingleLevel::DownloadState> {
-    using D = game::SingleLevel::DownloadState;
-    static constexpr std::array names{
-        std::pair{D::InBuild, std::string_view("InBuild")},
-        std::pair{D::Downloaded, std::string_view("Downloaded")},
-        std::pair{D::NotDownloaded, std::string_view("NotDownloaded")},
-        std::pair{D::NotButShouldBeDownloaded, std::string_view("NotButShouldBeDownloaded")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleLevel::DownloadState, InBuild, Downloaded, NotDownloaded, NotButShouldBeDownloaded);
 
-template <>
-struct engine::EnumInfo<game::SingleLevel::LevelState> {
-    using S = game::SingleLevel::LevelState;
-    static constexpr std::array names{
-        std::pair{S::Locked, std::string_view("Locked")},
-        std::pair{S::Active, std::string_view("Active")},
-        std::pair{S::Skipped, std::string_view("Skipped")},
-        std::pair{S::Completed, std::string_view("Completed")},
-        std::pair{S::FinalFinished, std::string_view("FinalFinished")},
-        std::pair{S::FinalSkipped, std::string_view("FinalSkipped")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleLevel::LevelState, Locked, Active, Skipped, Completed, FinalFinished, FinalSkipped);
 
-template <>
-struct engine::EnumInfo<game::SingleLevel::LevelDifficulty> {
-    using L = game::SingleLevel::LevelDifficulty;
-    static constexpr std::array names{
-        std::pair{L::Easy, std::string_view("Easy")},
-        std::pair{L::Medium, std::string_view("Medium")},
-        std::pair{L::Hard, std::string_view("Hard")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleLevel::LevelDifficulty, Easy, Medium, Hard);

@@ -71,14 +71,5 @@ private:
 
 } // namespace game
 
-template <> struct engine::EnumInfo<game::LocalizeMe::CaseChange> {
-    using C = game::LocalizeMe::CaseChange;
-    static constexpr std::array names{
-        std::pair{C::NO_CHANGE, std::string_view("NO_CHANGE")},
-        std::pair{C::TO_UPPERCASE, std::string_view("TO_UPPERCASE")},
-        std::pair{C::TO_LOWERCASE, std::string_view("TO_LOWERCASE")},
-        std::pair{C::CAPITAL_FIRST_WORD, std::string_view("CAPITAL_FIRST_WORD")},
-        std::pair{C::CAPITAL_EVERY_WORD, std::string_view("CAPITAL_EVERY_WORD")},
-        std::pair{C::SET_UP_FONT_ONLY, std::string_view("SET_UP_FONT_ONLY")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::LocalizeMe::CaseChange, NO_CHANGE, TO_UPPERCASE, TO_LOWERCASE, CAPITAL_FIRST_WORD,
+                     CAPITAL_EVERY_WORD, SET_UP_FONT_ONLY);

@@ -62,24 +62,6 @@ struct NewSpecialOfferData {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::NewSpecialOfferData::PlacementType> {
-    using S = game::NewSpecialOfferData::PlacementType;
-    static constexpr std::array names{
-        std::pair{S::None, std::string_view("None")},
-        std::pair{S::LevelComplete, std::string_view("LevelComplete")},
-        std::pair{S::MainScreen, std::string_view("MainScreen")},
-        std::pair{S::MissingBalance, std::string_view("MissingBalance")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::NewSpecialOfferData::PlacementType, None, LevelComplete, MainScreen, MissingBalance);
 
-template <>
-struct engine::EnumInfo<game::NewSpecialOfferData::OfferButtonType> {
-    using S = game::NewSpecialOfferData::OfferButtonType;
-    static constexpr std::array names{
-        std::pair{S::Billing, std::string_view("Billing")},
-        std::pair{S::RewardedVideo, std::string_view("RewardedVideo")},
-        std::pair{S::CollectResources, std::string_view("CollectResources")},
-        std::pair{S::Close, std::string_view("Close")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::NewSpecialOfferData::OfferButtonType, Billing, RewardedVideo, CollectResources, Close);

@@ -84,13 +84,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::CollectableObject::CollectSoundType> {
-    using S = game::CollectableObject::CollectSoundType;
-    static constexpr std::array names{
-        std::pair{S::None, std::string_view("None")},
-        std::pair{S::Metal, std::string_view("Metal")},
-        std::pair{S::Plastic, std::string_view("Plastic")},
-        std::pair{S::Wood, std::string_view("Wood")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::CollectableObject::CollectSoundType, None, Metal, Plastic, Wood);

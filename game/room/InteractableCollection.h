@@ -41,13 +41,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::InteractableCollection::SceneID> {
-    using S = game::InteractableCollection::SceneID;
-    static constexpr std::array names{
-        std::pair{S::None, std::string_view("None")},
-        std::pair{S::Scene_1, std::string_view("Scene_1")},
-        std::pair{S::Scene_2, std::string_view("Scene_2")},
-        std::pair{S::Both, std::string_view("Both")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::InteractableCollection::SceneID, None, Scene_1, Scene_2, Both);

@@ -60,11 +60,4 @@ struct StorySCData {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::StorySCData::StoryType> {
-    static constexpr std::array names{
-        std::pair{game::StorySCData::StoryType::None, std::string_view("None")},
-        std::pair{game::StorySCData::StoryType::Monologue, std::string_view("Monologue")},
-        std::pair{game::StorySCData::StoryType::Collectible, std::string_view("Collectible")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::StorySCData::StoryType, None, Monologue, Collectible);

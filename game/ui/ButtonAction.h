@@ -65,46 +65,10 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ButtonAction::ShopOpenedFrom> {
-    using S = game::ButtonAction::ShopOpenedFrom;
-    static constexpr std::array names{
-        std::pair{S::MainMenu, std::string_view("MainMenu")},
-        std::pair{S::GamePlay, std::string_view("GamePlay")},
-        std::pair{S::LastOpenedDialog, std::string_view("LastOpenedDialog")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::ButtonAction::ShopOpenedFrom, MainMenu, GamePlay, LastOpenedDialog);
 
-template <>
-struct engine::EnumInfo<game::ButtonAction::ButtonType> {
-    using B = game::ButtonAction::ButtonType;
-    static constexpr std::array names{
-        std::pair{B::Regular, std::string_view("Regular")},
-        std::pair{B::Positive, std::string_view("Positive")},
-        std::pair{B::Negative, std::string_view("Negative")},
-        std::pair{B::Locked, std::string_view("Locked")},
-        std::pair{B::Arrow, std::string_view("Arrow")},
-        std::pair{B::NoSound, std::string_view("NoSound")},
-        std::pair{B::Click_Enter, std::string_view("Click_Enter")},
-        std::pair{B::Click_Exit, std::string_view("Click_Exit")},
-        std::pair{B::Click_Page_Turn, std::string_view("Click_Page_Turn")},
-        std::pair{B::Click_Settings_Exit, std::string_view("Click_Settings_Exit")},
-        std::pair{B::Coin_Click, std::string_view("Coin_Click")},
-        std::pair{B::Fish_Click, std::string_view("Fish_Click")},
-        std::pair{B::Gameplay_Shop_Enter, std::string_view("Gameplay_Shop_Enter")},
-        std::pair{B::Menu_Coins_Click, std::string_view("Menu_Coins_Click")},
-        std::pair{B::Menu_Fish_Click, std::string_view("Menu_Fish_Click")},
-        std::pair{B::Menu_Mouse_Click, std::string_view("Menu_Mouse_Click")},
-        std::pair{B::Mouse_Click, std::string_view("Mouse_Click")},
-        std::pair{B::Play_Click, std::string_view("Play_Click")},
-        std::pair{B::Purchase_Coins, std::string_view("Purchase_Coins")},
-        std::pair{B::Purchase_Fish, std::string_view("Purchase_Fish")},
-        std::pair{B::Purchase_Mice, std::string_view("Purchase_Mice")},
-        std::pair{B::Settings_Click_Enter, std::string_view("Settings_Click_Enter")},
-        std::pair{B::Settings_Main_Click, std::string_view("Settings_Main_Click")},
-        std::pair{B::HintButtonClicked, std::string_view("HintButtonClicked")},
-        std::pair{B::HelpBtnClosed, std::string_view("HelpBtnClosed")},
-        std::pair{B::HelpBtnClicked, std::string_view("HelpBtnClicked")},
-        std::pair{B::ClickOffer, std::string_view("ClickOffer")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::ButtonAction::ButtonType, Regular, Positive, Negative, Locked, Arrow, NoSound, Click_Enter,
+                     Click_Exit, Click_Page_Turn, Click_Settings_Exit, Coin_Click, Fish_Click, Gameplay_Shop_Enter,
+                     Menu_Coins_Click, Menu_Fish_Click, Menu_Mouse_Click, Mouse_Click, Play_Click, Purchase_Coins,
+                     Purchase_Fish, Purchase_Mice, Settings_Click_Enter, Settings_Main_Click, HintButtonClicked,
+                     HelpBtnClosed, HelpBtnClicked, ClickOffer);

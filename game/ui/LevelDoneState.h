@@ -13,12 +13,4 @@ enum class LevelDoneState { FirstTime = 0, Skipped = 1, NthTime = 2 };
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::LevelDoneState> {
-    using S = game::LevelDoneState;
-    static constexpr std::array names{
-        std::pair{S::FirstTime, std::string_view("FirstTime")},
-        std::pair{S::Skipped, std::string_view("Skipped")},
-        std::pair{S::NthTime, std::string_view("NthTime")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::LevelDoneState, FirstTime, Skipped, NthTime);

@@ -48,17 +48,6 @@ public:
 
 } // namespace platform
 
-template <> struct engine::EnumInfo<platform::Reachability> {
-    static constexpr std::array names{
-        std::pair{platform::Reachability::None, std::string_view("None")},
-        std::pair{platform::Reachability::Carrier, std::string_view("Carrier")},
-        std::pair{platform::Reachability::LocalNetwork, std::string_view("LocalNetwork")},
-    };
-};
+DESKBOUND_ENUM_NAMES(platform::Reachability, None, Carrier, LocalNetwork);
 
-template <> struct engine::EnumInfo<platform::PlatformKind> {
-    static constexpr std::array names{
-        std::pair{platform::PlatformKind::Mobile, std::string_view("Mobile")},
-        std::pair{platform::PlatformKind::Desktop, std::string_view("Desktop")},
-    };
-};
+DESKBOUND_ENUM_NAMES(platform::PlatformKind, Mobile, Desktop);

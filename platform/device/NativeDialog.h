@@ -35,10 +35,4 @@ public:
 
 } // namespace platform
 
-template <> struct engine::EnumInfo<platform::DialogAnswer> {
-    static constexpr std::array names{
-        std::pair{platform::DialogAnswer::Confirm, std::string_view("Confirm")},
-        std::pair{platform::DialogAnswer::Decline, std::string_view("Decline")},
-        std::pair{platform::DialogAnswer::None, std::string_view("None")},
-    };
-};
+DESKBOUND_ENUM_NAMES(platform::DialogAnswer, Confirm, Decline, None);

@@ -61,17 +61,5 @@ struct ActionToPerform {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ActionToPerform::ActionToPerformTypes> {
-    using A = game::ActionToPerform::ActionToPerformTypes;
-    static constexpr std::array names{
-        std::pair{A::Toggle, std::string_view("Toggle")},
-        std::pair{A::Animation, std::string_view("Animation")},
-        std::pair{A::Event, std::string_view("Event")},
-        std::pair{A::SendMessage, std::string_view("SendMessage")},
-        std::pair{A::Sound, std::string_view("Sound")},
-        std::pair{A::BlockClick, std::string_view("BlockClick")},
-        std::pair{A::CustomAction, std::string_view("CustomAction")},
-        std::pair{A::CustomAnimation, std::string_view("CustomAnimation")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::ActionToPerform::ActionToPerformTypes, Toggle, Animation, Event, SendMessage, Sound,
+                     BlockClick, CustomAction, CustomAnimation);

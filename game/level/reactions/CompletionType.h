@@ -14,12 +14,4 @@ enum class CompletionType { Normal = 0, BeforeHint = 1, Undone = 2, Simulation =
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::CompletionType> {
-    static constexpr std::array names{
-        std::pair{game::CompletionType::Normal, std::string_view("Normal")},
-        std::pair{game::CompletionType::BeforeHint, std::string_view("BeforeHint")},
-        std::pair{game::CompletionType::Undone, std::string_view("Undone")},
-        std::pair{game::CompletionType::Simulation, std::string_view("Simulation")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::CompletionType, Normal, BeforeHint, Undone, Simulation);

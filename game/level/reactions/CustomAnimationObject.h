@@ -95,34 +95,10 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::CustomAnimationObject::AnimationType::FadeType> {
-    using F = game::CustomAnimationObject::AnimationType::FadeType;
-    static constexpr std::array names{std::pair{F::None, std::string_view("None")},
-                                      std::pair{F::FadeIn, std::string_view("FadeIn")},
-                                      std::pair{F::FadeOut, std::string_view("FadeOut")}};
-};
+DESKBOUND_ENUM_NAMES(game::CustomAnimationObject::AnimationType::FadeType, None, FadeIn, FadeOut);
 
-template <>
-struct engine::EnumInfo<game::CustomAnimationObject::AnimationType::TranslateType> {
-    using T = game::CustomAnimationObject::AnimationType::TranslateType;
-    static constexpr std::array names{std::pair{T::None, std::string_view("None")},
-                                      std::pair{T::TranslateIn, std::string_view("TranslateIn")},
-                                      std::pair{T::TranslateOut, std::string_view("TranslateOut")}};
-};
+DESKBOUND_ENUM_NAMES(game::CustomAnimationObject::AnimationType::TranslateType, None, TranslateIn, TranslateOut);
 
-template <>
-struct engine::EnumInfo<game::CustomAnimationObject::AnimationType::ScaleType> {
-    using S = game::CustomAnimationObject::AnimationType::ScaleType;
-    static constexpr std::array names{std::pair{S::None, std::string_view("None")},
-                                      std::pair{S::ScaleIn, std::string_view("ScaleIn")},
-                                      std::pair{S::ScaleOut, std::string_view("ScaleOut")}};
-};
+DESKBOUND_ENUM_NAMES(game::CustomAnimationObject::AnimationType::ScaleType, None, ScaleIn, ScaleOut);
 
-template <>
-struct engine::EnumInfo<game::CustomAnimationObject::AnimationType::RotationType> {
-    using R = game::CustomAnimationObject::AnimationType::RotationType;
-    static constexpr std::array names{std::pair{R::None, std::string_view("None")},
-                                      std::pair{R::RotateIn, std::string_view("RotateIn")},
-                                      std::pair{R::RotateOut, std::string_view("RotateOut")}};
-};
+DESKBOUND_ENUM_NAMES(game::CustomAnimationObject::AnimationType::RotationType, None, RotateIn, RotateOut);

@@ -122,58 +122,12 @@ struct ReactionEvent {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ReactionType> {
-    using R = game::ReactionType;
-    static constexpr std::array names{
-        std::pair{R::Toggle, std::string_view("Toggle")},
-        std::pair{R::Animation, std::string_view("Animation")},
-        std::pair{R::Event, std::string_view("Event")},
-        std::pair{R::CustomAnimation, std::string_view("CustomAnimation")},
-        std::pair{R::PlaySound, std::string_view("PlaySound")},
-        std::pair{R::SendMessage, std::string_view("SendMessage")},
-        std::pair{R::BlockClick, std::string_view("BlockClick")},
-        std::pair{R::CustomAction, std::string_view("CustomAction")},
-        std::pair{R::SpineAnimation, std::string_view("SpineAnimation")},
-        std::pair{R::CloseZoomZone, std::string_view("CloseZoomZone")},
-        std::pair{R::StopSound, std::string_view("StopSound")},
-        std::pair{R::BlockCloseZoomZone, std::string_view("BlockCloseZoomZone")},
-        std::pair{R::Comic, std::string_view("Comic")},
-        std::pair{R::MoveCamera, std::string_view("MoveCamera")},
-        std::pair{R::Vibrate, std::string_view("Vibrate")},
-        std::pair{R::FinishLevel, std::string_view("FinishLevel")},
-        std::pair{R::ShowDiary, std::string_view("ShowDiary")},
-        std::pair{R::PlayHint, std::string_view("PlayHint")},
-        std::pair{R::BlockHintHand, std::string_view("BlockHintHand")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::ReactionType, Toggle, Animation, Event, CustomAnimation, PlaySound, SendMessage, BlockClick,
+                     CustomAction, SpineAnimation, CloseZoomZone, StopSound, BlockCloseZoomZone, Comic, MoveCamera,
+                     Vibrate, FinishLevel, ShowDiary, PlayHint, BlockHintHand);
 
-template <>
-struct engine::EnumInfo<game::AnimParameterType> {
-    using A = game::AnimParameterType;
-    static constexpr std::array names{
-        std::pair{A::Trigger, std::string_view("Trigger")}, std::pair{A::Bool, std::string_view("Bool")},
-        std::pair{A::Integer, std::string_view("Integer")}, std::pair{A::Float, std::string_view("Float")},
-        std::pair{A::String, std::string_view("String")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::AnimParameterType, Trigger, Bool, Integer, Float, String);
 
-template <>
-struct engine::EnumInfo<game::CameraPositions> {
-    using C = game::CameraPositions;
-    static constexpr std::array names{
-        std::pair{C::Left, std::string_view("Left")},           std::pair{C::Right, std::string_view("Right")},
-        std::pair{C::Top, std::string_view("Top")},             std::pair{C::Bottom, std::string_view("Bottom")},
-        std::pair{C::TopLeft, std::string_view("TopLeft")},     std::pair{C::BottomLeft, std::string_view("BottomLeft")},
-        std::pair{C::TopRight, std::string_view("TopRight")},   std::pair{C::BottomRight, std::string_view("BottomRight")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::CameraPositions, Left, Right, Top, Bottom, TopLeft, BottomLeft, TopRight, BottomRight);
 
-template <>
-struct engine::EnumInfo<game::VibrationType> {
-    using V = game::VibrationType;
-    static constexpr std::array names{
-        std::pair{V::Pop, std::string_view("Pop")}, std::pair{V::Peek, std::string_view("Peek")},
-        std::pair{V::Nope, std::string_view("Nope")}, std::pair{V::Classic, std::string_view("Classic")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::VibrationType, Pop, Peek, Nope, Classic);

@@ -50,12 +50,5 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::MultipleScenesController_SingleScene::SceneTransition> {
-    using T = game::MultipleScenesController_SingleScene::SceneTransition;
-    static constexpr std::array names{
-        std::pair{T::None, std::string_view("None")},     std::pair{T::Top, std::string_view("Top")},
-        std::pair{T::Bottom, std::string_view("Bottom")}, std::pair{T::Left, std::string_view("Left")},
-        std::pair{T::Right, std::string_view("Right")},   std::pair{T::Centar, std::string_view("Centar")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::MultipleScenesController_SingleScene::SceneTransition, None, Top, Bottom, Left, Right,
+                     Centar);

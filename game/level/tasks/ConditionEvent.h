@@ -35,21 +35,5 @@ constexpr bool NeedsTwoNames(ConditionEvent event) {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ConditionEvent> {
-    static constexpr std::array names{
-        std::pair{game::ConditionEvent::Clicked, std::string_view("Clicked")},
-        std::pair{game::ConditionEvent::Collected, std::string_view("Collected")},
-        std::pair{game::ConditionEvent::Selected, std::string_view("Selected")},
-        std::pair{game::ConditionEvent::Deselected, std::string_view("Deselected")},
-        std::pair{game::ConditionEvent::DroppedOn, std::string_view("DroppedOn")},
-        std::pair{game::ConditionEvent::StayInTime, std::string_view("StayInTime")},
-        std::pair{game::ConditionEvent::StayOnMove, std::string_view("StayOnMove")},
-        std::pair{game::ConditionEvent::CompleteMiniGame, std::string_view("CompleteMiniGame")},
-        std::pair{game::ConditionEvent::CompleteKeypad, std::string_view("CompleteKeypad")},
-        std::pair{game::ConditionEvent::OpenZoomZone, std::string_view("OpenZoomZone")},
-        std::pair{game::ConditionEvent::Shaken, std::string_view("Shaken")},
-        std::pair{game::ConditionEvent::MiniGameSkipped, std::string_view("MiniGameSkipped")},
-        std::pair{game::ConditionEvent::IsInTime, std::string_view("IsInTime")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::ConditionEvent, Clicked, Collected, Selected, Deselected, DroppedOn, StayInTime, StayOnMove,
+                     CompleteMiniGame, CompleteKeypad, OpenZoomZone, Shaken, MiniGameSkipped, IsInTime);

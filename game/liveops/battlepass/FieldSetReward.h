@@ -52,13 +52,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::FieldSetReward::RewardState> {
-    using S = game::FieldSetReward::RewardState;
-    static constexpr std::array names{
-        std::pair{S::Locked, std::string_view("Locked")},
-        std::pair{S::ToBeUnlockedNow, std::string_view("ToBeUnlockedNow")},
-        std::pair{S::Unlocked, std::string_view("Unlocked")},
-        std::pair{S::Claimed, std::string_view("Claimed")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::FieldSetReward::RewardState, Locked, ToBeUnlockedNow, Unlocked, Claimed);

@@ -34,12 +34,4 @@ private:
 
 } // namespace game
 
-template <> struct engine::EnumInfo<game::LeaderboardEmptyField::State> {
-    using S = game::LeaderboardEmptyField::State;
-    static constexpr std::array names{
-        std::pair{S::off, std::string_view("off")},
-        std::pair{S::expanding, std::string_view("expanding")},
-        std::pair{S::fullsize, std::string_view("fullsize")},
-        std::pair{S::shrinking, std::string_view("shrinking")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::LeaderboardEmptyField::State, off, expanding, fullsize, shrinking);

@@ -53,12 +53,4 @@ struct ShopSettingsKinoaData {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::KinoaShopType> {
-    using S = game::KinoaShopType;
-    static constexpr std::array names{
-        std::pair{S::None, std::string_view("None")},     std::pair{S::Coins, std::string_view("Coins")},
-        std::pair{S::Hints, std::string_view("Hints")},   std::pair{S::Skips, std::string_view("Skips")},
-        std::pair{S::Hotspots, std::string_view("Hotspots")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::KinoaShopType, None, Coins, Hints, Skips, Hotspots);

@@ -105,13 +105,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ctaButtomStates> {
-    using S = game::ctaButtomStates;
-    static constexpr std::array names{
-        std::pair{S::None, std::string_view("None")},         std::pair{S::Close, std::string_view("Close")},
-        std::pair{S::Collect, std::string_view("Collect")},   std::pair{S::Biling, std::string_view("Biling")},
-        std::pair{S::InternalLink, std::string_view("InternalLink")}, std::pair{S::ShowAd, std::string_view("ShowAd")},
-        std::pair{S::SoftBilling, std::string_view("SoftBilling")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::ctaButtomStates, None, Close, Collect, Biling, InternalLink, ShowAd, SoftBilling);

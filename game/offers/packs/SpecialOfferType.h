@@ -15,13 +15,5 @@ enum class SpecialOfferOrigin { LevelDone = 0, Shop = 1, MainMenu = 2, GamePlay 
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::SpecialOfferType> {
-    using S = game::SpecialOfferType;
-    static constexpr std::array names{
-        std::pair{S::StarterPack, std::string_view("StarterPack")}, std::pair{S::StandardPack, std::string_view("StandardPack")},
-        std::pair{S::NonWatchers, std::string_view("NonWatchers")}, std::pair{S::BckupOffer, std::string_view("BckupOffer")},
-        std::pair{S::Coupon, std::string_view("Coupon")},           std::pair{S::Discount, std::string_view("Discount")},
-        std::pair{S::TempPack, std::string_view("TempPack")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SpecialOfferType, StarterPack, StandardPack, NonWatchers, BckupOffer, Coupon, Discount,
+                     TempPack);

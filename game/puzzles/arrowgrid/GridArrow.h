@@ -23,11 +23,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::GridArrow::Smer> {
-    using S = game::GridArrow::Smer;
-    static constexpr std::array names{std::pair{S::Levo, std::string_view("Levo")},
-                                      std::pair{S::Desno, std::string_view("Desno")},
-                                      std::pair{S::Gore, std::string_view("Gore")},
-                                      std::pair{S::Dole, std::string_view("Dole")}};
-};
+DESKBOUND_ENUM_NAMES(game::GridArrow::Smer, Levo, Desno, Gore, Dole);

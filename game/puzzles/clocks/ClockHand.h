@@ -40,9 +40,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ClockHand::Kazaljka> {
-    using K = game::ClockHand::Kazaljka;
-    static constexpr std::array names{std::pair{K::mala, std::string_view("mala")},
-                                      std::pair{K::velika, std::string_view("velika")}};
-};
+DESKBOUND_ENUM_NAMES(game::ClockHand::Kazaljka, mala, velika);

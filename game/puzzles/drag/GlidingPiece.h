@@ -43,10 +43,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::GlideMode> {
-    static constexpr std::array names{
-        std::pair{game::GlideMode::Linear, std::string_view("Linear")},
-        std::pair{game::GlideMode::Accelerating, std::string_view("Accelerating")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::GlideMode, Linear, Accelerating);

@@ -29,16 +29,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::EdgeColour> {
-    static constexpr std::array names{
-        std::pair{game::EdgeColour::Yellow, std::string_view("Yellow")},
-        std::pair{game::EdgeColour::Blue, std::string_view("Blue")},
-        std::pair{game::EdgeColour::Green, std::string_view("Green")},
-        std::pair{game::EdgeColour::White, std::string_view("White")},
-        std::pair{game::EdgeColour::Red, std::string_view("Red")},
-        std::pair{game::EdgeColour::Purple, std::string_view("Purple")},
-        std::pair{game::EdgeColour::Cyan, std::string_view("Cyan")},
-        std::pair{game::EdgeColour::Pink, std::string_view("Pink")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::EdgeColour, Yellow, Blue, Green, White, Red, Purple, Cyan, Pink);

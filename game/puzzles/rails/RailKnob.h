@@ -35,11 +35,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::KnobColor> {
-    static constexpr std::array names{
-        std::pair{game::KnobColor::Yellow, std::string_view("Yellow")},
-        std::pair{game::KnobColor::Red, std::string_view("Red")},
-        std::pair{game::KnobColor::Blue, std::string_view("Blue")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::KnobColor, Yellow, Red, Blue);

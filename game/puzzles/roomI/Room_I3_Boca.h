@@ -44,12 +44,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::Room_I3_Boca::Tip> {
-    using T = game::Room_I3_Boca::Tip;
-    static constexpr std::array names{std::pair{T::cetiri, std::string_view("cetiri")},
-                                      std::pair{T::pet, std::string_view("pet")},
-                                      std::pair{T::sedam, std::string_view("sedam")},
-                                      std::pair{T::Slavina, std::string_view("Slavina")},
-                                      std::pair{T::Reset, std::string_view("Reset")}};
-};
+DESKBOUND_ENUM_NAMES(game::Room_I3_Boca::Tip, cetiri, pet, sedam, Slavina, Reset);

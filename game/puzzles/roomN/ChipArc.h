@@ -28,10 +28,4 @@ struct ChipArc {
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ArcMode> {
-    using M = game::ArcMode;
-    static constexpr std::array names{std::pair{M::None, std::string_view("None")},
-                                      std::pair{M::Up, std::string_view("Up")},
-                                      std::pair{M::Down, std::string_view("Down")}};
-};
+DESKBOUND_ENUM_NAMES(game::ArcMode, None, Up, Down);

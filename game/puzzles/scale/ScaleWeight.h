@@ -57,10 +57,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::ScalePanSide> {
-    using E = game::ScalePanSide;
-    static constexpr std::array names{std::pair{E::None, std::string_view("None")},
-                                      std::pair{E::Levi, std::string_view("Levi")},
-                                      std::pair{E::Desni, std::string_view("Desni")}};
-};
+DESKBOUND_ENUM_NAMES(game::ScalePanSide, None, Levi, Desni);

@@ -33,11 +33,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::WorldPointTracker::Corner> {
-    using C = game::WorldPointTracker::Corner;
-    static constexpr std::array names{
-        std::pair{C::top_right, std::string_view("top_right")}, std::pair{C::top_left, std::string_view("top_left")},
-        std::pair{C::bot_right, std::string_view("bot_right")}, std::pair{C::bot_left, std::string_view("bot_left")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::WorldPointTracker::Corner, top_right, top_left, bot_right, bot_left);

@@ -69,12 +69,4 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::DraggableOnBezierObject::BezierFollowType> {
-    using F = game::DraggableOnBezierObject::BezierFollowType;
-    static constexpr std::array names{
-        std::pair{F::Unrestricted, std::string_view("Unrestricted")},
-        std::pair{F::PinToX, std::string_view("PinToX")},
-        std::pair{F::PinToY, std::string_view("PinToY")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::DraggableOnBezierObject::BezierFollowType, Unrestricted, PinToX, PinToY);

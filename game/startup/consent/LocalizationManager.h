@@ -58,18 +58,5 @@ private:
 
 } // namespace game
 
-template <> struct engine::EnumInfo<game::LocalizationManager::LaguageEnums> {
-    using L = game::LocalizationManager::LaguageEnums;
-    static constexpr std::array names{
-        std::pair{L::NotDefined, std::string_view("NotDefined")}, std::pair{L::en, std::string_view("en")},
-        std::pair{L::ar, std::string_view("ar")}, std::pair{L::ja, std::string_view("ja")},
-        std::pair{L::ko, std::string_view("ko")}, std::pair{L::sr, std::string_view("sr")},
-        std::pair{L::zh, std::string_view("zh")}, std::pair{L::da, std::string_view("da")},
-        std::pair{L::de, std::string_view("de")}, std::pair{L::es, std::string_view("es")},
-        std::pair{L::fr, std::string_view("fr")}, std::pair{L::pt, std::string_view("pt")},
-        std::pair{L::it, std::string_view("it")}, std::pair{L::ru, std::string_view("ru")},
-        std::pair{L::tr, std::string_view("tr")}, std::pair{L::vi, std::string_view("vi")},
-        std::pair{L::nb, std::string_view("nb")}, std::pair{L::sv, std::string_view("sv")},
-        std::pair{L::nl, std::string_view("nl")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::LocalizationManager::LaguageEnums, NotDefined, en, ar, ja, ko, sr, zh, da, de, es, fr, pt,
+                     it, ru, tr, vi, nb, sv, nl);

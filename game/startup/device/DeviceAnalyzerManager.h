@@ -62,11 +62,4 @@ private:
 
 } // namespace game
 
-template <> struct engine::EnumInfo<game::DeviceAnalyzerManager::DeviceStatus> {
-    using S = game::DeviceAnalyzerManager::DeviceStatus;
-    static constexpr std::array names{
-        std::pair{S::None, std::string_view("None")}, std::pair{S::Low, std::string_view("Low")},
-        std::pair{S::Medium, std::string_view("Medium")}, std::pair{S::High, std::string_view("High")},
-        std::pair{S::UltraLow, std::string_view("UltraLow")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::DeviceAnalyzerManager::DeviceStatus, None, Low, Medium, High, UltraLow);

@@ -112,50 +112,14 @@ private:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::SingleAchievement::AchievementType> {
-    using T = game::SingleAchievement::AchievementType;
-    static constexpr std::array names{
-        std::pair{T::TUTORIAL_COMPLETED, std::string_view("TUTORIAL_COMPLETED")},
-        std::pair{T::USE_HINT_X_TIMES, std::string_view("USE_HINT_X_TIMES")},
-        std::pair{T::USE_SKIP_X_TIMES, std::string_view("USE_SKIP_X_TIMES")},
-        std::pair{T::WATCH_VIDEO_X_TIMES, std::string_view("WATCH_VIDEO_X_TIMES")},
-        std::pair{T::COMPLETE_X_LEVELS, std::string_view("COMPLETE_X_LEVELS")},
-        std::pair{T::COMPLETE_ALL_LEVELS, std::string_view("COMPLETE_ALL_LEVELS")},
-        std::pair{T::FINISH_X_LEVELS_IN_Y_MINUTES, std::string_view("FINISH_X_LEVELS_IN_Y_MINUTES")},
-        std::pair{T::FINISH_X_MINIGAMES, std::string_view("FINISH_X_MINIGAMES")},
-        std::pair{T::COLLECT_X_ITEMS, std::string_view("COLLECT_X_ITEMS")},
-        std::pair{T::FINISH_CHAPTER, std::string_view("FINISH_CHAPTER")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleAchievement::AchievementType, TUTORIAL_COMPLETED, USE_HINT_X_TIMES, USE_SKIP_X_TIMES,
+                     WATCH_VIDEO_X_TIMES, COMPLETE_X_LEVELS, COMPLETE_ALL_LEVELS, FINISH_X_LEVELS_IN_Y_MINUTES,
+                     FINISH_X_MINIGAMES, COLLECT_X_ITEMS, FINISH_CHAPTER);
 
-template <>
-struct engine::EnumInfo<game::SingleAchievement::AchievementName> {
-    using T = game::SingleAchievement::AchievementName;
-    static constexpr std::array names{
-        std::pair{T::USE_HINT_3_TIMES, std::string_view("USE_HINT_3_TIMES")},
-        std::pair{T::USE_HINT_6_TIMES, std::string_view("USE_HINT_6_TIMES")},
-        std::pair{T::USE_HINT_9_TIMES, std::string_view("USE_HINT_9_TIMES")},
-        std::pair{T::USE_SKIP_1_TIME, std::string_view("USE_SKIP_1_TIME")},
-        std::pair{T::USE_SKIP_3_TIMES, std::string_view("USE_SKIP_3_TIMES")},
-        std::pair{T::USE_SKIP_5_TIMES, std::string_view("USE_SKIP_5_TIMES")},
-        std::pair{T::WATCH_5_REWARDED_VIDEOS, std::string_view("WATCH_5_REWARDED_VIDEOS")},
-        std::pair{T::WATCH_10_REWARDED_VIDEOS, std::string_view("WATCH_10_REWARDED_VIDEOS")},
-        std::pair{T::WATCH_20_REWARDED_VIDEOS, std::string_view("WATCH_20_REWARDED_VIDEOS")},
-        std::pair{T::WATCH_50_REWARDED_VIDEOS, std::string_view("WATCH_50_REWARDED_VIDEOS")},
-        std::pair{T::COMPLETE_10_LEVELS, std::string_view("COMPLETE_10_LEVELS")},
-        std::pair{T::COMPLETE_50_LEVELS, std::string_view("COMPLETE_50_LEVELS")},
-        std::pair{T::COMPLETE_100_LEVELS, std::string_view("COMPLETE_100_LEVELS")},
-        std::pair{T::COMPLETE_ALL_LEVELS, std::string_view("COMPLETE_ALL_LEVELS")},
-        std::pair{T::TUTORIAL_COMPLETED, std::string_view("TUTORIAL_COMPLETED")},
-        std::pair{T::FINISH_3_LEVELS_IN_10_MINUTES, std::string_view("FINISH_3_LEVELS_IN_10_MINUTES")},
-        std::pair{T::FINISH_5_LEVELS_IN_10_MINUTES, std::string_view("FINISH_5_LEVELS_IN_10_MINUTES")},
-        std::pair{T::FINISH_10_MINIGAMES, std::string_view("FINISH_10_MINIGAMES")},
-        std::pair{T::FINISH_30_MINIGAMES, std::string_view("FINISH_30_MINIGAMES")},
-        std::pair{T::FINISH_50_MINIGAMES, std::string_view("FINISH_50_MINIGAMES")},
-        std::pair{T::COLLECT_50_ITEMS, std::string_view("COLLECT_50_ITEMS")},
-        std::pair{T::FINISH_CHAPTER_1, std::string_view("FINISH_CHAPTER_1")},
-        std::pair{T::FINISH_CHAPTER_3, std::string_view("FINISH_CHAPTER_3")},
-        std::pair{T::FINISH_CHAPTER_5, std::string_view("FINISH_CHAPTER_5")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SingleAchievement::AchievementName, USE_HINT_3_TIMES, USE_HINT_6_TIMES, USE_HINT_9_TIMES,
+                     USE_SKIP_1_TIME, USE_SKIP_3_TIMES, USE_SKIP_5_TIMES, WATCH_5_REWARDED_VIDEOS,
+                     WATCH_10_REWARDED_VIDEOS, WATCH_20_REWARDED_VIDEOS, WATCH_50_REWARDED_VIDEOS, COMPLETE_10_LEVELS,
+                     COMPLETE_50_LEVELS, COMPLETE_100_LEVELS, COMPLETE_ALL_LEVELS, TUTORIAL_COMPLETED,
+                     FINISH_3_LEVELS_IN_10_MINUTES, FINISH_5_LEVELS_IN_10_MINUTES, FINISH_10_MINIGAMES,
+                     FINISH_30_MINIGAMES, FINISH_50_MINIGAMES, COLLECT_50_ITEMS, FINISH_CHAPTER_1, FINISH_CHAPTER_3,
+                     FINISH_CHAPTER_5);

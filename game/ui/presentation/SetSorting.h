@@ -34,12 +34,4 @@ public:
 
 } // namespace game
 
-template <>
-struct engine::EnumInfo<game::SetSorting::SortingLayerType> {
-    using T = game::SetSorting::SortingLayerType;
-    static constexpr std::array names{
-        std::pair{T::Mesh, std::string_view("Mesh")},         std::pair{T::Particle, std::string_view("Particle")},
-        std::pair{T::Trail, std::string_view("Trail")},       std::pair{T::Sprite, std::string_view("Sprite")},
-        std::pair{T::SkinedMesh, std::string_view("SkinedMesh")},
-    };
-};
+DESKBOUND_ENUM_NAMES(game::SetSorting::SortingLayerType, Mesh, Particle, Trail, Sprite, SkinedMesh);
