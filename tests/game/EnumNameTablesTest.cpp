@@ -34,7 +34,7 @@
 #include "game/hints/HintManager.h"
 #include "game/hints/RenewableHintsSkipsController.h"
 #include "game/level/AddressablesHolder.h"
-#include "game/level/Constants.h"
+#include "game/Constants.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SingleLevel.h"
 #include "game/level/reactions/ActionToPerform.h"
