@@ -76,13 +76,19 @@ struct AudioFixture : ::testing::Test {
         for (int i = 0; i < n; ++i) loop.frame();
     }
 
-    // Runs frames until the operation is done (decoding runs on the workers).
-    template <class T> void finish(const engine::AsyncOperation<T>& op) {
-        for (int i = 0; i < 2000 && !op.isDone(); ++i) {
+    // Runs frames, a millisecond apart, until `done` holds (decoding runs on
+    // the workers, which a busy machine may hold back), for up to 30 seconds.
+    template <class F> bool framesUntil(F done) {
+        for (int i = 0; i < 30000 && !done(); ++i) {
             loop.frame();
-            if (!op.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_TRUE(op.isDone());
+        return done();
+    }
+
+    // Runs frames until the operation is done.
+    template <class T> void finish(const engine::AsyncOperation<T>& op) {
+        ASSERT_TRUE(framesUntil([&] { return op.isDone(); }));
     }
 
     engine::AudioClipHandle load(const std::string& address) {

@@ -283,8 +283,7 @@ TEST_F(AudioSourceTest, ASourceNamingItsClipInDataLoadsAndPlaysIt) {
     s->playOnAwake = true;
     s->awake();
     EXPECT_TRUE(s->isPlaying()); // waiting for its clip
-    for (int i = 0; i < 2000 && s->framesMixed() == 0; ++i) frames(1);
-    EXPECT_GT(s->framesMixed(), 0);
+    EXPECT_TRUE(framesUntil([&] { return s->framesMixed() > 0; }));
     EXPECT_EQ(catalogue->referenceCount("Sounds/Beep"), 1);
     loop.world().destroyImmediate(go);
     EXPECT_EQ(catalogue->referenceCount("Sounds/Beep"), 0); // the source released what it loaded
