@@ -7,8 +7,11 @@
 //       {"trigger": "Locker", "closeUp": "LockerLock"},
 //       {"trigger": "Drawer", "closeUp": "DrawerKeypad", "player": "ScrollWheelsStepped"},
 //       {"tap": "Lamp"},
-//       {"drag": "Key", "to": "KeyHole"},
-//       {"waitFor": "SecretPanel"}
+//       {"tap": "Painting", "until": "Note"},
+//       {"tap": "ui:ShowcaseClose", "untilGone": "ui:ShowcaseClose"},
+//       {"drag": "bar:Key", "to": "KeyHole"},
+//       {"waitFor": "SecretPanel"},
+//       {"waitGone": "bar:Key"}
 //     ]
 //   }
 //
@@ -19,10 +22,16 @@
 // tests/e2e/players, which works them out from the room package: the player
 // named after the controller type the object carries, or the one `player`
 // names where a room plays that type another way (closeUpPlayers() lists
-// them). `tap`, `drag` (onto `to`) and `waitFor` are driver steps outside a
-// close-up, each on an object by name. The room is up once the first step's
-// object shows, so it is one that Room A1, where the game starts, lacks. After
-// the last step the room's level state must read "Completed".
+// them). `tap`, `drag` (onto `to`), `waitFor` and `waitGone` are driver
+// steps outside a close-up. A tap with `until` (or `untilGone`) is repeated
+// until that object shows (or goes): a painting moved by three taps, a dialog
+// that ignores taps while it opens. Each names a room object by its name, an
+// item in the bar as "bar:<item>" or a HUD or dialog object by its test id as
+// "ui:<test id>". The room is spawned and is up once the first step's object
+// shows, so it is one that Room A1, where the game starts, lacks; a
+// walkthrough with "from": "firstStart" is played from the game's first start
+// instead, its onboarding passed. After the last step the room's level state
+// must read "Completed".
 #include "RoomWalkthrough.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "step 2: trigger \"NoSuchThing\" is not an object of the room"},
         BadWalkthrough{"CloseUpWithoutTrigger", R"({"steps": [{"closeUp": "LockerLock"}]})", "names no trigger"},
         BadWalkthrough{"UnknownStep", R"({"steps": [{"press": "Locker"}]})",
-                       "step 1: a step is a \"closeUp\", \"tap\", \"drag\" or \"waitFor\""},
+                       "step 1: a step is a \"closeUp\", \"tap\", \"drag\", \"waitFor\" or \"waitGone\""},
+        BadWalkthrough{"TapUntilAndUntilGone", R"({"steps": [{"tap": "Locker", "untilGone": "Sink", "until": "Sink"}]})",
+                       "step 1: unknown field \"until\""},
+        BadWalkthrough{"UnknownKindOfReference", R"({"steps": [{"tap": "hud:Coins"}]})",
+                       "\"hud:Coins\" is a room object's name, \"bar:<item>\" or \"ui:<test id>\""},
+        BadWalkthrough{"UnknownStart", R"({"from": "menu", "steps": [{"tap": "Locker"}]})",
+                       "\"from\" is \"firstStart\" or left out"},
         BadWalkthrough{"UnknownFieldOfAStep", R"({"steps": [{"tap": "Locker", "times": "2"}]})",
                        "step 1: unknown field \"times\""},
         BadWalkthrough{"DragWithoutTarget", R"({"steps": [{"drag": "Locker"}]})", "drag of \"Locker\" names no \"to\""},
@@ -92,14 +107,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadWalkthrough>& b) { return std::string(b.param.what); });
 
 TEST(RoomWalkthroughCheck, AcceptsEveryKindOfStep) {
-    const e2e::Walkthrough w = e2e::walkthroughFrom("A5", e2e::Json::parse(R"({"steps": [
-        {"waitFor": "Locker"}, {"tap": "Locker"}, {"drag": "Locker", "to": "Sink"},
-        {"trigger": "Locker", "closeUp": "LockerLock", "player": "ScrollWheelsStepped"}]})"));
+    const e2e::Walkthrough w = e2e::walkthroughFrom("A5", e2e::Json::parse(R"({"from": "firstStart", "steps": [
+        {"waitFor": "Locker"}, {"tap": "Locker"}, {"drag": "bar:Key", "to": "Sink"},
+        {"trigger": "Locker", "closeUp": "LockerLock", "player": "ScrollWheelsStepped"},
+        {"tap": "Sink", "until": "SinkValve"}, {"tap": "ui:ShowcaseClose", "untilGone": "ui:ShowcaseClose"},
+        {"waitGone": "bar:Key"}]})"));
     EXPECT_TRUE(w.problems.empty()) << joined(w.problems);
-    ASSERT_EQ(w.steps.size(), 4u);
-    EXPECT_EQ(e2e::firstObjectOf(w), "Locker");
+    EXPECT_TRUE(w.fromFirstStart);
+    ASSERT_EQ(w.steps.size(), 7u);
+    EXPECT_EQ(e2e::firstObjectOf(w), "locker");
     EXPECT_EQ(w.steps[2].to, "Sink");
     EXPECT_EQ(w.steps[3].closeUp.player, "ScrollWheelsStepped");
+    EXPECT_EQ(w.steps[4].until, "SinkValve");
+    EXPECT_FALSE(w.steps[4].untilGone);
+    EXPECT_TRUE(w.steps[5].untilGone);
+    EXPECT_EQ(w.steps[6].kind, e2e::WalkthroughStep::Kind::WaitGone);
+}
+
+// A reference names a room object, a bar item or a HUD object, as test ids.
+TEST(RoomWalkthroughCheck, ReferencesResolveToTestIds) {
+    EXPECT_EQ(e2e::walkthroughId("DrawerCloseUp"), e2e::idOf("DrawerCloseUp"));
+    EXPECT_EQ(e2e::walkthroughId("bar:Key"), "game-canvas/key-clone");
+    EXPECT_EQ(e2e::walkthroughId("bar:LitLantern"), "game-canvas/lit-lantern-clone");
+    EXPECT_EQ(e2e::walkthroughId("ui:ShowcaseClose"), "ShowcaseClose");
 }
 
 TEST(RoomWalkthroughCheck, EveryRoomsWalkthroughPassesIt) {
