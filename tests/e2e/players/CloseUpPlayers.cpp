@@ -62,6 +62,7 @@
 #include "e2e/players/RotationPlayers.h"
 #include "e2e/players/ScalePlayers.h"
 #include "e2e/players/SlidersPlayers.h"
+#include "e2e/players/SlidingBoardPlayer.h"
 #include "e2e/players/SlidingPlayers.h"
 #include "e2e/players/SortingBoxPlayer.h"
 #include "e2e/players/StacksPlayers.h"
@@ -195,6 +196,7 @@ const CloseUpPlayer kPlayers[] = {
     {"Room_S2_HeadphonesController", "Room_S2_HeadphonesController", as<playHeadphones>},
     {"Room_S2_SlidersController", "Room_S2_SlidersController", as<playBoxSliders>},
     {"KnobRailsMinigame", "KnobRailsMinigame", as<playKnobRails>},
+    {"SlidingBoard", "SlidingBoard", as<playSlidingBoard>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
     {"TapSwapByTaps", "TapSwapMinigame", as<playTapSwapTaps>},
