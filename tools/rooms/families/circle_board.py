@@ -7,7 +7,7 @@ one gap sit on them. A pressed piece dragged one cell along the ring steps
 into the gap; the board is solved when ring cell k holds piece k (k 0 to 6)
 and the gap is on cell 7. Pieces pass one another only through the gap, so
 their order round the ring never changes: the start must be the solved ring
-turned.
+turned (and not the solved ring itself).
 
 params:
 - start: eight entries, the piece on each ring cell (0 to 6) or -1 for the gap.
@@ -25,6 +25,8 @@ def check(name, start):
     """Exits naming the fault when `start` is no turn of the solved ring."""
     if sorted(start) != [-1] + list(range(PIECES)):
         raise SystemExit(f"{name}: start {start} must hold pieces 0 to {PIECES - 1} once each and one gap (-1)")
+    if start == list(range(PIECES)) + [-1]:
+        raise SystemExit(f"{name}: start {start} is already solved")
     order = [piece for piece in start if piece != -1]
     turned = order[order.index(0):] + order[:order.index(0)]
     if turned != list(range(PIECES)):
