@@ -10,6 +10,7 @@
 #include "e2e/players/BottlesPlayer.h"
 #include "e2e/players/BoxSlidersPlayers.h"
 #include "e2e/players/CandlesPlayer.h"
+#include "e2e/players/ClassicJigsawPlayer.h"
 #include "e2e/players/ClocksPlayers.h"
 #include "e2e/players/CogsPlayer.h"
 #include "e2e/players/CoinRingsPlayers.h"
@@ -196,6 +197,7 @@ const CloseUpPlayer kPlayers[] = {
     {"Room_S2_HeadphonesController", "Room_S2_HeadphonesController", as<playHeadphones>},
     {"Room_S2_SlidersController", "Room_S2_SlidersController", as<playBoxSliders>},
     {"KnobRailsMinigame", "KnobRailsMinigame", as<playKnobRails>},
+    {"PuzzleClassicController", "PuzzleClassicController", as<playClassicJigsaw>},
     {"SlidingBoard", "SlidingBoard", as<playSlidingBoard>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
