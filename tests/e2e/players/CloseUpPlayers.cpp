@@ -61,6 +61,7 @@
 #include "e2e/players/RobotArmPlayers.h"
 #include "e2e/players/RotationPlayers.h"
 #include "e2e/players/ScalePlayers.h"
+#include "e2e/players/SideTapWheelsPlayer.h"
 #include "e2e/players/SlidersPlayers.h"
 #include "e2e/players/SlidingPlayers.h"
 #include "e2e/players/SortingBoxPlayer.h"
@@ -197,6 +198,7 @@ const CloseUpPlayer kPlayers[] = {
     {"KnobRailsMinigame", "KnobRailsMinigame", as<playKnobRails>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
+    {"ScrollWheelsBySide", "ScrollWheelLock", as<playSideTapWheels>},
     {"TapSwapByTaps", "TapSwapMinigame", as<playTapSwapTaps>},
     {"RowSwapByValue", "RowSwapMinigame", as<playRowChipsByValue>},
     {"SequenceMemoryEach", "SequenceMemory", as<playSequenceEach>},
