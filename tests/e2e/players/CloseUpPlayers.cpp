@@ -62,6 +62,7 @@
 #include "e2e/players/RobotArmPlayers.h"
 #include "e2e/players/RotationPlayers.h"
 #include "e2e/players/ScalePlayers.h"
+#include "e2e/players/SideTapWheelsPlayer.h"
 #include "e2e/players/SlidersPlayers.h"
 #include "e2e/players/SlidingBoardPlayer.h"
 #include "e2e/players/SlidingPlayers.h"
@@ -201,6 +202,7 @@ const CloseUpPlayer kPlayers[] = {
     {"SlidingBoard", "SlidingBoard", as<playSlidingBoard>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
+    {"ScrollWheelsBySide", "ScrollWheelLock", as<playSideTapWheels>},
     {"TapSwapByTaps", "TapSwapMinigame", as<playTapSwapTaps>},
     {"RowSwapByValue", "RowSwapMinigame", as<playRowChipsByValue>},
     {"SequenceMemoryEach", "SequenceMemory", as<playSequenceEach>},
