@@ -27,10 +27,10 @@
 // until that object shows (or goes): a painting moved by three taps, a dialog
 // that ignores taps while it opens. Each names a room object by its name, an
 // item in the bar as "bar:<item>" or a HUD or dialog object by its test id as
-// "ui:<test id>". The room is spawned and is up once the first step's object
-// shows, so it is one that Room A1, where the game starts, lacks; a
-// walkthrough with "from": "firstStart" is played from the game's first start
-// instead, its onboarding passed. After the last step the room's level state
+// "ui:<test id>". The room is spawned and is up once Room A1, where the game
+// starts, has gone and the first step's object shows; a walkthrough with
+// "from": "firstStart" is played from the game's first start instead, its
+// onboarding passed. After the last step the room's level state
 // must read "Completed".
 #include "RoomWalkthrough.h"
 

@@ -37,13 +37,19 @@ public:
     std::unique_ptr<driver::CorvaneTestClient> client; // none when the server did not start
 };
 
-// Registers the game's adapter, spawns `level` and waits for `roomObject`
-// (an object of that room that Room A1 does not have) and for the loading
-// panel to lift.
+// Registers the game's adapter, spawns `level`, waits for Room A1 to go (its
+// lamp, which no other room has) and for `roomObject` of the new room, and
+// for the loading panel to lift.
 inline void spawnRoom(driver::CorvaneTestClient& client, const std::string& level, const std::string& roomObject) {
-    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_THROW(client.WaitForObject("lamp", 20000)) << "Room A1 did not start";
     EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client.CallMethod("TestGameAdapter", "SpawnLevelByID", {level});
+    bool left = false;
+    for (int i = 0; i < 200 && !left; ++i) {
+        left = errorCodeOf([&] { client.AssertNotVisible("lamp"); }) == "<no error>";
+        if (!left) client.Wait(100);
+    }
+    ASSERT_TRUE(left) << "Room A1 stays after " << level << " was spawned";
     ASSERT_NO_THROW(client.WaitForObject(roomObject, 20000)) << level << " did not load";
     client.Wait(1500);
 }
