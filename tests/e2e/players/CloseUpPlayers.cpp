@@ -14,6 +14,7 @@
 #include "e2e/players/CogsPlayer.h"
 #include "e2e/players/CoinRingsPlayers.h"
 #include "e2e/players/CoinTrayPlayer.h"
+#include "e2e/players/CounterPlayer.h"
 #include "e2e/players/ColourLinesPlayers.h"
 #include "e2e/players/ColourMixerPlayer.h"
 #include "e2e/players/ConveyorPlayers.h"
@@ -68,6 +69,7 @@
 #include "e2e/players/StampsPlayers.h"
 #include "e2e/players/StarMapPlayers.h"
 #include "e2e/players/SwapPlayers.h"
+#include "e2e/players/SwitchPlacesPlayer.h"
 #include "e2e/players/TestTubesPlayer.h"
 #include "e2e/players/TherapyPlayer.h"
 #include "e2e/players/TilesPlayers.h"
@@ -195,6 +197,8 @@ const CloseUpPlayer kPlayers[] = {
     {"Room_S2_HeadphonesController", "Room_S2_HeadphonesController", as<playHeadphones>},
     {"Room_S2_SlidersController", "Room_S2_SlidersController", as<playBoxSliders>},
     {"KnobRailsMinigame", "KnobRailsMinigame", as<playKnobRails>},
+    {"PuzzleSwitchPlacesController", "PuzzleSwitchPlacesController", as<playSwitchPlaces>},
+    {"CounterController", "CounterController", as<playCounter>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
     {"TapSwapByTaps", "TapSwapMinigame", as<playTapSwapTaps>},
