@@ -50,6 +50,7 @@
 #include "e2e/players/NearestPointPlayers.h"
 #include "e2e/players/OrderedPlayers.h"
 #include "e2e/players/PathGridPlayers.h"
+#include "e2e/players/PathSlidersPlayer.h"
 #include "e2e/players/PianoPlayer.h"
 #include "e2e/players/PinLockPlayers.h"
 #include "e2e/players/PolyominoPlayers.h"
@@ -199,6 +200,7 @@ const CloseUpPlayer kPlayers[] = {
     {"KnobRailsMinigame", "KnobRailsMinigame", as<playKnobRails>},
     {"PuzzleSwitchPlacesController", "PuzzleSwitchPlacesController", as<playSwitchPlaces>},
     {"CounterController", "CounterController", as<playCounter>},
+    {"PathSlidersMinigame", "PathSlidersMinigame", as<playPathSliders>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
     {"TapSwapByTaps", "TapSwapMinigame", as<playTapSwapTaps>},
