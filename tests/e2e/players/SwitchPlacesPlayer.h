@@ -24,12 +24,23 @@ inline void playSwitchPlaces(Client& client, const Json& puzzle) {
     // Where each part stands now, as the index of the home it is on: the
     // close-up maps the package's places onto the world by one scale and one
     // offset, read from the centre and the spread of the parts.
-    const auto standing = [&] {
+    // Empty while a part is not in the object tree.
+    const auto standing = [&]() -> std::vector<size_t> {
+        std::vector<game::testing::ObjectInfo> tree;
+        try {
+            tree = client.GetObjectTree().objects;
+        } catch (const std::exception&) {
+            return {};
+        }
         std::vector<std::pair<float, float>> world;
         for (const Part& p : parts) {
-            const auto info = objectAt(client, "/" + p.name);
-            EXPECT_TRUE(info.has_value()) << p.name << " is not in the object tree";
-            world.emplace_back(info ? info->positionX : 0, info ? info->positionY : 0);
+            const std::string suffix = "/" + p.name;
+            const auto info = std::find_if(tree.begin(), tree.end(), [&](const game::testing::ObjectInfo& o) {
+                return o.active && o.debugPath.size() >= suffix.size() &&
+                       o.debugPath.compare(o.debugPath.size() - suffix.size(), suffix.size(), suffix) == 0;
+            });
+            if (info == tree.end()) return {};
+            world.emplace_back(info->positionX, info->positionY);
         }
         const auto centre = [](const std::vector<std::pair<float, float>>& points) {
             std::pair<float, float> c{0, 0};
@@ -53,7 +64,10 @@ inline void playSwitchPlaces(Client& client, const Json& puzzle) {
             for (size_t s = 0; s < homes.size(); ++s) {
                 const float d = std::hypot(cw.first + (homes[s].first - ch.first) * scale - w.first,
                                            cw.second + (homes[s].second - ch.second) * scale - w.second);
-                if (d < bestDistance) bestDistance = d, best = s;
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = s;
+                }
             }
             on.push_back(best);
         }
@@ -64,11 +78,12 @@ inline void playSwitchPlaces(Client& client, const Json& puzzle) {
         client.Wait(150);
         EXPECT_NO_THROW(client.Tap(parts[b].id)) << parts[b].name;
         // Input is off until both have glided to their new places.
-        EXPECT_TRUE(waitFor(client, [&] { return standing() == expected; })) << parts[a].name << " and " << parts[b].name;
+        EXPECT_TRUE(waitFor(client, [&] { return standing() == expected; }, 8000)) << parts[a].name << " and " << parts[b].name;
         client.Wait(200);
     };
 
-    std::vector<size_t> on = standing();
+    std::vector<size_t> on;
+    ASSERT_TRUE(waitFor(client, [&] { return !(on = standing()).empty(); }, 10000)) << "the parts are not in the object tree";
     bool moved = false;
     for (size_t home = 0; home < parts.size(); ++home) {
         if (on[home] == home) continue;
