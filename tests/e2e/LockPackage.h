@@ -2,6 +2,7 @@
 // Reading a room package's code locks for the wire tests: objects by name or
 // component, and the taps that enter a lock's authored code, as test ids.
 
+#include "game/puzzles/locks/PushButtonKey.h"
 #include "game/testing/ids/TestIdNames.h"
 
 #include <nlohmann/json.hpp>
@@ -59,7 +60,8 @@ inline std::vector<std::string> keyTaps(const LockJson& keypad, const std::vecto
 
 // The taps that enter `lock`'s authored code, as test ids in order: each wheel
 // is tapped on from its start face to its finish face; a keypad's keys follow
-// its wanted list.
+// its wanted list, and on a keypad of two lines each line's select key comes
+// before its code.
 inline std::vector<std::string> codeTaps(const LockJson& lock) {
     std::vector<std::string> taps;
     std::vector<const LockJson*> wheels;
@@ -70,9 +72,17 @@ inline std::vector<std::string> codeTaps(const LockJson& lock) {
         const int steps = ((fields.at("finishIndex").get<int>() - fields.value("currentIndex", 0)) % n + n) % n;
         taps.insert(taps.end(), static_cast<size_t>(steps), testIdOf(*wheel));
     }
-    if (const LockJson* keypad = componentOf(lock, "PushButtonKeypad"))
-        for (const std::string& id : keyTaps(lock, keypad->at("fields").at("wantedList").get<std::vector<int>>()))
-            taps.push_back(id);
+    if (const LockJson* keypad = componentOf(lock, "PushButtonKeypad")) {
+        const LockJson& fields = keypad->at("fields");
+        std::vector<int> presses = fields.at("wantedList").get<std::vector<int>>();
+        const std::vector<int> second = fields.value("wantedListTwo", std::vector<int>{});
+        if (!second.empty()) {
+            presses.insert(presses.begin(), game::PushButtonKey::kFirstLine);
+            presses.push_back(game::PushButtonKey::kSecondLine);
+            presses.insert(presses.end(), second.begin(), second.end());
+        }
+        for (const std::string& id : keyTaps(lock, presses)) taps.push_back(id);
+    }
     return taps;
 }
 

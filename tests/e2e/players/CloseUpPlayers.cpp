@@ -10,14 +10,15 @@
 #include "e2e/players/BottlesPlayer.h"
 #include "e2e/players/BoxSlidersPlayers.h"
 #include "e2e/players/CandlesPlayer.h"
+#include "e2e/players/ClassicJigsawPlayer.h"
 #include "e2e/players/ClocksPlayers.h"
 #include "e2e/players/CogsPlayer.h"
 #include "e2e/players/CoinRingsPlayers.h"
 #include "e2e/players/CoinTrayPlayer.h"
-#include "e2e/players/CounterPlayer.h"
 #include "e2e/players/ColourLinesPlayers.h"
 #include "e2e/players/ColourMixerPlayer.h"
 #include "e2e/players/ConveyorPlayers.h"
+#include "e2e/players/CounterPlayer.h"
 #include "e2e/players/DeskPlayers.h"
 #include "e2e/players/DialPlayers.h"
 #include "e2e/players/DifferencesPlayers.h"
@@ -63,7 +64,9 @@
 #include "e2e/players/RobotArmPlayers.h"
 #include "e2e/players/RotationPlayers.h"
 #include "e2e/players/ScalePlayers.h"
+#include "e2e/players/SideTapWheelsPlayer.h"
 #include "e2e/players/SlidersPlayers.h"
+#include "e2e/players/SlidingBoardPlayer.h"
 #include "e2e/players/SlidingPlayers.h"
 #include "e2e/players/SortingBoxPlayer.h"
 #include "e2e/players/StacksPlayers.h"
@@ -201,8 +204,11 @@ const CloseUpPlayer kPlayers[] = {
     {"PuzzleSwitchPlacesController", "PuzzleSwitchPlacesController", as<playSwitchPlaces>},
     {"CounterController", "CounterController", as<playCounter>},
     {"PathSlidersMinigame", "PathSlidersMinigame", as<playPathSliders>},
+    {"PuzzleClassicController", "PuzzleClassicController", as<playClassicJigsaw>},
+    {"SlidingBoard", "SlidingBoard", as<playSlidingBoard>},
     // players of a type that some rooms play another way
     {"ScrollWheelsStepped", "ScrollWheelLock", as<playWheels>},
+    {"ScrollWheelsBySide", "ScrollWheelLock", as<playSideTapWheels>},
     {"TapSwapByTaps", "TapSwapMinigame", as<playTapSwapTaps>},
     {"RowSwapByValue", "RowSwapMinigame", as<playRowChipsByValue>},
     {"SequenceMemoryEach", "SequenceMemory", as<playSequenceEach>},
