@@ -31,6 +31,7 @@
 #include "game/puzzles/memory/MemoryTypes.h"
 #include "game/puzzles/ordered/OrderedTypes.h"
 #include "game/puzzles/pathgrid/PathGridTypes.h"
+#include "game/puzzles/paths/PathTypes.h"
 #include "game/puzzles/pinlock/PinLockTypes.h"
 #include "game/puzzles/polyomino/PolyominoTypes.h"
 #include "game/puzzles/robotarm/RobotArmTypes.h"
@@ -68,6 +69,7 @@ void registerPuzzleTypes() {
     registerBaseDesignTypes();
     registerDragPuzzleTypes();
     registerOrderedTypes();
+    registerPathTypes();
     registerSwapTypes();
     registerDialTypes();
     registerTimingTypes();

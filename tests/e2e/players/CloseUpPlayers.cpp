@@ -18,6 +18,7 @@
 #include "e2e/players/ColourLinesPlayers.h"
 #include "e2e/players/ColourMixerPlayer.h"
 #include "e2e/players/ConveyorPlayers.h"
+#include "e2e/players/CounterPlayer.h"
 #include "e2e/players/DeskPlayers.h"
 #include "e2e/players/DialPlayers.h"
 #include "e2e/players/DifferencesPlayers.h"
@@ -50,6 +51,7 @@
 #include "e2e/players/NearestPointPlayers.h"
 #include "e2e/players/OrderedPlayers.h"
 #include "e2e/players/PathGridPlayers.h"
+#include "e2e/players/PathSlidersPlayer.h"
 #include "e2e/players/PianoPlayer.h"
 #include "e2e/players/PinLockPlayers.h"
 #include "e2e/players/PolyominoPlayers.h"
@@ -71,6 +73,7 @@
 #include "e2e/players/StampsPlayers.h"
 #include "e2e/players/StarMapPlayers.h"
 #include "e2e/players/SwapPlayers.h"
+#include "e2e/players/SwitchPlacesPlayer.h"
 #include "e2e/players/TestTubesPlayer.h"
 #include "e2e/players/TherapyPlayer.h"
 #include "e2e/players/TilesPlayers.h"
@@ -198,6 +201,9 @@ const CloseUpPlayer kPlayers[] = {
     {"Room_S2_HeadphonesController", "Room_S2_HeadphonesController", as<playHeadphones>},
     {"Room_S2_SlidersController", "Room_S2_SlidersController", as<playBoxSliders>},
     {"KnobRailsMinigame", "KnobRailsMinigame", as<playKnobRails>},
+    {"PuzzleSwitchPlacesController", "PuzzleSwitchPlacesController", as<playSwitchPlaces>},
+    {"CounterController", "CounterController", as<playCounter>},
+    {"PathSlidersMinigame", "PathSlidersMinigame", as<playPathSliders>},
     {"PuzzleClassicController", "PuzzleClassicController", as<playClassicJigsaw>},
     {"SlidingBoard", "SlidingBoard", as<playSlidingBoard>},
     // players of a type that some rooms play another way

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the path sliders' types.
+
+namespace game {
+void registerPathTypes();
+}
