@@ -51,6 +51,7 @@ void HelpDialog::showSections(bool room) {
 
 void HelpDialog::onEnable() {
     setActive(helpButton, false);
+    sectionsForOpenMiniGame();
     RefreshHelpDialog();
     if (EconomyManager* economy = EconomyManager::instance.get()) {
         economy->refreshInventory.add(this, &HelpDialog::RefreshHelpDialog);
@@ -72,10 +73,22 @@ void HelpDialog::onDisable() {
     if (StorySystemController* story = StorySystemController::instance.get()) story->ShowHeaderFromHelpDialog(false);
 }
 
+bool HelpDialog::miniGameSkippable() {
+    const HintManager* hints = HintManager::instance.get();
+    return !hints || hints->MiniGameSkippable();
+}
+
 void HelpDialog::refreshMiniGameSkip() {
     const bool skipsLeft = balance(EconomyManager::ItemType::Skips) > 0;
-    show(5, skipsLeft);
-    show(6, !skipsLeft);
+    const bool skippable = miniGameSkippable();
+    show(5, skippable && skipsLeft);
+    show(6, skippable && !skipsLeft);
+}
+
+void HelpDialog::sectionsForOpenMiniGame() {
+    // Over a mini-game whose task is already complete the room's hint is offered instead.
+    const bool miniGameShown = helpSections.size() > 3 && helpSections[3].get() && helpSections[3]->activeSelf();
+    if (miniGameShown && !miniGameSkippable()) showSections(true);
 }
 
 void HelpDialog::RefreshHelpDialog() {
