@@ -7,6 +7,7 @@
 #include "game/Constants.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/story/StorySystemController.h"
 #include "game/ui/UIManager.h"
 
@@ -86,9 +87,15 @@ void HelpDialog::refreshMiniGameSkip() {
 }
 
 void HelpDialog::sectionsForOpenMiniGame() {
-    // Over a mini-game whose task is already complete the room's hint is offered instead.
+    // A mini-game in the open close-up gets its own sections (its text hint
+    // and skip) while the level still waits for it; one whose task is
+    // already complete gets the room's hint and skip instead.
+    const ZoomZoneController* zones = ZoomZoneController::instance.get();
+    const MinigameController* minigames = MinigameController::instance.get();
+    const bool inCloseUp = zones && zones->isSomethingOpened() && zones->CurrentZoneMinigame() && minigames &&
+                           minigames->currentMinigame.get() == zones->CurrentZoneMinigame();
     const bool miniGameShown = helpSections.size() > 3 && helpSections[3].get() && helpSections[3]->activeSelf();
-    if (miniGameShown && !miniGameSkippable()) showSections(true);
+    if (inCloseUp || miniGameShown) showSections(!miniGameSkippable());
 }
 
 void HelpDialog::RefreshHelpDialog() {

@@ -3,8 +3,9 @@
 // help at every step: it presses the HUD's help button, takes the help
 // dialog's mini-game skip when the dialog offers one, else its hint button,
 // and does what the hint hand then points at (a tap, a drag onto the spot
-// the hint names, a tap at a screen point), knowing nothing of the room's
-// solution, until the room ends or no step is left to take.
+// the hint names, a tap at a screen point, the skip of the mini-game the
+// hint says is next), knowing nothing of the room's solution, until the
+// room ends or no step is left to take.
 #include "DriverErrors.h"
 #include "WireOnboarding.h"
 #include "WireRoom.h"
@@ -161,7 +162,22 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
     } else if (hint[0] == "tapAt" && hint.size() == 3) {
         client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
     } else if (hint[0] == "minigame") {
-        // The next step is the open mini-game's: the next press offers its skip.
+        // The open mini-game is next: the help dialog's skip, where it offers
+        // one; a lock hinted slot by slot offers none, and the test skip stands in.
+        client.Tap("HudHelpButton");
+        if (firstToShow(client, {"HelpSkipMiniGameButton"}, 1500).empty()) {
+            client.CallMethod("TestGameAdapter", "CloseDialog", {"HelpDialog"});
+            client.Wait(300);
+            if (client.CallMethod("TestGameAdapter", "SkipMinigame") != "true") {
+                run.stuck = "the hinted mini-game " + hint[1] + " cannot be skipped";
+                return false;
+            }
+            run.followed.push_back("test skip");
+        } else {
+            client.Wait(300);
+            client.Tap("HelpSkipMiniGameButton");
+            run.followed.push_back("skip");
+        }
     } else if (hint[0] == "none") {
         run.stuck = "the hint has nothing to show";
         return false;
