@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,26 @@ inline bool roomEnded(driver::CorvaneTestClient& client) {
     return client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true";
 }
 
+// Does what a hint that points ("tap ID", "drag ID ID", "tapAt X Y") asks:
+// "" when done, why not when it failed, nothing for a hint of another kind.
+inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& client,
+                                                   const std::vector<std::string>& hint) {
+    if (hint.size() == 2 && hint[0] == "tap") {
+        client.Tap(hint[1]);
+    } else if (hint.size() == 3 && hint[0] == "drag") {
+        game::testing::Command drag = client.CreateCommand("drag", hint[1]);
+        drag.endObjectId = hint[2];
+        drag.duration = 0.5f;
+        const driver::CommandResult dragged = client.SendAndWait(drag);
+        if (dragged.Error) return "the drag failed: " + dragged.ErrorCode + ": " + *dragged.Error;
+    } else if (hint.size() == 3 && hint[0] == "tapAt") {
+        client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
+    } else {
+        return std::nullopt;
+    }
+    return std::string();
+}
+
 // One step of the room that is up, asked for as a player does; false when
 // the driver found nothing to do (the reason in `run.stuck`).
 inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
@@ -148,19 +169,11 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
     }
     run.followed.push_back(hint[0] + (hint.size() > 1 ? " " + hint[1] : std::string()) +
                            (hint.size() > 2 ? " " + hint[2] : std::string()));
-    if (hint[0] == "tap" && hint.size() == 2) {
-        client.Tap(hint[1]);
-    } else if (hint[0] == "drag" && hint.size() == 3) {
-        game::testing::Command drag = client.CreateCommand("drag", hint[1]);
-        drag.endObjectId = hint[2];
-        drag.duration = 0.5f;
-        const driver::CommandResult dragged = client.SendAndWait(drag);
-        if (dragged.Error) {
-            run.stuck = "the drag failed: " + dragged.ErrorCode;
+    if (const std::optional<std::string> done = actOnPointedHint(client, hint)) {
+        if (!done->empty()) {
+            run.stuck = *done;
             return false;
         }
-    } else if (hint[0] == "tapAt" && hint.size() == 3) {
-        client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
     } else if (hint[0] == "minigame") {
         // The open mini-game is next: the help dialog's skip, where it offers
         // one; a lock hinted slot by slot offers none, and the test skip stands in.
