@@ -1,12 +1,15 @@
 // The mini-game skip over an open mini-game: offered by the help dialog and
 // spent only while the level still waits for the mini-game (not for one
-// whose task an "or" of conditions completed when its close-up opened), and
-// once skipped the mini-game is no longer what the hint names.
+// whose task an "or" of conditions completed when its close-up opened), the
+// help dialog opened over a close-up's mini-game on its sections, and once
+// skipped the mini-game is no longer what the hint names.
 #include "HintRig.h"
 
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/InteractableObjectEvents.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/testing/operations/HintOperations.h"
 #include "game/ui/HelpDialog.h"
 
@@ -99,6 +102,37 @@ TEST_F(MiniGameSkipOfferTest, TheSkipIsOfferedAndSpentOnlyWhileTheLevelWaitsForT
         EXPECT_EQ(economy->skips, c.skipsLeft - (c.spent ? 1 : 0));
         closeHelp();
     }
+}
+
+TEST_F(MiniGameSkipOfferTest, OverAnOpenCloseUpTheHelpDialogOffersItsMiniGamesHintAndSkip) {
+    // A close-up holding a lock that lives "in the scene": the HUD never
+    // switches the dialog, which finds the close-up's mini-game itself.
+    engine::GameObject* closeUps = world().createObject("Zones");
+    engine::GameObject* zone = world().createObject("SafeZone", closeUps);
+    zone->addComponent<game::InteractableCollection>()->interactableName = "SafeCloseUp";
+    zone->addComponent<game::ZoomZoneClickObject>()->zoomZoneId = "Safe";
+    engine::GameObject* content = world().createObject("SafeContent", zone);
+    content->setActive(false);
+    engine::GameObject* lock = world().createObject("Safe", content);
+    lock->addComponent<game::InteractableCollection>()->interactableName = "Safe";
+    lock->addComponent<game::MinigameObject>()->isInScene = true;
+    auto* zones = world().createObject("ZoomZones")->addComponent<game::ZoomZoneController>();
+    zones->contentObj = closeUps;
+    collection("Safe", 0, {{ConditionEvent::CompleteMiniGame, {"Safe"}}}, "Safe");
+    frames(1);
+    zones->Setup();
+
+    openHelp();
+    EXPECT_TRUE(sectionShown(0)) << "no close-up open: the room's sections";
+    closeHelp();
+    zones->FindZoomZoneAndOpen("Safe", {}, false, 0);
+    play(1.0);
+    ASSERT_EQ(minigames->currentMinigame.get(), lock->getComponent<game::MinigameObject>());
+    openHelp();
+    EXPECT_TRUE(sectionShown(2) && sectionShown(3)) << "the mini-game's text hint and skip";
+    EXPECT_FALSE(sectionShown(0));
+    EXPECT_TRUE(shown(5));
+    closeHelp();
 }
 
 TEST_F(MiniGameSkipOfferTest, AfterASkipTheHintNoLongerNamesTheSkippedMiniGame) {
