@@ -691,6 +691,11 @@ void HintHandController::StopHint() {
     }
 }
 
+void HintHandController::ForgetLastHint() {
+    lastEvent_ = ConditionEvent::Clicked;
+    lastNames_.clear();
+}
+
 void HintHandController::LevelFinished() {
     disableHintCompletely = true;
     levelFinishedBlock = true;

@@ -132,6 +132,8 @@ public:
     // The condition of the last ShowHint, shown or not.
     ConditionEvent LastEvent() const { return lastEvent_; }
     const std::vector<std::string>& LastNames() const { return lastNames_; }
+    // Forgets the last ShowHint's condition (a skipped mini-game's hint).
+    void ForgetLastHint();
     // The hand's animIndex as last set on a pointer.
     int AnimIndex(Pointer pointer) const { return animIndex_[static_cast<size_t>(pointer)]; }
     engine::Vec3 PointerPosition(Pointer pointer) const;

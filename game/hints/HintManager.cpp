@@ -15,6 +15,7 @@
 #include "game/level/rules/SingleLevelController.h"
 #include "game/level/scenes/MultipleScenesController.h"
 #include "game/level/tasks/TaskCollection.h"
+#include "game/room/InteractableCollection.h"
 #include "game/room/camera/CameraMoveController.h"
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/GameplayScreen.h"
@@ -56,6 +57,14 @@ void HintManager::start() { currentLevel = runningLevel(); }
 void HintManager::Setup() {
     activeHintGroup = -1;
     currentLevel = runningLevel();
+    reported_.clear();
+    nothingToHint_ = false;
+}
+
+void HintManager::ReportOnce(const std::string& key, const std::string& text) {
+    if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return;
+    reported_.push_back(key);
+    engine::Log::warning(kTag, text);
 }
 
 void HintManager::HintButtonClicked() {
@@ -91,12 +100,23 @@ void HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
     isHintForTutorialActive = tutorialActive;
     if (!currentLevel) currentLevel = runningLevel();
     if (!currentLevel) return;
-    const HintTarget target = HintSearch::FirstOpenCondition(*currentLevel);
-    if (!target) return;
+    const std::vector<HintTarget> steps = HintSearch::OpenConditions(*currentLevel);
+    if (steps.empty()) return;
+    const std::string open = GetActiveZone();
+    // The first step a player can be led to; a close-up nothing opens is passed over.
+    const auto next = std::find_if(steps.begin(), steps.end(),
+                                   [&](const HintTarget& t) { return CanLeadTo(t.task->zoomZone, open); });
+    if (next == steps.end()) {
+        nothingToHint_ = true;
+        ReportOnce("<none>", "no open step of " + currentLevel->levelName + " can be hinted; the hint shows nothing");
+        if (HintHandController* hand = HintHandController::instance.get()) hand->StopHint();
+        return;
+    }
+    nothingToHint_ = false;
+    const HintTarget target = *next;
 
     const int group = target.collection->hintGroup;
     const std::string zone = target.task->zoomZone;
-    const std::string open = GetActiveZone();
     const bool sameZone = zone == open || (zone == HintSearch::kNoZone && open.empty());
     const TaskCondition condition = *target.condition; // the walk below may change the level
 
@@ -125,6 +145,39 @@ void HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
     if (!ShowStandardHintForCondition(condition)) return;
     activeHintGroup = group;
     Pay();
+}
+
+bool HintManager::HasZonePath(const std::string& zone) const {
+    const ZoomZoneController* zones = ZoomZoneController::instance.get();
+    return !zones || zones->GetParentName(zone) != HintSearch::kNoZone;
+}
+
+bool HintManager::CanLeadTo(const std::string& zone, const std::string& open) {
+    if (zone == open || zone == HintSearch::kNoZone || zone.empty() || HasZonePath(zone)) return true;
+    // No path of close-ups: the object that opens it, when one is there to point at.
+    HintHandController* hand = HintHandController::instance.get();
+    bool found = false;
+    if (hand) hand->FindInteractablePosition(zone, found, false);
+    if (found) {
+        ReportOnce(zone, "no path of close-ups leads to \"" + zone + "\"; the hint points at the object that opens it");
+        return true;
+    }
+    ReportOnce(zone, "no path of close-ups leads to \"" + zone + "\" and nothing opens it; its step is passed over");
+    return false;
+}
+
+bool HintManager::LeadThroughSceneSwitch(engine::GameObject* opener) {
+    MultipleScenesController* scenes = MultipleScenesController::instance.get();
+    const InteractableCollection* handle = opener ? opener->getComponent<InteractableCollection>() : nullptr;
+    if (!scenes || !handle || scenes->IsOnActiveScene(handle->interactableName)) return false;
+    engine::GameObject* sw = scenes->switchSceneObj.get();
+    const InteractableCollection* switchHandle = sw ? sw->getComponent<InteractableCollection>() : nullptr;
+    HintHandController* hand = HintHandController::instance.get();
+    if (!switchHandle || !hand) return false;
+    hand->InteractableIsInAnotherScene(true);
+    if (!hand->ShowHint(ConditionEvent::Clicked, {switchHandle->interactableName}, false, 1)) return false;
+    CheckIfVisible({switchHandle->interactableName}, {}, false, true);
+    return true;
 }
 
 void HintManager::Pay() {
@@ -174,9 +227,36 @@ std::string HintManager::GetActiveZone() const {
 }
 
 void HintManager::ShowHintForZoomZone(const std::string& zoomZone) {
+    if (walkingTo_ == zoomZone) {
+        // The zone walker came back for the zone it is leading to: it leads nowhere.
+        ReportOnce("<walk>" + zoomZone, "the way to \"" + zoomZone + "\" ends where it starts; the hint stops there");
+        return;
+    }
     beforeHintForZoomZone(true);
     raiseReaction(zoomZone, CompletionType::BeforeHint);
-    if (ZoomZoneController* zones = ZoomZoneController::instance.get()) zones->GoToZoomZone(zoomZone);
+    ZoomZoneController* zones = ZoomZoneController::instance.get();
+    HintHandController* hand = HintHandController::instance.get();
+    const bool path = HasZonePath(zoomZone);
+    if (zones && !zones->isSomethingOpened() && hand) {
+        // The room object that opens the first close-up on the way.
+        const std::string first = path ? zones->GetParentName(zoomZone) : zoomZone;
+        bool bar = false, found = false;
+        engine::GameObject* opener = nullptr;
+        hand->FindInteractablePosition(first, bar, found, &opener, false);
+        if (found && LeadThroughSceneSwitch(opener)) return;
+        if (!path) {
+            if (!found) return;
+            const InteractableCollection* handle = opener->getComponent<InteractableCollection>();
+            hand->ShowHint(ConditionEvent::OpenZoomZone, {zoomZone}, false, 1);
+            CheckIfVisible({handle ? handle->interactableName : zoomZone}, {}, false, false);
+            return;
+        }
+    }
+    if (zones) {
+        walkingTo_ = zoomZone;
+        zones->GoToZoomZone(zoomZone);
+        walkingTo_.clear();
+    }
     CheckIfVisible({}, zoomZone, false, false);
 }
 
@@ -242,13 +322,30 @@ void HintManager::SkipButtonClicked() {
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->SpendSkip();
 }
 
+bool HintManager::MiniGameSkippable() const {
+    const MinigameController* minigames = MinigameController::instance.get();
+    const MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
+    if (!current || minigames->WasFinished(current)) return false;
+    const std::shared_ptr<SingleLevel> level = currentLevel ? currentLevel : runningLevel();
+    return !level || !HintSearch::MiniGameDone(*level, current->GetInteractableName());
+}
+
 void HintManager::SkipMiniGameClicked() {
     MinigameController* minigames = MinigameController::instance.get();
     MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
     if (!current) return;
+    if (!MiniGameSkippable()) {
+        engine::Log::warning(kTag, current->GetInteractableName() + ": its task is already complete; nothing to skip");
+        return;
+    }
     ++miniGameSkips;
     Constants::playHelpDialogCloseSound = false;
     if (HelpDialog* help = HelpDialog::instance.get()) help->SkipMiniCalled();
+    // The skipped mini-game's hint ends with it: the next hint points past it.
+    if (HintHandController* hand = HintHandController::instance.get()) {
+        hand->StopHint();
+        hand->ForgetLastHint();
+    }
     raiseReaction(kMiniGameSkipped, CompletionType::Normal);
     minigames->Skip(); // tells the input hub's puzzle controllers too
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->SpendSkipMG();

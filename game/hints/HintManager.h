@@ -6,9 +6,14 @@
 // level) and fires "Hint Used". A hint is paid only when it is shown. The
 // target goes to the hint hand; the camera moves towards it. A target in
 // another close-up goes through the zoom-zone walker first. Hints are held
-// while any block reason is listed. The level and mini-game skips live
-// here too. Main thread only.
+// while any block reason is listed. A close-up that no path of close-ups
+// leads to is hinted at its opener (reported once); one that nothing opens
+// is passed over for the next open step, and with none left the hint says
+// it has none. An opener on the hidden scene of a two-scene room is reached
+// through the scene switch. The level and mini-game skips live here too; a
+// mini-game whose task is already complete is not skipped. Main thread only.
 
+#include "game/hints/HintSearch.h"
 #include "game/hints/HintStatics.h"
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +27,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -83,6 +92,10 @@ public:
     // Skips: the reaction first, the skip spent last.
     void SkipButtonClicked();
     void SkipMiniGameClicked();
+    // A mini-game is open, not finished, and the level's tasks are not done with it.
+    bool MiniGameSkippable() const;
+    // False once a search found open steps but none a player can be shown.
+    bool HasHint() const { return !nothingToHint_; }
 
     // Requests as they came (for the HUD, the dialogs and their tests).
     int hintButtonClicks = 0;
@@ -96,8 +109,17 @@ private:
     engine::Routine CheckIfVisibleCor(std::vector<std::string> names, std::string zoomZone, bool isDrag, bool forceZoom);
     bool GameplayOpen() const;
     void Pay();
+    // The close-up `zone` can be reached from `open` (the open close-up).
+    bool CanLeadTo(const std::string& zone, const std::string& open);
+    bool HasZonePath(const std::string& zone) const;
+    // Points at the scene switch when `opener` stands on the hidden scene.
+    bool LeadThroughSceneSwitch(engine::GameObject* opener);
+    void ReportOnce(const std::string& key, const std::string& text);
 
     engine::RoutineHandle checkIfVisibleCor_;
+    std::vector<std::string> reported_; // what was logged once this level
+    std::string walkingTo_;             // the close-up the zone walker is leading to now
+    bool nothingToHint_ = false;
 };
 
 } // namespace game

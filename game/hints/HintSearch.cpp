@@ -3,6 +3,8 @@
 #include "game/level/SingleLevel.h"
 #include "game/level/tasks/TaskCollection.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -18,16 +20,41 @@ void HintSearch::FillZone(SingleTask& task) {
 }
 
 HintTarget HintSearch::FirstOpenCondition(SingleLevel& level) {
+    const std::vector<HintTarget> open = OpenConditions(level);
+    return open.empty() ? HintTarget{} : open.front();
+}
+
+std::vector<HintTarget> HintSearch::OpenConditions(SingleLevel& level) {
+    std::vector<HintTarget> open;
     for (TaskCollection& collection : level.taskCollection) {
         if (!Counts(collection)) continue;
         for (SingleTask& task : collection.tasks) {
             FillZone(task);
             if (task.isCompleted) continue;
             for (TaskCondition& condition : task.conditions)
-                if (!condition.completed) return {&collection, &task, &condition};
+                if (!condition.completed) {
+                    open.push_back({&collection, &task, &condition});
+                    break;
+                }
         }
     }
-    return {};
+    return open;
+}
+
+bool HintSearch::MiniGameDone(const SingleLevel& level, const std::string& miniGame) {
+    bool named = false;
+    for (const TaskCollection& collection : level.taskCollection)
+        for (const SingleTask& task : collection.tasks)
+            for (const TaskCondition& condition : task.conditions) {
+                if (condition.conditionEvent != ConditionEvent::CompleteMiniGame ||
+                    std::find(condition.interactableNames.begin(), condition.interactableNames.end(), miniGame) ==
+                        condition.interactableNames.end())
+                    continue;
+                named = true;
+                const bool waits = !condition.completed && !task.isCompleted && !collection.isFinished;
+                if (waits) return false;
+            }
+    return named;
 }
 
 bool HintSearch::IsMiniGameNext(SingleLevel& level, int activeGroup) {

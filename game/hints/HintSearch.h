@@ -27,6 +27,13 @@ public:
 
     // The first open condition of the level, or an empty target.
     static HintTarget FirstOpenCondition(SingleLevel& level);
+    // The first open condition of every task that is not completed, in walk order.
+    static std::vector<HintTarget> OpenConditions(SingleLevel& level);
+    // The level's tasks are done with the mini-game of this interactable
+    // name: some CompleteMiniGame condition names it, and each that does is
+    // completed or its task is (a task that an "or" of conditions completed
+    // on opening the close-up), skipHint or not.
+    static bool MiniGameDone(const SingleLevel& level, const std::string& miniGame);
     // An open CompleteMiniGame condition in a collection of group activeGroup + 1.
     static bool IsMiniGameNext(SingleLevel& level, int activeGroup);
     // The next task finishes the level (its reaction or its first condition's).

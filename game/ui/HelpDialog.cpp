@@ -7,6 +7,7 @@
 #include "game/Constants.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/story/StorySystemController.h"
 #include "game/ui/UIManager.h"
 
@@ -51,6 +52,7 @@ void HelpDialog::showSections(bool room) {
 
 void HelpDialog::onEnable() {
     setActive(helpButton, false);
+    sectionsForOpenMiniGame();
     RefreshHelpDialog();
     if (EconomyManager* economy = EconomyManager::instance.get()) {
         economy->refreshInventory.add(this, &HelpDialog::RefreshHelpDialog);
@@ -72,10 +74,28 @@ void HelpDialog::onDisable() {
     if (StorySystemController* story = StorySystemController::instance.get()) story->ShowHeaderFromHelpDialog(false);
 }
 
+bool HelpDialog::miniGameSkippable() {
+    const HintManager* hints = HintManager::instance.get();
+    return !hints || hints->MiniGameSkippable();
+}
+
 void HelpDialog::refreshMiniGameSkip() {
     const bool skipsLeft = balance(EconomyManager::ItemType::Skips) > 0;
-    show(5, skipsLeft);
-    show(6, !skipsLeft);
+    const bool skippable = miniGameSkippable();
+    show(5, skippable && skipsLeft);
+    show(6, skippable && !skipsLeft);
+}
+
+void HelpDialog::sectionsForOpenMiniGame() {
+    // A mini-game in the open close-up gets its own sections (its text hint
+    // and skip) while the level still waits for it; one whose task is
+    // already complete gets the room's hint and skip instead.
+    const ZoomZoneController* zones = ZoomZoneController::instance.get();
+    const MinigameController* minigames = MinigameController::instance.get();
+    const bool inCloseUp = zones && zones->isSomethingOpened() && zones->CurrentZoneMinigame() && minigames &&
+                           minigames->currentMinigame.get() == zones->CurrentZoneMinigame();
+    const bool miniGameShown = helpSections.size() > 3 && helpSections[3].get() && helpSections[3]->activeSelf();
+    if (inCloseUp || miniGameShown) showSections(!miniGameSkippable());
 }
 
 void HelpDialog::RefreshHelpDialog() {

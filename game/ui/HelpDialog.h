@@ -6,7 +6,11 @@
 // tutorial look, 5 and 6 skip mini-game with and without skips left.
 // Sections 0 and 1 belong to the room, 2 and 3 to an open mini-game; after
 // a mini-game skip the sections switch back to the room only when the
-// dialog next closes. It hides its own object when it wakes.
+// dialog next closes. Opened over a close-up whose mini-game is the open
+// one, it shows the mini-game's sections; the mini-game skip is offered only
+// while the level still waits for the open mini-game, and when it does not
+// the dialog opens on the room's sections. It hides its own object when it
+// wakes.
 
 #include "game/ui/UiStatics.h"
 
@@ -57,6 +61,8 @@ private:
     void show(std::size_t index, bool on);
     void showSections(bool room);
     void refreshMiniGameSkip();
+    void sectionsForOpenMiniGame();
+    static bool miniGameSkippable();
     bool listening_ = false;
 };
 

@@ -5,8 +5,10 @@
 // room's solution, until the room ends.
 #include "WireOnboarding.h"
 #include "DriverErrors.h"
+#include "WireHintFollower.h"
 #include "WireRoom.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,16 +87,8 @@ TEST(WireHintsRoomA1, ADriverFinishesRoomA1ByFollowingTheHintHandAtEveryStep) {
         if (ended) break;
         ASSERT_FALSE(hint.empty()) << "no hint at step " << step << " after " << ::testing::PrintToString(followed);
         followed.push_back(hint[0] + (hint.size() > 1 ? " " + hint[1] : std::string()));
-        if (hint[0] == "tap" && hint.size() == 2) {
-            client.Tap(hint[1]);
-        } else if (hint[0] == "drag" && hint.size() == 3) {
-            game::testing::Command drag = client.CreateCommand("drag", hint[1]);
-            drag.endObjectId = hint[2];
-            drag.duration = 0.5f;
-            const driver::CommandResult dragged = client.SendAndWait(drag);
-            ASSERT_FALSE(dragged.Error) << dragged.ErrorCode << ": " << *dragged.Error;
-        } else if (hint[0] == "tapAt" && hint.size() == 3) {
-            client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
+        if (const std::optional<std::string> done = e2e::actOnPointedHint(client, hint)) {
+            ASSERT_EQ(*done, "");
         } else if (hint[0] == "minigame") {
             EXPECT_EQ(client.CallMethod("TestGameAdapter", "SkipMinigame"), "true");
         } else {

@@ -4,6 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/util/Format.h"
 #include "game/hints/HintHandController.h"
+#include "game/hints/HintManager.h"
+#include "game/level/minigame/MinigameController.h"
+#include "game/level/minigame/MinigameObject.h"
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/ids/CorvaneTestId.h"
 
@@ -20,9 +23,11 @@ std::string HintOperations::Describe() {
     if (!hand) return {};
     const std::optional<HintHandController::Target>& t = hand->CurrentTarget();
     if (!t) {
-        if (hand->LastEvent() == ConditionEvent::CompleteMiniGame && !hand->LastNames().empty())
+        if (hand->LastEvent() == ConditionEvent::CompleteMiniGame && !hand->LastNames().empty() &&
+            MiniGameOpen(hand->LastNames().front()))
             return "minigame " + hand->LastNames().front();
-        return {};
+        const HintManager* hints = HintManager::instance.get();
+        return hints && !hints->HasHint() ? "none" : std::string();
     }
     const engine::GameObject* object = t->object.get();
     const std::string id = idOf(object);
@@ -42,6 +47,13 @@ std::string HintOperations::Describe() {
         return {};
     }
     return engine::format("tapAt {0:F1} {1:F1}", screen.x, screen.y);
+}
+
+bool HintOperations::MiniGameOpen(const std::string& name) {
+    const MinigameController* minigames = MinigameController::instance.get();
+    const MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
+    return current && current->GetInteractableName() == name && !minigames->WasFinished(current) &&
+           (!HintManager::instance.get() || HintManager::instance->MiniGameSkippable());
 }
 
 MethodResult HintOperations::GetHintTarget() { return MethodResult::value(Describe()); }

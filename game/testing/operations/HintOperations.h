@@ -4,6 +4,8 @@
 //   "drag <id> <id>"    drag the first onto the second
 //   "tapAt <x> <y>"     tap that screen point (a target without a test id)
 //   "minigame <name>"   the open mini-game is next and nothing is pointed at
+//                       (never one skipped, finished or no longer waited for)
+//   "none"              the last search found open steps but none to show
 //   ""                  no hint is showing
 
 #include "game/testing/methods/MethodResult.h"
@@ -23,6 +25,8 @@ public:
 
 private:
     static std::string idOf(const engine::GameObject* object);
+    // Mini-game `name` is the open one and still to be played.
+    static bool MiniGameOpen(const std::string& name);
 };
 
 } // namespace game::testing

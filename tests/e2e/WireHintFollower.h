@@ -1,0 +1,218 @@
+#pragma once
+// A driver that plays a room by the hints alone, as a player who asks for
+// help at every step: it presses the HUD's help button, takes the help
+// dialog's mini-game skip when the dialog offers one, else its hint button,
+// and does what the hint hand then points at (a tap, a drag onto the spot
+// the hint names, a tap at a screen point, the skip of the mini-game the
+// hint says is next), knowing nothing of the room's solution, until the
+// room ends or no step is left to take.
+#include "DriverErrors.h"
+#include "WireOnboarding.h"
+#include "WireRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+inline std::vector<std::string> hintWords(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+inline bool isVisible(driver::CorvaneTestClient& client, const std::string& id) {
+    return errorCodeOf([&] { client.AssertVisible(id); }) == "<no error>";
+}
+
+// Waits up to `ms` for one of `ids` to show; the one that showed, or "".
+inline std::string firstToShow(driver::CorvaneTestClient& client, const std::vector<std::string>& ids, int ms) {
+    for (int waited = 0; waited <= ms; waited += 100) {
+        for (const std::string& id : ids)
+            if (isVisible(client, id)) return id;
+        client.Wait(100);
+    }
+    return {};
+}
+
+// What the hint names, once it names something (up to `ms`).
+inline std::string hintTargetOf(driver::CorvaneTestClient& client, int ms = 6000) {
+    for (int waited = 0; waited <= ms; waited += 100) {
+        const std::string target = client.CallMethod("TestGameAdapter", "GetHintTarget");
+        if (!target.empty()) return target;
+        client.Wait(100);
+    }
+    return {};
+}
+
+// A game whose store holds `hints` hints and `skips` skips and has the first
+// room done (so that every room's hint hand shows), started from a first
+// start that wrote them; the onboarding passed.
+class HintPlayerGame {
+public:
+    explicit HintPlayerGame(int hints = 60, int skips = 30) {
+        {
+            GameProcess first(DESKBOUND_GAME_EXE, args());
+            const int port = first.waitForTestServerPort(60);
+            if (port <= 0) return;
+            auto setup = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+            passOnboarding(*setup);
+            if (::testing::Test::HasFatalFailure()) return;
+            setup->WaitForObject("HudHelpButton", 20000);
+            setup->SetPlayerPref("LocalUserInventory", R"({"coinsBalance": 0, "hintsBalance": )" + std::to_string(hints) +
+                                                           R"(, "skipsBalance": )" + std::to_string(skips) + "}");
+            setup->SetPlayerPrefInt("isDiaryButtonActive", 1);
+            setup.reset();
+            if (first.stop() != 0) return;
+        }
+        game = std::make_unique<GameProcess>(DESKBOUND_GAME_EXE, args());
+        if (const int port = game->waitForTestServerPort(60); port > 0)
+            client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    }
+    int stop() {
+        client.reset();
+        return game ? game->stop() : -1;
+    }
+    // The lines of the game's log that hold `text`.
+    int logLinesWith(const std::string& text) const {
+        std::ifstream log(data.path() / "logs" / "deskbound.log");
+        int n = 0;
+        for (std::string line; std::getline(log, line);)
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    TempDir data;
+    std::unique_ptr<GameProcess> game;
+    std::unique_ptr<driver::CorvaneTestClient> client;
+
+private:
+    std::vector<std::string> args() const {
+        return {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
+                std::string(DESKBOUND_SOURCE_DIR) + "/content"};
+    }
+};
+
+struct HintRun {
+    std::vector<std::string> followed; // each step as taken: "tap Crate", "skip", ...
+    bool finished = false;             // the room's end showed
+    std::string stuck;                 // why the driver stopped, when it did before the end
+};
+
+inline void PrintTo(const HintRun& run, std::ostream* out) {
+    *out << (run.finished ? "finished" : "stuck: " + run.stuck) << " after " << ::testing::PrintToString(run.followed);
+}
+
+inline const std::vector<std::string> kHelpDialogButtons{"HelpSkipMiniGameButton", "HelpHintButton",
+                                                         "HelpMiniGameHintButton", "HelpGetHintsButton",
+                                                         "HelpGetSkipsMiniGameButton", "HelpHintDisabledButton"};
+
+inline bool roomEnded(driver::CorvaneTestClient& client) {
+    return client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true";
+}
+
+// Does what a hint that points ("tap ID", "drag ID ID", "tapAt X Y") asks:
+// "" when done, why not when it failed, nothing for a hint of another kind.
+inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& client,
+                                                   const std::vector<std::string>& hint) {
+    if (hint.size() == 2 && hint[0] == "tap") {
+        client.Tap(hint[1]);
+    } else if (hint.size() == 3 && hint[0] == "drag") {
+        game::testing::Command drag = client.CreateCommand("drag", hint[1]);
+        drag.endObjectId = hint[2];
+        drag.duration = 0.5f;
+        const driver::CommandResult dragged = client.SendAndWait(drag);
+        if (dragged.Error) return "the drag failed: " + dragged.ErrorCode + ": " + *dragged.Error;
+    } else if (hint.size() == 3 && hint[0] == "tapAt") {
+        client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
+    } else {
+        return std::nullopt;
+    }
+    return std::string();
+}
+
+// One step of the room that is up, asked for as a player does; false when
+// the driver found nothing to do (the reason in `run.stuck`).
+inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
+    client.Tap("HudHelpButton");
+    const std::string shown = firstToShow(client, kHelpDialogButtons, 3000);
+    if (shown.empty()) {
+        run.stuck = "the HUD's help button opened no help dialog";
+        return false;
+    }
+    client.Wait(300); // the dialog's buttons settle
+    if (isVisible(client, "HelpSkipMiniGameButton")) {
+        client.Tap("HelpSkipMiniGameButton");
+        run.followed.push_back("skip");
+        client.Wait(1500);
+        return true;
+    }
+    const std::string button = isVisible(client, "HelpHintButton") ? "HelpHintButton"
+                               : isVisible(client, "HelpMiniGameHintButton") ? "HelpMiniGameHintButton"
+                                                                             : std::string();
+    if (button.empty()) {
+        run.stuck = "the help dialog offers no hint and no skip (" + shown + ")";
+        client.CallMethod("TestGameAdapter", "CloseDialog", {"HelpDialog"});
+        return false;
+    }
+    client.Tap(button);
+    const std::vector<std::string> hint = hintWords(hintTargetOf(client));
+    if (hint.empty()) {
+        run.stuck = "no hint after " + button;
+        return false;
+    }
+    run.followed.push_back(hint[0] + (hint.size() > 1 ? " " + hint[1] : std::string()) +
+                           (hint.size() > 2 ? " " + hint[2] : std::string()));
+    if (const std::optional<std::string> done = actOnPointedHint(client, hint)) {
+        if (!done->empty()) {
+            run.stuck = *done;
+            return false;
+        }
+    } else if (hint[0] == "minigame") {
+        // The open mini-game is next: the help dialog's skip, where it offers
+        // one; a lock hinted slot by slot offers none, and the test skip stands in.
+        client.Tap("HudHelpButton");
+        if (firstToShow(client, {"HelpSkipMiniGameButton"}, 1500).empty()) {
+            client.CallMethod("TestGameAdapter", "CloseDialog", {"HelpDialog"});
+            client.Wait(300);
+            if (client.CallMethod("TestGameAdapter", "SkipMinigame") != "true") {
+                run.stuck = "the hinted mini-game " + hint[1] + " cannot be skipped";
+                return false;
+            }
+            run.followed.push_back("test skip");
+        } else {
+            client.Wait(300);
+            client.Tap("HelpSkipMiniGameButton");
+            run.followed.push_back("skip");
+        }
+    } else if (hint[0] == "none") {
+        run.stuck = "the hint has nothing to show";
+        return false;
+    } else {
+        run.stuck = "a hint the driver cannot follow: " + ::testing::PrintToString(hint);
+        return false;
+    }
+    client.Wait(1500);
+    if (isVisible(client, "ShowcaseClose")) tapUntilGone(client, "ShowcaseClose", "ShowcaseClose");
+    return true;
+}
+
+// Follows the hints of the room that is up for at most `steps` steps.
+inline HintRun followHints(driver::CorvaneTestClient& client, int steps) {
+    HintRun run;
+    for (int step = 0; step < steps; ++step) {
+        if ((run.finished = roomEnded(client))) return run;
+        if (!followOneHint(client, run)) return run;
+    }
+    for (int i = 0; i < 30 && !run.finished; ++i, client.Wait(100)) run.finished = roomEnded(client);
+    if (!run.finished) run.stuck = "the room did not end within " + std::to_string(steps) + " steps";
+    return run;
+}
+
+} // namespace e2e
