@@ -113,6 +113,9 @@ inline const std::vector<std::string> kHelpDialogButtons{"HelpSkipMiniGameButton
                                                          "HelpMiniGameHintButton", "HelpGetHintsButton",
                                                          "HelpGetSkipsMiniGameButton", "HelpHintDisabledButton"};
 
+// What GetHintTargetCover answers while the hint's camera move runs.
+inline const std::string kCameraMoving = "(the camera is moving)";
+
 inline bool roomEnded(driver::CorvaneTestClient& client) {
     return client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true";
 }
@@ -169,6 +172,18 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
     }
     run.followed.push_back(hint[0] + (hint.size() > 1 ? " " + hint[1] : std::string()) +
                            (hint.size() > 2 ? " " + hint[2] : std::string()));
+    // A player's finger lands where the hand points: on the HUD, if it covers the target.
+    if (hint[0] == "tap" || hint[0] == "drag") {
+        std::string cover = client.CallMethod("TestGameAdapter", "GetHintTargetCover");
+        for (int waited = 0; cover == kCameraMoving && waited < 5000; waited += 100) {
+            client.Wait(100);
+            cover = client.CallMethod("TestGameAdapter", "GetHintTargetCover");
+        }
+        if (!cover.empty()) {
+            run.stuck = "the hinted " + hint[1] + " is under " + cover;
+            return false;
+        }
+    }
     if (const std::optional<std::string> done = actOnPointedHint(client, hint)) {
         if (!done->empty()) {
             run.stuck = *done;

@@ -1,8 +1,9 @@
 // Rooms played over the test protocol by the hints alone (WireHintFollower.h):
 // Room O2, whose close-up the tree of close-ups does not reach and whose
 // opener stands on the scene the first hint switches away from; Room P1,
-// whose first opener stands on the room's bottom edge; Room C1, whose clock
-// face completes its task on opening. Each ends, with the HUD's help button
+// whose first opener stands on the room's bottom edge (as do openers of Q1,
+// Q3, Q5, R1, R4, S3 and P4's last step: the hint's zoom must leave them
+// clear of the HUD); Room C1, whose clock face completes its task on opening. Each ends, with the HUD's help button
 // reaching the help dialog over every close-up, no hint repeating without
 // end and no skip spent on a mini-game the room no longer waits for.
 #include "WireHintFollower.h"
@@ -41,7 +42,10 @@ TEST_P(WireHintsRooms, ADriverFollowingOnlyTheHintsFinishesTheRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, WireHintsRooms,
                          ::testing::Values(HintedRoom{"O2", "crate", 20, 1}, HintedRoom{"P1", "green-tile-wall", 20, 2},
-                                           HintedRoom{"C1", "wall-clock", 25, 2}),
+                                           HintedRoom{"C1", "wall-clock", 25, 2}, HintedRoom{"Q1", "metal-box-lid", 20, 1},
+                                           HintedRoom{"Q3", "brick-wall", 30, 4}, HintedRoom{"Q5", "marker-board", 30, 4},
+                                           HintedRoom{"R1", "pipe-wall", 20, 1}, HintedRoom{"R4", "key-rack", 30, 4},
+                                           HintedRoom{"S3", "keypad-panel", 30, 3}, HintedRoom{"P4", "cupboard", 30, 6}),
                          [](const ::testing::TestParamInfo<HintedRoom>& p) { return std::string(p.param.room); });
 
 } // namespace

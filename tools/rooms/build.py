@@ -12,7 +12,8 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
 - content/rooms/<x>/<Kind>.json, one package per kind (InteractableAssets,
   ZoomZoneAssets, AssetBarAssets, ActionListeners, CraftingAssets,
   LevelUniqueEnvironment): a placeholder {"name": "Room X1 <Kind>"} that the
-  room's placements fill;
+  room's placements fill (the environment holds the room's background, the
+  camera's bounds);
 - content/rooms/environment/Room<L>.json, one Environment template a world;
 - content/levels/LevelList.json (the play order; its "testLevels" are kept);
 - the "Levels/" and "Rooms/" entries of content/catalogue.json and the
@@ -127,6 +128,29 @@ def write_json(path, value):
     path.write_text(json.dumps(value, indent=2) + "\n")
 
 
+# The backdrop of a room built from the kit: the box the camera stays in
+# when zoomed (the view at the starting size, 5.4, at 16:9, and the height
+# the Background gives every room) and the surface whose taps and drags pan.
+ROOM_BACKGROUND_SIZE = [19.2, 12.404]
+
+
+def room_background():
+    return {
+        "name": "RoomBackground", "position": [0, 0, 1],
+        "components": [
+            {"type": "InteractableCollection", "fields": {"interactableName": "RoomBackground"}},
+            {"type": "Background"},
+            {"type": "BoxCollider2D", "fields": {"size": ROOM_BACKGROUND_SIZE}},
+        ],
+        # The wall reaches the bounds, so a zoomed camera at the edge shows no gap.
+        "children": [{
+            "name": "Wall", "scale": ROOM_BACKGROUND_SIZE,
+            "components": [{"type": "SpriteRenderer",
+                            "fields": {"sprite": "Sprites/White", "color": [0.35, 0.3, 0.26, 1], "order": -9}}],
+        }],
+    }
+
+
 def write_bases(content, sources):
     """The level assets, placeholder packages, environments, level list and
     catalogue entries of every room, the hand-written files left as they are."""
@@ -174,7 +198,10 @@ def write_bases(content, sources):
                     continue
                 package_file = f"rooms/{room.lower()}/{kind}.json"
                 if kind not in authored:
-                    write_json(content / package_file, {"name": f"{name} {kind}"})
+                    base = {"name": f"{name} {kind}"}
+                    if kind == "LevelUniqueEnvironment":
+                        base["children"] = [room_background()]
+                    write_json(content / package_file, base)
                 entries.append({"address": f"Rooms/{room}/{kind}", "file": package_file, "type": "template",
                                 "labels": [kind, name]})
 

@@ -47,6 +47,7 @@ MethodRegistry build() {
     addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
     addNoArgs(r, "FinishKeypad", &TestOperations::FinishKeypad);
     addNoArgs(r, "GetHintTarget", &HintOperations::GetHintTarget);
+    addNoArgs(r, "GetHintTargetCover", &HintOperations::GetHintTargetCover);
     addNoArgs(r, "GetLiveEventTable", &LiveEventOperations::GetLiveEventTable);
     addNoArgs(r, "RefreshLiveEventTable", &LiveEventOperations::RefreshLiveEventTable);
     addNoArgs(r, "IsMultiSceneActive", &SceneOperations::IsMultiSceneActive);

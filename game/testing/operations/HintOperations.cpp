@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Format.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
+#include "game/room/camera/CameraMoveController.h"
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/ids/CorvaneTestId.h"
 
@@ -57,5 +60,18 @@ bool HintOperations::MiniGameOpen(const std::string& name) {
 }
 
 MethodResult HintOperations::GetHintTarget() { return MethodResult::value(Describe()); }
+
+MethodResult HintOperations::GetHintTargetCover() {
+    HintHandController* hand = HintHandController::instance.get();
+    const std::optional<HintHandController::Target>* target = hand ? &hand->CurrentTarget() : nullptr;
+    const engine::GameObject* object = target && *target ? (*target)->object.get() : nullptr;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!object || !events || object->getComponent<engine::RectTransform>()) return MethodResult::value("");
+    if (const CameraMoveController* camera = CameraMoveController::instance.get(); camera && camera->isCameraMoving())
+        return MethodResult::value(kCameraMoving);
+    for (const engine::UiRaycastResult& hit : events->raycastAll(ScreenPosition::touchPoint(*object)))
+        if (const engine::GameObject* ui = hit.gameObject.get()) return MethodResult::value(idOf(ui).empty() ? ui->name() : idOf(ui));
+    return MethodResult::value("");
+}
 
 } // namespace game::testing

@@ -7,6 +7,9 @@
 //                       (never one skipped, finished or no longer waited for)
 //   "none"              the last search found open steps but none to show
 //   ""                  no hint is showing
+// GetHintTargetCover names the UI object a player's tap on the pointed room
+// object would land on instead (the HUD over it), "" when it is clear, and
+// kCameraMoving while the hint's camera move runs.
 
 #include "game/testing/methods/MethodResult.h"
 
@@ -20,7 +23,9 @@ namespace game::testing {
 
 class HintOperations {
 public:
+    static constexpr const char* kCameraMoving = "(the camera is moving)";
     static MethodResult GetHintTarget();
+    static MethodResult GetHintTargetCover();
     static std::string Describe();
 
 private:
