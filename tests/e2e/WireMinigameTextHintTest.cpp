@@ -40,10 +40,10 @@ std::string fileText(const std::string& path) {
 // The text the shipped files give the mini-game in `language`: its number
 // from the hint table, its line from the language file; "" when either is missing.
 std::string shippedHint(const std::string& room, const std::string& minigame, const std::string& language) {
-    const Json table = Json::parse(fileText(e2e::kContent + "/localization/MinigameHints.json"), nullptr, false);
+    const e2e::Json table = e2e::Json::parse(fileText(e2e::kContent + "/localization/MinigameHints.json"), nullptr, false);
     const std::string key = "MinigameHint_Room " + room + "_" + minigame;
     if (!table.is_object() || !table.contains("minigameHint")) return {};
-    for (const Json& entry : table.at("minigameHint")) {
+    for (const e2e::Json& entry : table.at("minigameHint")) {
         if (entry.value("minigameName", std::string()) != key) continue;
         const std::string id = std::to_string(entry.value("localizationID", 0));
         const std::regex line("<line[^>]*\\bid=\"" + id + "\"[^>]*>([^<]*)</line>");
