@@ -92,8 +92,12 @@ TEST_P(WireMinigameTextHint, ThePuzzleHintButtonShowsTheMiniGamesOwnText) {
         ASSERT_NO_THROW(client.WaitForObject(e2e::kCloseButton, 4000)) << "the close-up did not open";
         client.Wait(600);
         client.Tap("HudHelpButton");
-        ASSERT_FALSE(e2e::firstToShow(client, {"HelpMiniGameHintButton"}, 3000).empty())
-            << "the help dialog over the mini-game offers no puzzle hint";
+        if (e2e::firstToShow(client, {"HelpMiniGameHintButton"}, 3000).empty()) {
+            std::string shown;
+            for (const std::string& id : e2e::kHelpDialogButtons)
+                if (e2e::isVisible(client, id)) shown += " " + id;
+            FAIL() << "the help dialog over the mini-game offers no puzzle hint; it shows:" << shown;
+        }
         client.Wait(300);
         client.Tap("HelpMiniGameHintButton");
         ASSERT_NO_THROW(client.WaitForObject("MinigameHintText", 4000)) << "no mini-game hint dialog";
@@ -108,6 +112,8 @@ TEST_P(WireMinigameTextHint, ThePuzzleHintButtonShowsTheMiniGamesOwnText) {
     EXPECT_EQ(player.stop(), 0) << "the game ended badly";
 }
 
+// A puzzle and a code lock whose wheels the hand hints slot by slot (K5), a
+// hand-written lock (A3) and a puzzle row (F3), in English, German and Arabic.
 // A puzzle and a code lock whose wheels the hand hints slot by slot (K5), a
 // hand-written lock (A3) and a puzzle row (F3), in English, German and Arabic.
 INSTANTIATE_TEST_SUITE_P(
