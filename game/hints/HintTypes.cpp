@@ -59,7 +59,8 @@ void registerHintTypes() {
         .field("minigameName", &MinigameHintController::MinigameHintLocObj::minigameName)
         .field("localizationID", &MinigameHintController::MinigameHintLocObj::localizationID);
     reg.addComponent<MinigameHintController, Behaviour>("MinigameHintController")
-        .field("minigameHint", &MinigameHintController::minigameHint);
+        .field("minigameHint", &MinigameHintController::minigameHint)
+        .field("minigameHintsJson", &MinigameHintController::minigameHintsJson);
     reg.addComponent<MinigameHintDialog, Behaviour>("MinigameHintDialog")
         .field("contentText", &MinigameHintDialog::contentText)
         .method("SpendHint", &MinigameHintDialog::SpendHint);

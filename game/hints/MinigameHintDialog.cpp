@@ -7,6 +7,7 @@
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/localization/LanguageManager.h"
+#include "game/localization/ScriptableTextContainer.h"
 
 namespace game {
 
@@ -30,6 +31,11 @@ void MinigameHintDialog::onEnable() {
     if (!language || !table || !levels || !levels->singleLevel || !text) return;
     const std::string key = MinigameHintController::Key(levels->singleLevel->levelName, name);
     text->text = language->GetLocalizedTextByNumberInXML(table->GetMinigameHintLocalizationID(key));
+    // The language's own font where it has one (Arabic, Chinese, Japanese), else the dialog's bold one.
+    if (const ScriptableTextContainer* texts = ScriptableTextContainer::instance.get()) {
+        const std::string font = texts->GetFontAsset(true);
+        if (!font.empty()) text->font = font;
+    }
 }
 
 } // namespace game

@@ -18,7 +18,10 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
 - content/levels/LevelList.json (the play order; its "testLevels" are kept);
 - the "Levels/" and "Rooms/" entries of content/catalogue.json and the
   "Audio/<room>/<item>" entries of the puzzles' sounds (the other entries,
-  and the place of each among them, are kept).
+  and the place of each among them, are kept);
+- the mini-games' text hints from each room's hints.json: the table
+  content/localization/MinigameHints.json and their lines, numbers 30000 to
+  30999, in content/localization/<Language>.xml (tools/rooms/hints.py).
 
 It builds everything in a scratch folder from the sources and the
 hand-written files, then copies (or, with --check, compares) what differs.
@@ -71,7 +74,8 @@ before all of them, so that objects and names of the first n come before
 the room's mini-game hub and "RoomSolved" as they did when the room was
 first made.
 
-Files named walkthrough.json beside room.json are not read.
+Files named walkthrough.json beside room.json are not read here; hints.json
+is read by tools/rooms/hints.py.
 """
 
 import argparse
@@ -86,7 +90,7 @@ import tempfile
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(TOOLS))
 
-from rooms import locks  # noqa: E402
+from rooms import hints, locks  # noqa: E402
 from rooms.layouts import frames  # noqa: E402
 from rooms.placement import add_names, write  # noqa: E402
 
@@ -262,6 +266,7 @@ def generate(repository, output):
     out = output / "content"
     seeds = ["catalogue.json", "levels/LevelList.json"]
     seeds += [f for room, source in sources.items() for f in authored_files(room, source)]
+    seeds += hints.seeds()
     for seed in seeds:
         if (content / seed).exists():
             (out / seed).parent.mkdir(parents=True, exist_ok=True)
@@ -273,7 +278,8 @@ def generate(repository, output):
         place_rooms(sources)
     finally:
         os.chdir(here)
-    return sorted(str(p.relative_to(out)) for p in out.rglob("*.json"))
+    hints.write_hints(out, content)
+    return sorted([str(p.relative_to(out)) for p in out.rglob("*.json")] + hints.seeds())
 
 
 def main():
