@@ -471,10 +471,16 @@ SoftwareRenderer::Solid SoftwareRenderer::solidOf(const Op& op, Rgba8& colour) c
 }
 
 void SoftwareRenderer::foldBlends() {
+    // A base takes one top: the largest go first.
+    std::vector<size_t> tops;
+    Rgba8 colour;
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (solidOf(ops_[i], colour) == Solid::Blends) tops.push_back(i);
+    std::stable_sort(tops.begin(), tops.end(), [&](size_t a, size_t b) { return areaOf(ops_[a].box) > areaOf(ops_[b].box); });
     std::vector<PixelRect> between, clean, dirty;
-    for (size_t top = 0; top < ops_.size(); ++top) {
+    for (const size_t top : tops) {
         Rgba8 topColour, baseColour;
-        if (ops_[top].fold >= 0 || solidOf(ops_[top], topColour) != Solid::Blends) continue;
+        solidOf(ops_[top], topColour);
         // The last draw before it that set all its pixels to one colour.
         size_t base = top;
         while (base-- > 0) {
