@@ -11,7 +11,7 @@ std::shared_ptr<Template> Template::fromFile(const std::filesystem::path& file, 
     std::shared_ptr<Template> t;
     if (json) {
         if (const Json* root = SceneLoader::templateRoot(*json, label, problems))
-            t = std::shared_ptr<Template>(new Template(*root, label));
+            t = std::shared_ptr<Template>(new Template(root == &*json ? std::move(*json) : std::move((*json)["root"]), label));
     }
     if (!t && error) *error = problems.empty() ? label + ": cannot be read" : problems.front().text();
     return t;

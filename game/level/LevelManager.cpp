@@ -167,7 +167,7 @@ void LevelManager::LevelActuallyFullyLoaded() {
     LevelLoadSteps::Started();
     if (LevelOrder* order = LevelOrder::instance.get()) order->LevelLoaded();
     crashReportLine("loadingFinished_" + singleLevel->levelName);
-    engine::Log::info(kTag, "level loaded: " + singleLevel->levelName);
+    engine::Log::info(kTag, "level loaded: " + singleLevel->levelName + " at frame " + std::to_string(engine::Time::frameCount()));
 }
 
 void LevelManager::DestroyCurrent() {

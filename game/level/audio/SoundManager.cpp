@@ -12,7 +12,10 @@
 #include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -187,14 +190,23 @@ engine::Routine SoundManager::LoadUISounds(uint64_t generation) {
 engine::Routine SoundManager::LoadSounds(std::vector<std::string> labels, SoundType type, uint64_t generation) {
     engine::Catalogue* content = catalogue();
     if (content) {
-        auto lookup = content->locate(labels, engine::ContentType::Audio);
-        co_await lookup;
-        if (generation != GenerationOf(type)) co_return;
-        if (!lookup.succeeded()) {
-            engine::Log::error(kTag, "sound look-up failed for " + labels.front() + ", " + labels.back() + ": " +
-                                         lookup.error());
+        // A look-up waits only while the catalogue is being read.
+        std::optional<std::vector<engine::ContentLocation>> found;
+        std::string lookupError;
+        if (!content->isLoading()) {
+            found = content->locateNow(labels, engine::ContentType::Audio);
         } else {
-            const std::vector<engine::ContentLocation>& locations = *lookup.result();
+            auto lookup = content->locate(labels, engine::ContentType::Audio);
+            co_await lookup;
+            if (generation != GenerationOf(type)) co_return;
+            found = lookup.result();
+            lookupError = lookup.error();
+        }
+        if (!found) {
+            engine::Log::error(kTag, "sound look-up failed for " + labels.front() + ", " + labels.back() + ": " +
+                                         lookupError);
+        } else {
+            const std::vector<engine::ContentLocation>& locations = *found;
             std::vector<engine::AsyncOperation<engine::AudioClip>> loads;
             for (const engine::ContentLocation& location : locations) loads.push_back(content->loadAudioClip(location));
             for (size_t i = 0; i < loads.size(); ++i) {
