@@ -88,12 +88,13 @@ engine::Routine LevelManager::ContentRoutine(uint64_t generation) {
     }
     if (holdersLoaded != static_cast<int>(holders.size())) co_return;
     LevelLoadSteps::ContentIn();
-    // The set-up waits for the pack states ContentIn asked for, 0.1 s at most.
+    // The set-up waits a frame at least, and for the pack states ContentIn
+    // asked for, 0.1 s at most: a load never ends within LoadLevel.
     const double until = engine::Time::time() + kContentCheckSeconds;
-    while (!LevelLoadSteps::ContentChecked() && engine::Time::time() < until) {
+    do {
         co_await engine::NextFrame{};
         if (Stale(generation)) co_return;
-    }
+    } while (!LevelLoadSteps::ContentChecked() && engine::Time::time() < until);
     LoadingFinished();
 }
 
