@@ -189,8 +189,8 @@ private:
         auto read = [&] {
             for (size_t i = next++; i < keys.size(); i = next++) parsed[i] = parseQuietly(baseDir_ / keys[i]);
         };
-        const unsigned readers =
-            std::clamp(std::thread::hardware_concurrency(), 1u, std::min(kMaxReaders, static_cast<unsigned>(keys.size())));
+        const unsigned most = std::min(kMaxReaders, static_cast<unsigned>(keys.size()));
+        const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 1u, most);
         {
             std::vector<std::jthread> helpers;
             for (unsigned i = 1; i < readers; ++i) helpers.emplace_back(read);

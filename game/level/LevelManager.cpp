@@ -98,7 +98,8 @@ engine::Routine LevelManager::ContentRoutine(uint64_t generation) {
     LoadingFinished();
 }
 
-void LevelManager::LoadHolder(const std::vector<std::string>& labels, const engine::Handle<AddressablesHolder>& holder) {
+void LevelManager::LoadHolder(const std::vector<std::string>& labels,
+                              const engine::Handle<AddressablesHolder>& holder) {
     ++holdersLoaded;
     engine::Catalogue* content = catalogue();
     if (!content) {
@@ -168,7 +169,8 @@ void LevelManager::LevelActuallyFullyLoaded() {
     LevelLoadSteps::Started();
     if (LevelOrder* order = LevelOrder::instance.get()) order->LevelLoaded();
     crashReportLine("loadingFinished_" + singleLevel->levelName);
-    engine::Log::info(kTag, "level loaded: " + singleLevel->levelName + " at frame " + std::to_string(engine::Time::frameCount()));
+    engine::Log::info(kTag, "level loaded: " + singleLevel->levelName + " at frame " +
+                                std::to_string(engine::Time::frameCount()));
 }
 
 void LevelManager::DestroyCurrent() {

@@ -76,8 +76,9 @@ TEST_F(IncludesFixture, ManyIncludesOfOneListKeepTheirOrderAndTheirReferences) {
     std::string entries;
     for (int i = 0; i < kFiles; ++i) {
         const std::string name = "D" + std::to_string(i);
-        write("ui/" + name + ".json", R"({"name": ")" + name + R"(", "id": 1, "components": [{"type": "SceneTestComponent",
-            "id": 2, "fields": {"label": ")" + name + R"(", "target": {"ref": 3}}}], "children": [{"name": "Label", "id": 3}]})");
+        write("ui/" + name + ".json", R"({"name": ")" + name + R"(", "id": 1, "components": [
+            {"type": "SceneTestComponent", "id": 2, "fields": {"label": ")" + name + R"(", "target": {"ref": 3}}}],
+            "children": [{"name": "Label", "id": 3}]})");
         entries += std::string(i ? ", " : "") + R"({"include": "ui/)" + name + R"(.json"})";
         if (i == kFiles / 2) entries += R"(, {"include": "ui/Missing.json"}, {"name": "Plain"})";
     }
