@@ -187,14 +187,17 @@ AsyncOperation<std::vector<ContentLocation>> Catalogue::locate(std::vector<std::
         op.fail("no frame loop");
         return op;
     }
-    whenReady({[this, op, labels, type] {
-                   std::vector<ContentLocation> found;
-                   for (const ContentLocation& e : entries_)
-                       if (e.hasLabels(labels) && (!type || e.type == *type)) found.push_back(e);
-                   succeedLater(op, std::move(found));
-               },
+    whenReady({[this, op, labels, type] { succeedLater(op, locateNow(labels, type)); },
                [op](const std::string& error) { op.fail(error); }});
     return op;
+}
+
+std::vector<ContentLocation> Catalogue::locateNow(const std::vector<std::string>& labels,
+                                                 std::optional<ContentType> type) const {
+    std::vector<ContentLocation> found;
+    for (const ContentLocation& e : entries_)
+        if (e.hasLabels(labels) && (!type || e.type == *type)) found.push_back(e);
+    return found;
 }
 
 const std::any* Catalogue::acquire(const Target& target, AssetKind kind, std::string& error) {
@@ -348,29 +351,48 @@ AsyncOperation<Handle<GameObject>> Catalogue::instantiateTarget(Target target, G
                            op.fail("catalogue destroyed");
                            return;
                        }
-                       GameObject* parentObject = parentHandle.get();
-                       if (hasParent && (!parentObject || goneOrGoing(parentObject))) {
-                           cache_.release(key);
-                           Log::warning(kTag, "instantiate " + key.second + ": parent destroyed");
-                           op.fail("parent destroyed");
-                           return;
-                       }
-                       World* world = parentObject ? &parentObject->world()
-                                      : FrameLoop::current() ? &FrameLoop::current()->world()
-                                                             : World::current();
-                       GameObject* made = world ? tmpl->instantiate(*world, parentObject, false) : nullptr;
-                       if (!made) {
-                           cache_.release(key);
-                           Log::error(kTag, "cannot build " + key.second);
-                           op.fail("cannot build " + key.second);
-                           return;
-                       }
-                       instances_[objectKey(made->id())] = key;
-                       op.succeed(Handle<GameObject>(made));
+                       std::string why;
+                       GameObject* made = build(key, *tmpl, parentHandle.get(), hasParent, why);
+                       if (made) op.succeed(Handle<GameObject>(made));
+                       else op.fail(why);
                    });
                },
                [op](const std::string& error) { op.fail(error); }});
     return op;
+}
+
+GameObject* Catalogue::build(const AssetCache::Key& key, const Template& tmpl, GameObject* parent, bool hasParent,
+                             std::string& error) {
+    if (hasParent && (!parent || goneOrGoing(parent))) {
+        cache_.release(key);
+        Log::warning(kTag, "instantiate " + key.second + ": parent destroyed");
+        error = "parent destroyed";
+        return nullptr;
+    }
+    World* world = parent ? &parent->world() : FrameLoop::current() ? &FrameLoop::current()->world() : World::current();
+    GameObject* made = world ? tmpl.instantiate(*world, parent, false) : nullptr;
+    if (!made) {
+        cache_.release(key);
+        Log::error(kTag, "cannot build " + key.second);
+        error = "cannot build " + key.second;
+        return nullptr;
+    }
+    instances_[objectKey(made->id())] = key;
+    return made;
+}
+
+Handle<GameObject> Catalogue::instantiateNow(const ContentLocation& location, GameObject* parent, std::string& error) {
+    if (loading_) {
+        error = "the catalogue is being read";
+        return {};
+    }
+    const std::any* value = acquire({location.address, location}, AssetKind::Template, error);
+    if (!value) {
+        Log::error(kTag, "cannot instantiate " + location.address + ": " + error);
+        return {};
+    }
+    auto tmpl = std::any_cast<std::shared_ptr<Template>>(*value);
+    return Handle<GameObject>(build({AssetKind::Template, location.address}, *tmpl, parent, parent != nullptr, error));
 }
 
 void Catalogue::decodeLater(const AsyncOperation<AudioClip>& op, AudioClip clip) {

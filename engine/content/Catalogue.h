@@ -116,6 +116,14 @@ public:
     AsyncOperation<Handle<GameObject>> instantiate(const std::string& address, GameObject* parent = nullptr);
     AsyncOperation<Handle<GameObject>> instantiate(const ContentLocation& location, GameObject* parent = nullptr);
 
+    // The same work done at once, for a caller that builds several entries
+    // in one frame: the entries locate() finds, and an instance as
+    // instantiate() makes it (null with `error` set). Nothing is there while
+    // the catalogue is being read: wait for isLoading() to end first.
+    std::vector<ContentLocation> locateNow(const std::vector<std::string>& labels,
+                                           std::optional<ContentType> type = std::nullopt) const;
+    Handle<GameObject> instantiateNow(const ContentLocation& location, GameObject* parent, std::string& error);
+
     // Drops the reference a load holds (once; later calls return false).
     template <class T> bool release(const AsyncOperation<T>& op) { return releaseOperation(op.state().get()); }
     // Destroys an instance made by instantiate() (at the end of the frame) and
@@ -153,6 +161,10 @@ private:
 
     template <class T> AsyncOperation<T> load(Target target, AssetKind kind);
     AsyncOperation<Handle<GameObject>> instantiateTarget(Target target, GameObject* parent);
+    // Builds the acquired template; on failure its reference is dropped and
+    // `error` set.
+    GameObject* build(const AssetCache::Key& key, const Template& tmpl, GameObject* parent, bool hasParent,
+                      std::string& error);
     void whenReady(Waiting waiting);
     void apply(const CatalogueFile& file, const std::vector<PackManager::Scan>& scans);
     // The cached asset with one more reference, loading it when needed; null

@@ -25,10 +25,7 @@ public:
     bool start_array(std::size_t) override { return open(false); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        std::string what = e.what();
-        if (size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos)
-            what.erase(0, end + 2);
-        reason = "not valid JSON: " + what;
+        reason = JsonText::syntaxError(e.what());
         return false;
     }
 
@@ -64,6 +61,13 @@ std::string JsonText::problem(std::string_view text, int maxDepth, bool object) 
     if (read && object && !sax.rootIsObject) reason = "not a JSON object";
     else if (!read && reason.empty()) reason = "not valid JSON";
     return reason;
+}
+
+std::string JsonText::syntaxError(const std::string& parserMessage) {
+    std::string what = parserMessage;
+    if (size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos)
+        what.erase(0, end + 2);
+    return "not valid JSON: " + what;
 }
 
 std::string JsonText::tooDeep(int maxDepth) {

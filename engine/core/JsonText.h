@@ -2,9 +2,9 @@
 // The one reader of JSON text that comes from outside the process: servers,
 // files of the data folder, the device profile, the wire, shipped content.
 // Copies, comparisons, dump() and our own walks of a Json tree recurse once
-// per level, so a document nested deeper than its limit is refused whole,
-// found by a first pass over the text that builds nothing and recurses
-// nowhere. A refusal is one line: "<where>: <reason>".
+// per level, so a document nested deeper than its limit is refused whole:
+// the parser (which recurses nowhere) stops at the first value too deep and
+// the part built is dropped. A refusal is one line: "<where>: <reason>".
 //
 // Limits: kDataDepth for documents from servers, the data folder, devices and
 // the wire (the deepest seen is 6 levels); kContentDepth for shipped content
@@ -33,14 +33,16 @@ public:
     };
 
     // Any JSON value nested no deeper than `maxDepth` ("[]" is 1 deep, "[[]]" 2).
+    // One pass over the text builds the tree and stops at the first value
+    // nested too deep or the first syntax error.
     template <class J = Json>
     static Result<J> read(std::string_view text, std::string_view where, int maxDepth = kDataDepth) {
-        return build<J>(text, where, problem(text, maxDepth, false));
+        return build<J>(text, where, maxDepth, false);
     }
     // As read, and the value must be an object.
     template <class J = Json>
     static Result<J> readObject(std::string_view text, std::string_view where, int maxDepth = kDataDepth) {
-        return build<J>(text, where, problem(text, maxDepth, true));
+        return build<J>(text, where, maxDepth, true);
     }
 
     // Empty when `text` is JSON (an object, if asked) nested no deeper than
@@ -48,12 +50,68 @@ public:
     static std::string problem(std::string_view text, int maxDepth, bool object);
     // "nested deeper than 64 levels; refused"
     static std::string tooDeep(int maxDepth);
+    // "not valid JSON: <the parser's message without its code>"
+    static std::string syntaxError(const std::string& parserMessage);
 
 private:
+    // The tree builder of the parser, which refuses a value one level too deep.
     template <class J>
-    static Result<J> build(std::string_view text, std::string_view where, std::string reason) {
+    class DepthLimitedBuilder {
+    public:
+        using number_integer_t = typename J::number_integer_t;
+        using number_unsigned_t = typename J::number_unsigned_t;
+        using number_float_t = typename J::number_float_t;
+        using string_t = typename J::string_t;
+        using binary_t = typename J::binary_t;
+
+        DepthLimitedBuilder(J& out, int maxDepth) : dom_(out, false), maxDepth_(maxDepth) {}
+
+        bool null() { return dom_.null(); }
+        bool boolean(bool v) { return dom_.boolean(v); }
+        bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
+        bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
+        bool number_float(number_float_t v, const string_t& s) { return dom_.number_float(v, s); }
+        bool string(string_t& v) { return dom_.string(v); }
+        bool binary(binary_t& v) { return dom_.binary(v); }
+        bool start_object(std::size_t n) { return open() && dom_.start_object(n); }
+        bool key(string_t& k) { return dom_.key(k); }
+        bool end_object() { return close() && dom_.end_object(); }
+        bool start_array(std::size_t n) { return open() && dom_.start_array(n); }
+        bool end_array() { return close() && dom_.end_array(); }
+        template <class Exception>
+        bool parse_error(std::size_t, const std::string&, const Exception& e) {
+            reason = syntaxError(e.what());
+            return false;
+        }
+
+        std::string reason;
+
+    private:
+        bool open() {
+            if (++depth_ <= maxDepth_) return true;
+            reason = tooDeep(maxDepth_);
+            return false;
+        }
+        bool close() {
+            --depth_;
+            return true;
+        }
+
+        nlohmann::detail::json_sax_dom_parser<J> dom_;
+        int maxDepth_;
+        int depth_ = 0;
+    };
+
+    template <class J>
+    static Result<J> build(std::string_view text, std::string_view where, int maxDepth, bool object) {
         Result<J> out;
-        if (reason.empty()) out.json = J::parse(text, nullptr, false);
+        J tree;
+        DepthLimitedBuilder<J> builder(tree, maxDepth);
+        const bool read = J::sax_parse(text.begin(), text.end(), &builder);
+        std::string reason = std::move(builder.reason);
+        if (read && object && !tree.is_object()) reason = "not a JSON object";
+        else if (!read && reason.empty()) reason = "not valid JSON";
+        if (reason.empty()) out.json = std::move(tree);
         else out.error = std::string(where) + ": " + reason;
         out.reason = std::move(reason);
         return out;

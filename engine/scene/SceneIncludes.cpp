@@ -1,9 +1,14 @@
 #include "engine/scene/SceneIncludes.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -11,6 +16,25 @@ namespace engine {
 namespace {
 
 bool isInclude(const Json& entry) { return entry.is_object() && entry.contains("include"); }
+
+// The folder-relative key of an include name; empty when the name is refused.
+std::string includeKey(const std::string& name) {
+    std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == "..") return {};
+    return relative.generic_string();
+}
+
+// The tree of a readable file, reporting nothing: a file that fails is read
+// again where its problems are reported, in order.
+std::optional<Json> parseQuietly(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return std::move(JsonText::read<Json>(text, file.generic_string(), JsonText::kContentDepth).json);
+}
+
+constexpr unsigned kMaxReaders = 8;
 
 // Calls visit(id) for the "id" of every object and component of an object tree.
 template <typename Visit>
@@ -73,6 +97,7 @@ public:
     }
 
     void expandList(Json& list, const std::string& label, const std::string& at, std::vector<std::string>& stack) {
+        prefetch(list);
         Json out = Json::array();
         for (Json& entry : list) {
             if (!isInclude(entry)) {
@@ -109,12 +134,12 @@ private:
             return std::nullopt;
         }
         const std::string name = value.get<std::string>();
-        std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-        if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == "..") {
+        const std::string key = includeKey(name);
+        if (key.empty()) {
             problem(label, at, "include '" + name + "' must be a relative path that stays inside its folder");
             return std::nullopt;
         }
-        const std::string key = relative.generic_string();
+        const std::filesystem::path relative = key;
         if (std::find(stack.begin(), stack.end(), key) != stack.end()) {
             problem(label, at, "include '" + name + "' includes itself");
             return std::nullopt;
@@ -126,20 +151,53 @@ private:
 
         const std::string fileLabel = (labelDir_ / relative).generic_string();
         std::vector<LoadProblem> local;
-        std::optional<Json> file = SceneLoader::readFile(baseDir_ / relative, fileLabel, local);
+        std::optional<Json> file;
+        if (auto read = prefetched_.find(key); read != prefetched_.end()) {
+            file = std::move(read->second);
+            prefetched_.erase(read);
+        } else {
+            file = SceneLoader::readFile(baseDir_ / relative, fileLabel, local);
+        }
         const Json* root = file ? SceneLoader::templateRoot(*file, fileLabel, local) : nullptr;
         problems_.insert(problems_.end(), local.begin(), local.end());
         if (!root) {
             problem(label, at, "include '" + name + "' left out");
             return std::nullopt;
         }
-        Json object = *root;
+        Json object = root == &*file ? std::move(*file) : std::move((*file)["root"]);
         renumber(object); // before its own includes, which take the ids after
         stack.push_back(key);
         expandObject(object, fileLabel, {}, stack);
         stack.pop_back();
         ++expanded_;
         return object;
+    }
+
+    // The files a list includes directly are read and parsed side by side
+    // before the list is expanded in order.
+    void prefetch(const Json& list) {
+        std::vector<std::string> keys;
+        for (const Json& entry : list) {
+            if (!isInclude(entry) || !entry["include"].is_string()) continue;
+            const std::string key = includeKey(entry["include"].get<std::string>());
+            if (!key.empty() && !prefetched_.contains(key) && std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(key);
+        }
+        if (keys.size() < 2) return;
+        std::vector<std::optional<Json>> parsed(keys.size());
+        std::atomic<size_t> next{0};
+        auto read = [&] {
+            for (size_t i = next++; i < keys.size(); i = next++) parsed[i] = parseQuietly(baseDir_ / keys[i]);
+        };
+        const unsigned most = std::min(kMaxReaders, static_cast<unsigned>(keys.size()));
+        const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 1u, most);
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned i = 1; i < readers; ++i) helpers.emplace_back(read);
+            read();
+        }
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (parsed[i]) prefetched_.emplace(keys[i], std::move(*parsed[i]));
     }
 
     void renumber(Json& object) {
@@ -160,6 +218,8 @@ private:
     std::vector<LoadProblem>& problems_;
     long long nextId_ = 1;
     int expanded_ = 0;
+    std::unordered_map<std::string, Json> prefetched_; // by include key, taken once
+
 };
 
 } // namespace

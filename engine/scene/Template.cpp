@@ -10,8 +10,10 @@ std::shared_ptr<Template> Template::fromFile(const std::filesystem::path& file, 
     std::optional<Json> json = SceneLoader::readFile(file, label, problems);
     std::shared_ptr<Template> t;
     if (json) {
-        if (const Json* root = SceneLoader::templateRoot(*json, label, problems))
-            t = std::shared_ptr<Template>(new Template(*root, label));
+        if (const Json* root = SceneLoader::templateRoot(*json, label, problems)) {
+            Json own = root == &*json ? std::move(*json) : std::move((*json)["root"]);
+            t = std::shared_ptr<Template>(new Template(std::move(own), label));
+        }
     }
     if (!t && error) *error = problems.empty() ? label + ": cannot be read" : problems.front().text();
     return t;

@@ -49,6 +49,11 @@ void LevelLoadSteps::ContentIn() {
         packs->CheckLevelDownloadState();
 }
 
+bool LevelLoadSteps::ContentChecked() {
+    const AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
+    return !packs || !packs->waitingForStates;
+}
+
 void LevelLoadSteps::LoadFailed() {
     UIManager::Close(DialogIDs::AdditionalContentConnectToInternetDialog);
     UIManager::Close(DialogIDs::AdditionalContentMobileDataDialog);

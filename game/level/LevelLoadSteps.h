@@ -15,6 +15,9 @@ public:
     static void LoadStarting();
     // Every holder's content is in: the asset packs' download state is checked.
     static void ContentIn();
+    // Whether the pack states ContentIn asked for have come (true without a
+    // pack controller to ask).
+    static bool ContentChecked();
     // The load failed: the download dialogs close, the main menu shows with the
     // level-failed dialog.
     static void LoadFailed();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/EngineAccess.h"
 #include "game/level/LevelLoadSteps.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kTag = "LevelManager";
 constexpr const char* kTimerMethod = "TimerTickForTimeOnLevel";
+constexpr double kContentCheckSeconds = 0.1;
 
 void crashReportLine(const std::string& line) {
     if (liveOpsStatics.crashlyticsLogEnabled) engine::Log::info("CrashReport", line);
@@ -65,13 +67,19 @@ void LevelManager::LoadLevel(TypeOfLoading type) {
 engine::Routine LevelManager::ContentRoutine(uint64_t generation) {
     holdersLoaded = 0;
     allLoaded = true;
+    engine::Catalogue* content = catalogue();
+    // Nothing can be looked up while the catalogue is being read.
+    if (content && content->isLoading()) co_await engine::WaitWhile([content] { return content->isLoading(); });
+    if (Stale(generation)) co_return;
+    // Every holder's content is built in this frame: its files are read at
+    // the call, so no holder has anything to wait for.
     for (const engine::Handle<AddressablesHolder>& holder : holders) {
         if (!holder) {
             engine::Log::error(kTag, "a content holder is missing; the level cannot be complete");
             allLoaded = false;
             continue;
         }
-        co_await HolderRoutine(HolderLabels(*holder), holder, generation);
+        LoadHolder(HolderLabels(*holder), holder);
         if (Stale(generation)) co_return;
     }
     if (!allLoaded || testLevelFailedToLoad) {
@@ -80,49 +88,40 @@ engine::Routine LevelManager::ContentRoutine(uint64_t generation) {
     }
     if (holdersLoaded != static_cast<int>(holders.size())) co_return;
     LevelLoadSteps::ContentIn();
-    co_await engine::WaitSeconds{0.1f};
-    if (Stale(generation)) co_return;
+    // The set-up waits a frame at least, and for the pack states ContentIn
+    // asked for, 0.1 s at most: a load never ends within LoadLevel.
+    const double until = engine::Time::time() + kContentCheckSeconds;
+    do {
+        co_await engine::NextFrame{};
+        if (Stale(generation)) co_return;
+    } while (!LevelLoadSteps::ContentChecked() && engine::Time::time() < until);
     LoadingFinished();
 }
 
-engine::Routine LevelManager::HolderRoutine(std::vector<std::string> labels,
-                                            engine::Handle<AddressablesHolder> holder, uint64_t generation) {
+void LevelManager::LoadHolder(const std::vector<std::string>& labels,
+                              const engine::Handle<AddressablesHolder>& holder) {
+    ++holdersLoaded;
     engine::Catalogue* content = catalogue();
     if (!content) {
         engine::Log::error(kTag, "no content to load the level from");
         allLoaded = false;
-        ++holdersLoaded;
-        co_return;
+        return;
     }
-    auto lookup = content->locate(labels, engine::ContentType::Template);
-    co_await lookup;
-    if (Stale(generation)) co_return;
-    if (!lookup.succeeded()) {
-        engine::Log::error(kTag, "content look-up failed for " + labels[0] + ", " + labels[1] + ": " + lookup.error());
-        allLoaded = false;
-    } else {
-        std::set<std::string> seen;
-        for (const engine::ContentLocation& location : *lookup.result()) {
-            if (!seen.insert(location.address).second) continue;
-            AddressablesHolder* target = holder.get();
-            if (!target) {
-                engine::Log::error(kTag, "the holder for " + labels[0] + " is gone");
-                allLoaded = false;
-                break;
-            }
-            auto made = content->instantiate(location, target->gameObject());
-            co_await made;
-            if (Stale(generation)) {
-                if (made.succeeded()) content->releaseInstance(*made.result());
-                co_return;
-            }
-            if (!made.succeeded()) {
-                engine::Log::error(kTag, "content " + location.address + " failed to load: " + made.error());
-                allLoaded = false;
-            }
+    std::set<std::string> seen;
+    for (const engine::ContentLocation& location : content->locateNow(labels, engine::ContentType::Template)) {
+        if (!seen.insert(location.address).second) continue;
+        AddressablesHolder* target = holder.get();
+        if (!target) {
+            engine::Log::error(kTag, "the holder for " + labels[0] + " is gone");
+            allLoaded = false;
+            return;
+        }
+        std::string error;
+        if (!content->instantiateNow(location, target->gameObject(), error)) {
+            engine::Log::error(kTag, "content " + location.address + " failed to load: " + error);
+            allLoaded = false;
         }
     }
-    ++holdersLoaded;
 }
 
 engine::Routine LevelManager::FailedToLoad(uint64_t generation) {
@@ -170,7 +169,8 @@ void LevelManager::LevelActuallyFullyLoaded() {
     LevelLoadSteps::Started();
     if (LevelOrder* order = LevelOrder::instance.get()) order->LevelLoaded();
     crashReportLine("loadingFinished_" + singleLevel->levelName);
-    engine::Log::info(kTag, "level loaded: " + singleLevel->levelName);
+    engine::Log::info(kTag, "level loaded: " + singleLevel->levelName + " at frame " +
+                                std::to_string(engine::Time::frameCount()));
 }
 
 void LevelManager::DestroyCurrent() {

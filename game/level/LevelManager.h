@@ -1,7 +1,7 @@
 #pragma once
 // Brings one level into the running scene and takes it out again. LoadLevel
-// fetches the level's content by label into the holders, one holder after
-// the other and one object at a time (labels: the holder kind's name, then
+// builds the level's content by label into the holders, in holder order and
+// all in one frame once the catalogue is read (labels: the holder kind's name, then
 // the level name, or the world name for Environment), asks the sound manager
 // for the level's sounds and the world's music, and sets the level systems
 // up in a fixed order once the content is in. The level is fully loaded when
@@ -82,8 +82,8 @@ public:
 
 private:
     engine::Routine ContentRoutine(uint64_t generation);
-    engine::Routine HolderRoutine(std::vector<std::string> labels, engine::Handle<AddressablesHolder> holder,
-                                  uint64_t generation);
+    // Builds the holder's content at once; a failure clears allLoaded.
+    void LoadHolder(const std::vector<std::string>& labels, const engine::Handle<AddressablesHolder>& holder);
     engine::Routine FailedToLoad(uint64_t generation);
     void LoadingFinished();
     void LevelActuallyFullyLoaded();

@@ -121,6 +121,7 @@ void AssetManagementPlayDeliveryController::SortPacksByLevelOrder() {
 
 void AssetManagementPlayDeliveryController::CheckLevelDownloadState() {
     engine::Log::info(kTag, "AssetManagementPlayDeliveryController, CheckLevelDownloadState called");
+    waitingForStates = true;
     engine::Handle<AssetManagementPlayDeliveryController> self(this);
     platform::services().packs->requestStates(externalGroupLabels, [self](const std::vector<platform::PackStatus>& states) {
         if (self) self->ProcessPackStates(states);
@@ -128,6 +129,7 @@ void AssetManagementPlayDeliveryController::CheckLevelDownloadState() {
 }
 
 void AssetManagementPlayDeliveryController::ProcessPackStates(const std::vector<platform::PackStatus>& states) {
+    waitingForStates = false;
     ensurePacks();
     if (states.empty()) {
         if (!externalGroupLabels.empty()) engine::Log::error(kTag, "AssetManagementPlayDeliveryController, no pack states in the answer");

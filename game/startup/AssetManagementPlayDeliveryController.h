@@ -47,6 +47,7 @@ public:
     std::vector<std::string> externalGroupLabels;
     float totalSizeMB = 300;
     bool downloadStateChecked = false;
+    bool waitingForStates = false; // from CheckLevelDownloadState until its answer
     engine::Event<> onDownloadStateChecked;
     engine::Event<std::string> onAssetPackDownloadStateChanged;
     std::string currentAssetPackDownloadState = "Unknown";

@@ -12,7 +12,10 @@
 #include "game/level/audio/VibrationController.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -55,6 +58,11 @@ void moveMixer() {
 
 void tellLevelSoundsLoaded() {
     if (LevelManager* manager = LevelManager::instance.get()) manager->SoundsForLevelLoaded();
+}
+
+// A load a superseded routine no longer pools; a failed one holds nothing.
+void releaseUnpooled(engine::Catalogue& content, const engine::AsyncOperation<engine::AudioClip>& load) {
+    if (!load.isDone() || load.succeeded()) content.release(load);
 }
 
 void tellUISoundsLoaded() {
@@ -157,18 +165,22 @@ void SoundManager::LoadMusicForWorld(SingleLevel::Worlds world) {
 
 engine::Routine SoundManager::LoadUISounds(uint64_t generation) {
     engine::Catalogue* content = catalogue();
-    for (const engine::ContentRef& ref : uiSoundClips) {
-        if (!content || ref.empty()) continue;
-        auto load = content->loadAudioClip(ref.address);
-        co_await load;
+    // Every clip starts loading now (decoding runs on the workers); they are
+    // pooled in list order.
+    std::vector<std::pair<std::string, engine::AsyncOperation<engine::AudioClip>>> loads;
+    for (const engine::ContentRef& ref : uiSoundClips)
+        if (content && !ref.empty()) loads.emplace_back(ref.address, content->loadAudioClip(ref.address));
+    for (size_t i = 0; i < loads.size(); ++i) {
+        const auto& [address, load] = loads[i];
+        if (!load.isDone()) co_await load;
         if (generation != uiSoundsGeneration_) {
-            content->release(load);
+            for (size_t j = i; j < loads.size(); ++j) releaseUnpooled(*content, loads[j].second);
             co_return;
         }
         if (load.succeeded()) {
             Pool(load, SoundType::UISounds);
         } else {
-            engine::Log::error(kTag, "failed to load clip at path: " + ref.address + " (" + load.error() + ")");
+            engine::Log::error(kTag, "failed to load clip at path: " + address + " (" + load.error() + ")");
             content->release(load);
         }
     }
@@ -178,18 +190,31 @@ engine::Routine SoundManager::LoadUISounds(uint64_t generation) {
 engine::Routine SoundManager::LoadSounds(std::vector<std::string> labels, SoundType type, uint64_t generation) {
     engine::Catalogue* content = catalogue();
     if (content) {
-        auto lookup = content->locate(labels, engine::ContentType::Audio);
-        co_await lookup;
-        if (generation != GenerationOf(type)) co_return;
-        if (!lookup.succeeded()) {
-            engine::Log::error(kTag, "sound look-up failed for " + labels.front() + ", " + labels.back() + ": " +
-                                         lookup.error());
+        // A look-up waits only while the catalogue is being read.
+        std::optional<std::vector<engine::ContentLocation>> found;
+        std::string lookupError;
+        if (!content->isLoading()) {
+            found = content->locateNow(labels, engine::ContentType::Audio);
         } else {
-            for (const engine::ContentLocation& location : *lookup.result()) {
-                auto load = content->loadAudioClip(location);
-                co_await load;
+            auto lookup = content->locate(labels, engine::ContentType::Audio);
+            co_await lookup;
+            if (generation != GenerationOf(type)) co_return;
+            found = lookup.result();
+            lookupError = lookup.error();
+        }
+        if (!found) {
+            engine::Log::error(kTag, "sound look-up failed for " + labels.front() + ", " + labels.back() + ": " +
+                                         lookupError);
+        } else {
+            const std::vector<engine::ContentLocation>& locations = *found;
+            std::vector<engine::AsyncOperation<engine::AudioClip>> loads;
+            for (const engine::ContentLocation& location : locations) loads.push_back(content->loadAudioClip(location));
+            for (size_t i = 0; i < loads.size(); ++i) {
+                const engine::ContentLocation& location = locations[i];
+                const engine::AsyncOperation<engine::AudioClip>& load = loads[i];
+                if (!load.isDone()) co_await load;
                 if (generation != GenerationOf(type)) {
-                    content->release(load);
+                    for (size_t j = i; j < loads.size(); ++j) releaseUnpooled(*content, loads[j]);
                     co_return;
                 }
                 if (load.succeeded()) {

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/level/LevelManager.h"
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/adapters/IIdentityAdapter.h"
 #include "game/testing/ids/CorvaneIdRegistry.h"
@@ -38,6 +39,7 @@ void CorvaneRuntimeTagger::start() {
         sceneLoadedConnection_ = scenes->sceneLoaded.add([this](int sceneId) { onSceneLoaded(sceneId); });
         subscribed_ = true;
     }
+    LevelManager::levelStarted.add(this, &CorvaneRuntimeTagger::onLevelStarted);
     startRoutine(initialScan(), "InitialScan");
 }
 
@@ -45,6 +47,15 @@ void CorvaneRuntimeTagger::onDestroy() {
     if (subscribed_)
         if (engine::SceneManager* scenes = engine::SceneManager::current()) scenes->sceneLoaded.remove(sceneLoadedConnection_);
     subscribed_ = false;
+    LevelManager::levelStarted.removeAll(this);
+}
+
+// A room is built into the running scene: its objects are tagged as its
+// level finishes loading, before the next frame answers a driver.
+void CorvaneRuntimeTagger::onLevelStarted() {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    const int tagged = scanAndTagAll();
+    engine::Log::info(kTag, "Level loaded: tagged " + std::to_string(tagged) + " objects.");
 }
 
 engine::Routine CorvaneRuntimeTagger::initialScan() {

@@ -1,7 +1,8 @@
 #pragma once
 // Gives every relevant scene object without a test id one (see ScanAndTagAll
 // in the .cpp for the naming rules): two frames after it starts, two frames
-// after every scene load, and every rescanInterval seconds of game time.
+// after every scene load, at once when a level has loaded (its room is built
+// into the running scene), and every rescanInterval seconds of game time.
 // Objects named "[CorvaneUTester]" and everything beneath them are skipped.
 // It never adds a second id component and never replaces an id.
 
@@ -43,6 +44,7 @@ private:
     engine::Routine periodicScan();
     engine::Routine sceneLoadedScan(std::string sceneName);
     void onSceneLoaded(int sceneId);
+    void onLevelStarted();
     void collectCandidates(engine::GameObject& object, const std::string& parentPath, CorvaneTestId* anchor,
                            std::vector<TagCandidate>& out) const;
     int resolveCandidatesAndAssign(const std::vector<TagCandidate>& candidates);

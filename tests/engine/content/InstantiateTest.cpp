@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 using content_test::ContentFixture;
 
@@ -101,4 +104,50 @@ TEST_F(CatalogueInstantiate, FailuresAreReportedAFrameLater) {
         EXPECT_NE(op.error().find(c.error), std::string::npos) << op.error();
     }
     EXPECT_EQ(catalogue.loadedCount(), 0u);
+}
+
+// The at-once forms do the same work within the call: the entries locate()
+// finds, an instance counted and released like any other, the same failures.
+TEST_F(CatalogueInstantiate, AtOnceLooksUpAndBuildsWithinTheCallAndFailsAsTheLaterForm) {
+    auto later = catalogue.locate({"Room A1"});
+    loop.frame();
+    ASSERT_TRUE(later.succeeded());
+    std::vector<std::string> now;
+    for (const ContentLocation& e : catalogue.locateNow({"Room A1"})) now.push_back(e.address);
+    std::vector<std::string> expected;
+    for (const ContentLocation& e : *later.result()) expected.push_back(e.address);
+    EXPECT_EQ(now, expected);
+    ASSERT_EQ(catalogue.locateNow({"Room A1"}, ContentType::Template).size(), 1u);
+
+    GameObject* parent = loop.world().createObject("Room");
+    std::string error;
+    Handle<GameObject> made =
+        catalogue.instantiateNow(catalogue.locateNow({"Room A1"}, ContentType::Template).front(), parent, error);
+    ASSERT_TRUE(made) << error;
+    EXPECT_EQ(made->parent(), parent);
+    EXPECT_NE(made->findChild("Desk/Drawer"), nullptr);
+    EXPECT_TRUE(catalogue.isInstance(made));
+    EXPECT_EQ(catalogue.referenceCount("Rooms/A1/Content"), 1);
+    EXPECT_TRUE(catalogue.releaseInstance(made));
+    EXPECT_EQ(catalogue.referenceCount("Rooms/A1/Content"), 0);
+
+    LogCapture log;
+    for (const char* address : {"Rooms/A1/Door", "Rooms/B1/Content"}) {
+        SCOPED_TRACE(address);
+        const ContentLocation* entry = catalogue.find(address);
+        ASSERT_NE(entry, nullptr);
+        std::string why;
+        EXPECT_FALSE(catalogue.instantiateNow(*entry, parent, why));
+        EXPECT_FALSE(why.empty());
+        auto op = catalogue.instantiate(*entry, parent);
+        loop.frame();
+        EXPECT_EQ(op.error(), why); // the same failure as the later form
+    }
+    GameObject* gone = loop.world().createObject("Gone");
+    loop.world().destroy(gone);
+    std::string why;
+    EXPECT_FALSE(catalogue.instantiateNow(*catalogue.find("Rooms/A1/Content"), gone, why));
+    EXPECT_EQ(why, "parent destroyed");
+    EXPECT_EQ(catalogue.instanceCount(), 0u);
+    EXPECT_EQ(catalogue.referenceCount("Rooms/A1/Content"), 0);
 }

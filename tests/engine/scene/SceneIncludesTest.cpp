@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using namespace scenetest;
@@ -64,6 +66,43 @@ TEST_F(IncludesFixture, IncludedFilesKeepTheirOwnReferencesAndNeverClashWithTheI
         EXPECT_EQ(dialog->label, "dialog");
         EXPECT_EQ(dialog->target.get(), world().find(path + "/Label")) << path;
         EXPECT_EQ(dialog->partner.get(), dialog) << path;
+    }
+}
+
+// More included files than the readers that parse them side by side: the
+// list keeps its order, and each copy its own references.
+TEST_F(IncludesFixture, ManyIncludesOfOneListKeepTheirOrderAndTheirReferences) {
+    constexpr int kFiles = 20;
+    std::string entries;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "D" + std::to_string(i);
+        write("ui/" + name + ".json", R"({"name": ")" + name + R"(", "id": 1, "components": [
+            {"type": "SceneTestComponent", "id": 2, "fields": {"label": ")" + name + R"(", "target": {"ref": 3}}}],
+            "children": [{"name": "Label", "id": 3}]})");
+        entries += std::string(i ? ", " : "") + R"({"include": "ui/)" + name + R"(.json"})";
+        if (i == kFiles / 2) entries += R"(, {"include": "ui/Missing.json"}, {"name": "Plain"})";
+    }
+    write("Main.json", R"({"name": "Main", "objects": [{"name": "Canvas", "children": [)" + entries + "]}]}");
+
+    LogCapture capture;
+    ASSERT_TRUE(scenes.loadScene("Main").has_value());
+    ASSERT_EQ(scenes.lastProblems().size(), 2u); // the missing file, and its entry left out
+    EXPECT_NE(scenes.lastProblems()[0].text().find("scenes/ui/Missing.json: file not found"), std::string::npos);
+
+    std::vector<std::string> order;
+    for (GameObject* child : world().find("Canvas")->children()) order.push_back(child->name());
+    std::vector<std::string> expected;
+    for (int i = 0; i < kFiles; ++i) {
+        expected.push_back("D" + std::to_string(i));
+        if (i == kFiles / 2) expected.push_back("Plain");
+    }
+    EXPECT_EQ(order, expected);
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string path = "Canvas/D" + std::to_string(i);
+        SceneTestComponent* dialog = component(path);
+        ASSERT_NE(dialog, nullptr) << path;
+        EXPECT_EQ(dialog->label, "D" + std::to_string(i));
+        EXPECT_EQ(dialog->target.get(), world().find(path + "/Label")) << path;
     }
 }
 

@@ -261,9 +261,10 @@ TEST_F(LevelManagerTest, HoldersWithoutContentStayEmptyAndTheWorldEnvironmentIsS
     }
     EXPECT_EQ(childrenOf(Kind::Environment), std::vector<std::string>{"RoomA Environment(Clone)"});
 
-    load("A5");
+    engine::Handle<engine::GameObject> previous(manager->holders[5]->gameObject()->children().front());
+    load("A5"); // builds its content at once
     frames(1);
-    EXPECT_TRUE(childrenOf(Kind::Environment).empty()); // the previous level's content is gone
+    EXPECT_FALSE(previous); // the previous level's content is gone
     untilContent();
     EXPECT_EQ(childrenOf(Kind::Environment), std::vector<std::string>{"RoomA Environment(Clone)"});
     EXPECT_EQ(childrenOf(Kind::LevelUniqueEnvironment), std::vector<std::string>{"A5 LevelUniqueEnvironment(Clone)"});
@@ -308,8 +309,7 @@ TEST_F(LevelManagerTest, TheTestSwitchFailsEveryLoad) {
 }
 
 TEST_F(LevelManagerTest, ANewLoadSupersedesOneStillRunning) {
-    load("A1");
-    frames(3); // part of Room A1 is being built
+    load("A1"); // Room A1's content is in; its set-up waits for the next frame
     load("A5");
     untilContent();
     frames(10);
