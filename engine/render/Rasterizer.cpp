@@ -192,7 +192,7 @@ void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture
         int y, x0, x1;
         int64_t u, v;
     };
-    constexpr int kBatch = 32, kAhead = 2;
+    constexpr int kBatch = 32, kAhead = 2, kAheadPixels = 192;
     Row rows[kBatch];
     for (int y0 = s.rowBegin; y0 < s.rowEnd; y0 += kBatch) {
         const int yEnd = std::min(y0 + kBatch, s.rowEnd);
@@ -209,13 +209,15 @@ void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture
             ++count;
         }
         // The pixels and texels of a row a few rows on are fetched while
-        // this one is shaded.
+        // this one is shaded: the start of a long row (the hardware follows
+        // on), a short one whole.
         auto fetch = [&](const Row& r) {
+            const int pixels = std::min(r.x1 - r.x0, kAheadPixels);
             const uint8_t* first = img.data() + (static_cast<size_t>(r.y) * width + static_cast<size_t>(r.x0)) * 4;
-            const uint8_t* last = first + static_cast<size_t>(r.x1 - r.x0 - 1) * 4;
+            const uint8_t* last = first + static_cast<size_t>(pixels - 1) * 4;
             for (const uint8_t* p = first; p < last; p += 64) __builtin_prefetch(p, 1);
             __builtin_prefetch(last, 1);
-            if (texture) shader.prefetch(r.x1 - r.x0, r.u, r.v);
+            if (texture) shader.prefetch(pixels, r.u, r.v);
         };
         for (int i = 0; i < kAhead && i < count; ++i) fetch(rows[i]);
         for (int i = 0; i < count; ++i) {
