@@ -169,7 +169,7 @@ struct ConstantBlend {
 // with each pixel's wy over its four lanes, and weighs each column
 // vertically; bilinear4() takes that for pixels 0, 1 and for 2, 3, with each
 // pixel's wx over its two lanes.
-inline Quad columns(Pixels4 top, Pixels4 bottom, Lanes8 wy) {
+[[gnu::always_inline]] inline Quad columns(Pixels4 top, Pixels4 bottom, Lanes8 wy) {
     const Quad t = unpack(top), b = unpack(bottom);
     const Lanes8 iy = 256 - wy;
     return {t.even * iy + b.even * wy, t.odd * iy + b.odd * wy};
@@ -178,7 +178,7 @@ inline Quad columns(Pixels4 top, Pixels4 bottom, Lanes8 wy) {
 // Per lane (l * (256 - wx) + r * wx + 32768) >> 16 for column values l, r
 // (which take 16 bits: their high and low bytes are weighed apart, and with
 // q = high + (low >> 8), which fits, the sum rounds to (q + 128) >> 8).
-inline Lanes8 weighColumns(Lanes8 l, Lanes8 r, Lanes8 wx) {
+[[gnu::always_inline]] inline Lanes8 weighColumns(Lanes8 l, Lanes8 r, Lanes8 wx) {
     const Lanes8 ix = 256 - wx;
     const Lanes8 high = (l >> 8) * ix + (r >> 8) * wx;
     const Lanes8 low = (l & 255) * ix + (r & 255) * wx;
@@ -186,7 +186,7 @@ inline Lanes8 weighColumns(Lanes8 l, Lanes8 r, Lanes8 wx) {
     return ((q >> 1) + 64) >> 7;
 }
 
-inline Pixels4 bilinear4(Quad first, Quad second, Lanes8 wx) {
+[[gnu::always_inline]] inline Pixels4 bilinear4(Quad first, Quad second, Lanes8 wx) {
     // Each pixel's left column sits in lanes 4k, 4k + 1 of its pair, the right in 4k + 2, 4k + 3.
     auto left = [](Lanes8 a, Lanes8 b) {
         return std::bit_cast<Lanes8>(
@@ -212,7 +212,7 @@ inline void columnsOf4(Quad q, Pixels4& first, Pixels4& second) {
 
 // bilinear4() of four pixels from laid-out columns: for each pixel its
 // left column and the right one after it (16 bytes), and its wx in [0, 255].
-inline Pixels4 bilinearOfColumns4(Pixels4 p0, Pixels4 p1, Pixels4 p2, Pixels4 p3, Pixels4 wx) {
+[[gnu::always_inline]] inline Pixels4 bilinearOfColumns4(Pixels4 p0, Pixels4 p1, Pixels4 p2, Pixels4 p3, Pixels4 wx) {
     using Halves = uint64_t __attribute__((vector_size(16)));
     auto half = [](Pixels4 a, Pixels4 b, int which) {
         const Halves x = std::bit_cast<Halves>(a), y = std::bit_cast<Halves>(b);

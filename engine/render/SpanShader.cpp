@@ -186,10 +186,15 @@ struct Bilinear {
     Bilinear(const State& s, int64_t)
         : texels(s.texels), stride(static_cast<size_t>(s.width) * 4), lastX(s.width - 1), lastY(s.height - 1) {}
     template <bool Clamp>
-    Taps taps(int64_t u, int64_t v) const {
+    [[gnu::always_inline]] Taps taps(int64_t u, int64_t v) const {
         const int iy = static_cast<int>(v >> 16);
-        const int ya = Clamp ? clampInt(iy, lastY) : iy, yb = Clamp ? clampInt(iy + 1, lastY) : iy + 1;
-        return {texels + static_cast<size_t>(ya) * stride, texels + static_cast<size_t>(yb) * stride, u >> 16, weight(v)};
+        if constexpr (Clamp) {
+            const int ya = clampInt(iy, lastY), yb = clampInt(iy + 1, lastY);
+            return {texels + static_cast<size_t>(ya) * stride, texels + static_cast<size_t>(yb) * stride, u >> 16, weight(v)};
+        } else {
+            const uint8_t* top = texels + static_cast<size_t>(iy) * stride;
+            return {top, top + stride, u >> 16, weight(v)};
+        }
     }
     static void interior(const State& s, int n, int64_t u, int64_t v, int& first, int& last) {
         int first2, last2;
