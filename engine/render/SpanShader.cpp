@@ -459,4 +459,21 @@ SpanShader::SpanShader(const SpanDraw& draw) {
     else loop_ = row ? byTint<NearestRow>(tint, inOrder) : byTint<Nearest>(tint, inOrder);
 }
 
+void SpanShader::prefetch(int count, int64_t u, int64_t v) const {
+    const State& s = state_;
+    if (s.rowsRead == 0 || count <= 0) return;
+    const int64_t uLast = u + (count - 1) * s.du;
+    const int lastX = s.width - 1, lastY = s.height - 1;
+    // Bilinear samples reach one texel right and down.
+    const int extra = s.rowsRead - 1;
+    const int x0 = clampInt(static_cast<int>((s.du < 0 ? uLast : u) >> 16), lastX);
+    const int x1 = clampInt(static_cast<int>((s.du < 0 ? u : uLast) >> 16) + extra, lastX);
+    for (int k = 0; k < s.rowsRead; ++k) {
+        const uint8_t* row = s.texels + static_cast<size_t>(clampInt(static_cast<int>(v >> 16) + k, lastY)) * s.width * 4;
+        const uint8_t* last = row + static_cast<size_t>(x1) * 4;
+        for (const uint8_t* p = row + static_cast<size_t>(x0) * 4; p < last; p += 64) __builtin_prefetch(p);
+        __builtin_prefetch(last);
+    }
+}
+
 } // namespace engine

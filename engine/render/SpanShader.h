@@ -13,7 +13,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/PixelOps.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -36,19 +35,7 @@ public:
     // Starts fetching the texels shade() with these arguments reads along
     // one texture row (a run upright on the texture; others are fetched
     // whole at construction where they are small).
-    void prefetch(int count, int64_t u, int64_t v) const {
-        const State& s = state_;
-        if (s.rowsRead == 0 || count <= 0) return;
-        const int64_t uLast = u + (count - 1) * s.du;
-        // Bilinear samples reach one texel right and down.
-        const int64_t x0 = std::clamp<int64_t>((s.du < 0 ? uLast : u) >> 16, 0, s.width - 1);
-        const int64_t x1 = std::clamp<int64_t>(((s.du < 0 ? u : uLast) >> 16) + s.rowsRead - 1, 0, s.width - 1);
-        for (int k = 0; k < s.rowsRead; ++k) {
-            const uint8_t* row = s.texels + std::clamp<int64_t>((v >> 16) + k, 0, s.height - 1) * s.width * 4;
-            for (int64_t x = x0; x < x1; x += 16) __builtin_prefetch(row + x * 4);
-            __builtin_prefetch(row + x1 * 4);
-        }
-    }
+    void prefetch(int count, int64_t u, int64_t v) const;
 
     // What the loops read, worked out once per draw.
     struct State {
