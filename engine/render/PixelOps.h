@@ -43,25 +43,6 @@ inline uint32_t blend(uint32_t d, uint32_t s, uint32_t a) {
     return even | odd;
 }
 
-// blend() with a fixed source and alpha: the source terms are worked out once.
-struct ConstantBlend {
-    uint32_t even = 0, odd = 0, ia = 0;
-
-    ConstantBlend() = default;
-    ConstantBlend(uint32_t s, uint32_t a) : ia(255 - a) {
-        s |= kAlphaMask;
-        even = (s & kEvenBytes) * a + 0x00800080u;
-        odd = ((s >> 8) & kEvenBytes) * a + 0x00800080u;
-    }
-    uint32_t over(uint32_t d) const {
-        uint32_t e = even + (d & kEvenBytes) * ia;
-        uint32_t o = odd + ((d >> 8) & kEvenBytes) * ia;
-        e = ((e + ((e >> 8) & kEvenBytes)) >> 8) & kEvenBytes;
-        o = (o + ((o >> 8) & kEvenBytes)) & ~kEvenBytes;
-        return e | o;
-    }
-};
-
 // Per channel div255(p * t) with the tint's channels in the same byte order.
 inline uint32_t modulate(uint32_t p, uint32_t t) {
     uint32_t out = 0;
@@ -147,6 +128,38 @@ inline Pixels4 blend4(Pixels4 d, Quad s, Lanes8 a) {
     return pack({even, odd});
 }
 
+// blend() with a fixed source and alpha: the source terms are worked out
+// once, for one pixel (over) and for four (over4).
+struct ConstantBlend {
+    uint32_t even = 0, odd = 0, ia = 0;
+    Lanes8 even4{}, odd4{}, ia4{};
+
+    ConstantBlend() = default;
+    ConstantBlend(uint32_t s, uint32_t a) : ia(255 - a) {
+        s |= kAlphaMask;
+        even = (s & kEvenBytes) * a + 0x00800080u;
+        odd = ((s >> 8) & kEvenBytes) * a + 0x00800080u;
+        const Quad q = unpack(Pixels4{s, s, s, s});
+        even4 = q.even * static_cast<uint16_t>(a) + 128;
+        odd4 = q.odd * static_cast<uint16_t>(a) + 128;
+        ia4 = Lanes8{} + static_cast<uint16_t>(ia);
+    }
+    uint32_t over(uint32_t d) const {
+        uint32_t e = even + (d & kEvenBytes) * ia;
+        uint32_t o = odd + ((d >> 8) & kEvenBytes) * ia;
+        e = ((e + ((e >> 8) & kEvenBytes)) >> 8) & kEvenBytes;
+        o = (o + ((o >> 8) & kEvenBytes)) & ~kEvenBytes;
+        return e | o;
+    }
+    Pixels4 over4(Pixels4 d) const {
+        const Quad t = unpack(d);
+        Lanes8 e = even4 + t.even * ia4, o = odd4 + t.odd * ia4;
+        e = (e + (e >> 8)) >> 8;
+        o = (o + (o >> 8)) >> 8;
+        return pack({e, o});
+    }
+};
+
 // Bilinear filtering of four pixels, columns first (the same sums as rows
 // first): per channel
 // ((t00 * (256 - wx) + t10 * wx) * (256 - wy) + (t01 * (256 - wx) + t11 * wx) * wy + 32768) >> 16
@@ -156,13 +169,24 @@ inline Pixels4 blend4(Pixels4 d, Quad s, Lanes8 a) {
 // with each pixel's wy over its four lanes, and weighs each column
 // vertically; bilinear4() takes that for pixels 0, 1 and for 2, 3, with each
 // pixel's wx over its two lanes.
-inline Quad columns(Pixels4 top, Pixels4 bottom, Lanes8 wy) {
+[[gnu::always_inline]] inline Quad columns(Pixels4 top, Pixels4 bottom, Lanes8 wy) {
     const Quad t = unpack(top), b = unpack(bottom);
     const Lanes8 iy = 256 - wy;
     return {t.even * iy + b.even * wy, t.odd * iy + b.odd * wy};
 }
 
-inline Pixels4 bilinear4(Quad first, Quad second, Lanes8 wx) {
+// Per lane (l * (256 - wx) + r * wx + 32768) >> 16 for column values l, r
+// (which take 16 bits: their high and low bytes are weighed apart, and with
+// q = high + (low >> 8), which fits, the sum rounds to (q + 128) >> 8).
+[[gnu::always_inline]] inline Lanes8 weighColumns(Lanes8 l, Lanes8 r, Lanes8 wx) {
+    const Lanes8 ix = 256 - wx;
+    const Lanes8 high = (l >> 8) * ix + (r >> 8) * wx;
+    const Lanes8 low = (l & 255) * ix + (r & 255) * wx;
+    const Lanes8 q = high + (low >> 8);
+    return ((q >> 1) + 64) >> 7;
+}
+
+[[gnu::always_inline]] inline Pixels4 bilinear4(Quad first, Quad second, Lanes8 wx) {
     // Each pixel's left column sits in lanes 4k, 4k + 1 of its pair, the right in 4k + 2, 4k + 3.
     auto left = [](Lanes8 a, Lanes8 b) {
         return std::bit_cast<Lanes8>(
@@ -172,15 +196,36 @@ inline Pixels4 bilinear4(Quad first, Quad second, Lanes8 wx) {
         return std::bit_cast<Lanes8>(
             __builtin_shufflevector(std::bit_cast<Pixels4>(a), std::bit_cast<Pixels4>(b), 1, 3, 5, 7));
     };
-    const Lanes8 ix = 256 - wx;
-    // Column values take 16 bits: their high and low bytes are weighed apart.
-    auto weigh = [&](Lanes8 l, Lanes8 r) {
-        const Lanes8 high = (l >> 8) * ix + (r >> 8) * wx;
-        const Lanes8 low = (l & 255) * ix + (r & 255) * wx;
-        return (high >> 8) + (((high & 255) + 128 + (low >> 8)) >> 8);
+    return pack({weighColumns(left(first.even, second.even), right(first.even, second.even), wx),
+                 weighColumns(left(first.odd, second.odd), right(first.odd, second.odd), wx)});
+}
+
+// Weighed columns laid out one after the other, 8 bytes each: a column's
+// two even lanes, then its two odd lanes. columnsOf4() takes columns() of
+// four neighbouring texels of the upper and the lower row (one wy in every
+// lane) and gives those four columns in that layout, in two halves.
+inline void columnsOf4(Quad q, Pixels4& first, Pixels4& second) {
+    const Pixels4 e = std::bit_cast<Pixels4>(q.even), o = std::bit_cast<Pixels4>(q.odd);
+    first = __builtin_shufflevector(e, o, 0, 4, 1, 5);
+    second = __builtin_shufflevector(e, o, 2, 6, 3, 7);
+}
+
+// bilinear4() of four pixels from laid-out columns: for each pixel its
+// left column and the right one after it (16 bytes), and its wx in [0, 255].
+[[gnu::always_inline]] inline Pixels4 bilinearOfColumns4(Pixels4 p0, Pixels4 p1, Pixels4 p2, Pixels4 p3, Pixels4 wx) {
+    using Halves = uint64_t __attribute__((vector_size(16)));
+    auto half = [](Pixels4 a, Pixels4 b, int which) {
+        const Halves x = std::bit_cast<Halves>(a), y = std::bit_cast<Halves>(b);
+        return std::bit_cast<Lanes8>(which == 0 ? __builtin_shufflevector(x, y, 0, 2) : __builtin_shufflevector(x, y, 1, 3));
     };
-    return pack({weigh(left(first.even, second.even), right(first.even, second.even)),
-                 weigh(left(first.odd, second.odd), right(first.odd, second.odd))});
+    // Two pixels side by side, each (even, odd) over four lanes.
+    const Pixels4 w = std::bit_cast<Pixels4>(perPixel(wx));
+    const Lanes8 w01 = std::bit_cast<Lanes8>(__builtin_shufflevector(w, w, 0, 0, 1, 1));
+    const Lanes8 w23 = std::bit_cast<Lanes8>(__builtin_shufflevector(w, w, 2, 2, 3, 3));
+    const Pixels4 a = std::bit_cast<Pixels4>(weighColumns(half(p0, p1, 0), half(p0, p1, 1), w01));
+    const Pixels4 b = std::bit_cast<Pixels4>(weighColumns(half(p2, p3, 0), half(p2, p3, 1), w23));
+    return pack({std::bit_cast<Lanes8>(__builtin_shufflevector(a, b, 0, 2, 4, 6)),
+                 std::bit_cast<Lanes8>(__builtin_shufflevector(a, b, 1, 3, 5, 7))});
 }
 
 } // namespace engine::pixel

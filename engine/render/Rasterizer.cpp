@@ -25,17 +25,24 @@ struct Plane {
 // A triangle prepared for scan conversion; planes map pixel centres to
 // texel coordinates (column, row from the top). Edges are sorted by what
 // they do to a row: a vertical edge bounds every row at the same x, a
-// horizontal one keeps or drops whole rows, a slanted one bounds each row
-// at its own x.
+// horizontal one keeps or drops whole rows (a run of them at the top or
+// the bottom, which the row range leaves out), a slanted one bounds each
+// row at its own x, on the left or on the right.
 struct Setup {
     Edge edges[3];
     Plane tx, ty;
     int rowBegin = 0, rowEnd = 0;
     bool valid = false;
     double lo = 0, hi = 0; // bounds on pixel centres from the clip and the vertical edges
-    int slanted[3] = {}, flat[3] = {};
-    int slantedCount = 0, flatCount = 0;
+    Edge left[3], right[3]; // slanted edges, a > 0 and a < 0
+    int leftCount = 0, rightCount = 0;
 };
+
+// Whether row y's centre line lies outside a horizontal edge (a == 0).
+inline bool dropsRow(const Edge& e, int y) {
+    const double k = e.b * (y + 0.5) + e.c;
+    return k < 0 || (k == 0 && !(e.b > 0));
+}
 
 Edge edgeOf(const RasterVertex& p, const RasterVertex& q) {
     // Swapping p and q negates every coefficient exactly, so a shared edge
@@ -71,51 +78,53 @@ Setup prepare(const PixelRect& clip, RasterVertex v0, RasterVertex v1, RasterVer
     const double minY = std::min({v0.y, v1.y, v2.y}), maxY = std::max({v0.y, v1.y, v2.y});
     s.rowBegin = static_cast<int>(std::clamp<double>(std::floor(minY), clip.y0, clip.y1));
     s.rowEnd = static_cast<int>(std::clamp<double>(std::ceil(maxY), clip.y0, clip.y1));
-    s.valid = s.rowBegin < s.rowEnd;
 
     s.lo = clip.x0 + 0.5;
     s.hi = clip.x1 + 0.5;
-    for (int i = 0; i < 3; ++i) {
-        const Edge& e = s.edges[i];
+    for (const Edge& e : s.edges) {
         if (!(e.a > 0) && !(e.a < 0)) {
-            s.flat[s.flatCount++] = i;
+            // b * py + c only grows (b > 0) or only shrinks with py, also
+            // as rounded: the rows it drops come first or last.
+            while (s.rowBegin < s.rowEnd && dropsRow(e, s.rowBegin)) ++s.rowBegin;
+            while (s.rowBegin < s.rowEnd && dropsRow(e, s.rowEnd - 1)) --s.rowEnd;
         } else if (e.b == 0) {
             // b * py + c is c for every row (up to the sign of a zero).
             const double t = -e.c / e.a;
             if (e.a > 0 && t > s.lo) s.lo = t;
             if (e.a < 0 && t < s.hi) s.hi = t;
+        } else if (e.a > 0) {
+            s.left[s.leftCount++] = e;
         } else {
-            s.slanted[s.slantedCount++] = i;
+            s.right[s.rightCount++] = e;
         }
     }
+    s.valid = s.rowBegin < s.rowEnd;
     return s;
 }
 
 // std::clamp(std::ceil(t), lo, hi) for t not NaN and 0 <= lo <= hi.
 inline int ceilClamped(double t, int lo, int hi) {
-    if (!(t > lo)) return lo;
-    if (t >= hi) return hi;
-    const int c = static_cast<int>(t); // t > 0: truncation is floor
-    return c < t ? c + 1 : c;
+    // Clamped first, without branches; then positive or lo: truncation is floor.
+    double clamped = t > lo ? t : lo;
+    clamped = clamped < hi ? clamped : hi;
+    const int c = static_cast<int>(clamped);
+    return c + (c < clamped ? 1 : 0);
 }
 
-// The columns [begin, end) of row `y` whose centres are inside.
-bool span(const Setup& s, const PixelRect& clip, int y, int& begin, int& end) {
+// The columns [begin, end) of row `y` (in the setup's row range) whose
+// centres are inside.
+inline bool span(const Setup& s, const PixelRect& clip, int y, int& begin, int& end) {
     const double py = y + 0.5;
-    for (int i = 0; i < s.flatCount; ++i) {
-        const Edge& e = s.edges[s.flat[i]];
-        const double k = e.b * py + e.c;
-        if (k < 0 || (k == 0 && !(e.b > 0))) return false;
-    }
     double lo = s.lo, hi = s.hi; // as pixel centres
-    for (int i = 0; i < s.slantedCount; ++i) {
-        const Edge& e = s.edges[s.slanted[i]];
+    for (int i = 0; i < s.leftCount; ++i) {
+        const Edge& e = s.left[i];
         const double t = -(e.b * py + e.c) / e.a;
-        if (e.a > 0) {
-            if (t > lo) lo = t;
-        } else if (t < hi) {
-            hi = t;
-        }
+        if (t > lo) lo = t;
+    }
+    for (int i = 0; i < s.rightCount; ++i) {
+        const Edge& e = s.right[i];
+        const double t = -(e.b * py + e.c) / e.a;
+        if (t < hi) hi = t;
     }
     // Centre x + 0.5 >= lo is inside on the left, < hi on the right.
     begin = ceilClamped(lo - 0.5, clip.x0, clip.x1);
@@ -186,7 +195,7 @@ void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture
         int y, x0, x1;
         int64_t u, v;
     };
-    constexpr int kBatch = 32;
+    constexpr int kBatch = 32, kAhead = 2, kAheadPixels = 192;
     Row rows[kBatch];
     for (int y0 = s.rowBegin; y0 < s.rowEnd; y0 += kBatch) {
         const int yEnd = std::min(y0 + kBatch, s.rowEnd);
@@ -202,7 +211,20 @@ void fillRows(const RasterTarget& target, const Setup& s, const Texture* texture
             }
             ++count;
         }
+        // The pixels and texels of a row a few rows on are fetched while
+        // this one is shaded: the start of a long row (the hardware follows
+        // on), a short one whole.
+        auto fetch = [&](const Row& r) {
+            const int pixels = std::min(r.x1 - r.x0, kAheadPixels);
+            const uint8_t* first = img.data() + (static_cast<size_t>(r.y) * width + static_cast<size_t>(r.x0)) * 4;
+            const uint8_t* last = first + static_cast<size_t>(pixels - 1) * 4;
+            for (const uint8_t* p = first; p < last; p += 64) __builtin_prefetch(p, 1);
+            __builtin_prefetch(last, 1);
+            if (texture) shader.prefetch(pixels, r.u, r.v);
+        };
+        for (int i = 0; i < kAhead && i < count; ++i) fetch(rows[i]);
         for (int i = 0; i < count; ++i) {
+            if (i + kAhead < count) fetch(rows[i + kAhead]);
             const Row& r = rows[i];
             uint8_t* row = img.data() + static_cast<size_t>(r.y) * width * 4;
             const uint8_t* st = target.stencil ? target.stencil->data() + static_cast<size_t>(r.y) * width : nullptr;

@@ -13,6 +13,16 @@ using namespace pixel;
 constexpr size_t kPrefetchBytes = 256 * 1024;
 
 inline int clampInt(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Copies one to three pixels (sizes the compiler knows, no library call).
+[[gnu::always_inline]] inline void copyFew(uint8_t* to, const uint8_t* from, int count) {
+    switch (count) {
+    case 3: std::memcpy(to, from, 12); break;
+    case 2: std::memcpy(to, from, 8); break;
+    default: std::memcpy(to, from, 4); break;
+    }
+}
 
 inline uint16_t weight(int64_t t) { return static_cast<uint16_t>((t >> 8) & 255); }
 
@@ -176,10 +186,15 @@ struct Bilinear {
     Bilinear(const State& s, int64_t)
         : texels(s.texels), stride(static_cast<size_t>(s.width) * 4), lastX(s.width - 1), lastY(s.height - 1) {}
     template <bool Clamp>
-    Taps taps(int64_t u, int64_t v) const {
+    [[gnu::always_inline]] Taps taps(int64_t u, int64_t v) const {
         const int iy = static_cast<int>(v >> 16);
-        const int ya = Clamp ? clampInt(iy, lastY) : iy, yb = Clamp ? clampInt(iy + 1, lastY) : iy + 1;
-        return {texels + static_cast<size_t>(ya) * stride, texels + static_cast<size_t>(yb) * stride, u >> 16, weight(v)};
+        if constexpr (Clamp) {
+            const int ya = clampInt(iy, lastY), yb = clampInt(iy + 1, lastY);
+            return {texels + static_cast<size_t>(ya) * stride, texels + static_cast<size_t>(yb) * stride, u >> 16, weight(v)};
+        } else {
+            const uint8_t* top = texels + static_cast<size_t>(iy) * stride;
+            return {top, top + stride, u >> 16, weight(v)};
+        }
     }
     static void interior(const State& s, int n, int64_t u, int64_t v, int& first, int& last) {
         int first2, last2;
@@ -238,9 +253,9 @@ void bilinearRun(const Sampler& sampler, const Tinting& tint, Steps st, uint8_t*
     const Taps t1 = sampler.template taps<true>(u + second * st.du, v + second * st.dv);
     const Taps t2 = sampler.template taps<true>(u + third * st.du, v + third * st.dv);
     uint8_t pixels[16] = {};
-    std::memcpy(pixels, d, static_cast<size_t>(count) * 4);
+    copyFew(pixels, d, count);
     shade4<T>(pixels, filter4<true>(sampler.lastX, t0, t1, t2, t2, xBits), tint);
-    std::memcpy(d, pixels, static_cast<size_t>(count) * 4);
+    copyFew(d, pixels, count);
 }
 
 template <Tint T, bool Clamp, class Sampler>
@@ -285,14 +300,118 @@ void texturedInOrder(const State& s, uint8_t* d, int n, int64_t u, int64_t v) {
     }
 }
 
+// Bilinear along one pair of texture rows (dv == 0) at up to
+// kColumnStepMax texels a pixel: the texels under a stretch of the run are
+// weighed vertically once per column into a buffer, which repeats the edge
+// columns on either side (that is the clamping), and each pixel weighs its
+// two neighbouring columns.
+constexpr int64_t kColumnStepMax = int64_t{2} << 16;
+constexpr int kColumnStretch = 256; // pixels per buffer
+// Columns a stretch can reach, rounded up to the four filled at a time.
+constexpr int kColumnCapacity = 2 * kColumnStretch + 8;
+
+// Weighs the virtual columns [lo, hi] (texture columns clamped to
+// [0, lastX]) of a row pair into `out`, four at a time.
+[[gnu::always_inline]] inline void weighColumnsOfRows(const BilinearRow& rows, int lo, int hi, Lanes8 wy, uint8_t* out) {
+    const int lastX = rows.lastX;
+    for (int c = lo; c <= hi; c += 4, out += 32) {
+        Pixels4 top, bottom;
+        if (c >= 0 && c + 3 <= lastX) {
+            top = load4(rows.top + static_cast<size_t>(c) * 4);
+            bottom = load4(rows.bottom + static_cast<size_t>(c) * 4);
+        } else {
+            auto at = [lastX, c](const uint8_t* row, int k) {
+                return load(row + static_cast<size_t>(clampInt(c + k, lastX)) * 4);
+            };
+            top = Pixels4{at(rows.top, 0), at(rows.top, 1), at(rows.top, 2), at(rows.top, 3)};
+            bottom = Pixels4{at(rows.bottom, 0), at(rows.bottom, 1), at(rows.bottom, 2), at(rows.bottom, 3)};
+        }
+        Pixels4 first, second;
+        columnsOf4(columns(top, bottom, wy), first, second);
+        store4(out, first);
+        store4(out + 16, second);
+    }
+}
+
+// Shades m pixels from weighed columns, `columns` holding virtual column
+// `lo` first; with Clamp false every pixel's column lies in the buffer.
+template <Tint T, bool Clamp>
+[[gnu::always_inline]] inline void shadeByColumns(const uint8_t* columns, int lo, int lastX, const Tinting& tint,
+                                                  int64_t du, uint8_t* d, int m, int64_t u) {
+    const int64_t base = static_cast<int64_t>(lo) << 16;
+    auto at = [&](int64_t x) {
+        if constexpr (Clamp) {
+            return load4(columns + static_cast<size_t>(clampInt(static_cast<int>(x >> 16), -1, lastX) - lo) * 8);
+        } else {
+            return load4(columns + static_cast<size_t>((x - base) >> 16) * 8);
+        }
+    };
+    const uint32_t du32 = static_cast<uint32_t>(du);
+    Pixels4 xBits = static_cast<uint32_t>(u) + Pixels4{0, du32, 2 * du32, 3 * du32};
+    int i = 0;
+    for (; i + 4 <= m; i += 4, d += 16, u += 4 * du, xBits += 4 * du32)
+        shade4<T>(d, bilinearOfColumns4(at(u), at(u + du), at(u + 2 * du), at(u + 3 * du), (xBits >> 8) & 255u), tint);
+    if (i == m) return;
+    // The last one to three pixels, filling up with the last one again.
+    const int count = m - i;
+    const int64_t second = count > 1 ? du : 0, third = count > 2 ? 2 * du : second;
+    const Pixels4 c = bilinearOfColumns4(at(u), at(u + second), at(u + third), at(u + third), (xBits >> 8) & 255u);
+    uint8_t pixels[16] = {};
+    copyFew(pixels, d, count);
+    shade4<T>(pixels, c, tint);
+    copyFew(d, pixels, count);
+}
+
+template <Tint T>
+void texturedByColumns(const State& s, uint8_t* d, int n, int64_t u, int64_t v) {
+    const BilinearRow rows(s, v);
+    const Tinting tint{s.tint, s.tintAlpha, s.tintQuad};
+    const int64_t du = s.du;
+    const int lastX = rows.lastX;
+    const Lanes8 wy = Lanes8{} + rows.wy;
+    alignas(16) uint8_t buffer[kColumnCapacity * 8];
+    while (n > 0) {
+        const int m = n < kColumnStretch ? n : kColumnStretch;
+        const int64_t uLast = u + (m - 1) * du;
+        const int xMin = static_cast<int>((du < 0 ? uLast : u) >> 16), xMax = static_cast<int>((du < 0 ? u : uLast) >> 16);
+        const int lo = clampInt(xMin, -1, lastX), hi = clampInt(xMax, -1, lastX) + 1;
+        weighColumnsOfRows(rows, lo, hi, wy, buffer);
+        if (lo == xMin && hi == xMax + 1) shadeByColumns<T, false>(buffer, lo, lastX, tint, du, d, m, u);
+        else shadeByColumns<T, true>(buffer, lo, lastX, tint, du, d, m, u);
+        n -= m;
+        d += static_cast<size_t>(m) * 4;
+        u += m * du;
+    }
+}
+
 void solidOpaque(const State& s, uint8_t* d, int n, int64_t, int64_t) {
     const uint32_t c = s.tint;
-    for (int i = 0; i < n; ++i, d += 4) store(d, c);
+    const Pixels4 c4 = Pixels4{} + c;
+    int i = 0;
+    for (; i + 8 <= n; i += 8, d += 32) {
+        store4(d, c4);
+        store4(d + 16, c4);
+    }
+    for (; i < n; ++i, d += 4) store(d, c);
 }
 
 void solidBlend(const State& s, uint8_t* d, int n, int64_t, int64_t) {
     const ConstantBlend b = s.solid;
-    for (int i = 0; i < n; ++i, d += 4) store(d, b.over(load(d)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8, d += 32) {
+        store4(d, b.over4(load4(d)));
+        store4(d + 16, b.over4(load4(d + 16)));
+    }
+    for (; i + 4 <= n; i += 4, d += 16) store4(d, b.over4(load4(d)));
+    for (; i < n; ++i, d += 4) store(d, b.over(load(d)));
+}
+
+auto byColumnsTint(Tint t) {
+    switch (t) {
+    case Tint::None: return &texturedByColumns<Tint::None>;
+    case Tint::Alpha: return &texturedByColumns<Tint::Alpha>;
+    default: return &texturedByColumns<Tint::Full>;
+    }
 }
 
 template <class Sampler>
@@ -332,9 +451,29 @@ SpanShader::SpanShader(const SpanDraw& draw) {
         if (size <= kPrefetchBytes)
             for (size_t i = 0; i < size; i += 64) __builtin_prefetch(state_.texels + i);
     }
+    state_.rowsRead = row ? (draw.bilinear ? 2 : 1) : 0;
     const bool inOrder = draw.texture == draw.target;
-    if (draw.bilinear) loop_ = row ? byTint<BilinearRow>(tint, inOrder) : byTint<Bilinear>(tint, inOrder);
+    const bool byColumns = row && !inOrder && draw.du >= -kColumnStepMax && draw.du <= kColumnStepMax;
+    if (draw.bilinear && byColumns) loop_ = byColumnsTint(tint);
+    else if (draw.bilinear) loop_ = row ? byTint<BilinearRow>(tint, inOrder) : byTint<Bilinear>(tint, inOrder);
     else loop_ = row ? byTint<NearestRow>(tint, inOrder) : byTint<Nearest>(tint, inOrder);
+}
+
+void SpanShader::prefetch(int count, int64_t u, int64_t v) const {
+    const State& s = state_;
+    if (s.rowsRead == 0 || count <= 0) return;
+    const int64_t uLast = u + (count - 1) * s.du;
+    const int lastX = s.width - 1, lastY = s.height - 1;
+    // Bilinear samples reach one texel right and down.
+    const int extra = s.rowsRead - 1;
+    const int x0 = clampInt(static_cast<int>((s.du < 0 ? uLast : u) >> 16), lastX);
+    const int x1 = clampInt(static_cast<int>((s.du < 0 ? u : uLast) >> 16) + extra, lastX);
+    for (int k = 0; k < s.rowsRead; ++k) {
+        const uint8_t* row = s.texels + static_cast<size_t>(clampInt(static_cast<int>(v >> 16) + k, lastY)) * s.width * 4;
+        const uint8_t* last = row + static_cast<size_t>(x1) * 4;
+        for (const uint8_t* p = row + static_cast<size_t>(x0) * 4; p < last; p += 64) __builtin_prefetch(p);
+        __builtin_prefetch(last);
+    }
 }
 
 } // namespace engine

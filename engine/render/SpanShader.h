@@ -32,6 +32,10 @@ public:
     // Shades `count` pixels (four bytes each) from `row` on, the first at
     // texel coordinates (u, v).
     void shade(uint8_t* row, int count, int64_t u, int64_t v) const { loop_(state_, row, count, u, v); }
+    // Starts fetching the texels shade() with these arguments reads along
+    // one texture row (a run upright on the texture; others are fetched
+    // whole at construction where they are small).
+    void prefetch(int count, int64_t u, int64_t v) const;
 
     // What the loops read, worked out once per draw.
     struct State {
@@ -42,6 +46,7 @@ public:
         uint32_t tintAlpha = 0;
         pixel::Quad tintQuad{}; // the tint four times over
         pixel::ConstantBlend solid; // the tint over anything
+        int rowsRead = 0; // texture rows a pixel reads when dv == 0: 1 or 2, else 0
     };
 
 private:

@@ -39,7 +39,9 @@ TEST(PixelOps, BlendsMatchThePerChannelFormula) {
             for (int k = 0; k < 4; ++k) s[k] = uint8_t(rng()), d[k] = uint8_t(rng());
             if (round == 0) s[0] = d[1] = 255, s[1] = d[0] = 0;
             const uint32_t one = blend(packed(d), packed(s), uint32_t(a));
-            const uint32_t fixedSource = ConstantBlend(packed(s), uint32_t(a)).over(packed(d));
+            const ConstantBlend constant(packed(s), uint32_t(a));
+            const uint32_t fixedSource = constant.over(packed(d));
+            const Pixels4 fixedFour = constant.over4(Pixels4{packed(d), packed(s), packed(d), packed(d)});
             const Pixels4 four = blend4(Pixels4{packed(d), packed(d), packed(d), packed(d)},
                                         unpack(Pixels4{packed(s), packed(s), packed(s), packed(s)}),
                                         perPixel(Pixels4{uint32_t(a), uint32_t(a), uint32_t(a), uint32_t(a)}));
@@ -47,6 +49,8 @@ TEST(PixelOps, BlendsMatchThePerChannelFormula) {
                 const uint8_t want = blendRef(s[k], d[k], a, k == 3);
                 ASSERT_EQ(channel(one, k), want) << "alpha " << a << " channel " << k;
                 ASSERT_EQ(channel(fixedSource, k), want) << "alpha " << a << " channel " << k;
+                ASSERT_EQ(channel(fixedFour[0], k), want) << "alpha " << a << " channel " << k;
+                ASSERT_EQ(channel(fixedFour[1], k), blendRef(s[k], s[k], a, k == 3)) << "alpha " << a << " channel " << k;
                 for (int p = 0; p < 4; ++p) ASSERT_EQ(channel(four[p], k), want) << "alpha " << a << " pixel " << p;
             }
         }
