@@ -51,9 +51,10 @@ constexpr size_t kFetchAhead = 8;
 // Starts loading the lines a GameObject at this address covers; the address
 // may be stale (a prefetch never faults).
 void fetchObjectLines(const void* address) {
-    const char* at = static_cast<const char*>(address);
-    for (size_t line = 0; line < sizeof(GameObject); line += 64) __builtin_prefetch(at + line);
-    __builtin_prefetch(at + sizeof(GameObject) - 1);
+    // From the allocator's header before it to the one after it.
+    const char* at = static_cast<const char*>(address) - 16;
+    for (size_t line = 0; line < sizeof(GameObject) + 32; line += 64) __builtin_prefetch(at + line);
+    __builtin_prefetch(at + sizeof(GameObject) + 31);
 }
 
 // No object of a scene has this id; marks a detached object whose list is gone.
@@ -143,7 +144,7 @@ void World::fetchForTeardown(const GameObject* go, int depth) const {
         break;
     case 1:
         for (auto& c : go->components_) {
-            __builtin_prefetch(c.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(c.get()) - 16);
             __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 63);
         }
         break;
@@ -239,17 +240,23 @@ void World::flushDetached() {
 }
 
 void World::freeDetached() {
-    // Destructors may destroy or free more: each bit is cleared before its
-    // object goes, and the word read again after.
-    for (size_t w = 0; w < detachedSlots_.size() && detachedCount_ > 0; ++w) {
-        while (uint64_t bits = detachedSlots_[w]) {
-            auto bit = static_cast<unsigned>(__builtin_ctzll(bits));
-            detachedSlots_[w] &= ~(uint64_t{1} << bit);
-            --detachedCount_;
-            auto slot = static_cast<uint32_t>(w * 64 + bit);
-            releaseSlot(objects_[slot].get()).reset();
-        }
+    // Destructors may destroy more: the bits are cleared before any object goes.
+    std::vector<GameObject*> gone = takeScratch(objectScratch_);
+    for (size_t w = 0; w < detachedSlots_.size() && gone.size() < detachedCount_; ++w) {
+        for (uint64_t bits = detachedSlots_[w]; bits; bits &= bits - 1)
+            gone.push_back(objects_[w * 64 + static_cast<size_t>(__builtin_ctzll(bits))].get());
+        detachedSlots_[w] = 0;
     }
+    detachedCount_ = 0;
+    for (size_t i = 0; i < gone.size(); ++i) {
+        if (i + 3 * kFetchAhead < gone.size()) fetchObjectLines(gone[i + 3 * kFetchAhead]);
+        for (int depth = 0; depth < 2; ++depth) {
+            size_t ahead = i + static_cast<size_t>(2 - depth) * kFetchAhead;
+            if (ahead < gone.size()) fetchForTeardown(gone[ahead], depth);
+        }
+        releaseSlot(gone[i]).reset();
+    }
+    giveBack(objectScratch_, gone);
 }
 
 void World::destroyObjectNow(GameObject* go) {
@@ -425,7 +432,18 @@ void World::unloadScene(int sceneId) {
     bool pass = destroyPass_;
     destroyPass_ = false;
     flushDetached();
-    while (!(*it)->roots.empty()) destroyObjectNow((*it)->roots.back());
+    std::vector<GameObject*>& roots = (*it)->roots;
+    while (!roots.empty()) {
+        // Newest first; the roots further down lie apart in memory, so fetch them ahead.
+        for (size_t depth = 0; depth < 3; ++depth) {
+            size_t ahead = (3 - depth) * kFetchAhead;
+            if (ahead >= roots.size()) continue;
+            GameObject* next = roots[roots.size() - 1 - ahead];
+            if (depth == 0) fetchObjectLines(next);
+            else fetchForTeardown(next, static_cast<int>(depth - 1));
+        }
+        destroyObjectNow(roots.back());
+    }
     destroyPass_ = pass;
     it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->id == sceneId; });
     if (it != scenes_.end()) scenes_.erase(it);
