@@ -2,6 +2,10 @@
 // Owns every GameObject, keeps the loaded scenes and drives the component
 // lifecycle (see Component.h for the callback contract).
 //
+// Update order: each phase (fixedUpdate, update, lateUpdate) calls the
+// started, enabled components whose type overrides it (Component::phasesOf),
+// by execution order, then creation.
+//
 // Wake order: components added while a WakeBatch is open (a scene or template
 // being built) wake together when the batch closes, in the order they were
 // added, moved earlier or later by the execution order table (stable). Each
@@ -185,12 +189,11 @@ private:
     struct QueuedDestroy { Handle<Object> target; const Object* address; };
     std::vector<QueuedDestroy> destroyQueue_;
     // While the end-of-frame pass runs, a destroyed object stays in its
-    // parent's or scene's list and is kept here; each list that holds one is
-    // compacted once when the pass ends, so removing many objects costs
-    // linear time.
-    // A detached object keeps its slot until the pass ends; the bits mark
-    // those slots, so the pass frees them in slot order (near creation
-    // order, which is near address order) whatever order they went in.
+    // parent's or scene's list and keeps its slot; each list that holds one
+    // is compacted once when the pass ends, so removing many objects costs
+    // linear time. The bits mark the kept slots, so the objects are freed in
+    // slot order (near creation order, near address order) whatever order
+    // they were queued in.
     bool destroyPass_ = false;
     std::vector<uint64_t> detachedSlots_;
     size_t detachedCount_ = 0;
