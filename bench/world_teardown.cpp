@@ -22,7 +22,7 @@ void fill(engine::World& world, int count) {
 }
 
 // Teardown time per object stays flat when teardown is linear: compare the
-// per_object counter of the two sizes.
+// per_object counter of the three sizes.
 void BM_TeardownRoots(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -37,7 +37,7 @@ void BM_TeardownRoots(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TeardownRoots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeardownRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Destroying every other root in shuffled order in one frame: the end-of-frame
 // pass compacts each list once, so per_object stays flat across sizes.
@@ -65,7 +65,7 @@ void BM_DestroyShuffledRoots(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count / 2,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DestroyShuffledRoots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyShuffledRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The three update phases of a frame over 10,000 behaviours that do almost nothing.
 void BM_UpdatePhases10k(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -56,20 +57,34 @@ public:
     // Creation order among all components of the World; breaks ties in the update order.
     uint64_t sequence() const { return sequence_; }
 
+    // Bits of the per-frame callbacks a type overrides: 1 update, 2
+    // lateUpdate, 4 fixedUpdate. The World calls a component only in the
+    // phases it overrides; a component added without its static type (made
+    // by a factory outside the type registry) is called in all three.
+    static constexpr uint8_t kAllPhases = 7;
+    template <class T> static constexpr uint8_t phasesOf() {
+        using Inherited = void (Component::*)();
+        return static_cast<uint8_t>((std::is_same_v<decltype(&T::update), Inherited> ? 0 : 1) |
+                                    (std::is_same_v<decltype(&T::lateUpdate), Inherited> ? 0 : 2) |
+                                    (std::is_same_v<decltype(&T::fixedUpdate), Inherited> ? 0 : 4));
+    }
+
 private:
     friend class World;
     friend class GameObject;
-    GameObject* gameObject_ = nullptr;
-    int executionOrder_ = 0;
-    uint64_t sequence_ = 0;      // creation order, breaks ties in the update order
+    friend class UpdateList;
+    friend class TypeRegistry;
+    // The flags the phases test sit next to the object's header.
     bool awake_ = false;
     bool enabledCalled_ = false; // onEnable ran without a matching onDisable
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;     // onDestroy ran
-    int updateSlot_ = -1;        // index in the World's update list
-    int pendingSlot_ = -1;       // index in the World's list of updates to merge
-    bool updatePending_ = false;
+    uint8_t phases_ = kAllPhases;
+    int listPlaces_[4] = {-1, -1, -1, -1}; // places in the World's update lists (UpdateList)
+    int executionOrder_ = 0;
+    GameObject* gameObject_ = nullptr;
+    uint64_t sequence_ = 0;      // creation order, breaks ties in the update order
 };
 
 } // namespace engine

@@ -44,7 +44,7 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_) return;
+    if (parent == parent_ || detached_) return;
     if (parent && (parent == this || parent->isChildOf(this))) {
         Log::error("GameObject", "cannot parent " + name_ + " under its own descendant");
         return;

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,7 @@ public:
     T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->phases_ = Component::phasesOf<T>();
         attach(std::move(c), typeid(T));
         return raw;
     }
@@ -138,19 +140,24 @@ private:
     const std::vector<GameObject*>* siblings() const; // parent's children or scene roots
     void updateHierarchyActive();
 
+    // What the frame and the destroy pass read comes first, next to the
+    // object's header, so that a visit touches few cache lines.
     World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    uint32_t slot_ = 0; // index in the World's table of objects
+    int sceneId_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    int sceneId_ = 0;
-    Transform transform_{this};
-    GameObject* parent_ = nullptr;
     // Torn down in the destroy pass, still in its parent's or scene's list.
     bool detached_ = false;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // A detached child waits in children_ for the end of the pass.
+    bool childrenToCompact_ = false;
+    Transform transform_{this};
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 } // namespace engine

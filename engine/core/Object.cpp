@@ -26,7 +26,9 @@ Registry& registry() {
 
 Object::Object() : id_(ObjectRegistry::add(this)) {}
 
-Object::~Object() { ObjectRegistry::remove(id_); }
+Object::~Object() {
+    if (listed_) ObjectRegistry::remove(id_);
+}
 
 ObjectId ObjectRegistry::add(Object* object) {
     Registry& r = registry();
@@ -59,6 +61,11 @@ Object* ObjectRegistry::get(ObjectId id) {
     if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
     const Slot& s = r.slots[id.index];
     return s.generation == id.generation ? s.object : nullptr;
+}
+
+void ObjectRegistry::prefetch(ObjectId id) {
+    Registry& r = registry();
+    if (id.index < r.slots.size()) __builtin_prefetch(&r.slots[id.index]);
 }
 
 size_t ObjectRegistry::liveCount() { return registry().live; }

@@ -31,6 +31,7 @@ private:
     friend class World;
     ObjectId id_;
     bool destroying_ = false;
+    bool listed_ = true; // id_ still resolves in the registry
 };
 
 // Maps ids to live objects. Slots are reused with a bumped generation, so a
@@ -40,6 +41,8 @@ public:
     static ObjectId add(Object* object);
     static void remove(ObjectId id);
     static Object* get(ObjectId id);
+    // Starts loading the id's slot into the cache, for a get() soon after.
+    static void prefetch(ObjectId id);
     static size_t liveCount();
 };
 

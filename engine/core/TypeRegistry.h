@@ -11,6 +11,7 @@
 //       .method("SetLocked", &Door::setLocked)    // one bool argument
 //       .method("Ring", &Door::ring).fromData();  // level data may send it
 
+#include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -95,7 +96,11 @@ public:
         TypeInfo& t = add(std::move(name), typeid(T), typeid(Base));
         t.isComponent = true;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            t.create = [] { return std::unique_ptr<Component>(new T()); };
+            t.create = [] {
+                auto c = std::unique_ptr<Component>(new T());
+                c->phases_ = Component::phasesOf<T>();
+                return c;
+            };
         t.fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         return TypeBuilder<T>(t);
     }

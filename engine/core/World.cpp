@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -24,16 +25,36 @@ void eraseFromBack(std::vector<GameObject*>& list, GameObject* go) {
     if (it != list.rend()) list.erase(std::next(it).base());
 }
 
-bool updatesBefore(const Component* a, const Component* b) {
-    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
-    return a->sequence() < b->sequence();
-}
-
-void collectComponents(GameObject* go, std::vector<Component*>& out, bool onlyActive) {
+template <class Out> void collectComponents(GameObject* go, Out& out, bool onlyActive) {
     go->visit(!onlyActive, [&](const GameObject& g) {
         for (auto& c : g.components()) out.push_back(c.get());
         return true;
     });
+}
+
+// Takes an empty vector from the pool (or a new one); giveBack returns it with its capacity.
+template <class T> std::vector<T> takeScratch(std::vector<std::vector<T>>& pool) {
+    if (pool.empty()) return {};
+    std::vector<T> v = std::move(pool.back());
+    pool.pop_back();
+    return v;
+}
+
+template <class T> void giveBack(std::vector<std::vector<T>>& pool, std::vector<T>& v) {
+    v.clear();
+    pool.push_back(std::move(v));
+}
+
+// How many entries ahead the loops over objects scattered in memory fetch.
+constexpr size_t kFetchAhead = 8;
+
+// Starts loading the lines a GameObject at this address covers; the address
+// may be stale (a prefetch never faults).
+void fetchObjectLines(const void* address) {
+    // From the allocator's header before it to the one after it.
+    const char* at = static_cast<const char*>(address) - 16;
+    for (size_t line = 0; line < sizeof(GameObject) + 32; line += 64) __builtin_prefetch(at + line);
+    __builtin_prefetch(at + sizeof(GameObject) + 31);
 }
 
 // No object of a scene has this id; marks a detached object whose list is gone.
@@ -51,6 +72,7 @@ World::World() : previous_(g_current) {
 World::~World() {
     unloadAll();
     objects_.clear();
+    objectCount_ = 0;
     if (g_current == this) g_current = previous_;
 }
 
@@ -67,7 +89,15 @@ World* World::current() { return g_current; }
 GameObject* World::createObject(std::string name, GameObject* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
     GameObject* raw = go.get();
-    objects_.emplace(raw->id().index, std::move(go));
+    if (freeSlots_.empty()) {
+        raw->slot_ = static_cast<uint32_t>(objects_.size());
+        objects_.push_back(std::move(go));
+    } else {
+        raw->slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+        objects_[raw->slot_] = std::move(go);
+    }
+    ++objectCount_;
     if (parent) {
         raw->parent_ = parent;
         raw->sceneId_ = parent->sceneId_;
@@ -89,13 +119,48 @@ void World::destroy(Object* object, float delaySeconds) {
     }
     if (object->destroying_) return;
     object->destroying_ = true;
-    destroyQueue_.push_back(Handle<Object>(object));
+    destroyQueue_.push_back({Handle<Object>(object), object});
 }
 
 void World::destroyImmediate(Object* object) {
-    if (!object) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) destroyObjectNow(go);
+    if (object) destroyNow(object);
+}
+
+void World::destroyNow(Object* object) {
+    // GameObject is final, so its type compares exactly.
+    if (typeid(*object) == typeid(GameObject)) destroyObjectNow(static_cast<GameObject*>(object));
     else if (auto* c = dynamic_cast<Component*>(object)) destroyComponentNow(c);
+}
+
+void World::unlist(Object* object) {
+    ObjectRegistry::remove(object->id_);
+    object->listed_ = false;
+}
+
+void World::fetchForTeardown(const GameObject* go, int depth) const {
+    switch (depth) {
+    case 0:
+        __builtin_prefetch(go->components_.data());
+        break;
+    case 1:
+        for (auto& c : go->components_) {
+            __builtin_prefetch(reinterpret_cast<const char*>(c.get()) - 16);
+            __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 63);
+        }
+        break;
+    default:
+        for (auto& c : go->components_) {
+            ObjectRegistry::prefetch(c->id());
+            for (const UpdateList& l : updateLists_) l.fetchPlace(c.get());
+        }
+        break;
+    }
+}
+
+std::unique_ptr<GameObject> World::releaseSlot(GameObject* go) {
+    std::unique_ptr<GameObject> owned = std::move(objects_[go->slot_]);
+    freeSlots_.push_back(go->slot_);
+    return owned;
 }
 
 void World::processDestroys(double scaledTime) {
@@ -112,30 +177,86 @@ void World::processDestroys(double scaledTime) {
     bool outer = !destroyPass_;
     destroyPass_ = true;
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& h : queue)
-            if (Object* o = h.get()) destroyImmediate(o);
+        std::vector<QueuedDestroy> queue;
+        queue.swap(destroyQueue_);
+        // Objects queued in any order lie anywhere in memory: fetching ahead
+        // overlaps their cache misses.
+        for (size_t i = 0; i < queue.size(); ++i) {
+            // Deeper steps need the earlier ones loaded, so they run nearer.
+            if (i + 4 * kFetchAhead < queue.size()) {
+                ObjectRegistry::prefetch(queue[i + 4 * kFetchAhead].target.id());
+                // Only fetched: whether it is a live object is asked nearer.
+                fetchObjectLines(queue[i + 4 * kFetchAhead].address);
+            }
+            for (int depth = 0; depth < 3; ++depth) {
+                size_t ahead = i + static_cast<size_t>(3 - depth) * kFetchAhead - kFetchAhead / 2;
+                if (ahead >= queue.size()) continue;
+                Object* o = queue[ahead].target.get();
+                if (o && typeid(*o) == typeid(GameObject)) fetchForTeardown(static_cast<GameObject*>(o), depth);
+            }
+            if (Object* o = queue[i].target.get()) destroyNow(o);
+        }
+        if (destroyQueue_.empty()) { // keeps the capacity for the next frame
+            queue.clear();
+            destroyQueue_.swap(queue);
+        }
     }
     if (!outer) return;
     destroyPass_ = false;
     flushDetached();
 }
 
-void World::flushDetached() {
-    if (detached_.empty()) return;
-    std::vector<std::vector<GameObject*>*> lists;
-    for (auto& g : detached_) {
-        if (g->parent_) lists.push_back(&g->parent_->children_);
-        else if (g->sceneId_ != kNoScene && scene(g->sceneId_)) lists.push_back(&rootsOf(g->sceneId_));
+void World::markListToCompact(GameObject* detached) {
+    if (GameObject* p = detached->parent_) {
+        if (p->childrenToCompact_) return;
+        p->childrenToCompact_ = true;
+        parentsToCompact_.push_back(Handle<GameObject>(p));
+    } else if (std::find(scenesToCompact_.begin(), scenesToCompact_.end(), detached->sceneId_) == scenesToCompact_.end()) {
+        scenesToCompact_.push_back(detached->sceneId_);
     }
-    std::sort(lists.begin(), lists.end());
-    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-    for (auto* list : lists)
-        list->erase(std::remove_if(list->begin(), list->end(), [](const GameObject* g) { return g->detached_; }), list->end());
-    auto gone = std::move(detached_);
-    detached_.clear();
-    gone.clear();
+}
+
+void World::flushDetached() {
+    if (detachedCount_ == 0) return;
+    auto compact = [](std::vector<GameObject*>& list) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i + kFetchAhead < list.size()) __builtin_prefetch(&list[i + kFetchAhead]->detached_);
+            if (!list[i]->detached_) list[kept++] = list[i];
+        }
+        list.resize(kept);
+    };
+    // A parent torn down since reads null: its list went with it.
+    for (auto& h : parentsToCompact_)
+        if (GameObject* p = h.get()) {
+            p->childrenToCompact_ = false;
+            compact(p->children_);
+        }
+    parentsToCompact_.clear();
+    for (int id : scenesToCompact_)
+        if (scene(id)) compact(rootsOf(id));
+    scenesToCompact_.clear();
+    freeDetached();
+}
+
+void World::freeDetached() {
+    // Destructors may destroy more: the bits are cleared before any object goes.
+    std::vector<GameObject*> gone = takeScratch(objectScratch_);
+    for (size_t w = 0; w < detachedSlots_.size() && gone.size() < detachedCount_; ++w) {
+        for (uint64_t bits = detachedSlots_[w]; bits; bits &= bits - 1)
+            gone.push_back(objects_[w * 64 + static_cast<size_t>(__builtin_ctzll(bits))].get());
+        detachedSlots_[w] = 0;
+    }
+    detachedCount_ = 0;
+    for (size_t i = 0; i < gone.size(); ++i) {
+        if (i + 3 * kFetchAhead < gone.size()) fetchObjectLines(gone[i + 3 * kFetchAhead]);
+        for (int depth = 0; depth < 2; ++depth) {
+            size_t ahead = i + static_cast<size_t>(2 - depth) * kFetchAhead;
+            if (ahead < gone.size()) fetchForTeardown(gone[ahead], depth);
+        }
+        releaseSlot(gone[i]).reset();
+    }
+    giveBack(objectScratch_, gone);
 }
 
 void World::destroyObjectNow(GameObject* go) {
@@ -147,9 +268,8 @@ void World::destroyObjectNow(GameObject* go) {
         go->updateHierarchyActive();
         hierarchyDeactivated(go);
     }
-    std::vector<Component*> all;
-    collectComponents(go, all, false);
-    std::vector<Handle<Component>> handles(all.begin(), all.end());
+    std::vector<Handle<Component>> handles = takeScratch(componentScratch_);
+    collectComponents(go, handles, false);
     for (auto& h : handles) {
         Component* c = h.get();
         if (!c) continue;
@@ -158,6 +278,7 @@ void World::destroyObjectNow(GameObject* go) {
         c->destroyed_ = true;
         if (call) c->onDestroy();
     }
+    giveBack(componentScratch_, handles);
     if (!self) return; // an onDestroy destroyed this tree already
     if (!destroyPass_) {
         if (go->parent_) eraseFromBack(go->parent_->children_, go);
@@ -166,8 +287,9 @@ void World::destroyObjectNow(GameObject* go) {
     }
     // Everything below goes, including what onDestroy calls added. A child
     // torn down earlier in this pass is already detached: it only loses its list.
-    std::vector<GameObject*> stack{go};
-    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack = takeScratch(objectScratch_);
+    std::vector<GameObject*> order = takeScratch(objectScratch_);
+    stack.push_back(go);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -193,15 +315,21 @@ void World::destroyObjectNow(GameObject* go) {
         g->children_.clear();
         if (g == go && destroyPass_) {
             // Handles read null now; the memory stays until the lists are compacted.
-            auto node = objects_.extract(g->id().index);
-            for (auto& c : g->components_) ObjectRegistry::remove(c->id());
-            ObjectRegistry::remove(g->id());
+            for (auto& c : g->components_) unlist(c.get());
+            unlist(g);
             g->detached_ = true;
-            detached_.push_back(std::move(node.mapped()));
+            markListToCompact(g);
+            size_t word = g->slot_ / 64;
+            if (word >= detachedSlots_.size()) detachedSlots_.resize(objects_.size() / 64 + 1);
+            detachedSlots_[word] |= uint64_t{1} << (g->slot_ % 64);
+            ++detachedCount_;
         } else {
-            objects_.erase(g->id().index);
+            releaseSlot(g).reset();
         }
+        --objectCount_;
     }
+    giveBack(objectScratch_, stack);
+    giveBack(objectScratch_, order);
 }
 
 void World::destroyComponentNow(Component* c) {
@@ -304,7 +432,18 @@ void World::unloadScene(int sceneId) {
     bool pass = destroyPass_;
     destroyPass_ = false;
     flushDetached();
-    while (!(*it)->roots.empty()) destroyObjectNow((*it)->roots.back());
+    std::vector<GameObject*>& roots = (*it)->roots;
+    while (!roots.empty()) {
+        // Newest first; the roots further down lie apart in memory, so fetch them ahead.
+        for (size_t depth = 0; depth < 3; ++depth) {
+            size_t ahead = (3 - depth) * kFetchAhead;
+            if (ahead >= roots.size()) continue;
+            GameObject* next = roots[roots.size() - 1 - ahead];
+            if (depth == 0) fetchObjectLines(next);
+            else fetchForTeardown(next, static_cast<int>(depth - 1));
+        }
+        destroyObjectNow(roots.back());
+    }
     destroyPass_ = pass;
     it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->id == sceneId; });
     if (it != scenes_.end()) scenes_.erase(it);
@@ -446,15 +585,15 @@ void World::hierarchyActivated(GameObject* root) {
 }
 
 void World::hierarchyDeactivated(GameObject* root) {
-    std::vector<Component*> all;
-    collectComponents(root, all, false);
-    std::vector<Handle<Component>> handles(all.begin(), all.end());
+    std::vector<Handle<Component>> handles = takeScratch(componentScratch_);
+    collectComponents(root, handles, false);
     for (auto& h : handles) {
         Component* c = h.get();
         if (!c || c->gameObject_->activeInHierarchy()) continue;
         if (c->enabledCalled_) disableComponent(c);
         for (auto& hook : deactivationHooks_) hook(*c);
     }
+    giveBack(componentScratch_, handles);
 }
 
 void World::behaviourEnabledChanged(Component* c, bool enabled) {
@@ -464,53 +603,17 @@ void World::behaviourEnabledChanged(Component* c, bool enabled) {
 }
 
 void World::registerUpdate(Component* c) {
-    if (c->updateSlot_ >= 0 || c->updatePending_) return;
-    c->updatePending_ = true;
-    c->pendingSlot_ = static_cast<int>(pendingUpdates_.size());
-    pendingUpdates_.push_back(c);
+    for (int which = 0; which < UpdateList::kCount; ++which)
+        if (which == UpdateList::Everyone || (c->phases_ & (1 << which)))
+            updateLists_[which].add(c);
 }
 
 void World::unregisterUpdate(Component* c) {
-    if (c->updateSlot_ >= 0) {
-        auto slot = static_cast<size_t>(c->updateSlot_);
-        updateList_[slot] = nullptr;
-        c->updateSlot_ = -1;
-        firstHole_ = std::min(firstHole_, slot);
-    }
-    if (c->updatePending_) {
-        pendingUpdates_[static_cast<size_t>(c->pendingSlot_)] = nullptr;
-        c->updatePending_ = false;
-        c->pendingSlot_ = -1;
-    }
+    for (UpdateList& l : updateLists_) l.remove(c);
 }
 
 void World::mergePendingUpdates() {
-    if (iterating_) return;
-    // Slots below `changed` keep their components; only the rest is renumbered.
-    size_t changed = updateList_.size();
-    if (firstHole_ < updateList_.size()) {
-        auto first = updateList_.begin() + static_cast<long>(firstHole_);
-        updateList_.erase(std::remove(first, updateList_.end(), nullptr), updateList_.end());
-        changed = firstHole_;
-    }
-    firstHole_ = kNoHole;
-    std::erase(pendingUpdates_, nullptr);
-    if (!pendingUpdates_.empty()) {
-        std::sort(pendingUpdates_.begin(), pendingUpdates_.end(), updatesBefore);
-        for (Component* c : pendingUpdates_) {
-            c->updatePending_ = false;
-            c->pendingSlot_ = -1;
-        }
-        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), pendingUpdates_.front(), updatesBefore);
-        auto atIndex = static_cast<size_t>(at - updateList_.begin());
-        changed = std::min(changed, atIndex);
-        const auto oldEnd = static_cast<long>(updateList_.size());
-        updateList_.insert(updateList_.end(), pendingUpdates_.begin(), pendingUpdates_.end());
-        std::inplace_merge(updateList_.begin() + static_cast<long>(atIndex), updateList_.begin() + oldEnd,
-                           updateList_.end(), updatesBefore);
-        pendingUpdates_.clear();
-    }
-    for (size_t i = changed; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    for (UpdateList& l : updateLists_) l.merge();
 }
 
 void World::runStarts() {
@@ -523,7 +626,7 @@ void World::runStarts() {
                 c->startQueued_ = false;
                 due.push_back(c);
             }
-        std::stable_sort(due.begin(), due.end(), updatesBefore);
+        std::stable_sort(due.begin(), due.end(), UpdateList::before);
         std::vector<Handle<Component>> handles(due.begin(), due.end());
         for (auto& h : handles) {
             Component* c = h.get();
@@ -535,30 +638,18 @@ void World::runStarts() {
     mergePendingUpdates();
 }
 
-template <class Fn> void World::forEachUpdatable(Fn&& fn) {
-    mergePendingUpdates();
-    iterating_ = true;
-    // The list only grows through pendingUpdates_, so indices stay valid;
-    // entries of components disabled meanwhile read null.
-    for (size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c && c->started_) fn(c);
-    }
-    iterating_ = false;
-}
-
-void World::runUpdate() { forEachUpdatable([](Component* c) { c->update(); }); }
-void World::runLateUpdate() { forEachUpdatable([](Component* c) { c->lateUpdate(); }); }
-void World::runFixedUpdate() { forEachUpdatable([](Component* c) { c->fixedUpdate(); }); }
+void World::runUpdate() { list(UpdateList::Update).forEach([](Component* c) { c->update(); }); }
+void World::runLateUpdate() { list(UpdateList::LateUpdate).forEach([](Component* c) { c->lateUpdate(); }); }
+void World::runFixedUpdate() { list(UpdateList::FixedUpdate).forEach([](Component* c) { c->fixedUpdate(); }); }
 
 void World::broadcastApplicationPause(bool paused) {
-    forEachUpdatable([paused](Component* c) { c->onApplicationPause(paused); });
+    list(UpdateList::Everyone).forEach([paused](Component* c) { c->onApplicationPause(paused); });
 }
 void World::broadcastApplicationFocus(bool focused) {
-    forEachUpdatable([focused](Component* c) { c->onApplicationFocus(focused); });
+    list(UpdateList::Everyone).forEach([focused](Component* c) { c->onApplicationFocus(focused); });
 }
 void World::broadcastApplicationQuit() {
-    forEachUpdatable([](Component* c) { c->onApplicationQuit(); });
+    list(UpdateList::Everyone).forEach([](Component* c) { c->onApplicationQuit(); });
 }
 
 } // namespace engine

@@ -2,6 +2,10 @@
 // Owns every GameObject, keeps the loaded scenes and drives the component
 // lifecycle (see Component.h for the callback contract).
 //
+// Update order: each phase (fixedUpdate, update, lateUpdate) calls the
+// started, enabled components whose type overrides it (Component::phasesOf),
+// by execution order, then creation.
+//
 // Wake order: components added while a WakeBatch is open (a scene or template
 // being built) wake together when the batch closes, in the order they were
 // added, moved earlier or later by the execution order table (stable). Each
@@ -9,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/UpdateList.h"
 
 #include <cstdint>
 #include <functional>
@@ -75,7 +80,7 @@ public:
         return found;
     }
     void forEachRoot(const std::function<void(GameObject*)>& fn) const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objectCount_; }
 
     // --- scenes -----------------------------------------------------------
     int createScene(std::string name, std::string path = {});
@@ -140,13 +145,29 @@ private:
     void registerUpdate(Component* c);
     void unregisterUpdate(Component* c);
     void mergePendingUpdates();
+    UpdateList& list(UpdateList::Which which) { return updateLists_[which]; }
     void destroyObjectNow(GameObject* go);
     void destroyComponentNow(Component* c);
+    void destroyNow(Object* object);
+    std::unique_ptr<GameObject> releaseSlot(GameObject* go);
+    void markListToCompact(GameObject* detached);
+    static void unlist(Object* object);
+    // Starts loading what tearing a live object down reads beyond its own
+    // lines. Each depth needs the previous one in the cache: 0 its component
+    // table, 1 its components, 2 their ids and places in the update lists.
+    void fetchForTeardown(const GameObject* go, int depth) const;
+    void freeDetached();
     std::vector<GameObject*>& rootsOf(int sceneId);
     void removeRoot(GameObject* go);
-    template <class Fn> void forEachUpdatable(Fn&& fn);
 
-    std::unordered_map<uint32_t, std::unique_ptr<GameObject>> objects_;
+    // Owns every object, at its slot (GameObject::slot_); null where free.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<uint32_t> freeSlots_;
+    size_t objectCount_ = 0;
+    // Vectors for one call's work, reused so that a call allocates nothing;
+    // each call takes its own, so callbacks may nest calls.
+    std::vector<std::vector<Handle<Component>>> componentScratch_;
+    std::vector<std::vector<GameObject*>> objectScratch_;
     std::vector<std::unique_ptr<SceneInfo>> scenes_;
     SceneInfo persistent_;
     int activeScene_ = 0;
@@ -156,22 +177,28 @@ private:
     int batchDepth_ = 0;
     std::vector<Handle<Component>> batch_;
 
-    // Sorted by execution order, then creation; null where a component left
-    // since the last merge (the lowest such slot is firstHole_).
-    static constexpr size_t kNoHole = SIZE_MAX;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> pendingUpdates_; // null where one left before its merge
-    size_t firstHole_ = kNoHole;
-    bool iterating_ = false;
+    // One list a phase, of the enabled components that override it, and one
+    // of every enabled component for the application broadcasts.
+    UpdateList updateLists_[UpdateList::kCount] = {UpdateList(UpdateList::Update), UpdateList(UpdateList::LateUpdate),
+                                                   UpdateList(UpdateList::FixedUpdate), UpdateList(UpdateList::Everyone)};
     std::vector<Handle<Component>> startQueue_;
     uint64_t nextSequence_ = 1;
 
-    std::vector<Handle<Object>> destroyQueue_;
+    // The raw pointer is only fetched ahead, never followed: the handle says
+    // whether the object still lives.
+    struct QueuedDestroy { Handle<Object> target; const Object* address; };
+    std::vector<QueuedDestroy> destroyQueue_;
     // While the end-of-frame pass runs, a destroyed object stays in its
-    // parent's or scene's list and is kept here; each list is compacted once
-    // when the pass ends, so removing many objects costs linear time.
+    // parent's or scene's list and keeps its slot; each list that holds one
+    // is compacted once when the pass ends, so removing many objects costs
+    // linear time. The bits mark the kept slots, so the objects are freed in
+    // slot order (near creation order, near address order) whatever order
+    // they were queued in.
     bool destroyPass_ = false;
-    std::vector<std::unique_ptr<GameObject>> detached_;
+    std::vector<uint64_t> detachedSlots_;
+    size_t detachedCount_ = 0;
+    std::vector<Handle<GameObject>> parentsToCompact_;
+    std::vector<int> scenesToCompact_;
     struct DelayedDestroy { Handle<Object> target; double time; };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::function<double()> timeSource_;

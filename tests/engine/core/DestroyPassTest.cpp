@@ -185,3 +185,87 @@ TEST(DestroyPass, SceneUnloadFromACallback) {
     EXPECT_EQ(w.scene(level), nullptr);
     EXPECT_EQ(w.objectCount(), 0u);
 }
+
+namespace {
+
+// Notes its updates, disable and destroy.
+class Witness : public Behaviour {
+public:
+    explicit Witness(std::vector<std::string>* log) : log_(log) {}
+    void update() override { log_->push_back("update " + gameObject()->name()); }
+    void onDisable() override { log_->push_back("disable " + gameObject()->name()); }
+    void onDestroy() override { log_->push_back("destroy " + gameObject()->name()); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+} // namespace
+
+// Parents and their children queued together in one frame, children before,
+// after and without their parents: every component is disabled and destroyed
+// once, each queued tree in queue order, and the rest keep their places.
+TEST(DestroyPass, ParentsAndChildrenInOneFrame) {
+    std::vector<std::string> log; // outlives the world, whose teardown still notes
+    World w;
+    const size_t before = ObjectRegistry::liveCount();
+    // Roots P0..P5, each with children C0..C3, each child with a leaf L.
+    std::vector<GameObject*> parents;
+    for (int p = 0; p < 6; ++p) {
+        GameObject* parent = w.createObject("P" + std::to_string(p));
+        parent->addComponent<Witness>(&log);
+        for (int c = 0; c < 4; ++c) {
+            GameObject* child = w.createObject("P" + std::to_string(p) + "C" + std::to_string(c), parent);
+            child->addComponent<Witness>(&log);
+            w.createObject(child->name() + "L", child)->addComponent<Witness>(&log);
+        }
+        parents.push_back(parent);
+    }
+    w.runStarts();
+    auto child = [&](int p, int c) { return parents[static_cast<size_t>(p)]->child(static_cast<size_t>(c)); };
+    std::vector<Handle<GameObject>> gone = {parents[0], parents[2], child(0, 1), child(2, 3), child(1, 0), child(1, 2),
+                                            child(3, 3), child(3, 3)->child(0)};
+    w.destroy(child(0, 1));     // before its parent
+    w.destroy(parents[0]);
+    w.destroy(parents[2]);
+    w.destroy(child(2, 3));     // after its parent
+    w.destroy(child(1, 0));     // without their parent
+    w.destroy(child(1, 2));
+    w.destroy(child(3, 3)->child(0)); // a leaf, then its parent
+    w.destroy(child(3, 3));
+    w.runUpdate();
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& s) { return s.rfind("destroy", 0) == 0; }))
+        << "nothing goes before the end of the frame";
+    log.clear();
+    w.processDestroys(0.0);
+
+    // Each tree goes in queue order: its disables, then its destroys, parent first.
+    std::vector<std::string> expected;
+    auto tree = [&](std::vector<std::string> names) {
+        for (auto& n : names) expected.push_back("disable " + n);
+        for (auto& n : names) expected.push_back("destroy " + n);
+    };
+    tree({"P0C1", "P0C1L"});
+    tree({"P0", "P0C0", "P0C0L", "P0C2", "P0C2L", "P0C3", "P0C3L"});
+    tree({"P2", "P2C0", "P2C0L", "P2C1", "P2C1L", "P2C2", "P2C2L", "P2C3", "P2C3L"});
+    tree({"P1C0", "P1C0L"});
+    tree({"P1C2", "P1C2L"});
+    tree({"P3C3L"});
+    tree({"P3C3"});
+    EXPECT_EQ(log, expected);
+
+    for (auto& h : gone) EXPECT_FALSE(h);
+    std::vector<std::string> roots;
+    w.forEachRoot([&](GameObject* r) { roots.push_back(r->name()); });
+    EXPECT_EQ(roots, (std::vector<std::string>{"P1", "P3", "P4", "P5"}));
+    EXPECT_EQ(names(parents[1]->children()), (std::vector<std::string>{"P1C1", "P1C3"}));
+    EXPECT_EQ(names(parents[3]->children()), (std::vector<std::string>{"P3C0", "P3C1", "P3C2"}));
+    EXPECT_EQ(parents[1]->child(1)->siblingIndex(), 1);
+    // 6 trees of 9 objects, less 2 whole trees and 3 children with their leaves.
+    EXPECT_EQ(w.objectCount(), 6u * 9u - 2u * 9u - 3u * 2u);
+    EXPECT_EQ(ObjectRegistry::liveCount(), before + 2 * w.objectCount());
+    log.clear();
+    w.runUpdate();
+    EXPECT_EQ(log.size(), w.objectCount()) << "only the survivors update";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "update P1C1"), 1);
+}

@@ -209,3 +209,161 @@ TEST(WorldTeardown, DestroysEveryRootNewestFirstAndPersistentLast) {
     g_updates = nullptr;
     EXPECT_EQ(log, (Names{"~fresh", "~late", "~4", "~3", "~2", "~1", "~0", "~kept"}));
 }
+
+namespace {
+
+// Types that override different phases; each notes the phase it is called in.
+class PhaseProbe : public Behaviour {
+public:
+    std::string tag;
+    void onApplicationPause(bool) override {
+        if (g_updates) g_updates->push_back("pause:" + tag);
+    }
+    void onDestroy() override {
+        if (g_updates) g_updates->push_back("~" + tag);
+    }
+
+protected:
+    void note(const char* phase) {
+        if (g_updates) g_updates->push_back(std::string(phase) + ":" + tag);
+    }
+};
+class UpdateOnly : public PhaseProbe {
+public:
+    std::function<void()> onUpdate;
+    void update() override {
+        note("u");
+        if (!onUpdate) return;
+        auto fn = onUpdate; // the call may replace onUpdate
+        fn();
+    }
+};
+class LateOnly : public PhaseProbe {
+public:
+    void lateUpdate() override { note("l"); }
+};
+class FixedOnly : public PhaseProbe {
+public:
+    void fixedUpdate() override { note("f"); }
+};
+class AllPhases : public PhaseProbe {
+public:
+    void update() override { note("u"); }
+    void lateUpdate() override { note("l"); }
+    void fixedUpdate() override { note("f"); }
+};
+class EarlyLate : public LateOnly {};          // inherits its override
+class NoPhase : public PhaseProbe {};          // only the broadcasts reach it
+
+} // namespace
+
+// Which phases a type overrides, read from its static type; an override
+// inherited from a base counts.
+TEST(UpdatePhases, TypesDeclareThePhasesTheyOverride) {
+    EXPECT_EQ(Component::phasesOf<Behaviour>(), 0);
+    EXPECT_EQ(Component::phasesOf<NoPhase>(), 0);
+    EXPECT_EQ(Component::phasesOf<UpdateOnly>(), 1);
+    EXPECT_EQ(Component::phasesOf<LateOnly>(), 2);
+    EXPECT_EQ(Component::phasesOf<EarlyLate>(), 2);
+    EXPECT_EQ(Component::phasesOf<FixedOnly>(), 4);
+    EXPECT_EQ(Component::phasesOf<AllPhases>(), Component::kAllPhases);
+}
+
+// Each phase calls its components in execution order, then creation, through
+// removals at the front, middle and back of every list and re-enabled
+// components; the broadcasts reach every enabled component, phases or not.
+TEST_F(UpdateListFixture, EachPhaseKeepsTheOrderThroughRemovals) {
+    world.setExecutionOrder(typeid(EarlyLate), -5);
+    world.setExecutionOrder(typeid(FixedOnly), 3);
+    // Each kind with the phases it is called in (1 update, 2 late, 4 fixed).
+    const std::vector<std::pair<std::function<PhaseProbe*(GameObject*)>, int>> kinds = {
+        {[](GameObject* g) { return g->addComponent<UpdateOnly>(); }, 1},
+        {[](GameObject* g) { return g->addComponent<LateOnly>(); }, 2},
+        {[](GameObject* g) { return g->addComponent<FixedOnly>(); }, 4},
+        {[](GameObject* g) { return g->addComponent<AllPhases>(); }, 7},
+        {[](GameObject* g) { return g->addComponent<EarlyLate>(); }, 2},
+    };
+    std::vector<std::pair<PhaseProbe*, int>> all;
+    auto spawn = [&](int kind, int n) {
+        auto& [make, phases] = kinds[static_cast<size_t>(kind) % kinds.size()];
+        PhaseProbe* p = make(world.createObject("o" + std::to_string(n)));
+        p->tag = std::to_string(n);
+        all.push_back({p, phases});
+    };
+    for (int i = 0; i < 25; ++i) spawn(i, i);
+    world.createObject("quiet")->addComponent<NoPhase>()->tag = "quiet";
+    world.runStarts();
+    int next = 25;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (size_t at : {size_t(0), all.size() / 2, all.size() - 1}) {
+            world.destroy(all[at].first->gameObject());
+            all.erase(all.begin() + static_cast<long>(at));
+        }
+        world.processDestroys(0.0);
+        spawn(round, next++);
+        spawn(round + 4, next++);
+        PhaseProbe* flip = all[static_cast<size_t>(round * 5) % all.size()].first;
+        flip->setEnabled(false);
+        world.runStarts();
+        flip->setEnabled(true);
+
+        // The model: the components of a phase in (execution order, creation).
+        auto sorted = all;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return a.first->executionOrder() != b.first->executionOrder()
+                       ? a.first->executionOrder() < b.first->executionOrder()
+                       : a.first->sequence() < b.first->sequence();
+        });
+        auto expect = [&](const char* phase, int bit) {
+            Names names;
+            for (auto& [p, phases] : sorted)
+                if (phases & bit) names.push_back(std::string(phase) + ":" + p->tag);
+            return names;
+        };
+        world.runStarts();
+        log.clear();
+        world.runFixedUpdate();
+        EXPECT_EQ(log, expect("f", 4));
+        log.clear();
+        world.runUpdate();
+        EXPECT_EQ(log, expect("u", 1));
+        log.clear();
+        world.runLateUpdate();
+        EXPECT_EQ(log, expect("l", 2));
+        log.clear();
+        world.broadcastApplicationPause(true);
+        EXPECT_EQ(log.size(), all.size() + 1);
+        EXPECT_NE(std::find(log.begin(), log.end(), "pause:quiet"), log.end());
+    }
+}
+
+// An object torn down during update gets no later phase of that frame; one
+// queued for the end of the frame still does.
+TEST_F(UpdateListFixture, DestroyedDuringUpdateMissTheLaterPhases) {
+    auto* killer = world.createObject("killer")->addComponent<UpdateOnly>();
+    killer->tag = "k";
+    auto* now = world.createObject("now")->addComponent<LateOnly>();
+    now->tag = "now";
+    auto* later = world.createObject("later")->addComponent<LateOnly>();
+    later->tag = "later";
+    auto* both = world.createObject("both")->addComponent<AllPhases>();
+    both->tag = "both";
+    world.runStarts();
+    killer->onUpdate = [&] {
+        killer->onUpdate = nullptr;
+        world.destroyImmediate(now->gameObject());
+        world.destroyImmediate(both->gameObject());
+        world.destroy(later->gameObject());
+    };
+    log.clear();
+    world.runUpdate();
+    world.runLateUpdate();
+    world.processDestroys(0.0);
+    EXPECT_EQ(log, (Names{"u:k", "~now", "~both", "l:later", "~later"}));
+    log.clear();
+    world.runUpdate();
+    world.runLateUpdate();
+    EXPECT_EQ(log, (Names{"u:k"}));
+    EXPECT_EQ(world.objectCount(), 1u);
+}
