@@ -1,5 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/PixelCounter.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/SpanShader.h"
 
@@ -144,6 +145,7 @@ void shadeRow(const SpanShader& shader, uint8_t* row, const uint8_t* stencil, in
               int64_t du, int64_t dv) {
     if constexpr (T == StencilTest::None) {
         shader.shade(row + static_cast<size_t>(x0) * 4, x1 - x0, u, v);
+        PixelCounter::add(x1 - x0);
     } else {
         auto passes = [&](int x) { return T == StencilTest::Inside ? stencil[x] != 0 : stencil[x] == 0; };
         int x = x0;
@@ -154,6 +156,7 @@ void shadeRow(const SpanShader& shader, uint8_t* row, const uint8_t* stencil, in
             if (x > first) {
                 const int64_t k = first - x0;
                 shader.shade(row + static_cast<size_t>(first) * 4, x - first, u + k * du, v + k * dv);
+                PixelCounter::add(x - first);
             }
         }
     }
@@ -297,6 +300,7 @@ void Rasterizer::clear(const RasterTarget& target, Rgba8 colour) {
     for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, bytes, 4);
     for (int y = target.clip.y0 + 1; y < target.clip.y1; ++y)
         std::memcpy(first + static_cast<size_t>(y - target.clip.y0) * stride, first, rowBytes);
+    PixelCounter::add(static_cast<int64_t>(target.clip.x1 - target.clip.x0) * (target.clip.y1 - target.clip.y0));
 }
 
 } // namespace engine

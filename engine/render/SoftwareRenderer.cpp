@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelCounter.h"
 #include "engine/render/CanvasPaintHook.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -147,14 +149,16 @@ void SoftwareRenderer::renderFrame(World& world) {
     auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
     const bool clearedWhole = firstOnScreen != cameras.end() && (*firstOnScreen)->clearFlags == CameraClearFlags::SolidColor &&
                               viewportPixels(**firstOnScreen, W, H) == PixelRect{0, 0, W, H};
-    if (!clearedWhole || framebuffer_.width() != W || framebuffer_.height() != H)
+    if (!clearedWhole || framebuffer_.width() != W || framebuffer_.height() != H) {
         framebuffer_.reset(W, H, Rgba8{0, 0, 0, 255});
+        stats_.pixelsWritten += static_cast<int64_t>(W) * H;
+    }
     for (Camera* cam : cameras) {
         Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
         renderCamera(*cam, list_, target);
-        CanvasPaintHook::paintAfterCamera(world, *cam, target);
+        stats_.pixelsWritten += PixelCounter::during([&] { CanvasPaintHook::paintAfterCamera(world, *cam, target); });
     }
-    CanvasPaintHook::paintOverlays(world, framebuffer_);
+    stats_.pixelsWritten += PixelCounter::during([&] { CanvasPaintHook::paintOverlays(world, framebuffer_); });
 }
 
 void SoftwareRenderer::rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks,
@@ -188,7 +192,7 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
     const Rgba8 clearColour = toRgba8(cam.backgroundColor);
 
     if (!(cam.orthographicSize > 0) || !std::isfinite(cam.orthographicSize)) {
-        if (clear) Rasterizer::clear({&target, &stencil_, clip}, clearColour);
+        if (clear) stats_.pixelsWritten += PixelCounter::during([&] { Rasterizer::clear({&target, &stencil_, clip}, clearColour); });
         const uint32_t id = cam.id().index;
         if (std::find(reportedCameras_.begin(), reportedCameras_.end(), id) == reportedCameras_.end()) {
             reportedCameras_.push_back(id);
@@ -227,12 +231,14 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
     const int threads = readsTarget ? 1 : static_cast<int>(pool_->threads());
     const int bandRows = threads == 1 ? rows : std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
     const int bands = (rows + bandRows - 1) / bandRows;
+    std::atomic<int64_t> written{0};
     pool_->run(bands, [&](int band) {
         PixelRect rect = clip;
         rect.y0 = clip.y0 + band * bandRows;
         rect.y1 = std::min(clip.y1, rect.y0 + bandRows);
-        drawBand(list, {&target, &stencil_, rect}, clearNeeded, clearColour);
+        written += PixelCounter::during([&] { drawBand(list, {&target, &stencil_, rect}, clearNeeded, clearColour); });
     });
+    stats_.pixelsWritten += written.load();
     steps_.clear(); // its textures belong to this frame
 }
 

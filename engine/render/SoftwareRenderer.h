@@ -34,6 +34,9 @@ public:
         int items = 0;     // drawn, summed over cameras
         int triangles = 0;
         int covered = 0;   // items not drawn as a later one hides them
+        // Pixels written into images (the frame, target textures, layers),
+        // clears included, world and canvases summed.
+        int64_t pixelsWritten = 0;
     };
 
     // drawThreads: the threads that draw bands, the caller's included

@@ -1,5 +1,7 @@
 #include "engine/text/TextPainter.h"
 
+#include "engine/render/PixelCounter.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -36,6 +38,7 @@ void blit(const Canvas& c, const GlyphAtlas& atlas, const GlyphAtlas::Entry& e, 
         const uint8_t* coverage = &atlas.coverage(e, 0, row);
         const int rowStart = (gy + row) * c.stride + x0 * 4; // the glyph row's first pixel (may lie left of the image)
         const int stencilRow = (gy + row) * (c.stride / 4) + x0;
+        PixelCounter::add(std::max(0, col1 - col0)); // the glyph's box
         for (int col = col0; col < col1; ++col) {
             const unsigned cov = coverage[col];
             if (cov == 0) continue;

@@ -1,6 +1,7 @@
 #include "engine/ui/SoftMaskLayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/PixelCounter.h"
 #include "engine/ui/SoftMask.h"
 
 #include <algorithm>
@@ -22,7 +23,9 @@ uint8_t mix(int over, int under, float k, float keep) {
 
 } // namespace
 
-SoftMaskLayer::SoftMaskLayer(const Image& target) : layer_(target.width(), target.height(), Rgba8{0, 0, 0, 0}) {}
+SoftMaskLayer::SoftMaskLayer(const Image& target) : layer_(target.width(), target.height(), Rgba8{0, 0, 0, 0}) {
+    PixelCounter::add(static_cast<int64_t>(target.width()) * target.height());
+}
 
 const SoftMask* SoftMaskLayer::maskOf(const GameObject& object) {
     for (const GameObject* go = object.parent(); go; go = go->parent())
@@ -38,6 +41,7 @@ void SoftMaskLayer::composite(const SoftMask& mask, Image& target) {
     const int h = target.height();
     const int x0 = std::max(0, static_cast<int>(std::floor(r.x))), x1 = std::min(target.width(), static_cast<int>(std::ceil(r.xMax())));
     const int y0 = std::max(0, static_cast<int>(std::floor(r.y))), y1 = std::min(h, static_cast<int>(std::ceil(r.yMax())));
+    if (x1 > x0 && y1 > y0) PixelCounter::add(static_cast<int64_t>(x1 - x0) * (y1 - y0));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const Rgba8 l = layer_.pixelFromBottom(x, y);
