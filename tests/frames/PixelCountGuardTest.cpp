@@ -4,7 +4,8 @@
 // line after it, a close-up open, the loading book between rooms, the
 // level-done dialog), each drawn once at 1920 x 1080. A frame may write at
 // most kLimit times the screen's pixels, clears included; the failure names
-// the room or screen and its count.
+// the room or screen and its count. With DESKBOUND_SCREENSHOT_DIR set, each
+// frame counted is written there as a PNG.
 #include "support/RoomOnScreen.h"
 
 #include "engine/core/Clock.h"
@@ -24,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,6 +60,11 @@ protected:
         const double multiple = static_cast<double>(written) / static_cast<double>(screen);
         std::printf("%-28s %12lld pixels, %.2f x the screen\n", what.c_str(), static_cast<long long>(written), multiple);
         EXPECT_GT(written, 0) << what << " drew nothing";
+        if (const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR")) {
+            std::string file = what;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            EXPECT_TRUE(renderer->writePng(std::filesystem::path(dir) / (file + ".png"))) << what;
+        }
         EXPECT_LE(multiple, kLimit) << what << " wrote " << written << " pixels, " << multiple << " x the screen's "
                                     << screen << " (the limit is " << kLimit << " x)";
     }
