@@ -5,7 +5,7 @@
 // frame loop and the software renderer). Beside them the floor of a frame:
 // one 1080p clear of the framebuffer (Rasterizer::clear over a 1920 x 1080
 // image), measured in the same run; each room's p99 is given as a multiple
-// of the clear's p99, and the worst room is named at the end. p50 and p99
+// of the clear's p99, and the worst rooms are named at the end. p50 and p99
 // are in microseconds. --benchmark_filter picks rooms, e.g.
 // 'RoomFrameDrawn/Room_(A|B)'.
 #include "support/RoomOnScreen.h"
@@ -22,12 +22,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kLogicFrames = 1000;
-constexpr int kDrawnFrames = 300;
+constexpr int kDrawnFrames = 500;
 constexpr int kClears = 1000;
 
 double percentile(std::vector<double> v, double p) {
@@ -109,14 +110,22 @@ std::string benchName(std::string level) {
     return level;
 }
 
+// The worst room by p99 (what the frame budget meets) and by p50 (steadier
+// on a busy machine).
 void printWorst() {
     if (gRooms.empty()) return;
-    const auto worst = std::max_element(gRooms.begin(), gRooms.end(),
-                                        [](const auto& a, const auto& b) { return a.second.p99 < b.second.p99; });
     const double floor = floorP99();
     std::printf("1080p clear p99: %.1f us\n", floor);
-    std::printf("worst room of %zu: %s, drawn p50 %.0f us, p99 %.0f us = %.1f x the clear\n", gRooms.size(),
-                worst->first.c_str(), worst->second.p50, worst->second.p99, worst->second.p99 / floor);
+    const auto by = [](double RoomFigures::*figure) {
+        return std::max_element(gRooms.begin(), gRooms.end(),
+                                [figure](const auto& a, const auto& b) { return a.second.*figure < b.second.*figure; });
+    };
+    for (const auto& [name, figure] : {std::pair{"p99", &RoomFigures::p99}, std::pair{"p50", &RoomFigures::p50}}) {
+        const auto worst = by(figure);
+        std::printf("worst room by %s of %zu: %s, drawn p50 %.0f us, p99 %.0f us = %.1f x the clear\n", name,
+                    gRooms.size(), worst->first.c_str(), worst->second.p50, worst->second.p99,
+                    worst->second.p99 / floor);
+    }
 }
 
 } // namespace
