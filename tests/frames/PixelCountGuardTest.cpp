@@ -27,9 +27,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -58,15 +58,17 @@ protected:
         const int64_t screen = int64_t{engine::Screen::width()} * engine::Screen::height();
         const int64_t written = renderer->stats().pixelsWritten;
         const double multiple = static_cast<double>(written) / static_cast<double>(screen);
-        std::printf("%-28s %12lld pixels, %.2f x the screen\n", what.c_str(), static_cast<long long>(written), multiple);
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: %lld pixels, %.2f x the screen's %lld", what.c_str(),
+                      static_cast<long long>(written), multiple, static_cast<long long>(screen));
+        std::printf("%s\n", line);
         EXPECT_GT(written, 0) << what << " drew nothing";
         if (const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR")) {
             std::string file = what;
             std::replace(file.begin(), file.end(), ' ', '-');
             EXPECT_TRUE(renderer->writePng(std::filesystem::path(dir) / (file + ".png"))) << what;
         }
-        EXPECT_LE(multiple, kLimit) << what << " wrote " << written << " pixels, " << multiple << " x the screen's "
-                                    << screen << " (the limit is " << kLimit << " x)";
+        EXPECT_LE(multiple, kLimit) << line << " (the limit is " << kLimit << " x)";
     }
 
     void start() {
