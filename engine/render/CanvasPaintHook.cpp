@@ -24,12 +24,12 @@ void CanvasPaintHook::install(CameraPass afterCamera, OverlayPass overlays) {
 
 bool CanvasPaintHook::installed() { return passes().afterCamera && passes().overlays; }
 
-void CanvasPaintHook::paintAfterCamera(World& world, const Camera& camera, Image& target) {
-    if (passes().afterCamera) passes().afterCamera(world, camera, target);
+std::unique_ptr<CanvasPass> CanvasPaintHook::planAfterCamera(World& world, const Camera& camera, Image& target) {
+    return passes().afterCamera ? passes().afterCamera(world, camera, target) : nullptr;
 }
 
-void CanvasPaintHook::paintOverlays(World& world, Image& target) {
-    if (passes().overlays) passes().overlays(world, target);
+std::unique_ptr<CanvasPass> CanvasPaintHook::planOverlays(World& world, Image& target) {
+    return passes().overlays ? passes().overlays(world, target) : nullptr;
 }
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 // Where the software renderer hands over to canvas painting, which lives in a
-// module above render and installs itself here. Without an installed painter
-// canvases are not drawn; the scene still is.
+// module above render and installs itself here. The painter plans what the
+// canvases draw into a target (a CanvasPass) and the renderer draws it.
+// Without an installed painter canvases are not drawn; the scene still is.
+
+#include "engine/render/CanvasPass.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -13,17 +17,18 @@ class World;
 
 class CanvasPaintHook {
 public:
-    // Draws the canvases that follow one camera's objects (on the screen or
+    // Plans the canvases that follow one camera's objects (on the screen or
     // in the camera's target texture).
-    using CameraPass = std::function<void(World&, const Camera&, Image&)>;
-    // Draws the canvases that go over every camera.
-    using OverlayPass = std::function<void(World&, Image&)>;
+    using CameraPass = std::function<std::unique_ptr<CanvasPass>(World&, const Camera&, Image&)>;
+    // Plans the canvases that go over every camera.
+    using OverlayPass = std::function<std::unique_ptr<CanvasPass>(World&, Image&)>;
 
     static void install(CameraPass afterCamera, OverlayPass overlays);
     static bool installed();
 
-    static void paintAfterCamera(World& world, const Camera& camera, Image& target);
-    static void paintOverlays(World& world, Image& target);
+    // Null when no painter is installed or nothing is to be drawn.
+    static std::unique_ptr<CanvasPass> planAfterCamera(World& world, const Camera& camera, Image& target);
+    static std::unique_ptr<CanvasPass> planOverlays(World& world, Image& target);
 };
 
 } // namespace engine

@@ -33,8 +33,8 @@ constexpr unsigned kMaxDrawThreads = 8;
 constexpr int kMinBandRows = 16;
 constexpr int kBandsPerThread = 4; // more bands than threads even out their costs
 constexpr size_t kCovers = 4;
-// Textures up to this many texels are checked for being opaque.
-constexpr long long kOpaqueScanTexels = 4096;
+// Runs of draws that touch fewer pixels are drawn on the caller alone.
+constexpr long long kBandedPixels = 256 * 256;
 
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
@@ -56,14 +56,6 @@ PixelRect pixelBox(const DrawList& list, const DrawItem& item, const std::vector
     }
     return {edge(std::floor(x0), clip.x0, clip.x1), edge(std::floor(y0), clip.y0, clip.y1),
             edge(std::ceil(x1), clip.x0, clip.x1), edge(std::ceil(y1), clip.y0, clip.y1)};
-}
-
-bool opaqueTexels(const Image& img) {
-    if (static_cast<long long>(img.width()) * img.height() > kOpaqueScanTexels) return false;
-    const uint8_t* p = img.data();
-    for (size_t i = 3; i < img.byteSize(); i += 4)
-        if (p[i] != 255) return false;
-    return true;
 }
 
 // The pixels an item surely replaces if its texels are opaque: an upright
@@ -153,46 +145,70 @@ void SoftwareRenderer::renderFrame(World& world) {
         framebuffer_.reset(W, H, Rgba8{0, 0, 0, 255});
         stats_.pixelsWritten += static_cast<int64_t>(W) * H;
     }
+    // The cameras of one target in a row, their canvases and (on the screen)
+    // the overlays are planned together, then drawn.
+    Image* run = nullptr;
     for (Camera* cam : cameras) {
         Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
-        renderCamera(*cam, list_, target);
-        stats_.pixelsWritten += PixelCounter::during([&] { CanvasPaintHook::paintAfterCamera(world, *cam, target); });
+        if (&target != run) {
+            flush(run);
+            run = &target;
+        }
+        planView(*cam, list_, target);
+        addPass(CanvasPaintHook::planAfterCamera(world, *cam, target), target);
     }
-    stats_.pixelsWritten += PixelCounter::during([&] { CanvasPaintHook::paintOverlays(world, framebuffer_); });
+    if (run != &framebuffer_) {
+        flush(run);
+        run = &framebuffer_;
+    }
+    addPass(CanvasPaintHook::planOverlays(world, framebuffer_), framebuffer_);
+    flush(run);
 }
 
-void SoftwareRenderer::rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks,
+void SoftwareRenderer::flush(Image* target) {
+    if (target) {
+        if (skipsCovered_) skipCovered();
+        drawTarget(*target);
+    }
+    ops_.clear();
+    views_.clear(); // their steps name this frame's textures
+    passes_.clear();
+}
+
+void SoftwareRenderer::rebuildStencil(const View& view, const std::vector<uint32_t>& masks,
                                       const RasterTarget& target) const {
     const int width = target.image->width();
     for (int y = target.clip.y0; y < target.clip.y1; ++y)
         std::fill_n(target.stencil->begin() + static_cast<ptrdiff_t>(y) * width + target.clip.x0,
                     target.clip.x1 - target.clip.x0, 0);
     for (uint32_t m : masks) {
-        const MaskItem& mask = list.masks[m];
+        const MaskItem& mask = list_.masks[m];
         for (uint32_t i = mask.firstIndex; i + 2 < mask.firstIndex + mask.indexCount; i += 3) {
             RasterVertex v[3];
             for (int k = 0; k < 3; ++k) {
-                const uint32_t vi = list.indices[i + k];
-                v[k] = {xs_[vi], ys_[vi], list.vertices[vi].uv.x, list.vertices[vi].uv.y};
+                const uint32_t vi = list_.indices[i + k];
+                v[k] = {view.xs[vi], view.ys[vi], list_.vertices[vi].uv.x, list_.vertices[vi].uv.y};
             }
             Rasterizer::markStencil(target, v[0], v[1], v[2], mask.texture.get(), mask.alphaCutoff);
         }
     }
 }
 
-void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Image& target) {
+void SoftwareRenderer::planView(const Camera& cam, const DrawList& list, const Image& target) {
     const int W = target.width(), H = target.height();
     if (W <= 0 || H <= 0) return;
     ++stats_.cameras;
     const Rect pr = cam.pixelRect();
     const PixelRect clip = viewportPixels(cam, W, H);
     if (clip.empty()) return;
-    stencil_.resize(static_cast<size_t>(W) * H);
     const bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
-    const Rgba8 clearColour = toRgba8(cam.backgroundColor);
+    const auto viewIndex = static_cast<uint32_t>(views_.size());
+    View& view = views_.emplace_back();
+    view.clip = clip;
+    view.clearColour = toRgba8(cam.backgroundColor);
+    if (clear) ops_.push_back({Op::Kind::Clear, viewIndex, 0, clip});
 
     if (!(cam.orthographicSize > 0) || !std::isfinite(cam.orthographicSize)) {
-        if (clear) stats_.pixelsWritten += PixelCounter::during([&] { Rasterizer::clear({&target, &stencil_, clip}, clearColour); });
         const uint32_t id = cam.id().index;
         if (std::find(reportedCameras_.begin(), reportedCameras_.end(), id) == reportedCameras_.end()) {
             reportedCameras_.push_back(id);
@@ -209,40 +225,50 @@ void SoftwareRenderer::renderCamera(const Camera& cam, const DrawList& list, Ima
     const float sx = pr.width / (2 * cam.orthographicSize * cam.aspect());
     const float sy = pr.height / (2 * cam.orthographicSize);
     const float cx = pr.x + pr.width * 0.5f, cy = pr.y + pr.height * 0.5f;
-    xs_.resize(list.vertices.size());
-    ys_.resize(list.vertices.size());
+    view.xs.resize(list.vertices.size());
+    view.ys.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) {
-        const Vec3 view = invRot * (list.vertices[i].position - camPos);
-        xs_[i] = cx + view.x * sx;
-        ys_[i] = static_cast<float>(H) - (cy + view.y * sy);
+        const Vec3 v = invRot * (list.vertices[i].position - camPos);
+        view.xs[i] = cx + v.x * sx;
+        view.ys[i] = static_cast<float>(H) - (cy + v.y * sy);
     }
+    planSteps(cam, list, target, view);
 
-    planSteps(cam, list, target, clip);
-    const bool clearNeeded = clear && !(skipsCovered_ && skipCovered(list, clip));
-
-    // A texture drawn onto its own image reads rows that other bands write.
-    bool readsTarget = false;
+    // A texture drawn onto its own image reads what earlier draws wrote.
     auto isTarget = [&](const Texture* texture) { return texture && &texture->image() == &target; };
-    for (const Step& step : steps_) readsTarget = readsTarget || isTarget(step.texture);
-    for (const auto& set : maskSets_)
-        for (uint32_t m : set) readsTarget = readsTarget || isTarget(list.masks[m].texture.get());
-
-    const int rows = clip.y1 - clip.y0;
-    const int threads = readsTarget ? 1 : static_cast<int>(pool_->threads());
-    const int bandRows = threads == 1 ? rows : std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
-    const int bands = (rows + bandRows - 1) / bandRows;
-    std::atomic<int64_t> written{0};
-    pool_->run(bands, [&](int band) {
-        PixelRect rect = clip;
-        rect.y0 = clip.y0 + band * bandRows;
-        rect.y1 = std::min(clip.y1, rect.y0 + bandRows);
-        written += PixelCounter::during([&] { drawBand(list, {&target, &stencil_, rect}, clearNeeded, clearColour); });
-    });
-    stats_.pixelsWritten += written.load();
-    steps_.clear(); // its textures belong to this frame
+    std::vector<bool> setReads(view.maskSets.size(), false);
+    for (size_t k = 0; k < view.maskSets.size(); ++k)
+        for (uint32_t m : view.maskSets[k]) setReads[k] = setReads[k] || isTarget(list.masks[m].texture.get());
+    for (uint32_t i = 0; i < view.steps.size(); ++i) {
+        const Step& step = view.steps[i];
+        Op op{Op::Kind::Item, viewIndex, i, step.box};
+        op.readsTarget = isTarget(step.texture) || (step.maskSet >= 0 && setReads[static_cast<size_t>(step.maskSet)]);
+        ops_.push_back(op);
+    }
 }
 
-void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const Image& target, const PixelRect& clip) {
+void SoftwareRenderer::addPass(std::unique_ptr<CanvasPass> pass, const Image& target) {
+    if (!pass) return;
+    const PixelRect whole{0, 0, target.width(), target.height()};
+    const auto passIndex = static_cast<uint32_t>(passes_.size());
+    for (uint32_t i = 0; i < pass->draws().size(); ++i) {
+        const CanvasPass::Draw& draw = pass->draws()[i];
+        if (draw.skipped) continue;
+        const PixelRect box{std::max(draw.box.x0, 0), std::max(draw.box.y0, 0), std::min(draw.box.x1, whole.x1),
+                            std::min(draw.box.y1, whole.y1)};
+        if (box.empty()) {
+            pass->skip(i);
+            continue;
+        }
+        Op op{Op::Kind::Canvas, passIndex, i, box};
+        op.banded = draw.banded;
+        op.readsTarget = draw.readsTarget;
+        ops_.push_back(op);
+    }
+    passes_.push_back(std::move(pass));
+}
+
+void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const Image& target, View& view) {
     struct Visible {
         uint32_t item;
         float depth;
@@ -270,8 +296,6 @@ void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const 
     for (uint32_t m = 0; m < list.masks.size(); ++m)
         if (cam.seesLayer(list.masks[m].objectLayer) && list.masks[m].indexCount > 0) masks.push_back(m);
 
-    steps_.clear();
-    maskSets_.clear();
     std::vector<uint32_t> covering;
     for (const Visible& vis : order) {
         const DrawItem& item = list.items[vis.item];
@@ -285,8 +309,8 @@ void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const 
             if (covering.empty()) {
                 if (inside) continue; // no mask: nothing is inside
             } else {
-                if (maskSets_.empty() || covering != maskSets_.back()) maskSets_.push_back(covering);
-                step.maskSet = static_cast<int>(maskSets_.size()) - 1;
+                if (view.maskSets.empty() || covering != view.maskSets.back()) view.maskSets.push_back(covering);
+                step.maskSet = static_cast<int>(view.maskSets.size()) - 1;
                 step.test = inside ? StencilTest::Inside : StencilTest::Outside;
             }
         }
@@ -300,30 +324,49 @@ void SoftwareRenderer::planSteps(const Camera& cam, const DrawList& list, const 
             if (step.tint.a == 0) continue;
         }
         stats_.triangles += static_cast<int>(item.indexCount / 3);
-        step.box = pixelBox(list, item, xs_, ys_, clip);
-        if (!step.box.empty()) steps_.push_back(step);
+        step.box = pixelBox(list, item, view.xs, view.ys, view.clip);
+        if (!step.box.empty()) view.steps.push_back(step);
     }
 }
 
-bool SoftwareRenderer::skipCovered(const DrawList& list, const PixelRect& clip) {
-    // The largest opaque rectangles drawn after the step at hand.
+// The pixels an op surely sets to opaque colours, before the texels are checked.
+bool SoftwareRenderer::coverOf(const Op& op, PixelRect& rect) const {
+    switch (op.kind) {
+    case Op::Kind::Clear: rect = views_[op.owner].clip; return true;
+    case Op::Kind::Item: {
+        const View& view = views_[op.owner];
+        return uprightRectangle(list_, view.steps[op.index], view.xs, view.ys, view.clip, rect);
+    }
+    case Op::Kind::Canvas: rect = passes_[op.owner]->draws()[op.index].opaque; return !rect.empty();
+    }
+    return false;
+}
+
+void SoftwareRenderer::skipCovered() {
+    // The largest opaque rectangles drawn after the op at hand.
     struct Cover {
         PixelRect rect;
         long long area = 0;
     };
     std::array<Cover, kCovers> covers;
     size_t count = 0;
-    std::vector<bool> hidden(steps_.size(), false);
-    for (size_t i = steps_.size(); i-- > 0;) {
-        const Step& step = steps_[i];
+    std::vector<bool> hidden(ops_.size(), false);
+    for (size_t i = ops_.size(); i-- > 0;) {
+        const Op& op = ops_[i];
         if (std::any_of(covers.begin(), covers.begin() + static_cast<ptrdiff_t>(count),
-                        [&](const Cover& c) { return contains(c.rect, step.box); })) {
+                        [&](const Cover& c) { return contains(c.rect, op.box); })) {
             hidden[i] = true;
-            ++stats_.covered;
+            if (op.kind != Op::Kind::Clear) ++stats_.covered;
+            if (op.kind == Op::Kind::Canvas) passes_[op.owner]->skip(op.index);
+            continue;
+        }
+        // What it reads must stay as drawn.
+        if (op.readsTarget) {
+            count = 0;
             continue;
         }
         PixelRect rect;
-        if (!uprightRectangle(list, step, xs_, ys_, clip, rect)) continue;
+        if (!coverOf(op, rect)) continue;
         const Cover cover{rect, static_cast<long long>(rect.x1 - rect.x0) * (rect.y1 - rect.y0)};
         Cover* slot = count < covers.size() ? &covers[count]
                                             : &*std::min_element(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) {
@@ -331,36 +374,100 @@ bool SoftwareRenderer::skipCovered(const DrawList& list, const PixelRect& clip) 
                                               });
         if (count == covers.size() && slot->area >= cover.area) continue;
         // The texels are checked last, for the few that would be kept.
-        if (step.texture && !step.texture->image().empty() && !opaqueTexels(step.texture->image())) continue;
+        if (op.kind == Op::Kind::Item) {
+            const Texture* texture = views_[op.owner].steps[op.index].texture;
+            if (texture && !texture->image().empty() && !CanvasPass::opaqueTexels(texture->image())) continue;
+        }
         *slot = cover;
         if (count < covers.size()) ++count;
     }
     size_t kept = 0;
-    for (size_t i = 0; i < steps_.size(); ++i)
-        if (!hidden[i]) steps_[kept++] = steps_[i];
-    steps_.resize(kept);
-    return std::any_of(covers.begin(), covers.begin() + static_cast<ptrdiff_t>(count),
-                       [&](const Cover& c) { return contains(c.rect, clip); });
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (!hidden[i]) ops_[kept++] = ops_[i];
+    ops_.resize(kept);
 }
 
-void SoftwareRenderer::drawBand(const DrawList& list, const RasterTarget& band, bool clear, Rgba8 clearColour) const {
-    if (clear) Rasterizer::clear(band, clearColour);
-    int stencilHolds = -1; // the mask set the band's stencil was built from
-    for (const Step& step : steps_) {
-        if (step.box.y1 <= band.clip.y0 || step.box.y0 >= band.clip.y1) continue;
-        if (step.test != StencilTest::None && step.maskSet != stencilHolds) {
-            rebuildStencil(list, maskSets_[static_cast<size_t>(step.maskSet)], band);
-            stencilHolds = step.maskSet;
+void SoftwareRenderer::drawTarget(Image& target) {
+    const int W = target.width(), H = target.height();
+    if (W <= 0 || H <= 0 || ops_.empty()) return;
+    stencil_.resize(static_cast<size_t>(W) * H);
+    for (const auto& pass : passes_) stats_.pixelsWritten += PixelCounter::during([&] { pass->prepare(); });
+    // Runs of ops that band go to the threads; the others are drawn whole between them.
+    for (size_t i = 0; i < ops_.size();) {
+        size_t end = i + 1;
+        if (ops_[i].banded)
+            while (end < ops_.size() && ops_[end].banded) ++end;
+        drawOps(i, end, target);
+        i = end;
+    }
+}
+
+void SoftwareRenderer::drawOps(size_t first, size_t end, Image& target) {
+    const int W = target.width(), H = target.height();
+    if (!ops_[first].banded) {
+        BandStencil stencil;
+        stats_.pixelsWritten += PixelCounter::during([&] { drawOp(ops_[first], target, {0, 0, W, H}, stencil); });
+        return;
+    }
+    int y0 = H, y1 = 0;
+    long long area = 0;
+    bool readsTarget = false;
+    for (size_t i = first; i < end; ++i) {
+        const PixelRect& box = ops_[i].box;
+        y0 = std::min(y0, box.y0);
+        y1 = std::max(y1, box.y1);
+        area += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        readsTarget = readsTarget || ops_[i].readsTarget;
+    }
+    auto drawRows = [&](int rowBegin, int rowEnd) {
+        BandStencil stencil;
+        const PixelRect rows{0, rowBegin, W, rowEnd};
+        for (size_t i = first; i < end; ++i) drawOp(ops_[i], target, rows, stencil);
+    };
+    // A few pixels are drawn on the caller; a run that reads the target, in one band.
+    const int threads = readsTarget || area < kBandedPixels ? 1 : static_cast<int>(pool_->threads());
+    const int rows = y1 - y0;
+    const int bandRows = threads == 1 ? rows : std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
+    const int bands = (rows + bandRows - 1) / bandRows;
+    if (bands <= 1) {
+        stats_.pixelsWritten += PixelCounter::during([&] { drawRows(y0, y1); });
+        return;
+    }
+    std::atomic<int64_t> written{0};
+    pool_->run(bands, [&](int band) {
+        const int rowBegin = y0 + band * bandRows;
+        written += PixelCounter::during([&] { drawRows(rowBegin, std::min(y1, rowBegin + bandRows)); });
+    });
+    stats_.pixelsWritten += written.load();
+}
+
+void SoftwareRenderer::drawOp(const Op& op, Image& target, const PixelRect& rows, BandStencil& stencil) {
+    if (op.box.y1 <= rows.y0 || op.box.y0 >= rows.y1) return;
+    if (op.kind == Op::Kind::Canvas) {
+        passes_[op.owner]->draw(op.index, rows);
+        return;
+    }
+    const View& view = views_[op.owner];
+    const PixelRect clip{view.clip.x0, std::max(view.clip.y0, rows.y0), view.clip.x1, std::min(view.clip.y1, rows.y1)};
+    if (clip.empty()) return;
+    const RasterTarget band{&target, &stencil_, clip};
+    if (op.kind == Op::Kind::Clear) {
+        Rasterizer::clear(band, view.clearColour);
+        return;
+    }
+    const Step& step = view.steps[op.index];
+    if (step.test != StencilTest::None && (stencil.view != static_cast<int>(op.owner) || stencil.maskSet != step.maskSet)) {
+        rebuildStencil(view, view.maskSets[static_cast<size_t>(step.maskSet)], band);
+        stencil = {static_cast<int>(op.owner), step.maskSet};
+    }
+    const DrawItem& item = list_.items[step.item];
+    for (uint32_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
+        RasterVertex v[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t vi = list_.indices[i + k];
+            v[k] = {view.xs[vi], view.ys[vi], list_.vertices[vi].uv.x, list_.vertices[vi].uv.y};
         }
-        const DrawItem& item = list.items[step.item];
-        for (uint32_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
-            RasterVertex v[3];
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t vi = list.indices[i + k];
-                v[k] = {xs_[vi], ys_[vi], list.vertices[vi].uv.x, list.vertices[vi].uv.y};
-            }
-            Rasterizer::fillTriangle(band, v[0], v[1], v[2], step.texture, step.tint, step.test);
-        }
+        Rasterizer::fillTriangle(band, v[0], v[1], v[2], step.texture, step.tint, step.test);
     }
 }
 

@@ -6,14 +6,23 @@
 // layer, order in layer, distance (farther first) and hierarchy order, with
 // masks applied through a stencil buffer. Areas no camera covers are black.
 // Camera canvases draw after their camera, overlay canvases after all
-// cameras (through CanvasPaintHook).
+// cameras (planned through CanvasPaintHook as CanvasPasses).
 //
-// A camera's view is drawn in horizontal bands of rows by a few threads of
-// the renderer's own, each band drawing every item in order: the bytes are
-// those of one thread. What an opaque upright rectangle drawn later fully
-// covers (the camera's clear included) is not drawn.
+// Everything that goes into one target in a row (the screen: its cameras,
+// their canvases and the overlays) is planned before any of it is drawn, as
+// one list of draws: camera clears, the world's items and the canvases'
+// draws. What is fully transparent is not in it, and a draw that a later
+// opaque one fully covers (an upright opaque rectangle, a camera's clear,
+// an opaque UI panel) is left out: an opaque full-screen panel hides the
+// world and the canvases under it. A draw that samples the target keeps
+// everything before it. The draws go in bands of rows, drawn by a few
+// threads of the renderer's own, each band drawing every draw in order
+// (the bytes are those of one thread drawing everything); draws that cannot
+// band (texts, custom and soft-masked graphics) are drawn whole, on the
+// caller, between bands.
 
 #include "engine/render/BandPool.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
@@ -33,7 +42,7 @@ public:
         int cameras = 0;
         int items = 0;     // drawn, summed over cameras
         int triangles = 0;
-        int covered = 0;   // items not drawn as a later one hides them
+        int covered = 0;   // items and UI draws not drawn as a later one hides them
         // Pixels written into images (the frame, target textures, layers),
         // clears included, world and canvases summed.
         int64_t pixelsWritten = 0;
@@ -54,8 +63,6 @@ public:
 
     // Appends the world's active renderers and masks to the list.
     static void gather(World& world, DrawList& list);
-    // Draws one camera's view of a gathered list into a target image.
-    void renderCamera(const Camera& camera, const DrawList& list, Image& target);
 
     // One item to draw in a camera's view, kept while the view is drawn.
     struct Step {
@@ -68,19 +75,51 @@ public:
     };
 
 private:
-    void planSteps(const Camera& cam, const DrawList& list, const Image& target, const PixelRect& clip);
-    bool skipCovered(const DrawList& list, const PixelRect& clip);
-    void drawBand(const DrawList& list, const RasterTarget& band, bool clear, Rgba8 clearColour) const;
-    void rebuildStencil(const DrawList& list, const std::vector<uint32_t>& masks, const RasterTarget& target) const;
+    // One camera's view of the gathered list.
+    struct View {
+        PixelRect clip;
+        Rgba8 clearColour;
+        std::vector<float> xs, ys; // vertex positions in target pixels
+        std::vector<Step> steps;
+        std::vector<std::vector<uint32_t>> maskSets;
+    };
+    // One draw into the target, in drawing order.
+    struct Op {
+        enum class Kind : uint8_t { Clear, Item, Canvas };
+        Kind kind = Kind::Item;
+        uint32_t owner = 0; // the view (clear, item) or the pass (canvas)
+        uint32_t index = 0; // the view's step or the pass's draw
+        PixelRect box;      // the pixels it may touch
+        bool banded = true;
+        bool readsTarget = false;
+    };
+    // What a band's stencil holds: masks of one view.
+    struct BandStencil {
+        int view = -1;
+        int maskSet = -1;
+    };
+
+    void planView(const Camera& cam, const DrawList& list, const Image& target);
+    void planSteps(const Camera& cam, const DrawList& list, const Image& target, View& view);
+    void addPass(std::unique_ptr<CanvasPass> pass, const Image& target);
+    bool coverOf(const Op& op, PixelRect& rect) const;
+    void skipCovered();
+    void drawTarget(Image& target);
+    // Draws the ops [first, end): one that does not band, or a run that does.
+    void drawOps(size_t first, size_t end, Image& target);
+    void drawOp(const Op& op, Image& target, const PixelRect& rows, BandStencil& stencil);
+    void rebuildStencil(const View& view, const std::vector<uint32_t>& masks, const RasterTarget& target) const;
+    // Plans and draws what went into one target since the last flush.
+    void flush(Image* target);
 
     Image framebuffer_;
     std::vector<uint8_t> stencil_;
     DrawList list_;
-    std::vector<float> xs_, ys_; // vertex positions in target pixels
     Stats stats_;
     std::vector<uint32_t> reportedCameras_;
-    std::vector<Step> steps_;
-    std::vector<std::vector<uint32_t>> maskSets_;
+    std::vector<View> views_;
+    std::vector<std::unique_ptr<CanvasPass>> passes_;
+    std::vector<Op> ops_;
     std::unique_ptr<BandPool> pool_;
     bool skipsCovered_ = true;
 };

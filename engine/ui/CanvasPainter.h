@@ -4,13 +4,19 @@
 // their camera's objects; each set in sortingOrder, each canvas's graphics
 // in hierarchy order. Images draw their sprite (resolved like a sprite
 // renderer's) or a rectangle in their colour; texts draw in the bitmap font.
-// Masks and rect masks above a graphic clip it; soft masks fade it. Layout groups run first. install() makes the software renderer call these
-// through its CanvasPaintHook.
+// Masks and rect masks above a graphic clip it; soft masks fade it. Layout
+// groups run first. The plan functions give what a target's canvases draw
+// as a pass (UiCanvasPass) for the renderer to draw with the world's items;
+// install() makes the software renderer call them through its
+// CanvasPaintHook. The draw functions plan and draw at once.
+
+#include <memory>
 
 namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasPass;
 class Graphic;
 class Image;
 class World;
@@ -19,6 +25,8 @@ struct UiDrawTarget;
 class CanvasPainter {
 public:
     static void install();
+    static std::unique_ptr<CanvasPass> planOverlays(World& world, Image& target);
+    static std::unique_ptr<CanvasPass> planCameraCanvases(World& world, const Camera& camera, Image& target);
     static void drawOverlays(World& world, Image& target);
     static void drawCameraCanvases(World& world, const Camera& camera, Image& target);
     static void drawCanvas(const Canvas& canvas, Image& target);

@@ -55,8 +55,13 @@ Slice sliceAxis(float start, float length, float lowBorder, float highBorder, fl
     return {{start, start + lo, start + length - hi, start + length}, {u0, u0 + uLo, u1 - uHi, u1}};
 }
 
-void drawSliced(const UiImage& image, const Rect& r, float scale, const Texture* texture, UiUv uv,
-                const SpriteImage& sprite, Rgba8 tint, const UiDrawTarget& target) {
+void addFill(std::vector<UiFill>& out, const Rect& r, const Texture* texture, UiUv uv, Rgba8 tint) {
+    if (tint.a == 0 || !(r.width > 0) || !(r.height > 0)) return;
+    out.push_back({r, texture, uv, tint});
+}
+
+void slicedFills(const UiImage& image, const Rect& r, float scale, const Texture* texture, UiUv uv,
+                 const SpriteImage& sprite, Rgba8 tint, std::vector<UiFill>& out) {
     const ImageBorder& b = image.border;
     const Slice xs = sliceAxis(r.x, r.width, b.left * scale, b.right * scale, uv.u0, uv.u1, sprite.rect.width * scale);
     const Slice ys = sliceAxis(r.y, r.height, b.bottom * scale, b.top * scale, uv.v0, uv.v1, sprite.rect.height * scale);
@@ -64,19 +69,19 @@ void drawSliced(const UiImage& image, const Rect& r, float scale, const Texture*
         for (int ix = 0; ix < 3; ++ix) {
             if (ix == 1 && iy == 1 && !image.fillCenter) continue;
             const Rect part{xs.pos[ix], ys.pos[iy], xs.pos[ix + 1] - xs.pos[ix], ys.pos[iy + 1] - ys.pos[iy]};
-            ImagePainter::fillRect(target, part, texture, {xs.uv[ix], ys.uv[iy], xs.uv[ix + 1], ys.uv[iy + 1]}, tint);
+            addFill(out, part, texture, {xs.uv[ix], ys.uv[iy], xs.uv[ix + 1], ys.uv[iy + 1]}, tint);
         }
 }
 
-void drawTiled(const Rect& r, float scale, const Texture* texture, UiUv uv, const SpriteImage& sprite, Rgba8 tint,
-               const UiDrawTarget& target) {
+void tiledFills(const Rect& r, float scale, const Texture* texture, UiUv uv, const SpriteImage& sprite, Rgba8 tint,
+                std::vector<UiFill>& out) {
     const float tw = sprite.rect.width * scale, th = sprite.rect.height * scale;
     if (!(tw >= 1) || !(th >= 1)) return;
     for (float y = r.y; y < r.yMax(); y += th)
         for (float x = r.x; x < r.xMax(); x += tw) {
             const float w = std::min(tw, r.xMax() - x), h = std::min(th, r.yMax() - y);
             const UiUv part{uv.u0, uv.v0, uv.u0 + (uv.u1 - uv.u0) * w / tw, uv.v0 + (uv.v1 - uv.v0) * h / th};
-            ImagePainter::fillRect(target, {x, y, w, h}, texture, part, tint);
+            addFill(out, {x, y, w, h}, texture, part, tint);
         }
 }
 
@@ -89,9 +94,10 @@ void ImagePainter::fillRect(const UiDrawTarget& target, const Rect& r, const Tex
     Rasterizer::fillTriangle(target.raster, c.bl, c.tr, c.tl, texture, tint, target.test);
 }
 
-void ImagePainter::drawImage(const UiImage& image, Rect r, float scale, const UiDrawTarget& target) {
+UiFills ImagePainter::imageFills(const UiImage& image, Rect r, float scale) {
+    UiFills out;
     const Rgba8 tint = tintOf(image);
-    if (tint.a == 0) return;
+    if (tint.a == 0) return out;
     const std::string& address = image.activeSprite();
     std::shared_ptr<const SpriteImage> sprite = address.empty() ? nullptr : SpriteSource::resolve(address);
     UiUv uv;
@@ -107,31 +113,41 @@ void ImagePainter::drawImage(const UiImage& image, Rect r, float scale, const Ui
         }
     }
     if (texture && image.type == ImageType::Sliced) {
-        drawSliced(image, r, scale, texture, uv, *sprite, tint, target);
-        return;
-    }
-    if (texture && image.type == ImageType::Tiled) {
-        drawTiled(r, scale, texture, uv, *sprite, tint, target);
-        return;
-    }
-    if (image.type == ImageType::Filled) {
-        const float fill = std::clamp(std::isfinite(image.fillAmount) ? image.fillAmount : 1.0f, 0.0f, 1.0f);
-        if (image.fillMethod == FillMethod::Horizontal) {
-            r.width *= fill;
-            uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
-        } else {
-            r.height *= fill;
-            uv.v1 = uv.v0 + (uv.v1 - uv.v0) * fill;
+        slicedFills(image, r, scale, texture, uv, *sprite, tint, out.fills);
+    } else if (texture && image.type == ImageType::Tiled) {
+        tiledFills(r, scale, texture, uv, *sprite, tint, out.fills);
+    } else {
+        if (image.type == ImageType::Filled) {
+            const float fill = std::clamp(std::isfinite(image.fillAmount) ? image.fillAmount : 1.0f, 0.0f, 1.0f);
+            if (image.fillMethod == FillMethod::Horizontal) {
+                r.width *= fill;
+                uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
+            } else {
+                r.height *= fill;
+                uv.v1 = uv.v0 + (uv.v1 - uv.v0) * fill;
+            }
         }
+        addFill(out.fills, r, texture, uv, tint);
     }
-    fillRect(target, r, texture, uv, tint);
+    if (texture && !out.fills.empty()) out.owner = sprite;
+    return out;
+}
+
+UiFills ImagePainter::rawImageFills(const RawImage& image, const Rect& r) {
+    UiFills out;
+    std::shared_ptr<const Texture> texture = image.mainTexture();
+    const Rect& q = image.uvRect;
+    addFill(out.fills, r, texture.get(), {q.x, q.y, q.xMax(), q.yMax()}, tintOf(image));
+    if (!out.fills.empty()) out.owner = texture;
+    return out;
+}
+
+void ImagePainter::drawImage(const UiImage& image, Rect r, float scale, const UiDrawTarget& target) {
+    for (const UiFill& f : imageFills(image, r, scale).fills) fill(target, f);
 }
 
 void ImagePainter::drawRawImage(const RawImage& image, const Rect& r, const UiDrawTarget& target) {
-    const Rgba8 tint = tintOf(image);
-    std::shared_ptr<const Texture> texture = image.mainTexture();
-    const Rect& q = image.uvRect;
-    fillRect(target, r, texture.get(), {q.x, q.y, q.xMax(), q.yMax()}, tint);
+    for (const UiFill& f : rawImageFills(image, r).fills) fill(target, f);
 }
 
 void ImagePainter::markMask(const Mask& mask, const RasterTarget& target) {
