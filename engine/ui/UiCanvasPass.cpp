@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -119,6 +120,11 @@ void UiCanvasPass::planGraphic(const Graphic& graphic, Member member, size_t can
     if (image || raw) {
         const Rect r = UiTree::screenRect(go);
         planned.fills = image ? ImagePainter::imageFills(*image, r, canvasScale(go)) : ImagePainter::rawImageFills(*raw, r);
+        // A texture of clear texels draws nothing.
+        std::erase_if(planned.fills.fills, [&](const UiFill& f) {
+            Rgba8 tint = f.tint;
+            return f.texture && &f.texture->image() != &target_ && Rasterizer::asFill(f.texture, tint) && tint.a == 0;
+        });
         const float height = static_cast<float>(target_.height());
         draw.box = {member.clip.x1, member.clip.y1, member.clip.x0, member.clip.y0};
         for (const UiFill& f : planned.fills.fills) {
@@ -134,8 +140,18 @@ void UiCanvasPass::planGraphic(const Graphic& graphic, Member member, size_t can
         member.graphic = nullptr;
     } else if (const auto* text = dynamic_cast<const UiText*>(&graphic)) {
         if (toRgba8(text->drawColor()).a == 0 || !(text->fontSize > 0)) return;
-        draw.box = member.clip; // glyphs may reach past the rect
-        draw.banded = false;
+        // The text engine keeps to the rect unless the text overflows; the
+        // bitmap font's picture may reach past it.
+        draw.box = member.clip;
+        if (text->overflow != TextOverflow::Overflow && text->settings(canvasScale(go)).font) {
+            const Rect r = UiTree::screenRect(go);
+            PixelRect box, inside;
+            pixelsOfFill(r, static_cast<float>(target_.height()), member.clip, box, inside);
+            if (box.empty()) return;
+            // A pixel more each way: the text engine rounds the rect its own way.
+            draw.box = meetRects({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, member.clip);
+        }
+        planned.text = true;
     } else {
         // Graphics of modules above ui paint the whole target, unmasked.
         if (!member.shapes.empty() || !(member.clip == PixelRect{0, 0, target_.width(), target_.height()})) return;
@@ -199,6 +215,13 @@ void UiCanvasPass::draw(size_t index, const PixelRect& clip) {
     }
     const UiDrawTarget t = targetOf(p.what, target_, clip);
     if (t.raster.clip.empty()) return;
+    if (p.text) {
+        // Texts share caches (layouts, glyphs): one band at a time draws them.
+        static std::mutex textLock;
+        const std::lock_guard<std::mutex> lock(textLock);
+        CanvasPainter::drawGraphic(*p.what.graphic, t);
+        return;
+    }
     if (p.what.graphic) {
         CanvasPainter::drawGraphic(*p.what.graphic, t);
         return;

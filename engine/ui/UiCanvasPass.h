@@ -4,8 +4,9 @@
 // and raw images become the rectangles they fill, resolved when planned, and
 // draw a band of rows at a time; an upright one in an opaque colour (or an
 // opaque texture), with no mask stencil, says which pixels it replaces.
-// Texts, graphics of modules above ui and the graphics under a soft mask
-// (drawn into a layer laid over the frame after them) are drawn whole.
+// Texts band too, one band at a time drawing any text. Graphics of modules
+// above ui and the graphics under a soft mask (drawn into a layer laid over
+// the frame after them) are drawn whole.
 // Graphics that draw nothing (transparent, empty, outside the target) are
 // not planned.
 
@@ -50,6 +51,7 @@ private:
         const SoftMask* soft = nullptr;
         std::vector<Member> members; // under a soft mask: its graphics
         size_t canvas = 0;           // the canvas it belongs to (its soft-mask layer)
+        bool text = false;
     };
 
     void planGraphic(const Graphic& graphic, Member member, size_t canvas);
