@@ -50,11 +50,13 @@ protected:
         game::resetGameState(); // the next test's game starts from the first values
     }
 
-    // Draws one frame and checks what it wrote against the limit.
+    // Draws one frame and checks what it wrote against the limit. The world
+    // is drawn twice and the second frame counted: a renderer's first frame
+    // also fills the framebuffer it makes, which no later frame does.
     void expectWithinLimit(const std::string& what) {
         auto* renderer = dynamic_cast<engine::SoftwareRenderer*>(&game_->game().renderer());
         ASSERT_NE(renderer, nullptr) << "headless runs draw with the software renderer";
-        renderer->renderFrame(game_->game().engine().world());
+        for (int i = 0; i < 2; ++i) renderer->renderFrame(game_->game().engine().world());
         const int64_t screen = int64_t{engine::Screen::width()} * engine::Screen::height();
         const int64_t written = renderer->stats().pixelsWritten;
         const double multiple = static_cast<double>(written) / static_cast<double>(screen);
