@@ -20,6 +20,10 @@ public:
         bool banded = true;       // may draw one band of rows at a time, bands on several threads
         bool readsTarget = false; // samples the image it draws into
         bool skipped = false;     // set by the renderer: later draws hide it
+        // It blends `colour` over every pixel of its box and touches no other
+        // (no texture, no stencil): the renderer may fold it into a fill under it.
+        bool solid = false;
+        Rgba8 colour;
     };
 
     CanvasPass() = default;
@@ -37,9 +41,9 @@ public:
     // On the renderer's thread, once the skipped draws are marked and before
     // any draw: builds what the kept draws share (mask stencils).
     virtual void prepare() {}
-    // Draws one draw into the pixels of `clip` (a band's rows, or the whole
-    // target for a draw that does not band). Banded draws of different
-    // bands run at the same time.
+    // Draws what one draw puts inside `clip` (a band's rows or a part of
+    // them, or the whole target for a draw that does not band). Banded draws
+    // of different bands run at the same time.
     virtual void draw(size_t draw, const PixelRect& clip) = 0;
 
 protected:

@@ -33,6 +33,9 @@ constexpr unsigned kMaxDrawThreads = 8;
 constexpr int kMinBandRows = 16;
 constexpr int kBandsPerThread = 4; // more bands than threads even out their costs
 constexpr size_t kCovers = 4;
+// A translucent fill is folded into the fill under it when at least this
+// share of it (one in kFoldShare) lies over nothing else.
+constexpr long long kFoldShare = 4;
 // Runs of draws that touch fewer pixels are drawn on the caller alone.
 constexpr long long kBandedPixels = 256 * 256;
 
@@ -58,14 +61,14 @@ PixelRect pixelBox(const DrawList& list, const DrawItem& item, const std::vector
             edge(std::ceil(x1), clip.x0, clip.x1), edge(std::ceil(y1), clip.y0, clip.y1)};
 }
 
-// The pixels an item surely replaces if its texels are opaque: an upright
-// quad (two triangles on a diagonal, as DrawList::addQuad makes them) drawn
-// with an opaque tint and no stencil sets every pixel whose centre lies
-// inside the rectangle, the margin keeping off centres on its sides.
+// The pixels an item surely draws: an upright quad (two triangles on a
+// diagonal, as DrawList::addQuad makes them) drawn with no stencil sets
+// every pixel whose centre lies inside the rectangle, the margin keeping
+// off centres on its sides.
 bool uprightRectangle(const DrawList& list, const SoftwareRenderer::Step& step, const std::vector<float>& xs,
                      const std::vector<float>& ys, const PixelRect& clip, PixelRect& rect) {
     const DrawItem& item = list.items[step.item];
-    if (step.test != StencilTest::None || step.tint.a != 255 || item.indexCount != 6) return false;
+    if (step.test != StencilTest::None || item.indexCount != 6) return false;
     const uint32_t* idx = list.indices.data() + item.firstIndex;
     if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
     const uint32_t a = idx[0], b = idx[1], c = idx[2], d = idx[5];
@@ -80,6 +83,59 @@ bool uprightRectangle(const DrawList& list, const SoftwareRenderer::Step& step, 
             edge(std::floor(right - 0.5 - kMargin) + 1, clip.x0, clip.x1),
             edge(std::floor(bottom - 0.5 - kMargin) + 1, clip.y0, clip.y1)};
     return !rect.empty();
+}
+
+PixelRect meet(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+long long areaOf(const PixelRect& r) { return r.empty() ? 0 : static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// Splits `area` into rectangles that no box touches (clean) and the rest
+// (dirty), a slab of rows between box edges at a time.
+void split(const PixelRect& area, const std::vector<PixelRect>& boxes, std::vector<PixelRect>& clean,
+           std::vector<PixelRect>& dirty) {
+    clean.clear();
+    dirty.clear();
+    if (area.empty()) return;
+    std::vector<int> ys{area.y0, area.y1};
+    std::vector<PixelRect> inside;
+    for (const PixelRect& b : boxes) {
+        const PixelRect m = meet(b, area);
+        if (m.empty()) continue;
+        inside.push_back(m);
+        ys.push_back(m.y0);
+        ys.push_back(m.y1);
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<std::pair<int, int>> spans;
+    for (size_t k = 0; k + 1 < ys.size(); ++k) {
+        const int y0 = ys[k], y1 = ys[k + 1];
+        spans.clear();
+        for (const PixelRect& m : inside)
+            if (m.y0 < y1 && m.y1 > y0) spans.emplace_back(m.x0, m.x1);
+        std::sort(spans.begin(), spans.end());
+        int x = area.x0;
+        for (size_t i = 0; i < spans.size();) {
+            const int x0 = spans[i].first;
+            int x1 = spans[i].second;
+            for (++i; i < spans.size() && spans[i].first <= x1; ++i) x1 = std::max(x1, spans[i].second);
+            if (x0 > x) clean.push_back({x, y0, x0, y1});
+            dirty.push_back({std::max(x, x0), y0, x1, y1});
+            x = x1;
+        }
+        if (x < area.x1) clean.push_back({x, y0, area.x1, y1});
+    }
+}
+
+// The colour `top` blended over `base`, as the rasterizer blends it.
+Rgba8 blendedOver(Rgba8 top, Rgba8 base) {
+    Image one(1, 1, base);
+    const RasterTarget target{&one, nullptr, {0, 0, 1, 1}};
+    Rasterizer::fillTriangle(target, {0, 0}, {1, 0}, {1, 1}, nullptr, top, StencilTest::None);
+    Rasterizer::fillTriangle(target, {0, 0}, {1, 1}, {0, 1}, nullptr, top, StencilTest::None);
+    return one.pixel(0, 0);
 }
 
 } // namespace
@@ -167,9 +223,13 @@ void SoftwareRenderer::renderFrame(World& world) {
 
 void SoftwareRenderer::flush(Image* target) {
     if (target) {
-        if (skipsCovered_) skipCovered();
+        if (skipsCovered_) {
+            skipCovered();
+            foldBlends();
+        }
         drawTarget(*target);
     }
+    folds_.clear();
     ops_.clear();
     views_.clear(); // their steps name this frame's textures
     passes_.clear();
@@ -335,7 +395,8 @@ bool SoftwareRenderer::coverOf(const Op& op, PixelRect& rect) const {
     case Op::Kind::Clear: rect = views_[op.owner].clip; return true;
     case Op::Kind::Item: {
         const View& view = views_[op.owner];
-        return uprightRectangle(list_, view.steps[op.index], view.xs, view.ys, view.clip, rect);
+        const Step& step = view.steps[op.index];
+        return step.tint.a == 255 && uprightRectangle(list_, step, view.xs, view.ys, view.clip, rect);
     }
     case Op::Kind::Canvas: rect = passes_[op.owner]->draws()[op.index].opaque; return !rect.empty();
     }
@@ -385,6 +446,84 @@ void SoftwareRenderer::skipCovered() {
     for (size_t i = 0; i < ops_.size(); ++i)
         if (!hidden[i]) ops_[kept++] = ops_[i];
     ops_.resize(kept);
+}
+
+SoftwareRenderer::Solid SoftwareRenderer::solidOf(const Op& op, Rgba8& colour) const {
+    switch (op.kind) {
+    case Op::Kind::Clear: colour = views_[op.owner].clearColour; return Solid::Replaces;
+    case Op::Kind::Item: {
+        const View& view = views_[op.owner];
+        const Step& step = view.steps[op.index];
+        PixelRect rect;
+        if (step.texture || !uprightRectangle(list_, step, view.xs, view.ys, view.clip, rect) || !(rect == op.box))
+            return Solid::No;
+        colour = step.tint;
+        break;
+    }
+    case Op::Kind::Canvas: {
+        const CanvasPass::Draw& draw = passes_[op.owner]->draws()[op.index];
+        if (!draw.solid || !(draw.box == op.box)) return Solid::No;
+        colour = draw.colour;
+        break;
+    }
+    }
+    return colour.a == 255 ? Solid::Replaces : Solid::Blends;
+}
+
+void SoftwareRenderer::foldBlends() {
+    // A base takes one top: the largest go first.
+    std::vector<size_t> tops;
+    Rgba8 colour;
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (solidOf(ops_[i], colour) == Solid::Blends) tops.push_back(i);
+    std::stable_sort(tops.begin(), tops.end(), [&](size_t a, size_t b) { return areaOf(ops_[a].box) > areaOf(ops_[b].box); });
+    std::vector<PixelRect> between, clean, dirty;
+    for (const size_t top : tops) {
+        Rgba8 topColour, baseColour;
+        solidOf(ops_[top], topColour);
+        // The last draw before it that set all its pixels to one colour.
+        size_t base = top;
+        while (base-- > 0) {
+            const Op& op = ops_[base];
+            if (op.readsTarget) break;
+            if (op.fold < 0 && contains(op.box, ops_[top].box) && solidOf(op, baseColour) == Solid::Replaces) break;
+        }
+        if (base >= top || ops_[base].readsTarget || ops_[base].fold >= 0) continue;
+        between.clear();
+        for (size_t i = base + 1; i < top; ++i) between.push_back(ops_[i].box);
+        split(ops_[top].box, between, clean, dirty);
+        long long cleanArea = 0;
+        for (const PixelRect& r : clean) cleanArea += areaOf(r);
+        if (cleanArea * kFoldShare < areaOf(ops_[top].box)) continue;
+        const int fold = static_cast<int>(folds_.size());
+        folds_.push_back({static_cast<uint32_t>(base), static_cast<uint32_t>(top), blendedOver(topColour, baseColour),
+                          between});
+        ops_[base].fold = ops_[top].fold = fold;
+    }
+}
+
+void SoftwareRenderer::drawFolded(const Op& op, Image& target, const PixelRect& area, BandStencil& stencil) {
+    const Fold& fold = folds_[static_cast<size_t>(op.fold)];
+    const Op& top = ops_[fold.top];
+    const PixelRect under = meet(top.box, area);
+    std::vector<PixelRect> clean, dirty;
+    split(under, fold.between, clean, dirty);
+    if (&op == &top) {
+        for (const PixelRect& r : dirty) drawPlain(op, target, r, stencil);
+        return;
+    }
+    // The base: the folded colour where nothing between them draws, its own elsewhere.
+    const PixelRect own = meet(op.box, area);
+    if (under.empty()) {
+        drawPlain(op, target, own, stencil);
+        return;
+    }
+    drawPlain(op, target, {own.x0, own.y0, own.x1, under.y0}, stencil);
+    drawPlain(op, target, {own.x0, under.y1, own.x1, own.y1}, stencil);
+    drawPlain(op, target, {own.x0, under.y0, under.x0, under.y1}, stencil);
+    drawPlain(op, target, {under.x1, under.y0, own.x1, under.y1}, stencil);
+    for (const PixelRect& r : dirty) drawPlain(op, target, r, stencil);
+    for (const PixelRect& r : clean) Rasterizer::clear({&target, nullptr, r}, fold.colour);
 }
 
 void SoftwareRenderer::drawTarget(Image& target) {
@@ -441,14 +580,20 @@ void SoftwareRenderer::drawOps(size_t first, size_t end, Image& target) {
     stats_.pixelsWritten += written.load();
 }
 
-void SoftwareRenderer::drawOp(const Op& op, Image& target, const PixelRect& rows, BandStencil& stencil) {
-    if (op.box.y1 <= rows.y0 || op.box.y0 >= rows.y1) return;
+void SoftwareRenderer::drawOp(const Op& op, Image& target, const PixelRect& area, BandStencil& stencil) {
+    if (op.box.y1 <= area.y0 || op.box.y0 >= area.y1) return;
+    if (op.fold >= 0) drawFolded(op, target, area, stencil);
+    else drawPlain(op, target, area, stencil);
+}
+
+void SoftwareRenderer::drawPlain(const Op& op, Image& target, const PixelRect& area, BandStencil& stencil) {
+    if (meet(op.box, area).empty()) return;
     if (op.kind == Op::Kind::Canvas) {
-        passes_[op.owner]->draw(op.index, rows);
+        passes_[op.owner]->draw(op.index, area);
         return;
     }
     const View& view = views_[op.owner];
-    const PixelRect clip{view.clip.x0, std::max(view.clip.y0, rows.y0), view.clip.x1, std::min(view.clip.y1, rows.y1)};
+    const PixelRect clip = meet(view.clip, area);
     if (clip.empty()) return;
     const RasterTarget band{&target, &stencil_, clip};
     if (op.kind == Op::Kind::Clear) {

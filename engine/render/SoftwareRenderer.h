@@ -92,7 +92,17 @@ private:
         PixelRect box;      // the pixels it may touch
         bool banded = true;
         bool readsTarget = false;
+        int fold = -1; // the fold it is the base or the top of
     };
+    // A translucent one-colour fill (the top) over a fill of one colour (the
+    // base) whose pixels nothing between them touches: there the base draws
+    // the blend of both and the top draws nothing.
+    struct Fold {
+        uint32_t base = 0, top = 0;
+        Rgba8 colour; // the top's colour over the base's
+        std::vector<PixelRect> between; // the boxes of the ops between them
+    };
+    enum class Solid { No, Replaces, Blends };
     // What a band's stencil holds: masks of one view.
     struct BandStencil {
         int view = -1;
@@ -107,7 +117,13 @@ private:
     void drawTarget(Image& target);
     // Draws the ops [first, end): one that does not band, or a run that does.
     void drawOps(size_t first, size_t end, Image& target);
-    void drawOp(const Op& op, Image& target, const PixelRect& rows, BandStencil& stencil);
+    // Whether the op fills its box exactly with one colour, and how.
+    Solid solidOf(const Op& op, Rgba8& colour) const;
+    void foldBlends();
+    // Draws the op's pixels inside `area`.
+    void drawOp(const Op& op, Image& target, const PixelRect& area, BandStencil& stencil);
+    void drawFolded(const Op& op, Image& target, const PixelRect& area, BandStencil& stencil);
+    void drawPlain(const Op& op, Image& target, const PixelRect& area, BandStencil& stencil);
     void rebuildStencil(const View& view, const std::vector<uint32_t>& masks, const RasterTarget& target) const;
     // Plans and draws what went into one target since the last flush.
     void flush(Image* target);
@@ -120,6 +136,7 @@ private:
     std::vector<View> views_;
     std::vector<std::unique_ptr<CanvasPass>> passes_;
     std::vector<Op> ops_;
+    std::vector<Fold> folds_;
     std::unique_ptr<BandPool> pool_;
     bool skipsCovered_ = true;
 };

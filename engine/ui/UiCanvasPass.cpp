@@ -76,6 +76,13 @@ bool opaqueFill(const UiFill& fill, const Image& target) {
     return tint.a == 255 && (!texture || CanvasPass::opaqueTexels(texture->image()));
 }
 
+// Whether the fill draws one colour (no texture, or one of a single colour).
+bool solidFill(const UiFill& fill, const Image& target, Rgba8& colour) {
+    colour = fill.tint;
+    const Texture* texture = fill.texture && !fill.texture->image().empty() ? fill.texture : nullptr;
+    return !texture || (&texture->image() != &target && Rasterizer::asFill(texture, colour));
+}
+
 } // namespace
 
 UiCanvasPass::UiCanvasPass(Image& target) : target_(target) {}
@@ -134,7 +141,9 @@ void UiCanvasPass::planGraphic(const Graphic& graphic, Member member, size_t can
             draw.box = {std::min(draw.box.x0, box.x0), std::min(draw.box.y0, box.y0), std::max(draw.box.x1, box.x1),
                         std::max(draw.box.y1, box.y1)};
             draw.readsTarget = draw.readsTarget || (f.texture && &f.texture->image() == &target_);
-            if (planned.fills.fills.size() == 1 && member.shapes.empty() && opaqueFill(f, target_)) draw.opaque = inside;
+            if (planned.fills.fills.size() != 1 || !member.shapes.empty()) continue;
+            if (opaqueFill(f, target_)) draw.opaque = inside;
+            draw.solid = inside == box && solidFill(f, target_, draw.colour);
         }
         if (draw.box.empty()) return;
         member.graphic = nullptr;

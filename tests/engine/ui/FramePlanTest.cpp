@@ -120,7 +120,6 @@ TEST_F(FramePlanTest, AnOpaquePanelHidesTheWorldAndTheCanvasesUnderIt) {
         panel->rectTransform()->sizeDelta = c.size;
         expectSameBytes(c.name);
         EXPECT_EQ(renderer.stats().covered, c.covered) << c.name;
-        EXPECT_GT(renderer.stats().pixelsWritten, 2 * 200 * 100 - 200) << c.name; // the clear is drawn
     }
 }
 
@@ -143,7 +142,34 @@ TEST_F(FramePlanTest, GraphicsThatShowNothingAreNotDrawn) {
 
     faded->getComponent<CanvasGroup>()->alpha = 1;
     expectSameBytes("the group shown");
-    EXPECT_GT(renderer.stats().pixelsWritten, bare + 200 * 100);
+    EXPECT_GT(renderer.stats().pixelsWritten, bare);
+}
+
+// A dim over the frame is blended into the fill under it where nothing
+// else lies between them: each of those pixels is written once.
+TEST_F(FramePlanTest, ADimOverAFillIsFoldedIntoIt) {
+    GameObject* dialog = makeCanvas("Dialog", 3)->gameObject();
+    image("Dim", dialog, {100, 50}, {200, 100}, {0, 0, 0, 0.5f});
+    image("Box", dialog, {100, 20}, {40, 20}, {1, 1, 1, 1});
+    struct Case {
+        const char* name;
+        bool backdrop; // an opaque sprite over the whole view, behind the others
+    } cases[] = {{"over the camera's clear", false}, {"over an opaque sprite", true}};
+    for (const Case& c : cases) {
+        if (c.backdrop) {
+            GameObject* go = world().createObject("Backdrop");
+            go->transform().setPosition({0, 0, 1});
+            auto* r = go->addComponent<SpriteRenderer>();
+            r->setSprite(SpriteImage::fromTexture(Texture::make(Image(20, 10, Rgba8{40, 80, 120, 255}), FilterMode::Point), 1));
+            r->sortingOrder = -1;
+        }
+        expectSameBytes(c.name);
+        // The fill under the dim, the two sprites, the dim over them, the box.
+        EXPECT_EQ(renderer.stats().pixelsWritten, 200 * 100 + 2 * 20 * 20 + 2 * 20 * 20 + 40 * 20) << c.name;
+        renderer.setSkipsCovered(false);
+        renderer.renderFrame(world());
+        EXPECT_GT(renderer.stats().pixelsWritten, 2 * 200 * 100) << c.name;
+    }
 }
 
 // Scenes of many kinds, fractional places included, drawn every way.
