@@ -2,6 +2,7 @@
 // against one thread drawing everything: the same bytes.
 #include "RenderTestUtil.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/util/Random.h"
 
@@ -107,6 +108,34 @@ TEST_F(BandsTest, AnOpaqueSpriteOverTheViewHidesWhatIsBehindAndTheClear) {
         EXPECT_EQ(renderer.stats().covered, c.covered) << c.name;
         EXPECT_EQ(pixel(0, 0), c.corner) << c.name;
     }
+}
+
+// A sprite that shows the texture its camera draws into reads what was
+// drawn before it: an opaque sprite drawn over that later hides nothing.
+TEST_F(BandsTest, ADrawThatSamplesItsTargetKeepsWhatIsBeforeIt) {
+    Camera* main = addCamera("Main");
+    main->cullingMask = 1u << 0;
+    auto rt = RenderTexture::make(20, 20, FilterMode::Point);
+    Camera* film = addCamera("Film", {0, 0, 1, 1});
+    film->transform().setPosition({100, 0, -10});
+    film->targetTexture = rt;
+    film->cullingMask = 1u << 2;
+    film->orthographicSize = 2; // 4 units over 20 pixels
+    auto onFilm = [&](SpriteRenderer* r, int order) {
+        r->gameObject()->setLayer(2);
+        r->sortingOrder = order;
+        return r;
+    };
+    onFilm(addSprite("Under", kRed, {100, 0, 0}), 0); // 2 x 2 units in the middle
+    SpriteRenderer* feedback = onFilm(addSprite("Feedback", kRed, {99, 1, 0}), 1);
+    feedback->setSprite(SpriteImage::fromTexture(rt->texture(), 10)); // the whole texture on 2 x 2 units
+    onFilm(addSprite("Over", kBlue, {100, 0, 0}), 2);
+
+    drawWith(1, false);
+    const Image reference = rt->readPixels();
+    drawWith(4, true);
+    EXPECT_EQ(rt->readPixels(), reference);
+    EXPECT_EQ(renderer.stats().covered, 0);
 }
 
 } // namespace

@@ -1,45 +1,31 @@
 // The world and the canvases drawn as one frame: what later opaque draws
 // hide and what draws nothing is left out, UI draws go in bands, and the
 // bytes stay those of drawing everything on one thread.
-#include "UiTestUtil.h"
+#include "PixelTestUtil.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/SpriteSource.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/UiText.h"
 #include "engine/util/Random.h"
 
-#include <map>
 #include <string>
 
 namespace ui_test {
 namespace {
 
-constexpr Rgba8 kRed{255, 0, 0, 255};
-
-// A camera over two red sprites on the 200 x 100 screen; UI sprites by address.
-class FramePlanTest : public UiFixture {
+// The camera over two red sprites on the 200 x 100 screen.
+class FramePlanTest : public PixelFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        PixelFixture::SetUp();
         sprites["ui/white"] = Image(4, 4, Rgba8{255, 255, 255, 255});
         sprites["ui/clear"] = Image(4, 4, Rgba8{0, 0, 0, 0});
         Image ramp(8, 8);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) ramp.setPixel(x, y, Rgba8{static_cast<uint8_t>(x * 30), 90, static_cast<uint8_t>(y * 30), static_cast<uint8_t>(x * 36)});
         sprites["ui/ramp"] = ramp;
-        SpriteSource::set([this](const std::string& address) -> std::shared_ptr<const SpriteImage> {
-            auto it = sprites.find(address);
-            if (it == sprites.end()) return nullptr;
-            return SpriteImage::fromTexture(Texture::make(it->second, FilterMode::Point), 100, {0.5f, 0.5f}, address);
-        });
-        GameObject* cam = world().createObject("Camera");
-        cam->transform().setPosition({0, 0, -10});
-        cam->addComponent<Camera>()->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
         for (float x : {-3.0f, 4.0f}) {
             GameObject* go = world().createObject("Sprite");
             go->transform().setPosition({x, 0, 0});
@@ -49,10 +35,9 @@ protected:
         useDejaVuAsDefaultFont();
     }
     void TearDown() override {
-        SpriteSource::set({});
         SpriteSource::clearCache();
         FontLibrary::shared().clear();
-        UiFixture::TearDown();
+        PixelFixture::TearDown();
     }
 
     Image drawWith(unsigned threads, bool skipsCovered) {
@@ -82,9 +67,6 @@ protected:
         t->overflow = overflow;
         return t;
     }
-
-    std::map<std::string, Image> sprites;
-    SoftwareRenderer renderer;
 };
 
 TEST_F(FramePlanTest, AnOpaquePanelHidesTheWorldAndTheCanvasesUnderIt) {
