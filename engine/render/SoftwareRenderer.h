@@ -14,12 +14,15 @@
 // draws. What is fully transparent is not in it, and a draw that a later
 // opaque one fully covers (an upright opaque rectangle, a camera's clear,
 // an opaque UI panel) is left out: an opaque full-screen panel hides the
-// world and the canvases under it. A draw that samples the target keeps
-// everything before it. The draws go in bands of rows, drawn by a few
-// threads of the renderer's own, each band drawing every draw in order
-// (the bytes are those of one thread drawing everything); draws that cannot
-// band (texts, custom and soft-masked graphics) are drawn whole, on the
-// caller, between bands.
+// world and the canvases under it. A translucent one-colour fill (a dim)
+// over a one-colour fill is folded into it: where nothing lies between the
+// two, the lower one draws their blend and the dim draws nothing. A draw
+// that samples the target keeps everything before it as drawn. With
+// setSkipsCovered(false) everything is drawn (the same bytes, more work).
+// The draws go in bands of rows, drawn by a few threads of the renderer's
+// own, each band drawing every draw in order (the bytes are those of one
+// thread drawing everything); draws that cannot band (custom and
+// soft-masked graphics) are drawn whole, on the caller, between bands.
 
 #include "engine/render/BandPool.h"
 #include "engine/render/CanvasPass.h"
@@ -54,7 +57,8 @@ public:
     static unsigned defaultDrawThreads();
     void setDrawThreads(unsigned drawThreads);
     unsigned drawThreads() const { return pool_->threads(); }
-    // Off: hidden items are drawn too (the same bytes, more work).
+    // Off: hidden draws are drawn too and dims are not folded (the same
+    // bytes, more work).
     void setSkipsCovered(bool skips) { skipsCovered_ = skips; }
 
     void renderFrame(World& world) override;
