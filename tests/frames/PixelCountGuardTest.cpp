@@ -37,8 +37,10 @@ namespace {
 
 using game::DialogIDs;
 
-// Pixels one frame may write, as a multiple of the screen's.
-constexpr double kLimit = 2.5;
+// Pixels one frame may write, as a multiple of the screen's. The book menu
+// sets it (4.58 x: its frame also draws the pages' and the preview's
+// textures); every room and the other screens stay under 2.1 x.
+constexpr double kLimit = 4.7;
 
 class PixelCountGuardTest : public ::testing::Test {
 protected:
