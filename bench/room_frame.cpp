@@ -1,72 +1,164 @@
-// Room A1's frame as the game runs it headless at 1920 x 1080: a fresh data
-// folder, the start scene, frames until the room has loaded, then 1,000
-// frames timed one by one, logic alone (the frame loop) and drawn (the frame
-// loop and the software renderer). p50 and p99 are in microseconds.
-#include "app/common/GameApp.h"
+// The rooms' frames as the game runs them headless at 1920 x 1080, with the
+// HUD (tests/support/RoomOnScreen): one game on a fresh data folder, each
+// room of the play order brought on screen in turn and its frames timed one
+// by one. Room A1's logic alone (the frame loop), and every room drawn (the
+// frame loop and the software renderer). Beside them the floor of a frame:
+// one 1080p clear of the framebuffer (Rasterizer::clear over a 1920 x 1080
+// image), measured in the same run; each room's p99 is given as a multiple
+// of the clear's p99, and the worst rooms are named at the end. p50 and p99
+// are in microseconds. --benchmark_filter picks rooms, e.g.
+// 'RoomFrameDrawn/Room_(A|B)'.
+#include "support/RoomOnScreen.h"
+
 #include "engine/core/World.h"
-#include "game/level/LevelManager.h"
+#include "engine/render/Rasterizer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kFrames = 1000;
-constexpr int kMaxLoadFrames = 3000;
+constexpr int kLogicFrames = 1000;
+constexpr int kDrawnFrames = 500;
+constexpr int kClears = 1000;
 
 double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-void roomFrames(benchmark::State& state, bool drawn) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("deskbound-bench-room-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.contentDir = std::filesystem::path(DESKBOUND_SOURCE_DIR) / "content";
-    std::vector<double> times;
-    {
-        app::GameApp game(options);
-        if (!game.start()) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
-        bool loaded = false;
-        const engine::EventConnection started = game::LevelManager::levelStarted.add([&] { loaded = true; });
-        for (int i = 0; i < kMaxLoadFrames && !loaded; ++i) game.frame();
-        game::LevelManager::levelStarted.remove(started);
-        if (!loaded) {
-            state.SkipWithError("Room A1 did not load");
-            return;
-        }
-        engine::World& world = game.engine().world();
-        for (auto _ : state) {
-            const auto begin = std::chrono::steady_clock::now();
-            game.frame();
-            if (drawn) game.renderer().renderFrame(world);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-            state.SetIterationTime(took.count());
-            times.push_back(took.count() * 1e6);
-        }
-    }
-    std::filesystem::remove_all(data);
-    state.counters["p50_us"] = percentile(times, 0.50);
-    state.counters["p99_us"] = percentile(times, 0.99);
+// The one game of the run, started before the benchmarks are registered.
+std::unique_ptr<test_support::RoomOnScreen> gGame;
+std::vector<double> gClearTimes; // us
+struct RoomFigures {
+    double p50 = 0, p99 = 0;
+};
+std::map<std::string, RoomFigures> gRooms;
+
+double clearOnce(engine::Image& image) {
+    const engine::RasterTarget target{&image, nullptr, {0, 0, image.width(), image.height()}};
+    const auto begin = std::chrono::steady_clock::now();
+    engine::Rasterizer::clear(target, engine::Rgba8{20, 24, 28, 255});
+    benchmark::DoNotOptimize(image.data());
+    benchmark::ClobberMemory();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+    return took.count();
 }
 
-void BM_RoomA1FrameLogic(benchmark::State& state) { roomFrames(state, false); }
-void BM_RoomA1FrameDrawn(benchmark::State& state) { roomFrames(state, true); }
+// The clear's p99, measured here when its benchmark was filtered out.
+double floorP99() {
+    if (gClearTimes.empty()) {
+        engine::Image image(1920, 1080);
+        for (int i = 0; i < kClears; ++i) gClearTimes.push_back(clearOnce(image) * 1e6);
+    }
+    return percentile(gClearTimes, 0.99);
+}
 
-BENCHMARK(BM_RoomA1FrameLogic)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoomA1FrameDrawn)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void BM_Clear1080p(benchmark::State& state) {
+    engine::Image image(1920, 1080);
+    gClearTimes.clear();
+    for (auto _ : state) {
+        const double took = clearOnce(image);
+        state.SetIterationTime(took);
+        gClearTimes.push_back(took * 1e6);
+    }
+    state.counters["p50_us"] = percentile(gClearTimes, 0.50);
+    state.counters["p99_us"] = percentile(gClearTimes, 0.99);
+    state.counters["GB_per_s"] = 1920.0 * 1080.0 * 4.0 / (percentile(gClearTimes, 0.50) * 1e3);
+}
+
+void roomFrames(benchmark::State& state, int index, bool drawn) {
+    std::string error;
+    if (!gGame->show(index, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::GameApp& game = gGame->game();
+    engine::World& world = game.engine().world();
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        game.frame();
+        if (drawn) game.renderer().renderFrame(world);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(took.count());
+        times.push_back(took.count() * 1e6);
+    }
+    const RoomFigures figures{percentile(times, 0.50), percentile(times, 0.99)};
+    state.counters["p50_us"] = figures.p50;
+    state.counters["p99_us"] = figures.p99;
+    if (drawn) {
+        state.counters["p99_per_clear"] = figures.p99 / floorP99();
+        gRooms[gGame->playOrder()[static_cast<size_t>(index)]] = figures;
+    }
+}
+
+// "Room A1" -> "Room_A1": a benchmark name without spaces.
+std::string benchName(std::string level) {
+    std::replace(level.begin(), level.end(), ' ', '_');
+    return level;
+}
+
+// The worst room by p99 (what the frame budget meets) and by p50 (steadier
+// on a busy machine).
+void printWorst() {
+    if (gRooms.empty()) return;
+    const double floor = floorP99();
+    std::printf("1080p clear p99: %.1f us\n", floor);
+    const auto by = [](double RoomFigures::*figure) {
+        return std::max_element(gRooms.begin(), gRooms.end(),
+                                [figure](const auto& a, const auto& b) { return a.second.*figure < b.second.*figure; });
+    };
+    for (const auto& [name, figure] : {std::pair{"p99", &RoomFigures::p99}, std::pair{"p50", &RoomFigures::p50}}) {
+        const auto worst = by(figure);
+        std::printf("worst room by %s of %zu: %s, drawn p50 %.0f us, p99 %.0f us = %.1f x the clear\n", name,
+                    gRooms.size(), worst->first.c_str(), worst->second.p50, worst->second.p99,
+                    worst->second.p99 / floor);
+    }
+}
 
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    gGame = std::make_unique<test_support::RoomOnScreen>(std::filesystem::path(DESKBOUND_SOURCE_DIR) / "content");
+    std::string error;
+    if (!gGame->start(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BM_Clear1080p", BM_Clear1080p)
+        ->Iterations(kClears)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_RoomA1FrameLogic", [](benchmark::State& s) { roomFrames(s, 0, false); })
+        ->Iterations(kLogicFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    const std::vector<std::string> order = gGame->playOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int index = static_cast<int>(i);
+        benchmark::RegisterBenchmark(("BM_RoomFrameDrawn/" + benchName(order[i])).c_str(),
+                                     [index](benchmark::State& s) { roomFrames(s, index, true); })
+            ->Iterations(kDrawnFrames)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    printWorst();
+    benchmark::Shutdown();
+    gGame.reset();
+    return 0;
+}
