@@ -327,7 +327,8 @@ bool HintManager::MiniGameSkippable() const {
     const MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
     if (!current || minigames->WasFinished(current)) return false;
     const std::shared_ptr<SingleLevel> level = currentLevel ? currentLevel : runningLevel();
-    return !level || !HintSearch::MiniGameDone(*level, current->GetInteractableName());
+    return !level || (!HintSearch::MiniGameDone(*level, current->GetInteractableName()) &&
+                      !HintSearch::StepBeforeMiniGame(*level, current->GetInteractableName()));
 }
 
 void HintManager::SkipMiniGameClicked() {

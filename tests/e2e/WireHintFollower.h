@@ -143,6 +143,8 @@ inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& cl
 // One step of the room that is up, asked for as a player does; false when
 // the driver found nothing to do (the reason in `run.stuck`).
 inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
+    // A story line that opens over the room is read and tapped away first.
+    if (isVisible(client, "StoryTapToContinue")) tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
     client.Tap("HudHelpButton");
     const std::string shown = firstToShow(client, kHelpDialogButtons, 3000);
     if (shown.empty()) {
