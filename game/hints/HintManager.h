@@ -87,6 +87,8 @@ public:
     bool ShowStandardHintForCondition(const TaskCondition& condition);
     void CheckIfVisible(std::vector<std::string> interactableNames, std::string zoomZone, bool isDrag, bool forceZoom);
     void StopHintForMultipleScenes();
+    // A mini-game of the next hint group waits, and the open mini-game (if
+    // any) is not one the level is done with.
     bool IsMiniGameNext();
     bool IsFinishLevelNext();
 

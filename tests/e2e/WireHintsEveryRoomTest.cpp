@@ -65,7 +65,8 @@ TEST_P(WireHintsEveryRoom, ADriverFollowingOnlyTheHintsFinishesTheRoom) {
     driver::CorvaneTestClient& client = *player.client;
     if (walkthrough.fromFirstStart) {
         ASSERT_NO_THROW(client.WaitForObject(e2e::firstObjectOf(walkthrough), 20000)) << "Room " << room << " did not start";
-        ASSERT_NO_THROW(client.WaitForObject("HudHelpButton", 20000)) << "the HUD did not show";
+        ASSERT_FALSE(e2e::firstToShow(client, {"HudHelpButton", "StoryTapToContinue"}, 20000).empty())
+            << "neither the HUD nor the room's opening line showed";
         client.CallMethod("AdapterRegistry", "DiscoverAndRegister");
         client.Wait(3000); // the loading panel lifts
     } else {

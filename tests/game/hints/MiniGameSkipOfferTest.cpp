@@ -146,6 +146,18 @@ TEST_F(MiniGameSkipOfferTest, NoSkipIsOfferedWhileAStepOfItsCloseUpBeforeTheMini
     }
 }
 
+TEST_F(MiniGameSkipOfferTest, ASkippedMiniGameStillOpenDoesNotDisableTheHintTowardsTheNextOne) {
+    collection("Safe", 0, {{ConditionEvent::CompleteMiniGame, {"Safe"}}}, "Safe");
+    game::MinigameObject* lasers = openMiniGame("Lasers", false);
+    ASSERT_EQ(hints->activeHintGroup, -1) << "no paid group yet: group 0 is next";
+    EXPECT_TRUE(hints->IsMiniGameNext()) << "the open mini-game waits";
+    hints->SkipMiniGameClicked();
+    minigames->Finish(lasers); // what its controller does on the skip
+    play(0.5);
+    ASSERT_EQ(minigames->currentMinigame.get(), lasers) << "its close-up is still open";
+    EXPECT_FALSE(hints->IsMiniGameNext()) << "the skipped mini-game is done with; the hint leads to the safe";
+}
+
 TEST_F(MiniGameSkipOfferTest, OverAnOpenCloseUpTheHelpDialogOffersItsMiniGamesHintAndSkip) {
     // A close-up holding a lock that lives "in the scene": the HUD never
     // switches the dialog, which finds the close-up's mini-game itself.
