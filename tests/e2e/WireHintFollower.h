@@ -136,7 +136,9 @@ inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& cl
         const driver::CommandResult dragged = client.SendAndWait(drag);
         if (dragged.Error) return "the drag failed: " + dragged.ErrorCode + ": " + *dragged.Error;
     } else if (hint.size() == 3 && hint[0] == "tapAt") {
-        client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
+        // A tap where nothing is does nothing; the driver says so instead of throwing.
+        if (errorCodeOf([&] { client.TapAt(std::stof(hint[1]), std::stof(hint[2])); }) != "<no error>")
+            return "nothing to tap at " + hint[1] + " " + hint[2];
     } else {
         return std::nullopt;
     }

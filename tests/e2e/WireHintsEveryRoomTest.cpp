@@ -1,11 +1,12 @@
 // Every room of the play order (content/levels/LevelList.json) played over the
 // test protocol by the hints alone (WireHintFollower.h), one fresh game a
 // room, skipping only mini-games. A run plays one room a world, the room
-// whose number is the world's place in the alphabet modulo five, plus one
-// (A1, B2, ... E5, F1, ...); with DESKBOUND_HINTS_EVERY_ROOM=1 in the
-// environment it plays them all. Each room must end within its step budget,
-// no hint naming nothing and no skip spent on a mini-game the room no
-// longer waits for.
+// whose number is the world's place in the alphabet plus one, modulo five,
+// plus one (A2, B3, C4, D5, E1, F2, ...); with DESKBOUND_HINTS_EVERY_ROOM=1 in
+// the environment it plays them all. Each room must end within its step
+// budget, with no skip spent on a mini-game the room no longer waits for.
+// The first room, played from the game's first start in its tutorial mode,
+// is WireHintsRoomA1Test's.
 #include "RoomWalkthrough.h"
 #include "WireHintFollower.h"
 
@@ -34,9 +35,9 @@ std::vector<std::string> playOrder() {
     return rooms;
 }
 
-// One room a world: the world's letter's place (A = 0) modulo five, plus one.
+// One room a world: the world letter's place (A = 0) plus one, modulo five, plus one.
 bool inSample(const std::string& room) {
-    return room.size() == 2 && room[1] - '1' == (room[0] - 'A') % 5;
+    return room.size() == 2 && room[1] - '1' == (room[0] - 'A' + 1) % 5;
 }
 
 bool everyRoom() {
@@ -60,18 +61,11 @@ TEST_P(WireHintsEveryRoom, ADriverFollowingOnlyTheHintsFinishesTheRoom) {
     if (!everyRoom() && !inSample(room)) GTEST_SKIP() << "not in the sample (DESKBOUND_HINTS_EVERY_ROOM=1 plays it)";
     const e2e::Walkthrough walkthrough = e2e::readWalkthrough(room);
     ASSERT_TRUE(walkthrough.problems.empty()) << "Room " << room << " has no walkthrough to read its first object from";
+    if (walkthrough.fromFirstStart) GTEST_SKIP() << "played from the first start by WireHintsRoomA1Test";
     e2e::HintPlayerGame player;
     ASSERT_TRUE(player.client) << "the test server did not start";
     driver::CorvaneTestClient& client = *player.client;
-    if (walkthrough.fromFirstStart) {
-        ASSERT_NO_THROW(client.WaitForObject(e2e::firstObjectOf(walkthrough), 20000)) << "Room " << room << " did not start";
-        ASSERT_FALSE(e2e::firstToShow(client, {"HudHelpButton", "StoryTapToContinue"}, 20000).empty())
-            << "neither the HUD nor the room's opening line showed";
-        client.CallMethod("AdapterRegistry", "DiscoverAndRegister");
-        client.Wait(3000); // the loading panel lifts
-    } else {
-        ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room " + room, e2e::firstObjectOf(walkthrough)));
-    }
+    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room " + room, e2e::firstObjectOf(walkthrough)));
     const e2e::HintRun run = e2e::followHints(client, kSteps);
     EXPECT_TRUE(run.finished) << ::testing::PrintToString(run) << "; dialogs up: " << dialogsUp(client);
     const auto skips = std::count_if(run.followed.begin(), run.followed.end(),
