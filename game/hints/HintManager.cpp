@@ -308,7 +308,13 @@ void HintManager::StopHintForMultipleScenes() {
 
 bool HintManager::IsMiniGameNext() {
     if (!currentLevel) currentLevel = runningLevel();
-    return currentLevel && HintSearch::IsMiniGameNext(*currentLevel, activeHintGroup);
+    if (!currentLevel) return false;
+    // An open mini-game that was solved or skipped is not what comes next.
+    const MinigameController* minigames = MinigameController::instance.get();
+    const MinigameObject* open = minigames ? minigames->currentMinigame.get() : nullptr;
+    if (open && (minigames->WasFinished(open) || HintSearch::MiniGameDone(*currentLevel, open->GetInteractableName())))
+        return false;
+    return HintSearch::IsMiniGameNext(*currentLevel, activeHintGroup);
 }
 
 bool HintManager::IsFinishLevelNext() {
@@ -327,7 +333,8 @@ bool HintManager::MiniGameSkippable() const {
     const MinigameObject* current = minigames ? minigames->currentMinigame.get() : nullptr;
     if (!current || minigames->WasFinished(current)) return false;
     const std::shared_ptr<SingleLevel> level = currentLevel ? currentLevel : runningLevel();
-    return !level || !HintSearch::MiniGameDone(*level, current->GetInteractableName());
+    return !level || (!HintSearch::MiniGameDone(*level, current->GetInteractableName()) &&
+                      !HintSearch::StepBeforeMiniGame(*level, current->GetInteractableName()));
 }
 
 void HintManager::SkipMiniGameClicked() {

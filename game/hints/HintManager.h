@@ -11,7 +11,8 @@
 // is passed over for the next open step, and with none left the hint says
 // it has none. An opener on the hidden scene of a two-scene room is reached
 // through the scene switch. The level and mini-game skips live here too; a
-// mini-game whose task is already complete is not skipped. Main thread only.
+// mini-game whose task is already complete, or whose close-up
+// has an open step before it, is not skipped. Main thread only.
 
 #include "game/hints/HintSearch.h"
 #include "game/hints/HintStatics.h"
@@ -86,13 +87,16 @@ public:
     bool ShowStandardHintForCondition(const TaskCondition& condition);
     void CheckIfVisible(std::vector<std::string> interactableNames, std::string zoomZone, bool isDrag, bool forceZoom);
     void StopHintForMultipleScenes();
+    // A mini-game of the next hint group waits, and the open mini-game (if
+    // any) is not one the level is done with.
     bool IsMiniGameNext();
     bool IsFinishLevelNext();
 
     // Skips: the reaction first, the skip spent last.
     void SkipButtonClicked();
     void SkipMiniGameClicked();
-    // A mini-game is open, not finished, and the level's tasks are not done with it.
+    // A mini-game is open, not finished, the level's tasks are not done with
+    // it and no open step of its close-up comes before it.
     bool MiniGameSkippable() const;
     // False once a search found open steps but none a player can be shown.
     bool HasHint() const { return !nothingToHint_; }

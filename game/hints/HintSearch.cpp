@@ -57,6 +57,20 @@ bool HintSearch::MiniGameDone(const SingleLevel& level, const std::string& miniG
     return named;
 }
 
+bool HintSearch::StepBeforeMiniGame(SingleLevel& level, const std::string& miniGame) {
+    const std::vector<HintTarget> open = OpenConditions(level);
+    // The mini-game's task: one of its open conditions completes the mini-game.
+    const auto names = [&](const HintTarget& t) {
+        return std::any_of(t.task->conditions.begin(), t.task->conditions.end(), [&](const TaskCondition& c) {
+            return !c.completed && c.conditionEvent == ConditionEvent::CompleteMiniGame &&
+                   std::find(c.interactableNames.begin(), c.interactableNames.end(), miniGame) != c.interactableNames.end();
+        });
+    };
+    const auto own = std::find_if(open.begin(), open.end(), names);
+    if (own == open.end()) return false;
+    return std::any_of(open.begin(), own, [&](const HintTarget& t) { return t.task->zoomZone == own->task->zoomZone; });
+}
+
 bool HintSearch::IsMiniGameNext(SingleLevel& level, int activeGroup) {
     for (TaskCollection& collection : level.taskCollection) {
         if (!Counts(collection)) continue;

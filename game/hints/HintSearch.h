@@ -34,6 +34,9 @@ public:
     // completed or its task is (a task that an "or" of conditions completed
     // on opening the close-up), skipHint or not.
     static bool MiniGameDone(const SingleLevel& level, const std::string& miniGame);
+    // An open step of the mini-game's close-up comes before the mini-game in
+    // walk order (a keypad's code to set, an object to put in first).
+    static bool StepBeforeMiniGame(SingleLevel& level, const std::string& miniGame);
     // An open CompleteMiniGame condition in a collection of group activeGroup + 1.
     static bool IsMiniGameNext(SingleLevel& level, int activeGroup);
     // The next task finishes the level (its reaction or its first condition's).

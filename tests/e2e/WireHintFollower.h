@@ -7,6 +7,7 @@
 // hint says is next), knowing nothing of the room's solution, until the
 // room ends or no step is left to take.
 #include "DriverErrors.h"
+#include "WireLevelDone.h"
 #include "WireOnboarding.h"
 #include "WireRoom.h"
 
@@ -116,8 +117,10 @@ inline const std::vector<std::string> kHelpDialogButtons{"HelpSkipMiniGameButton
 // What GetHintTargetCover answers while the hint's camera move runs.
 inline const std::string kCameraMoving = "(the camera is moving)";
 
+// The room's end as a player sees it: a level-done dialog up.
 inline bool roomEnded(driver::CorvaneTestClient& client) {
-    return client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true";
+    return client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true" || isVisible(client, kLevelDoneContinue) ||
+           isVisible(client, kBattlePassContinue) || isVisible(client, kBattlePassBlockPanel);
 }
 
 // Does what a hint that points ("tap ID", "drag ID ID", "tapAt X Y") asks:
@@ -133,7 +136,9 @@ inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& cl
         const driver::CommandResult dragged = client.SendAndWait(drag);
         if (dragged.Error) return "the drag failed: " + dragged.ErrorCode + ": " + *dragged.Error;
     } else if (hint.size() == 3 && hint[0] == "tapAt") {
-        client.TapAt(std::stof(hint[1]), std::stof(hint[2]));
+        // A tap where nothing is does nothing; the driver says so instead of throwing.
+        if (errorCodeOf([&] { client.TapAt(std::stof(hint[1]), std::stof(hint[2])); }) != "<no error>")
+            return "nothing to tap at " + hint[1] + " " + hint[2];
     } else {
         return std::nullopt;
     }
@@ -143,9 +148,22 @@ inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& cl
 // One step of the room that is up, asked for as a player does; false when
 // the driver found nothing to do (the reason in `run.stuck`).
 inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
-    client.Tap("HudHelpButton");
+    // A story line that opens over the room is read and tapped away first.
+    if (isVisible(client, "StoryTapToContinue")) tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
+    // The HUD comes back after a story line or a close-up's move; the room may end meanwhile.
+    for (int waited = 0; !isVisible(client, "HudHelpButton") && waited < 10000; waited += 100) {
+        if (roomEnded(client)) return true;
+        client.Wait(100);
+    }
+    if (errorCodeOf([&] { client.Tap("HudHelpButton"); }) != "<no error>") {
+        run.stuck = "the HUD's help button does not show";
+        return false;
+    }
     const std::string shown = firstToShow(client, kHelpDialogButtons, 3000);
     if (shown.empty()) {
+        // The room's end may be what came up instead.
+        for (int waited = 0; waited < 3000; waited += 100, client.Wait(100))
+            if (roomEnded(client)) return true;
         run.stuck = "the HUD's help button opened no help dialog";
         return false;
     }

@@ -104,6 +104,60 @@ TEST_F(MiniGameSkipOfferTest, TheSkipIsOfferedAndSpentOnlyWhileTheLevelWaitsForT
     }
 }
 
+TEST_F(MiniGameSkipOfferTest, NoSkipIsOfferedWhileAStepOfItsCloseUpBeforeTheMiniGameIsOpen) {
+    // The room's first collection: a tap on a matchbox before the matches
+    // (in `zone`), then the matches' mini-game in their close-up.
+    struct Case {
+        const char* name;
+        const char* zone; // of the step before
+        bool done;        // the step before
+        bool offered;
+    };
+    const std::vector<Case> cases{
+        {"the matchbox waits in the matches' close-up", "Matches", false, false},
+        {"the matchbox was tapped", "Matches", true, true},
+        {"the step before stands in another close-up", "Shelf", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level->taskCollection.clear();
+        game::TaskCollection first;
+        first.taskCollectionName = "Puzzles";
+        first.isActive = true;
+        game::SingleTask before("Put the matches in");
+        before.zoomZone = c.zone;
+        game::TaskCondition tap;
+        tap.conditionEvent = ConditionEvent::Clicked;
+        tap.interactableNames = {"Matchbox"};
+        tap.completed = c.done;
+        before.conditions = {tap};
+        before.isCompleted = c.done;
+        first.tasks.push_back(before);
+        level->taskCollection.push_back(first);
+        openMiniGame("Matches", false);
+        openHelp();
+        EXPECT_EQ(hints->MiniGameSkippable(), c.offered);
+        EXPECT_EQ(shown(5), c.offered) << "the skip";
+        EXPECT_EQ(sectionShown(0), !c.offered) << "the room's hint instead";
+        hints->SkipMiniGameClicked();
+        EXPECT_EQ(count("MiniGame Skipped/Normal"), c.offered ? 1 : 0);
+        reactions.clear();
+        closeHelp();
+    }
+}
+
+TEST_F(MiniGameSkipOfferTest, ASkippedMiniGameStillOpenDoesNotDisableTheHintTowardsTheNextOne) {
+    collection("Safe", 0, {{ConditionEvent::CompleteMiniGame, {"Safe"}}}, "Safe");
+    game::MinigameObject* lasers = openMiniGame("Lasers", false);
+    ASSERT_EQ(hints->activeHintGroup, -1) << "no paid group yet: group 0 is next";
+    EXPECT_TRUE(hints->IsMiniGameNext()) << "the open mini-game waits";
+    hints->SkipMiniGameClicked();
+    minigames->Finish(lasers); // what its controller does on the skip
+    play(0.5);
+    ASSERT_EQ(minigames->currentMinigame.get(), lasers) << "its close-up is still open";
+    EXPECT_FALSE(hints->IsMiniGameNext()) << "the skipped mini-game is done with; the hint leads to the safe";
+}
+
 TEST_F(MiniGameSkipOfferTest, OverAnOpenCloseUpTheHelpDialogOffersItsMiniGamesHintAndSkip) {
     // A close-up holding a lock that lives "in the scene": the HUD never
     // switches the dialog, which finds the close-up's mini-game itself.

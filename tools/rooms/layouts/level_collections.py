@@ -5,7 +5,9 @@ the room's reactions: a tap on a mirror turns it (through a non-flow
 condition that each tap completes or undoes), a tap on the loose mirror puts
 it in its frame, and the goal that the light then reaches is tapped to
 finish the mirrors' task; the level's collections "ogledalo1Click" and
-"ogledalo2Click" follow the two mirrors. The tablet ends only by a skip, so
+"ogledalo2Click" follow the two mirrors and stand before the room's
+collection, so that the hints turn the mirrors before they point at the goal,
+which shows only once the light reaches it. The tablet ends only by a skip, so
 its task has a collection of its own, outside the room's finish."""
 
 import collections
@@ -87,6 +89,13 @@ def replace_collection(level, collection):
     collections.append(collection)
 
 
+def put_before(level, collection, anchor):
+    """`collection` in the level's collections just before `anchor`, replacing one of its name."""
+    collections = level.setdefault("taskCollection", [])
+    collections[:] = [c for c in collections if c.get("taskCollectionName") != collection["taskCollectionName"]]
+    collections.insert(next(k for k, c in enumerate(collections) if c is anchor), collection)
+
+
 def finish_level(room, puzzles):
     """The parts of the level that the shared placing does not write: the mirrors' clicks and
     collections, and the tablet's own collection."""
@@ -97,8 +106,8 @@ def finish_level(room, puzzles):
             solved = room_collection(level)
             others = [c for c in solved.get("nonFlowConditions", []) if c not in MIRROR_CLICKS]
             solved["nonFlowConditions"] = others + MIRROR_CLICKS
-            replace_collection(level, mirror_collection("ogledalo1Click", "Mirror1", "first"))
-            replace_collection(level, mirror_collection("ogledalo2Click", "Mirror2", "second"))
+            put_before(level, mirror_collection("ogledalo1Click", "Mirror1", "first"), solved)
+            put_before(level, mirror_collection("ogledalo2Click", "Mirror2", "second"), solved)
             add_names(level, "interactablesNames", ["Mirror1", "Mirror2", "MirrorPiece", "LitPanel"])
             add_names(level, "reactionIds", ["Mirror1Clicked", "Mirror2Clicked", "MirrorPlaced", "LasersDone"])
         if p["kind"] == "tablet":
