@@ -17,9 +17,8 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
 - content/rooms/environment/Room<L>.json, one Environment template a world;
 - content/levels/LevelList.json (the play order; its "testLevels" are kept);
 - the "Levels/" and "Rooms/" entries of content/catalogue.json and the
-  "Audio/<room>/<item>" entries of the puzzles' sounds and the shared
-  "Audio/Puzzles/<Sound>" ones (the other entries, and the place of each
-  among them, are kept);
+  "Audio/Puzzles/<Sound>" entries of the puzzles' sounds (the other
+  entries, and the place of each among them, are kept);
 - every puzzle's and lock's sounds (tools/rooms/sounds.py);
 - the mini-games' text hints from each room's hints.json: the table
   content/localization/MinigameHints.json and their lines, numbers 30000 to

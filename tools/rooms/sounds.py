@@ -11,10 +11,9 @@ gets one PlaySound entry, on the ReactionObject of the object holding the
 controller (added when it has none). Reactions are heard across the level,
 so a reaction answered anywhere in the room's packages is not answered
 again: a room.json puzzle or lock's own "sounds" (reaction id -> sound
-item, an "Audio/<room>/<item>" level sound) are placed first and win. The
-shared sounds are registered once in the catalogue, "Audio/Puzzles/<Sound>",
-labelled with every room that plays them and FXSounds, so each room's level
-loads those it needs."""
+item) are placed first and win. Each sound is registered once in the
+catalogue, "Audio/Puzzles/<Sound>", labelled with every room that plays it
+and FXSounds, so each room's level loads those it needs."""
 
 import json
 import pathlib
@@ -219,11 +218,8 @@ def register(path, played):
     catalogue = json.loads(path.read_text())
     entries = catalogue["entries"]
 
-    folders = {"Puzzles"} | set(played)  # "Audio/<room>/<item>": where rooms' own sounds stood before
-
     def generated(e):
-        parts = e["address"].split("/")
-        return e.get("type") == "audio" and len(parts) == 3 and parts[0] == "Audio" and parts[1] in folders
+        return e.get("type") == "audio" and e["address"].startswith("Audio/Puzzles/")
 
     elsewhere = {e["address"].rsplit("/", 1)[-1]: e for e in entries if e.get("type") == "audio" and not generated(e)}
     users, files = {}, {s: s for s in SOUNDS}

@@ -2,7 +2,7 @@
 row (scale 2 x 1.2, the solved mark at y -2.5), each puzzle a mini-game whose
 finish completes a task. A puzzle's "sounds" (reaction id -> sound item) are
 played by its puzzle object's ReactionObject and registered in the catalogue
-as "Audio/<room>/<item>" level sounds (tools/rooms/sounds.py). Families of frames.FAMILIES get
+as level sounds by tools/rooms/sounds.py. Families of frames.FAMILIES get
 frames' close-ups, tasks and level names (the metal discs' pieces round
 colliders)."""
 
