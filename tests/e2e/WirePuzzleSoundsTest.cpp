@@ -68,6 +68,6 @@ TEST_P(WirePuzzleSounds, PlayingTheLockPlaysTheSoundItsRoomAnswersItsReactionWit
 INSTANTIATE_TEST_SUITE_P(SilentOnceRooms, WirePuzzleSounds,
                          testing::Values(HeardLock{"H3", {"Safe", "SafeKeypad"}, "PieceRelease"},
                                          HeardLock{"P4", {"Cupboard", "CupboardKeypad"}, "keypadClick"}),
-                         [](const testing::TestParamInfo<HeardLock>& info) { return "Room" + info.param.room; });
+                         [](const testing::TestParamInfo<HeardLock>& param) { return "Room" + param.param.room; });
 
 } // namespace
