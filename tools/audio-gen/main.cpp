@@ -3,6 +3,8 @@
 //   Chime.wav      a two-tone chime, 24-bit stereo at 48 kHz
 //   MusicLoop.ogg  a 4 s loop of chords, Ogg Vorbis stereo at 44.1 kHz (the menu's)
 //   RoomA1Loop.ogg the same on darker chords (Room A1's music)
+//   Puzzle*.wav    the puzzles' and locks' short, quiet answers (press, release, tick, rotate,
+//                  snap, wrong, right), 16-bit mono at 44.1 kHz
 // Everything is synthesised here, from fixed seeds, so a run gives the same sounds.
 //
 //   deskbound-audio-gen content/audio
@@ -58,6 +60,66 @@ AudioSamples chime() {
     }
     return s;
 }
+
+// A puzzle sound: `ms` long, a tone gliding from `from` to `to` Hz that decays at `decay` per
+// second, with a burst of seeded noise decaying at `noiseDecay`, under `gain`.
+struct Blip {
+    int ms;
+    double from, to, decay;
+    double noise, noiseDecay;
+    double gain;
+};
+
+AudioSamples blip(const Blip& b, uint32_t seed) {
+    AudioSamples s{44100, 1, {}};
+    const int frames = 44100 * b.ms / 1000;
+    const double length = b.ms / 1000.0;
+    double phase = 0;
+    for (int i = 0; i < frames; ++i) {
+        double t = static_cast<double>(i) / s.sampleRate;
+        double hz = b.from + (b.to - b.from) * (t / length);
+        phase += 2 * kPi * hz / s.sampleRate;
+        seed = seed * 1664525u + 1013904223u;
+        double noise = static_cast<double>(seed >> 8) / 8388608.0 - 1.0;
+        double attack = std::min(1.0, t * 1000);
+        double tail = std::min(1.0, (length - t) * 200); // no click at the end
+        double body = std::sin(phase) * std::exp(-t * b.decay) + b.noise * noise * std::exp(-t * b.noiseDecay);
+        s.data.push_back(static_cast<float>(b.gain * attack * tail * body));
+    }
+    return s;
+}
+
+// Two notes one after the other (the wrong answer falls, the right one rises).
+AudioSamples twoNotes(double first, double second, int msEach, double gain) {
+    AudioSamples s{44100, 1, {}};
+    const int each = 44100 * msEach / 1000;
+    for (int n = 0; n < 2; ++n) {
+        const double hz = n == 0 ? first : second;
+        for (int i = 0; i < each; ++i) {
+            double t = static_cast<double>(i) / s.sampleRate;
+            double attack = std::min(1.0, t * 300);
+            double tail = std::min(1.0, (msEach / 1000.0 - t) * 100);
+            double tone = std::sin(2 * kPi * hz * t) + 0.3 * std::sin(2 * kPi * hz * 2 * t);
+            s.data.push_back(static_cast<float>(gain * attack * tail * tone * std::exp(-t * 6)));
+        }
+    }
+    return s;
+}
+
+struct PuzzleSound {
+    const char* file;
+    AudioSamples (*make)();
+};
+
+const PuzzleSound kPuzzleSounds[] = {
+    {"PuzzlePress.wav", [] { return blip({45, 620, 560, 70, 0.25, 500, 0.3}, 101); }},
+    {"PuzzleRelease.wav", [] { return blip({70, 420, 300, 45, 0.3, 300, 0.3}, 202); }},
+    {"PuzzleTick.wav", [] { return blip({25, 2400, 2200, 200, 0.5, 900, 0.22}, 303); }},
+    {"PuzzleRotate.wav", [] { return blip({160, 180, 260, 12, 0.6, 14, 0.12}, 404); }},
+    {"PuzzleSnap.wav", [] { return blip({60, 1100, 700, 60, 0.6, 250, 0.3}, 505); }},
+    {"PuzzleWrong.wav", [] { return twoNotes(330, 247, 110, 0.18); }},
+    {"PuzzleRight.wav", [] { return twoNotes(660, 990, 130, 0.18); }},
+};
 
 using Chords = double[4][3];
 constexpr Chords kMenuChords = {{220.0, 277.18, 329.63}, {196.0, 246.94, 293.66}, {174.61, 220.0, 261.63},
@@ -161,10 +223,12 @@ int main(int argc, char** argv) {
               writeFile(folder / "Chime.wav", engine::WavWriter::encode(chime(), engine::WavFormat::Pcm24)) &&
               writeOgg(folder / "MusicLoop.ogg", music(kMenuChords)) &&
               writeOgg(folder / "RoomA1Loop.ogg", music(kRoomA1Chords));
+    for (const PuzzleSound& sound : kPuzzleSounds)
+        ok = ok && writeFile(folder / sound.file, engine::WavWriter::encode(sound.make(), engine::WavFormat::Pcm16));
     if (!ok) {
         std::cerr << "deskbound-audio-gen: cannot write into " << folder << "\n";
         return 1;
     }
-    std::cout << "wrote Click.wav, Chime.wav, MusicLoop.ogg and RoomA1Loop.ogg into " << folder << "\n";
+    std::cout << "wrote Click.wav, Chime.wav, MusicLoop.ogg, RoomA1Loop.ogg and the Puzzle*.wav sounds into " << folder << "\n";
     return 0;
 }

@@ -17,8 +17,9 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
 - content/rooms/environment/Room<L>.json, one Environment template a world;
 - content/levels/LevelList.json (the play order; its "testLevels" are kept);
 - the "Levels/" and "Rooms/" entries of content/catalogue.json and the
-  "Audio/<room>/<item>" entries of the puzzles' sounds (the other entries,
-  and the place of each among them, are kept);
+  "Audio/Puzzles/<Sound>" entries of the puzzles' sounds (the other
+  entries, and the place of each among them, are kept);
+- every puzzle's and lock's sounds (tools/rooms/sounds.py);
 - the mini-games' text hints from each room's hints.json: the table
   content/localization/MinigameHints.json and their lines, numbers 30000 to
   30999, in content/localization/<Language>.xml (tools/rooms/hints.py).
@@ -90,7 +91,7 @@ import tempfile
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(TOOLS))
 
-from rooms import hints, locks  # noqa: E402
+from rooms import hints, locks, sounds  # noqa: E402
 from rooms.layouts import frames  # noqa: E402
 from rooms.placement import add_names, write  # noqa: E402
 
@@ -276,6 +277,7 @@ def generate(repository, output):
     try:
         write_bases(pathlib.Path("content"), sources)
         place_rooms(sources)
+        sounds.answer_rooms(sources, [f"{letter}{n}" for letter in LETTERS for n in range(1, 6)])
     finally:
         os.chdir(here)
     hints.write_hints(out, content)

@@ -907,6 +907,13 @@ constexpr std::array<std::string_view, kSoundItemCount> kNames{
     "StoryAudio_72_2",
     "StoryAudio_72_3",
     "StoryAudio_72_4",
+    "PuzzlePress",
+    "PuzzleRelease",
+    "PuzzleTick",
+    "PuzzleRotate",
+    "PuzzleSnap",
+    "PuzzleWrong",
+    "PuzzleRight",
 };
 
 const std::unordered_map<std::string_view, SoundItem>& byName() {

@@ -906,9 +906,16 @@ enum class SoundItem : int {
     StoryAudio_72_2 = 894,
     StoryAudio_72_3 = 895,
     StoryAudio_72_4 = 896,
+    PuzzlePress = 897,
+    PuzzleRelease = 898,
+    PuzzleTick = 899,
+    PuzzleRotate = 900,
+    PuzzleSnap = 901,
+    PuzzleWrong = 902,
+    PuzzleRight = 903,
 };
 
-constexpr int kSoundItemCount = 897;
+constexpr int kSoundItemCount = 904;
 
 // The identifier's name; empty for a value outside the list.
 std::string_view soundItemName(SoundItem item);

@@ -3,6 +3,7 @@
 #include "game/startup/save/SaveLoadController.h"
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/gameadapter/TestGameAdapter.h"
+#include "game/testing/operations/AudioOperations.h"
 #include "game/testing/operations/HintOperations.h"
 #include "game/testing/operations/LiveEventOperations.h"
 #include "game/testing/operations/PictureOperations.h"
@@ -46,6 +47,8 @@ MethodRegistry build() {
     addNoArgs(r, "SkipMinigame", &TestOperations::SkipMinigame);
     addNoArgs(r, "CloseZoomZone", &TestOperations::CloseZoomZone);
     addNoArgs(r, "FinishKeypad", &TestOperations::FinishKeypad);
+    addNoArgs(r, "GetPlayedSounds", &AudioOperations::GetPlayedSounds);
+    addNoArgs(r, "ClearPlayedSounds", &AudioOperations::ClearPlayedSounds);
     addNoArgs(r, "GetHintTarget", &HintOperations::GetHintTarget);
     addNoArgs(r, "GetHintTargetCover", &HintOperations::GetHintTargetCover);
     addNoArgs(r, "GetLiveEventTable", &LiveEventOperations::GetLiveEventTable);

@@ -2,12 +2,9 @@
 row (scale 2 x 1.2, the solved mark at y -2.5), each puzzle a mini-game whose
 finish completes a task. A puzzle's "sounds" (reaction id -> sound item) are
 played by its puzzle object's ReactionObject and registered in the catalogue
-as "Audio/<room>/<item>" level sounds. Families of frames.FAMILIES get
+as level sounds by tools/rooms/sounds.py. Families of frames.FAMILIES get
 frames' close-ups, tasks and level names (the metal discs' pieces round
 colliders)."""
-
-import json
-import pathlib
 
 import rooms.layouts.frames as frames
 from rooms.objects import Ids
@@ -31,22 +28,6 @@ def with_sounds(o, p):
         own["fields"]["reactionEvents"] += answers[0]["fields"]["reactionEvents"]
     else:
         o["components"] += answers
-
-
-def register_sounds(rooms):
-    """Catalogue entries for the rooms' puzzle sounds, replaced where they stand by address, new ones last."""
-    path = pathlib.Path("content") / "catalogue.json"
-    catalogue = json.loads(path.read_text())
-    wanted = [{"address": f"Audio/{room}/{item}", "file": "audio/Click.wav", "type": "audio",
-               "labels": ["Audio", f"Room {room}", "FXSounds"]}
-              for room, puzzles in rooms.items() for p in puzzles for item in p.get("sounds", {}).values()]
-    by_address = {e["address"]: e for e in wanted}
-    entries = catalogue["entries"]
-    known = {e["address"] for e in entries}
-    placed = [by_address.get(e["address"], e) for e in entries] + [e for e in wanted if e["address"] not in known]
-    if placed != entries:
-        catalogue["entries"] = placed
-        path.write_text(json.dumps(catalogue, indent=2) + "\n")
 
 
 def discs(close_up_zone):
@@ -79,4 +60,3 @@ def place(room, placement, source):
     puzzles = puzzles_of(room, placement)
     place_puzzles(room, puzzles, placement["idBase"], close_up, trigger, frames.tasks)
     frames.place_level_extras(room, puzzles)
-    register_sounds({room: puzzles})

@@ -12,12 +12,12 @@ using game::SoundItem;
 using game::SoundManager;
 
 TEST_F(SoundManagerTest, TheIdentifierListKeepsItsValues) {
-    EXPECT_EQ(game::kSoundItemCount, 897);
+    EXPECT_EQ(game::kSoundItemCount, 904);
     const std::vector<std::pair<SoundItem, int>> named = {
         {SoundItem::ButtonArrow, 0},        {SoundItem::ButtonLocked, 1},  {SoundItem::Pickup_Gameplay_1, 38},
         {SoundItem::Pickup_Gameplay_2, 39}, {SoundItem::Pickup_Gameplay_3, 40}, {SoundItem::ZoomZoneOpen, 50},
         {SoundItem::Comic_Env_MusicEnv, 55}, {SoundItem::A1_Book, 144}, {SoundItem::Click_Anywhere_Sallowmere, 361},
-        {SoundItem::StoryAudio_72_4, 896},
+        {SoundItem::StoryAudio_72_4, 896}, {SoundItem::PuzzlePress, 897}, {SoundItem::PuzzleRight, 903},
     };
     for (const auto& [item, value] : named) {
         EXPECT_EQ(static_cast<int>(item), value);
@@ -25,7 +25,7 @@ TEST_F(SoundManagerTest, TheIdentifierListKeepsItsValues) {
     }
     EXPECT_FALSE(game::soundItemFromName("a1_book")); // case counts
     EXPECT_FALSE(game::soundItemFromName("A1"));
-    EXPECT_EQ(game::soundItemName(static_cast<SoundItem>(897)), "");
+    EXPECT_EQ(game::soundItemName(static_cast<SoundItem>(904)), "");
 }
 
 TEST_F(SoundManagerTest, PoolsByLabelAndReleasesAKindAtTheNextLoad) {
