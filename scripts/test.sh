@@ -102,7 +102,8 @@ for test in json.load(sys.stdin)["tests"]:
     if "GTEST_TOTAL_SHARDS=1" in env:
         env = []
     exe = os.path.relpath(test["command"][0])
-    cmd = " ".join(env + [shlex.quote(exe), "--gtest_shuffle", "--gtest_random_seed=" + seed])
+    args = [shlex.quote(a) for a in test["command"][1:]]
+    cmd = " ".join(env + [shlex.quote(exe)] + args + ["--gtest_shuffle", "--gtest_random_seed=" + seed])
     name = test["name"]
     print(f"test: {name} failed ({exe}, seed {seed}); it repeats with:\n  {cmd}")
 ' "$seed" "$dir/Testing/Temporary/LastTestsFailed.log" >&2 || true
