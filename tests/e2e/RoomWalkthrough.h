@@ -189,10 +189,6 @@ inline std::string firstObjectOf(const Walkthrough& w) {
 
 namespace walkthrough_detail {
 
-inline bool showsNow(Client& client, const std::string& id) {
-    return errorCodeOf([&] { client.AssertVisible(id); }) == "<no error>";
-}
-
 // Plays `move` until `until` shows (or is gone); a tap or drag may land
 // while an animation ignores it, or on an object already gone. Whether it
 // happened.
@@ -201,7 +197,7 @@ inline bool repeatUntil(Client& client, Move move, const std::string& until, boo
     for (int i = 0; i < 40; ++i) {
         errorCodeOf(move);
         client.Wait(250);
-        if (showsNow(client, until) != gone) return true;
+        if (shows(client, until) != gone) return true;
     }
     return false;
 }
@@ -217,7 +213,7 @@ inline void dragOnto(Client& client, const std::string& id, const std::string& t
 // Waits up to `ms` for `id` to be gone.
 inline bool waitGone(Client& client, const std::string& id, int ms) {
     for (int waited = 0; waited <= ms; waited += 100) {
-        if (!showsNow(client, id)) return true;
+        if (!shows(client, id)) return true;
         client.Wait(100);
     }
     return false;
