@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -44,10 +45,31 @@ const char* const kPopUpCloses[] = {
     "KinoaRollingThreeCtaDialogClose", "KinoaRollingTwoCtaDialogClose", "KinoaThreeCtaDialogClose",
     "KinoaTwoCtaDialogClose", "RateCloseButton", "SpinCloseButton", "RemoveBannerCloseButton"};
 
+// The test ids that show now, from one look at the object tree.
+class Showing {
+public:
+    explicit Showing(e2e::Client& client) {
+        for (const auto& o : client.GetObjectTree().objects)
+            if (o.active) ids_.insert(o.id);
+    }
+    // Whether `id` shows: its own key or one that ends in "--<id>", as the
+    // registry finds it.
+    bool has(const std::string& id) const {
+        if (ids_.count(id)) return true;
+        const std::string dashed = "--" + id;
+        return std::any_of(ids_.begin(), ids_.end(), [&](const std::string& key) {
+            return key.size() > dashed.size() && key.compare(key.size() - dashed.size(), dashed.size(), dashed) == 0;
+        });
+    }
+
+private:
+    std::set<std::string> ids_;
+};
+
 // Closes one of them if it shows; whether it did.
-bool closeAPopUp(e2e::Client& client) {
+bool closeAPopUp(e2e::Client& client, const Showing& now) {
     for (const char* close : kPopUpCloses)
-        if (e2e::walkthrough_detail::showsNow(client, close)) {
+        if (now.has(close)) {
             e2e::errorCodeOf([&] { client.Tap(close); });
             return true;
         }
@@ -64,19 +86,22 @@ std::string dialogButtons(e2e::Client& client) {
     return out.empty() ? " none" : out;
 }
 
+// Taps a story line away if one shows; whether one did.
+bool tapStoryAway(e2e::Client& client, const Showing& now) {
+    if (!now.has("StoryTapToContinue")) return false;
+    e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
+    return true;
+}
+
 // Closes what opens over a room that has just come up, story lines tapped
-// away, until nothing has opened for half a second.
+// away, until nothing has opened for a few looks.
 void closePopUps(e2e::Client& client) {
-    using e2e::walkthrough_detail::showsNow;
-    for (int quiet = 0, polls = 0; quiet < 2 && polls < 120; ++polls) {
-        bool closed = false;
-        if (showsNow(client, "StoryTapToContinue")) {
-            e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
-            closed = true;
-        }
-        closed = closeAPopUp(client) || closed;
+    e2e::errorCodeOf([&] { client.WaitForCondition("ready", 10000); });
+    for (int quiet = 0, polls = 0; quiet < 3 && polls < 120; ++polls) {
+        const Showing now(client);
+        const bool closed = tapStoryAway(client, now) || closeAPopUp(client, now);
         quiet = closed ? 0 : quiet + 1;
-        client.Wait(250);
+        if (!closed) client.Wait(100);
     }
 }
 
@@ -96,23 +121,21 @@ std::string goneMarkOf(const e2e::Walkthrough& from, const std::string& to) {
 // story line that opens is tapped away, the level-done dialog's continue
 // pressed once its battle-pass animation no longer blocks it.
 bool goOnAfterFinish(e2e::Client& client, const std::string& goneMark) {
-    using e2e::walkthrough_detail::showsNow;
-    for (int i = 0; i < 240; ++i) {
-        if (!goneMark.empty() && !showsNow(client, goneMark)) return true;
-        if (showsNow(client, "StoryTapToContinue")) {
-            e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
-        } else if (closeAPopUp(client)) {
-        } else if (showsNow(client, e2e::kA1Continue)) {
+    for (int i = 0; i < 600; ++i) {
+        const Showing now(client);
+        if (!goneMark.empty() && !now.has(goneMark)) return true;
+        if (goneMark.empty() && i > 0 && !now.has(e2e::kLevelDoneContinue) && !now.has(e2e::kBattlePassContinue) &&
+            !now.has(e2e::kA1Continue))
+            return true;
+        if (tapStoryAway(client, now) || closeAPopUp(client, now)) continue;
+        if (now.has(e2e::kA1Continue)) {
             e2e::errorCodeOf([&] { client.Tap(e2e::kA1Continue); });
-        } else if (showsNow(client, e2e::kLevelDoneContinue)) {
+        } else if (now.has(e2e::kLevelDoneContinue)) {
             e2e::errorCodeOf([&] { client.Tap(e2e::kLevelDoneContinue); });
-        } else if (showsNow(client, e2e::kBattlePassContinue) && !showsNow(client, e2e::kBattlePassBlockPanel)) {
+        } else if (now.has(e2e::kBattlePassContinue) && !now.has(e2e::kBattlePassBlockPanel)) {
             e2e::errorCodeOf([&] { client.Tap(e2e::kBattlePassContinue); });
         }
-        client.Wait(250);
-        if (goneMark.empty() && !showsNow(client, e2e::kLevelDoneContinue) && !showsNow(client, e2e::kBattlePassContinue) &&
-            !showsNow(client, e2e::kA1Continue))
-            return true;
+        client.Wait(100);
     }
     return false;
 }
@@ -137,6 +160,7 @@ TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDia
     e2e::WireGame wire; // the first start, its onboarding passed
     ASSERT_TRUE(wire.client) << "the test server did not start";
     e2e::Client& client = *wire.client;
+    client.CallMethod("AdapterRegistry", "DiscoverAndRegister"); // actions and waits see the game's readiness
     for (size_t i = 0; i < rooms.size(); ++i) {
         const e2e::Walkthrough& w = walkthroughs[i];
         SCOPED_TRACE("Room " + w.room);
