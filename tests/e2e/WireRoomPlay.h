@@ -73,11 +73,11 @@ inline void playCloseUp(Client& client, const Json& closeUps, const CloseUp& c) 
     client.Wait(600);
     player->play(client, *object, mark);
     ASSERT_NO_THROW(client.WaitForObject(mark, 5000)) << "its finish did not complete its task";
+    settle(client); // a close-up does not close while its finish animates
     client.CallMethod("TestGameAdapter", "CloseZoomZone");
-    client.Wait(500);
-    for (int i = 0; i < 40 && e2e::errorCodeOf([&] { client.AssertNotVisible(kCloseButton); }) != "<no error>"; ++i)
-        client.Wait(100);
+    waitFor(client, [&] { return !shows(client, kCloseButton); }, 5000);
     ASSERT_NO_THROW(client.AssertNotVisible(kCloseButton)) << "the close-up did not close";
+    settle(client); // zoomed out
 }
 
 // Waits for Room `room`'s finish to be stored.
@@ -85,7 +85,7 @@ inline void expectStoredFinish(Client& client, const std::string& room) {
     const std::string key = "LevelStateRoom" + room.substr(0, 1) + "Room " + room;
     std::string state;
     for (int i = 0; i < 50 && state != "Completed"; ++i) {
-        client.Wait(100);
+        if (i > 0) client.Wait(100);
         if (e2e::errorCodeOf([&] { state = client.GetPlayerPref(key); }) != "<no error>") state.clear();
     }
     EXPECT_EQ(state, "Completed") << "every close-up is done, the room is not stored as finished";
@@ -94,6 +94,7 @@ inline void expectStoredFinish(Client& client, const std::string& room) {
 // Plays the close-ups of Room `row.room`, which is up, in order and waits for
 // the room's finish to be stored.
 inline void playCloseUps(Client& client, const PlayedRoom& row) {
+    client.CallMethod("AdapterRegistry", "DiscoverAndRegister"); // settle() reads the game's readiness
     const Json closeUps = closeUpsOf(row.room);
     ASSERT_FALSE(closeUps.is_null()) << "the room's close-ups are missing";
     for (const CloseUp& c : row.closeUps) ASSERT_NO_FATAL_FAILURE(playCloseUp(client, closeUps, c));

@@ -140,11 +140,13 @@ void NearestPointBoard::Released(engine::Vec2 screenPos, bool isClick, engine::R
 engine::Vec3 NearestPointBoard::NearestPoint(engine::Vec3 at, engine::Vec3 fallback) const {
     if (allPoints.empty()) return fallback;
     auto distance = [&](engine::Vec3 p) { return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y); };
-    engine::Vec3 best = allPoints.front();
-    for (const engine::Vec3& p : allPoints)
-        if (distance(p) < distance(best)) best = p;
+    engine::Vec3 best = worldPoint(allPoints.front());
+    for (const engine::Vec3& authored : allPoints)
+        if (const engine::Vec3 p = worldPoint(authored); distance(p) < distance(best)) best = p;
     return best;
 }
+
+engine::Vec3 NearestPointBoard::worldPoint(engine::Vec3 p) const { return transform().transformPoint(p); }
 
 engine::RoutineHandle NearestPointBoard::startLanding(NearestPointTile& tile, engine::Vec3 end) {
     const engine::Handle<NearestPointTile> handle(&tile);
@@ -183,14 +185,16 @@ void NearestPointBoard::endLanding(NearestPointTile& tile, engine::Vec3 end) {
 }
 
 bool NearestPointBoard::SpotsCovered() const {
-    for (const engine::Vec3& spot : finalPositions)
+    for (const engine::Vec3& authored : finalPositions) {
+        const engine::Vec3 spot = worldPoint(authored);
         if (engine::Physics2D::overlapCircleAll({spot.x, spot.y}, kOccupantRadius, puzzleLayerMask).empty()) return false;
+    }
     return true;
 }
 
 bool NearestPointBoard::IdsInPlace() const {
     for (size_t k = 0; k < allPoints.size(); ++k) {
-        const engine::Vec3 p = allPoints[k];
+        const engine::Vec3 p = worldPoint(allPoints[k]);
         for (engine::Collider2D* c : engine::Physics2D::overlapCircleAll({p.x, p.y}, kJudgedRadius, puzzleLayerMask))
             if (const NearestPointTile* tile = c->gameObject()->getComponent<NearestPointTile>()) {
                 if (k >= finalIDs.size() || tile->ID != finalIDs[k]) return false;

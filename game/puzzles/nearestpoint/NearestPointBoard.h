@@ -20,6 +20,9 @@
 // points and both blocks are lifted, so the back button is never left held;
 // the connector check they owed runs in the board's next update.
 //
+// `allPoints` and `finalPositions` lie in the board's own space, as its tiles
+// do: a close-up that opens higher (above a banner) carries them along.
+//
 // Boards whose connectors can never all meet, or whose easing id is not a
 // curve, are reported with the room object when the board wakes.
 
@@ -62,7 +65,7 @@ public:
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
     void MiniGameSkipped() override;
 
-    // The point of `allPoints` nearest to `at`; `fallback` when there are none.
+    // The point of `allPoints` nearest to `at`, in the world; `fallback` when there are none.
     engine::Vec3 NearestPoint(engine::Vec3 at, engine::Vec3 fallback) const;
     void CheckFinish();
     bool landing() const { return tempCor_.isRunning(); }
@@ -80,6 +83,8 @@ private:
     engine::Routine returnPiece(engine::Handle<NearestPointTile> tile, engine::Vec3 end);
     void endLanding(NearestPointTile& tile, engine::Vec3 end);
     void placeTile(NearestPointTile& tile, engine::Vec3 end);
+    // Where authored point `p` (in the board's space) lies in the world.
+    engine::Vec3 worldPoint(engine::Vec3 p) const;
     bool SpotsCovered() const;
     bool IdsInPlace() const;
     std::string IdsUnsolvable() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Easing.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 #include "game/puzzles/roomJ/Room_J3_RadioSwitch.h"
@@ -86,11 +87,14 @@ void Room_J3_RadioMinigame::CheckStartingPosition() {
     }
 }
 
+engine::Vec3 Room_J3_RadioMinigame::worldPoint(engine::Vec3 p) const { return transform().transformPoint(p); }
+
 int Room_J3_RadioMinigame::NearestStation(engine::Vec3 at) const {
     int best = -1;
     float bestDistance = 0;
     for (size_t k = 0; k < allPoints.size(); ++k) {
-        const float d = (allPoints[k].x - at.x) * (allPoints[k].x - at.x) + (allPoints[k].y - at.y) * (allPoints[k].y - at.y);
+        const engine::Vec3 p = worldPoint(allPoints[k]);
+        const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
         if (best < 0 || d < bestDistance) {
             best = static_cast<int>(k);
             bestDistance = d;
@@ -104,11 +108,11 @@ engine::Routine Room_J3_RadioMinigame::playAnim() {
         const std::vector<int> stations = pattern->memoryPatternArray;
         for (int station : stations) {
             if (station >= 0 && static_cast<size_t>(station) < finalAllPoints.size())
-                startRoutine(returnPiece(missingButtonPivot, finalAllPoints[static_cast<size_t>(station)]));
+                startRoutine(returnPiece(missingButtonPivot, worldPoint(finalAllPoints[static_cast<size_t>(station)])));
             co_await engine::WaitSeconds{kStepSeconds};
         }
     }
-    if (finalAllPoints.size() > kRestPoint) startRoutine(returnPiece(missingButtonPivot, finalAllPoints[kRestPoint]));
+    if (finalAllPoints.size() > kRestPoint) startRoutine(returnPiece(missingButtonPivot, worldPoint(finalAllPoints[kRestPoint])));
     co_await engine::WaitSeconds{kRestSeconds};
     // A fresh start of the playback; this routine ends as the new one begins.
     memoryCor_ = startRoutine(playAnim());
@@ -164,7 +168,7 @@ void Room_J3_RadioMinigame::Released(engine::Vec2 screenPos, bool isClick, engin
     if (solved()) return;
     if (holding_ && dragObj.get()) {
         const int station = NearestStation(dragObj->transform().position());
-        const engine::Vec3 target = station < 0 ? tempStartPosition_ : allPoints[static_cast<size_t>(station)];
+        const engine::Vec3 target = station < 0 ? tempStartPosition_ : worldPoint(allPoints[static_cast<size_t>(station)]);
         const RadioPattern* pattern = CurrentPattern();
         const bool right = pattern && static_cast<size_t>(currentGuessIndex_) < pattern->memoryPatternArray.size() &&
                            std::max(station, 0) == pattern->memoryPatternArray[static_cast<size_t>(currentGuessIndex_)];

@@ -38,7 +38,7 @@ public:
     int easeType = 0;
     engine::Handle<engine::GameObject> dragObj;            // the slider
     engine::Handle<engine::GameObject> missingButtonPivot; // the needle
-    std::vector<engine::Vec3> allPoints;                   // the slider's stations
+    std::vector<engine::Vec3> allPoints;                   // the slider's stations (in the radio's space)
     std::vector<engine::Vec3> finalAllPoints;              // the needle's stand per station; 9 its rest
     std::vector<RadioPattern> memortPattern;
     std::vector<engine::Handle<engine::GameObject>> correctState; // a lamp per station
@@ -65,6 +65,10 @@ public:
     std::string Unsolvable() const override;
 
 private:
+    // Where a station or stand (in the radio's space) lies in the world: a
+    // close-up that opens higher (above a banner) carries them along.
+    engine::Vec3 worldPoint(engine::Vec3 p) const;
+
     const RadioPattern* CurrentPattern() const;
     void ShowLamp(int station);
     engine::Routine playAnim();

@@ -86,7 +86,8 @@ void Room_J4_LaserController::Pressed(engine::Vec2 screenPos, engine::RaycastHit
     Room_J4_LaserPiece* piece = selected_.get();
     if (!piece || piece->currentPosID < 0 || static_cast<size_t>(piece->currentPosID) >= allPositions.size()) return;
     const LaserPosition& from = allPositions[static_cast<size_t>(piece->currentPosID)];
-    const engine::Vec3 w = puzzle::screenToWorld(screenPos);
+    // the nodes lie in the controller's space: a close-up opened above a banner carries them along
+    const engine::Vec3 w = transform().inverseTransformPoint(puzzle::screenToWorld(screenPos));
     for (size_t n = 0; n < allPositions.size(); ++n) {
         const engine::Vec3 at = allPositions[n].laserPos;
         if (std::hypot(at.x - w.x, at.y - w.y) >= kTapReach) continue;
@@ -97,8 +98,8 @@ void Room_J4_LaserController::Pressed(engine::Vec2 screenPos, engine::RaycastHit
         piece->currentPosID = static_cast<int>(n);
         puzzle::fire("pieceMove");
         movingPiece_ = piece;
-        moveTarget_ = at;
-        tempCor_ = startRoutine(movePiece(selected_, at));
+        moveTarget_ = transform().transformPoint(at);
+        tempCor_ = startRoutine(movePiece(selected_, moveTarget_));
         return;
     }
 }

@@ -147,12 +147,14 @@ bool TestGameAdapter::checkCondition(const std::string& name) {
     if (name == "loadingComplete") return loadingComplete;
     if (name == "inputEnabled") return inputEnabled;
     if (name == "ready" || name == "idle") return loadingComplete && inputEnabled;
+    // ready, and no mini-game animates (a piece landing, a dial turning)
+    if (name == "settled") return loadingComplete && inputEnabled && !input->IsMiniGameAnimationInProgress();
     engine::Log::warning(kTag, "Unknown condition: " + name);
     return false;
 }
 
 std::vector<std::string> TestGameAdapter::getSupportedConditions() {
-    return {"loadingComplete", "inputEnabled", "ready", "idle"};
+    return {"loadingComplete", "inputEnabled", "ready", "idle", "settled"};
 }
 
 // The identity key is the interactable collection's name.

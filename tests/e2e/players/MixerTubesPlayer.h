@@ -10,7 +10,7 @@ inline void playMixerTubes(Client& client, const Json& puzzle) {
         const int id = fieldsOf(*tube, "Room_J2_TestTube").at("ID");
         for (int k = 0; k < recipe.at(static_cast<size_t>(id)).get<int>(); ++k) {
             send(client, "drag", testIdOf(*tube), idOf("Mixer"));
-            client.Wait(1700); // the poured tube comes back
+            settle(client); // the poured tube comes back
         }
     }
 }

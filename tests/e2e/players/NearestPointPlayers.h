@@ -26,7 +26,7 @@ inline void playNearestPoints(Client& client, const Json& puzzle) {
         ASSERT_NE(occupant, at.end()) << "no tile lies on point " << k;
         const size_t other = static_cast<size_t>(occupant - at.begin());
         send(client, "drag", testIdOf(*tiles[k]), testIdOf(*tiles[other]));
-        client.Wait(400);
+        settle(client); // the tiles land
         std::swap(at[k], at[other]);
     }
 }
@@ -58,7 +58,7 @@ inline void playStar(Client& client, const Json& puzzle) {
         const size_t t = static_cast<size_t>(tile - ids.begin());
         if (at[t] == static_cast<int>(k)) continue;
         e2e::send(client, "drag", tiles[t], e2e::idOf(name + "Point" + std::to_string(k)));
-        client.Wait(400);
+        settle(client); // the tiles land
         for (int& other : at)
             if (other == static_cast<int>(k)) other = at[t];
         at[t] = static_cast<int>(k);

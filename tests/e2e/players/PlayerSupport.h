@@ -88,6 +88,13 @@ inline std::map<int, const Json*> objectsById(const Json& puzzle) {
     return objects;
 }
 
+// Waits until the game has settled after a move: input open and no mini-game
+// animating (a piece gliding, a wheel turning, a judged pour). A game that
+// does not settle in time is left to the caller's own check of what shows.
+inline void settle(Client& client, int timeoutMs = 4000) {
+    errorCodeOf([&] { client.WaitForCondition("settled", timeoutMs); });
+}
+
 inline void tapTimes(Client& client, const std::string& id, int times, int waitMs = 80) {
     for (int k = 0; k < times; ++k) {
         EXPECT_NO_THROW(client.Tap(id)) << id;

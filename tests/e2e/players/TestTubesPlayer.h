@@ -18,7 +18,7 @@ inline void playTestTubes(Client& client, const Json& puzzle) {
         const Json* place = withId(puzzle, f.at("dropPlaces").at(k).at("ref").get<int>());
         ASSERT_TRUE(tube != tubes.end() && place) << "place " << k;
         e2e::send(client, "drag", e2e::testIdOf(**tube), e2e::testIdOf(place->at("children").at(0)));
-        client.Wait(2500); // it pours with all input off
+        settle(client); // it pours with all input off
     }
 }
 

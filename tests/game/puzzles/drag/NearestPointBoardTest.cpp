@@ -116,6 +116,24 @@ TEST_F(NearestPointBoardTest, ADropOnAnOccupiedPointSwapsBothAlongTheEasingAndSo
     }
 }
 
+// A close-up opened above a banner lies higher than where it was laid out:
+// the points go with the board, so tiles land on them and the row solves.
+TEST_F(NearestPointBoardTest, PointsLieInTheBoardsSpaceWhereverTheCloseUpOpens) {
+    for (const engine::Vec3 at : {engine::Vec3{0, 1, 0}, engine::Vec3{-2, 0.5f, 0}}) {
+        SCOPED_TRACE(at.x);
+        restart();
+        makeBoard();
+        root->transform().setPosition(at);
+        openBoard();
+        dragTo(a, at + kP1 + engine::Vec3{0.2f, 0.1f, 0});
+        seconds(0.3);
+        EXPECT_TRUE(near(a->transform().position(), at + kP1));
+        EXPECT_TRUE(near(b->transform().position(), at + kP2)) << "the occupant took A's start";
+        EXPECT_TRUE(shown(a, true, NearestPointTile::Left) && shown(b, true, NearestPointTile::Left));
+        EXPECT_TRUE(board->finished());
+    }
+}
+
 TEST_F(NearestPointBoardTest, AWrongDropLandsAnywayAndShowsRedConnectors) {
     makeBoard();
     openBoard();

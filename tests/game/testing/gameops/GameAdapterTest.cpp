@@ -9,6 +9,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "game/level/minigame/MiniGameInputController.h"
 #include "game/room/InteractableCollection.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
@@ -87,7 +88,30 @@ TEST_F(GameAdapterTest, ReadinessFollowsTheLoadingPanelAndTheInputSwitch) {
     }
     EXPECT_FALSE(adapter.checkCondition("sceneLoaded")); // unknown names never hold
     EXPECT_EQ(adapter.getSupportedConditions(),
-              (std::vector<std::string>{"loadingComplete", "inputEnabled", "ready", "idle"}));
+              (std::vector<std::string>{"loadingComplete", "inputEnabled", "ready", "idle", "settled"}));
+}
+
+namespace {
+struct AnimatedBoard : game::MiniGameInputController {};
+} // namespace
+
+// Settled is ready with no mini-game animating: a piece still landing keeps
+// a driver's next look waiting.
+TEST_F(GameAdapterTest, SettledWaitsForTheMiniGamesAnimations) {
+    game::LoadingPanel::loadingShown = false;
+    game::NewInputController::inputEnabled = true;
+    EXPECT_FALSE(adapter.checkCondition("settled")); // no input hub
+    auto* hub = world().createObject("Hub")->addComponent<game::InputManager>();
+    auto* board = world().createObject("Board")->addComponent<AnimatedBoard>();
+    hub->RegisterMiniGameController(board);
+    EXPECT_TRUE(adapter.checkCondition("settled"));
+    board->BlockAnimation("landing");
+    EXPECT_FALSE(adapter.checkCondition("settled"));
+    EXPECT_TRUE(adapter.checkCondition("ready")); // input itself is open
+    board->UnblockAnimation("landing");
+    EXPECT_TRUE(adapter.checkCondition("settled"));
+    game::NewInputController::inputEnabled = false;
+    EXPECT_FALSE(adapter.checkCondition("settled"));
 }
 
 TEST_F(GameAdapterTest, IdentityKeysAreTheInteractableNames) {
