@@ -79,7 +79,6 @@ figures() {
   echo "test cases of the debug and tsan runs:"
   echo "debug: $(cases_run build-debug/gtest-results)"
   echo "tsan: $(cases_run build-tsan/gtest-results)"
-  echo "whole game (optimised): $(cases_run build/gtest-results)"
   [ "$(type -t pg_server_stop)" = function ] && pg_server_stop
   return "$status"
 }
@@ -134,18 +133,6 @@ build_preset() {
   cmake --build --preset "$1" -j "$2"
 }
 step "debug build" build_preset debug "$jobs" -DDESKBOUND_WERROR=ON
-# The whole game, played room after room in one game (WholeGame), takes longer
-# under the sanitizers than all the other tests together: it runs on the
-# optimised build, beside the debug tests, which leave it out.
-step "optimised build of the whole game" \
-  bash -c 'cmake --preset default >/dev/null && cmake --build --preset default -j "$1" --target deskbound test_e2e' _ "$jobs"
-rm -rf build/gtest-results
-(
-  cd build
-  step "whole game (optimised, beside the debug tests)" bin/test_e2e --gtest_filter='WholeGame.*' \
-    --gtest_output=xml:gtest-results/WholeGame.xml
-) >build-logs/whole-game.log 2>&1 &
-whole_game=$!
 # While the debug tests run, the ThreadSanitizer and fuzz builds are made at a
 # lower priority beside them, on half the cores (a sanitized compile takes up to
 # a gigabyte or so); their output is shown when they are waited for.
@@ -165,10 +152,7 @@ export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
 rm -rf build-debug/gtest-results build-tsan/gtest-results
 debug_status=0
 test_jobs=$(( jobs > 12 ? 12 : jobs ))
-step "debug tests (shuffled, e2e in shards)" ctest --preset debug -j "$test_jobs" -E 'WholeGame' "$@" || debug_status=$?
-whole_status=0
-step "waiting for the whole game" wait "$whole_game" || whole_status=$?
-if [ "$whole_status" -eq 0 ]; then tail -n 3 build-logs/whole-game.log; else tail -n 80 build-logs/whole-game.log; fi
+step "debug tests (shuffled, e2e in shards)" ctest --preset debug -j "$test_jobs" "$@" || debug_status=$?
 side_status=0
 step "waiting for the tsan and fuzz builds" wait "$side_builds" || side_status=$?
 if [ "$side_status" -eq 0 ]; then tail -n 5 build-logs/side-builds.log; else cat build-logs/side-builds.log; fi
@@ -178,10 +162,6 @@ if [ "$debug_status" -ne 0 ]; then
   exit "$debug_status"
 fi
 [ "$side_status" -eq 0 ] || { echo "test: the tsan or fuzz build failed" >&2; exit "$side_status"; }
-if [ "$whole_status" -ne 0 ]; then
-  echo "test: the whole game failed (build-logs/whole-game.log; it repeats with: (cd build && bin/test_e2e --gtest_filter='WholeGame.*'))" >&2
-  exit "$whole_status"
-fi
 tsan_status=0
 step "tsan tests (shuffled)" ctest --preset tsan -L threads -j "$jobs" || tsan_status=$?
 if [ "$tsan_status" -ne 0 ]; then

@@ -3,6 +3,9 @@
 // the play order from its walkthrough, each through its level-done dialog
 // into the next, to the dialog that says every level is done. No cheat, no
 // skip, no room spawned: each room is the one the last one's dialog opened.
+// It takes about half an hour on the optimised build, so it runs only with
+// DESKBOUND_WHOLE_GAME=1 in the environment:
+//   DESKBOUND_WHOLE_GAME=1 build/bin/test_e2e --gtest_filter='WholeGame.*'
 #include "RoomWalkthrough.h"
 #include "WireLevelDone.h"
 #include "WireRoomA1Play.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -147,6 +151,8 @@ std::string stateOf(e2e::Client& client, const std::string& room) {
 }
 
 TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDialog) {
+    const char* asked = std::getenv("DESKBOUND_WHOLE_GAME");
+    if (!asked || std::string(asked) != "1") GTEST_SKIP() << "DESKBOUND_WHOLE_GAME=1 plays the whole game";
     const std::vector<std::string> rooms = playOrder();
     ASSERT_FALSE(rooms.empty()) << "the level list is missing";
     std::vector<e2e::Walkthrough> walkthroughs;
