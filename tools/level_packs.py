@@ -54,9 +54,13 @@ def build(content, out):
         if folder.exists():
             shutil.rmtree(folder)
         files = []
+        carried = set()  # a file several entries name (sounds sharing one clip) is carried once
         for entry in entries:
             if entry.get("pack") or not entry.get("file") or not labels.intersection(entry.get("labels", [])):
                 continue
+            if entry["file"] in carried:
+                continue
+            carried.add(entry["file"])
             source = content / entry["file"]
             if not source.is_file():
                 sys.exit(f"{source}: missing (catalogue entry {entry['address']})")
