@@ -204,7 +204,9 @@ TEST_F(AudioSourceTest, AClipReleasedWhilePlayingStopsItsSourcesCleanly) {
     EXPECT_FALSE(main.isPlaying()); // at once, before the next frame
     frames(1);
     EXPECT_EQ(audio.voices().voiceCount(), 0u);
-    EXPECT_TRUE(samples.expired()); // no voice keeps the samples alive
+    // No voice keeps the samples alive; work still running on another thread
+    // (the mixer's block, a worker's task) lets go of them when it ends.
+    EXPECT_TRUE(framesUntil([&] { return samples.expired(); })) << "the samples outlive their clip";
     EXPECT_EQ(catalogue->referenceCount("Sounds/Beep"), 0);
     main.play();
     main.playOneShot(beep);
