@@ -100,7 +100,7 @@ AsyncOperation<int> SceneManager::loadSceneAsync(std::string_view name, LoadScen
             if (alive.expired()) return op.fail("scene manager destroyed");
             const int id = build(*ready, mode);
             // A big scene's tree takes milliseconds to free: a worker frees it.
-            loop->workers().submit([file = std::move(ready)] {});
+            loop->workers().submit([built = std::move(ready)] {});
             op.succeed(id);
         });
     });
