@@ -3,10 +3,9 @@
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/Resampler.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/files/FileIO.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -24,13 +23,12 @@ std::shared_ptr<const AudioSamples> AudioFileDecoder::decode(std::span<const uin
 
 std::shared_ptr<const AudioSamples> AudioFileDecoder::decodeFile(const std::filesystem::path& file, int rate,
                                                                  std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> bytes = readFile(file);
+    if (!bytes) {
         error = "cannot read " + file.string();
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes, rate, error);
+    return decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), rate, error);
 }
 
 } // namespace engine

@@ -2,10 +2,10 @@
 
 #include "engine/content/PngHeader.h"
 #include "engine/core/JsonText.h"
+#include "engine/files/FileIO.h"
 #include "engine/scene/Template.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -27,13 +27,12 @@ bool requireFile(const std::filesystem::path& file, std::string& error) {
 
 bool AssetReader::readText(const std::filesystem::path& file, std::string& out, std::string& error) {
     if (!requireFile(file, error)) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
+    std::optional<std::string> text = engine::readFile(file);
+    if (!text) {
         error = "cannot read " + file.string();
         return false;
     }
-    out = std::move(text);
+    out = std::move(*text);
     return true;
 }
 

@@ -67,6 +67,7 @@ Catalogue::Catalogue(fs::path contentDir, fs::path dataDir, fs::path packSource)
     : contentDir_(contentDir), packs_(PackFolders{std::move(contentDir), std::move(dataDir), std::move(packSource)}) {}
 
 Catalogue::~Catalogue() {
+    stopDecodes_->store(true);
     alive_.reset();
     auto waiting = std::move(waiting_);
     waiting_.clear();
@@ -411,7 +412,9 @@ void Catalogue::decodeLater(const AsyncOperation<AudioClip>& op, AudioClip clip)
     MainThreadQueue* queue = &FrameLoop::current()->mainThread();
     std::weak_ptr<int> alive = alive_;
     decoding_[op.state().get()] = op;
-    FrameLoop::current()->workers().submit([this, alive, queue, op, clip, fileKey, finish, decoder = audioDecoder_] {
+    FrameLoop::current()->workers().submit([this, alive, queue, op, clip, fileKey, finish, decoder = audioDecoder_,
+                                            stop = stopDecodes_] {
+        if (stop->load()) return; // the catalogue went, and failed the load
         std::string error;
         std::shared_ptr<const AudioSamples> samples = decoder(clip.file, error);
         queue->post([this, alive, op, clip, fileKey, finish, samples, error] {

@@ -14,7 +14,8 @@
 // An audio decoder, when installed, decodes each loaded clip's file on the
 // workers before its load finishes; a file it cannot decode fails the load
 // (logged with the address). Decoded samples are shared while any clip
-// record holds them.
+// record holds them. Decodes not yet started when the catalogue is
+// destroyed are dropped, so a quit waits only for those already running.
 //
 // Loaded assets are shared by address and counted by reference: each
 // successful load holds one reference until release(op). An instance holds
@@ -33,6 +34,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -187,6 +189,8 @@ private:
     AudioDecoder audioDecoder_;
     std::unordered_map<std::string, std::weak_ptr<const AudioSamples>> decoded_; // by file
     std::unordered_map<const AsyncState*, AsyncOperation<AudioClip>> decoding_;   // fail if we go first
+    // Set when the catalogue goes: decodes still queued then are dropped unread.
+    std::shared_ptr<std::atomic<bool>> stopDecodes_ = std::make_shared<std::atomic<bool>>(false);
     AssetCache cache_;
     std::unordered_map<const AsyncState*, Holder> holders_;
     std::unordered_map<uint64_t, AssetCache::Key> instances_; // by object id

@@ -5,8 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -38,18 +37,32 @@ bool writeAll(int fd, std::string_view bytes) {
 } // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         fail(error, file.string() + ": cannot be read");
         return std::nullopt;
     }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
+    struct stat info {};
+    const size_t size = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
+    // A byte more than the size: the read that finds the end needs no growth.
+    std::string bytes(size + 1, '\0');
+    size_t used = 0;
+    bool ok = true;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        used += static_cast<size_t>(n);
+    }
+    bytes.resize(used);
+    ::close(fd);
+    if (!ok) {
         fail(error, file.string() + ": read error");
         return std::nullopt;
     }
-    return std::move(out).str();
+    return bytes;
 }
 
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error) {

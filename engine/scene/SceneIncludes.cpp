@@ -1,11 +1,11 @@
 #include "engine/scene/SceneIncludes.h"
 
 #include "engine/core/JsonText.h"
+#include "engine/files/FileIO.h"
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <thread>
@@ -27,11 +27,9 @@ std::string includeKey(const std::string& name) {
 // The tree of a readable file, reporting nothing: a file that fails is read
 // again where its problems are reported, in order.
 std::optional<Json> parseQuietly(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return std::move(JsonText::read<Json>(text, file.generic_string(), JsonText::kContentDepth).json);
+    std::optional<std::string> text = readFile(file);
+    if (!text) return std::nullopt;
+    return std::move(JsonText::read<Json>(*text, file.generic_string(), JsonText::kContentDepth).json);
 }
 
 constexpr unsigned kMaxReaders = 8;

@@ -4,12 +4,11 @@
 #include "engine/core/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/files/FileIO.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneIncludes.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
@@ -390,14 +389,12 @@ std::optional<Json> SceneLoader::readFile(const std::filesystem::path& file, con
         report(problems, label, {}, std::filesystem::is_directory(file, ec) ? "a folder, not a file" : "file not found");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::optional<std::string> text = engine::readFile(file);
+    if (!text) {
         report(problems, label, {}, "cannot read the file");
         return std::nullopt;
     }
-    return parseText(text.view(), label, problems);
+    return parseText(*text, label, problems);
 }
 
 std::optional<Json> SceneLoader::parseText(std::string_view text, const std::string& label,

@@ -96,9 +96,12 @@ AsyncOperation<int> SceneManager::loadSceneAsync(std::string_view name, LoadScen
         op.setProgress(0.5f);
         auto ready = std::make_shared<SceneFile>(std::move(*file));
         // Posted while draining: runs in the next frame.
-        loop->mainThread().post([this, alive, op, mode, ready] {
+        loop->mainThread().post([this, alive, loop, op, mode, ready]() mutable {
             if (alive.expired()) return op.fail("scene manager destroyed");
-            op.succeed(build(*ready, mode));
+            const int id = build(*ready, mode);
+            // A big scene's tree takes milliseconds to free: a worker frees it.
+            loop->workers().submit([built = std::move(ready)] {});
+            op.succeed(id);
         });
     });
     return op;
