@@ -233,12 +233,20 @@ def add_include(start_text, after, line):
     return start_text[:anchor] + ",\n" + indent + line + start_text[anchor:]
 
 
+def xml_text(text):
+    """A line's content: characters escaped, its rich-text tags that are XML
+    elements (<br/>, <b>, </b>, ...) kept as elements, which the game reads as tags."""
+    parts = re.split(r"(</?[A-Za-z]+\s*/?>)", text)
+    return "".join(part if i % 2 else part.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+                   for i, part in enumerate(parts))
+
+
 def write_texts(localization):
     for path in sorted(localization.glob("*.xml")):
         language = path.stem
         body = path.read_text(encoding="utf-8")
         body = re.sub(r'<line size="1.0" id="46\d\d">.*?</line>\n', "", body)
-        rows = "".join(f'<line size="1.0" id="{i}">{TEXTS[i].get(language, TEXTS[i]["English"]).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")}</line>\n'
+        rows = "".join(f'<line size="1.0" id="{i}">{xml_text(TEXTS[i].get(language, TEXTS[i]["English"]))}</line>\n'
                        for i in sorted(TEXTS) if i in OWN_IDS)
         body = body.replace("</root>", rows + "</root>")
         path.write_text(body, encoding="utf-8")
