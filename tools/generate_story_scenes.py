@@ -177,15 +177,24 @@ def evidence_showcase():
     return tree
 
 
+def corner(components, anchor):
+    """The components with their rect anchored and pivoted at `anchor` of the parent."""
+    fields = components[0]["fields"]
+    fields["anchorMin"] = fields["anchorMax"] = fields["pivot"] = list(anchor)
+    return components
+
+
 def story_hud():
     counter = f"{HUD_CANVAS}/StoryHud/EvidenceCounter"
     return {"root": {"name": "StoryHud", "components": [rect(stretch=True)], "children": [
-        {"name": "StoryHeader", "components": image([0.2, 0.18, 0.22, 0.9], (0, 480), (420, 80)), "children": [
+        # Top centre, under the coin balance.
+        {"name": "StoryHeader", "components": corner(image([0.2, 0.18, 0.22, 0.9], (0, -120), (420, 80)), (0.5, 1)), "children": [
             {"name": "Fill", "components": [rect((0, -30), (380, 12)), {"type": "UiImage", "fields": {
                 "color": AMBER, "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}}]},
             plain_text("Progress", "0/16", (0, 6), (380, 50), 30, test_id="StoryHeaderProgress")]},
         {"name": "EvidenceCounter", "components": [
-            *image([0.2, 0.18, 0.22, 0.9], (780, 420), (240, 90), raycast=True),
+            # Top right, left of help and settings (the inventory bar takes the right edge below them).
+            *corner(image([0.2, 0.18, 0.22, 0.9], (-228, -24), (240, 84), raycast=True), (1, 1)),
             {"type": "EnvelopeCollectedInfo", "fields": {"evidenceCollectedNumber": {"path": f"{counter}/Number", "component": "UiText"}}},
             {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}}],
          # Empty until the first pick-up: a test id reads its text once it is set.

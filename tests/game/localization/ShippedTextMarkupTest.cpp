@@ -116,22 +116,21 @@ TEST(ShippedTextMarkupTest, EveryShippedTextHoldsOnlyTagsTheLayoutKnows) {
 class ShippedLineBreakTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The shipped fonts, fallbacks first, as the catalogue registers them.
+        // The shipped fonts under their catalogue addresses, fallbacks first,
+        // as the catalogue registers them.
         for (const char* name : {"Latin", "Arabic", "CJK", "Sans"})
-            ASSERT_TRUE(engine::FontLibrary::shared().load(std::string(kPrefix) + name,
+            ASSERT_TRUE(engine::FontLibrary::shared().load(std::string("Fonts/") + name,
                                                            content() / "fonts" / (std::string(name) + ".font.json")))
                 << name;
     }
     static void TearDownTestSuite() {
-        for (const char* name : {"Sans", "CJK", "Arabic", "Latin"})
-            engine::FontLibrary::shared().remove(std::string(kPrefix) + name);
+        for (const char* name : {"Sans", "CJK", "Arabic", "Latin"}) engine::FontLibrary::shared().remove(std::string("Fonts/") + name);
     }
-    static constexpr const char* kPrefix = "ShippedLineBreakTest/";
 };
 
 TEST_F(ShippedLineBreakTest, TheStoryLineWithABreakIsTwoLinesWithoutMarkupInEveryLanguage) {
     engine::TextSettings settings;
-    settings.font = engine::FontLibrary::shared().find(std::string(kPrefix) + "Sans");
+    settings.font = engine::FontLibrary::shared().find("Fonts/Sans");
     ASSERT_TRUE(settings.font);
     settings.size = 32;
     const std::vector<fs::path> files = filesIn(content() / "localization", ".xml", false);
