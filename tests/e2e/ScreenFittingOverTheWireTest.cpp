@@ -66,15 +66,12 @@ TEST(ScreenFittingOverTheWire, OutsideTheAspectBandTheRoomAndTheMenuGetBars) {
         ASSERT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
         EXPECT_EQ(client->CallMethod("TestGameAdapter", "GetScreenSize"), size.screen);
         EXPECT_EQ(client->CallMethod("TestGameAdapter", "GetCameraViewport"), size.viewport) << "in the room";
+        if (!size.picture.empty()) copyScreenshot(*client, data.path(), size.picture);
 
         ASSERT_NO_FATAL_FAILURE(e2e::passOnboarding(*client));
         client->CallMethod("TestGameAdapter", "OpenDialog", {"MainMenu"});
         ASSERT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 10000)) << "the main menu did not open";
         EXPECT_EQ(client->CallMethod("TestGameAdapter", "GetCameraViewport"), size.viewport) << "on the main menu";
-        if (!size.picture.empty()) {
-            client->Wait(1000); // the menu has faded in
-            copyScreenshot(*client, data.path(), size.picture);
-        }
         client.reset();
         EXPECT_EQ(game.stop(), 0);
     }
