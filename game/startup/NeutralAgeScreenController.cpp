@@ -125,8 +125,10 @@ void NeutralAgeScreenController::update() {
     if (currentLerpTime < lerpTime) {
         // The step's time runs once per element each frame: the wheel's
         // speeds (initialLerpTime, the 0.6 it tends to) are tuned to that,
-        // a step of five elements taking a fifth of lerpTime.
+        // a step of five elements taking a fifth of lerpTime. A wheel with
+        // no elements still steps, once a frame.
         const int n = scrollerSize();
+        if (n == 0) currentLerpTime += engine::Time::deltaTime();
         for (int i = 0; i < n; ++i) {
             currentLerpTime += engine::Time::deltaTime();
             const float t = std::clamp(currentLerpTime / lerpTime, 0.0f, 1.0f);

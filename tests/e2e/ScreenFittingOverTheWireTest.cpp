@@ -3,8 +3,8 @@
 // with Room A1 up and again with the main menu open over it the main
 // camera's viewport is read. Outside the aspect band 1.33 .. 2.415459 the
 // view is letterboxed (5:4) or pillarboxed (2.5:1); inside it (16:9, 21:9)
-// it fills the screen. DESKBOUND_SCREENSHOT_DIR, when set, receives the
-// main menu at 5:4 and at 21:9.
+// it fills the screen. DESKBOUND_SCREENSHOT_DIR, when set, receives Room
+// A1 at 5:4 and at 21:9.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "WireOnboarding.h"

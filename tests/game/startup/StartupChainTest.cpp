@@ -14,6 +14,7 @@
 #include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/analytics/EventLoggingController.h"
+#include "game/startup/AttributionController.h"
 #include "game/startup/ConsentAnswers.h"
 #include "game/startup/DownloadFontDialog.h"
 #include "game/startup/GDPRController.h"
@@ -136,6 +137,15 @@ TEST_F(StartupChainTest, TheMainScenesBackendStartsItsRemoteReadOnceAfterConsent
     gdpr->InitializeFirebaseNew(); // a second start
     frames(8);
     EXPECT_EQ(doubles.remoteConfig->fetchCalls, 1) << "the backend starts once";
+
+    // The install's conversion data ask for one more fetch, which the backend runs.
+    doubles.remoteConfig->remote["ads_appopen_breaktime"] = "42";
+    game::AttributionController::fetchDataAsyncAAF = true;
+    frames(3);
+    EXPECT_FALSE(game::AttributionController::fetchDataAsyncAAF);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 2) << "the fetch after the conversion data";
+    frames(3);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 2) << "once for each request";
 }
 
 TEST_F(StartupChainTest, LaterRunsSkipTheAgeScreenAndTheUnderAgeTagFollowsTheStoredAge) {

@@ -162,11 +162,12 @@ TEST_F(FirstScreenTest, OnlyAnInstallPlayedBeforeTheCheckIsAnOldBattlePassUser) 
         startEngine();
         store().deleteAll();
         for (const char* key : c.storedBefore) store().setString(key, "aaa");
-        game::Constants::newBattlePassUser = !c.newUser;
         add<game::UIManager>("UI");
         EXPECT_EQ(game::Constants::newBattlePassUser, c.newUser);
         EXPECT_EQ(store().hasKey("OldUserBeforeBattlePass"), !c.newUser);
-        if (c.newUser) EXPECT_EQ(store().getString("BattlePassChecked"), "aaa");
+        if (c.newUser) {
+            EXPECT_EQ(store().getString("BattlePassChecked"), "aaa");
+        }
     }
 }
 
