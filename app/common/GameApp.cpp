@@ -66,7 +66,8 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     servicesScope_ = std::make_unique<platform::ServicesScope>(services_);
     if (!backend_) {
         options_.headless = true;
-        engine::Screen::setSize(1920, 1080);
+        engine::Screen::setSize(options_.screenWidth > 0 ? options_.screenWidth : 1920,
+                                options_.screenHeight > 0 ? options_.screenHeight : 1080);
         backend_ = std::make_unique<engine::SoftwareRenderer>();
     }
     // A window shows every frame; headless, a frame is drawn when a
@@ -88,8 +89,10 @@ GameApp::~GameApp() {
 
 void GameApp::openWindow() {
     auto window = std::make_unique<engine::SdlWindowBackend>();
-    // Windowed at 1280x720 unless the player chose fullscreen.
-    if (!window->open("Deskbound", 1280, 720, true, game::ResolutionController::storedFullscreen())) {
+    // Windowed at 1280x720 (or --screen) unless the player chose fullscreen.
+    const int width = options_.screenWidth > 0 ? options_.screenWidth : 1280;
+    const int height = options_.screenHeight > 0 ? options_.screenHeight : 720;
+    if (!window->open("Deskbound", width, height, true, game::ResolutionController::storedFullscreen())) {
         engine::Log::warning(kTag, "no window could be opened; running headless");
         return;
     }
