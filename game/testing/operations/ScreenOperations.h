@@ -1,15 +1,25 @@
 #pragma once
 // The screen the game draws on, for a driver that checks the window:
 // GetScreenSize answers "<width>x<height>" of the engine's screen, which
-// follows the window's drawable size (1920x1080 headless).
+// follows the window's drawable size (1920x1080 headless); GetFrameRate the
+// frame loop's pacing as JSON (targetFrameRate, vSyncCount and the
+// measuredFrameRate the clock saw); GetScreenPoint "<x>,<y>", the pixel where
+// a driver's pointer touches a tagged object (y up); GetObjectAt the test id
+// a pointer at "<x>,<y>" would touch ("" for none), as the input capture
+// resolves it.
 
 #include "game/testing/methods/MethodResult.h"
+
+#include <string>
 
 namespace game::testing {
 
 class ScreenOperations {
 public:
     static MethodResult GetScreenSize();
+    static MethodResult GetFrameRate();
+    static MethodResult GetScreenPoint(const std::string& objectId);
+    static MethodResult GetObjectAt(const std::string& point);
 };
 
 } // namespace game::testing
