@@ -10,16 +10,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiText.h"
 #include "game/startup/DownloadWallTestSwitches.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Toggle;
-class UiText;
-} // namespace engine
 
 namespace game::testing {
 
