@@ -60,6 +60,36 @@ TEST(TestOperationsOverTheWire, ADriverRegistersTheAdapterPressesByNameAndTakesA
     EXPECT_EQ(game.stop(), 0);
 }
 
+// The object tree reports a label as it reads after a language switch: the
+// first room's story dialog's "Next" in Arabic, and in English again.
+TEST(TestOperationsOverTheWire, TheObjectTreeReportsALabelInTheLanguageSwitchedTo) {
+    TempDir data;
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_NO_THROW(client->WaitForObject("DodCatNext", 20000)) << "the first room's story dialog did not open";
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    auto textOf = [&](const std::string& id, const std::string& wanted) {
+        std::string text = "<not in the tree>";
+        for (int i = 0; i < 50 && text != wanted; ++i) {
+            if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (const auto& o : client->GetObjectTree().objects)
+                if (o.id == id) text = o.displayText;
+        }
+        return text;
+    };
+    EXPECT_EQ(textOf("DodCatNext", "Next"), "Next");
+    const std::string arabicNext = "\u0627\u0644\u062a\u0627\u0644\u064a";
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "SetLanguage", {"Arabic"}), "true");
+    EXPECT_EQ(textOf("DodCatNext", arabicNext), arabicNext) << "the tree kept the English label";
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "SetLanguage", {"English"}), "true");
+    EXPECT_EQ(textOf("DodCatNext", "Next"), "Next");
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
 // SetTargetFrameRate paces the running game: the loop's target and vertical
 // sync change at once, and the frames the clock sees slow to the target.
 TEST(TestOperationsOverTheWire, TheTargetFrameRateTheDriverSetsPacesTheGame) {
