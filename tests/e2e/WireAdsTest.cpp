@@ -129,7 +129,8 @@ TEST(WireAds, AfterTheDriverRemovesTheAdsNoInterstitialShowsAtTheLevelComplete) 
     ASSERT_NO_FATAL_FAILURE(e2e::continueAfterLevelDone(*client));
     EXPECT_NO_THROW(client->WaitForObject("home-button", 8000)) << "Room A2's game screen is not shown";
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Active");
-    EXPECT_EQ(client->GetPlayerPref("placement_level_complete_times"), "") << "an interstitial showed with the ads removed";
+    EXPECT_NE(e2e::errorCodeOf([&] { client->GetPlayerPref("placement_level_complete_times"); }), "<no error>")
+        << "an interstitial showed with the ads removed";
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);
