@@ -76,6 +76,7 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     // Game time moves by a fixed step per frame when headless, so a run is
     // the same however fast the machine is.
     if (options_.headless) engine_->loop().setFixedFrameStep(1.0f / 60.0f);
+    engine_->loop().setTargetFrameRate(options_.fps);
 }
 
 GameApp::~GameApp() {
@@ -236,18 +237,12 @@ void GameApp::frame() {
 }
 
 int GameApp::run() {
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
-    const auto period = options_.fps > 0 ? std::chrono::duration_cast<clock::duration>(
-                                               std::chrono::duration<double>(1.0 / options_.fps))
-                                         : clock::duration::zero();
+    // Paced at the loop's target frame rate (--fps, or what the game sets).
     while (!stopRequested_ && !engine_->loop().quitRequested() &&
            (options_.frames < 0 || framesRun_ < options_.frames)) {
         frame();
-        if (period > clock::duration::zero()) {
-            next += period;
-            std::this_thread::sleep_until(next);
-        }
+        const double wait = engine_->loop().secondsUntilNextFrame();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     int code = kExitOk;
     if (!options_.screenshot.empty() && !screenshot(options_.screenshot)) code = kExitFailed;
