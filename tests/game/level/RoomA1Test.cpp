@@ -5,6 +5,8 @@
 #include "support/LevelTestUtil.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
@@ -21,6 +23,7 @@
 #include "game/story/EnvelopeClickA1Helper.h"
 #include "game/story/comics/ComicController.h"
 #include "game/ui/GameplayScreen.h"
+#include "game/ui/LevelDoneDialog.h"
 #include "game/ui/UIManager.h"
 
 #include <chrono>
@@ -115,18 +118,35 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
                              "envelopeClicked/Normal", "DrawerOpened/Normal", "KeyTaken/Normal", "DrawerDone/Normal", "PaintingMoved/Normal",
                              "LampOn/Normal", "LampOn/Undone", "NoteTaken/Normal", "NoteRead/Normal",
                              "PaintingDone/Normal", "DoorUnlocked/Normal", "DoorOpened/Normal",
-                             "DossierOpened/Normal", "DosijeClosed/Normal", "DossierRead/Normal", "RoomSolved/Normal"}));
+                             "DossierOpened/Normal", "DosijeClosed/Normal", "DossierRead/Normal",
+                             "AquariumDone/Normal", "RoomSolved/Normal"}))
+        << "the door's reaction to the solved room starts the delayed finish while the solve is being heard";
     EXPECT_FALSE(object("Key")->gameObject()->activeSelf()) << "the used key is hidden";
 
-    seconds(1.5);
+    // The room ends through the delayed finish: for 2.5 s the blocker covers
+    // the screen and the close-up's close button is faded out.
+    seconds(0.1);
+    EXPECT_EQ(count("AquariumDone/Normal"), 1);
+    EXPECT_TRUE(game::LevelDoneDialog::isFirstAnimation);
+    ASSERT_TRUE(order->blockGamePlay && order->closeZoomZone);
+    EXPECT_TRUE(order->blockGamePlay->activeSelf());
+    EXPECT_FLOAT_EQ(order->closeZoomZone->alpha, 0.0f);
+    seconds(2.2);
+    EXPECT_EQ(count("Finish level/Normal"), 0) << "the finish waits 2.5 s";
+    EXPECT_TRUE(order->blockGamePlay->activeSelf());
+    seconds(0.3);
     EXPECT_EQ(count("Finish level/Normal"), 1);
+    EXPECT_FLOAT_EQ(order->closeZoomZone->alpha, 1.0f);
+    seconds(0.2); // the tutorial's end shows 0.1 s after the finish, and the blocker goes
+    EXPECT_TRUE(game::UIManager::instance->IsThisDialogActive(game::DialogIDs::TutorialCompleteDialog));
+    EXPECT_FALSE(order->blockGamePlay->activeSelf());
     EXPECT_EQ(level->levelState, State::Completed);
     EXPECT_EQ(store().getString(level->LevelStateKey()), "Completed");
 
     // Reactions heard after the finish change nothing more.
     bus->InvokeReaction("RoomSolved", game::CompletionType::Normal);
-    seconds(1.5);
-    EXPECT_EQ(count("Finish level/Normal"), 2);
+    seconds(3);
+    EXPECT_EQ(count("Finish level/Normal"), 1);
     EXPECT_EQ(store().getString(level->LevelStateKey()), "Completed");
     EXPECT_FLOAT_EQ(game::SingleLevelController::instance->progress, 1.0f);
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
@@ -229,6 +249,26 @@ TEST_F(RoomA1Test, TheRoomPoolsItsSoundsAndPlaysItsOwnMusic) {
     EXPECT_TRUE(music->isPlaying());
     EXPECT_NE(music->clipHandle(), sounds->menuMusicSource->clipHandle());
     EXPECT_FALSE(sounds->IsInMainMenu());
+}
+
+TEST_F(RoomA1Test, PlayingTheActiveLevelTurnsTheMenuToItsLoadAnimation) {
+    game::LevelOrder* order = game::LevelOrder::instance.get();
+    ASSERT_TRUE(order && order->cameraAnimator && order->playSectionAnimator);
+    ASSERT_TRUE(order->cameraAnimator->hasController() && order->playSectionAnimator->hasController());
+    // The first start played the room already; the menu is shown again at rest.
+    order->cameraAnimator->gameObject()->setActive(true);
+    order->cameraAnimator->resetTrigger("Load");
+    order->cameraAnimator->play("Idle");
+    order->playSectionAnimator->play("Entry");
+    frames(2);
+    ASSERT_TRUE(order->cameraAnimator->currentStateInfo(0).isName("Idle"));
+    ASSERT_TRUE(order->playSectionAnimator->currentStateInfo(0).isName("Entry"));
+
+    order->ActiveLevelStarted();
+    EXPECT_TRUE(order->playSectionAnimator->currentStateInfo(0).isName("Load")) << "the play section plays Load at once";
+    frames(2);
+    EXPECT_TRUE(order->cameraAnimator->currentStateInfo(0).isName("Load"));
+    EXPECT_TRUE(order->playSectionAnimator->currentStateInfo(0).isName("Load"));
 }
 
 } // namespace
