@@ -1,7 +1,7 @@
 // Room A1 ends through the delayed finish: from the door's last tap until
-// the tutorial's end shows, a blocker covers the screen, so a press on the
-// room opens nothing, and the level is stored Completed only when the wait
-// is over. Played over the test protocol as a driver plays it.
+// the tutorial's end shows, a blocker covers the screen and the input is
+// off, and the level is stored Completed only when the wait is over.
+// Played over the test protocol as a driver plays it.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -22,10 +22,6 @@ const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kBlocker = "block-game-play";
 const std::string kA1State = "LevelStateRoomARoom A1";
 
-bool visible(driver::CorvaneTestClient& client, const std::string& id) {
-    return e2e::errorCodeOf([&] { client.AssertVisible(id); }) == "<no error>";
-}
-
 TEST(WireDelayedFinish, TheBlockerCoversRoomA1FromItsLastStepUntilTheTutorialsEnd) {
     TempDir data;
     GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
@@ -42,21 +38,18 @@ TEST(WireDelayedFinish, TheBlockerCoversRoomA1FromItsLastStepUntilTheTutorialsEn
     ASSERT_NO_FATAL_FAILURE(e2e::playSteps(*client, a1));
     EXPECT_NO_THROW(client->AssertNotVisible(kBlocker)) << "no blocker while the room is played";
 
-    client->Tap("door");
-    ASSERT_NO_THROW(client->WaitForObject(kBlocker, 3000)) << "the delayed finish shows no blocker";
+    // The door's tap answers as soon as it is made: a plain tap would wait
+    // for the input to come back, after the finish.
+    game::testing::Command door = client->CreateCommand("tap", "door");
+    door.postActionTimeoutMs = 1;
+    ASSERT_NO_THROW(client->SendAndWait(door));
+    ASSERT_NO_THROW(client->WaitForObject(kBlocker, 2000)) << "the delayed finish shows no blocker";
     EXPECT_EQ(client->GetPlayerPref(kA1State), "Active") << "the level ends only when the wait is over";
-    // The blocker takes the press: the drawer's close-up does not open.
-    client->Tap("drawer");
-    bool closeUpOpened = false;
-    while (visible(*client, kBlocker) && !closeUpOpened) {
-        closeUpOpened = visible(*client, "close-zoom-zone");
-        client->Wait(50);
-    }
-    EXPECT_FALSE(closeUpOpened) << "a press went through the blocker";
+    EXPECT_EQ(e2e::errorCodeOf([&] { client->WaitForCondition("inputEnabled", 200); }), "TIMEOUT")
+        << "the input stays off while the blocker shows";
 
     ASSERT_NO_THROW(client->WaitForObject(e2e::kA1Continue, 5000)) << "the room did not finish";
     EXPECT_NO_THROW(client->AssertNotVisible(kBlocker)) << "the blocker goes as the tutorial's end shows";
-    EXPECT_NO_THROW(client->AssertNotVisible("close-zoom-zone"));
     EXPECT_EQ(client->GetPlayerPref(kA1State), "Completed");
 
     client.reset();
