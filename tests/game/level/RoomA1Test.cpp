@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/level/content/SelfDestruct.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/level/reactions/ReactionController.h"
@@ -88,6 +89,10 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     const std::shared_ptr<SingleLevel> level = order->finalLevels[order->startedLevelIndex];
     ASSERT_EQ(level->levelName, "Room A1");
 
+    const std::vector<game::SelfDestruct*> puffs = world().findObjectsOfType<game::SelfDestruct>(true);
+    ASSERT_EQ(puffs.size(), 1u);
+    engine::Handle<engine::GameObject> dust(puffs.front()->gameObject());
+    ASSERT_TRUE(dust->name() == "DoorDust" && !dust->activeSelf()) << "the door's dust waits hidden";
     tap("Door"); // the door waits for the envelope, the drawer and the painting
     ASSERT_TRUE(test_support::collectEnvelope([this](double s) { seconds(s); }));
     tap("Drawer");
@@ -103,6 +108,7 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     EXPECT_TRUE(order->finalLevels[0]->levelState != State::Completed);
     events->interactableDroppedOn.raise(object("Key"), object("Door"));
     tap("Door");
+    EXPECT_TRUE(dust && dust->activeSelf()) << "the opened door raises its dust";
     EXPECT_EQ(count("RoomSolved/Normal"), 0) << "the room waits for the dossier";
     engine::GameObject* dossier = object("Dossier")->gameObject();
     engine::GameObject* pages = dossier->findChild("Pages");
@@ -131,7 +137,9 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     ASSERT_TRUE(order->blockGamePlay && order->closeZoomZone);
     EXPECT_TRUE(order->blockGamePlay->activeSelf());
     EXPECT_FLOAT_EQ(order->closeZoomZone->alpha, 0.0f);
-    seconds(2.2);
+    seconds(1.2);
+    EXPECT_FALSE(dust) << "the dust removes itself once it has settled";
+    seconds(1.0);
     EXPECT_EQ(count("Finish level/Normal"), 0) << "the finish waits 2.5 s";
     EXPECT_TRUE(order->blockGamePlay->activeSelf());
     seconds(0.3);
