@@ -16,6 +16,7 @@
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/startup/AssetManagementPlayDeliveryController.h"
 #include "game/story/StorySystemController.h"
+#include "game/ui/BlurRenderer.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
@@ -79,7 +80,6 @@ void LevelLoadSteps::SetUpLevel(LevelManager& manager) {
     }
     if (ReactionController* reactions = ReactionController::instance.get()) reactions->FindInInteractables();
     if (ZoomZoneController* zones = ZoomZoneController::instance.get()) zones->Setup();
-    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->Setup();
     manager.levelInfoText = level->levelName;
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->level = level;
     SingleLevelController::staticLevel = level;
@@ -90,18 +90,23 @@ void LevelLoadSteps::SetUpLevel(LevelManager& manager) {
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->Setup();
     if (InteractionController* interaction = InteractionController::instance.get())
         interaction->SetupInteractableCollections();
-    if (StorySystemController* story = StorySystemController::instance.get(); story && Constants::storyEnabled)
-        story->LevelLoaded(level->room);
     if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->Setup(level);
     if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(0, true);
 }
 
-void LevelLoadSteps::LevelSetUp() {
+// The story comes last, after the progress is reset: a story that opens
+// at once sees the level as it starts.
+void LevelLoadSteps::LevelSetUp(LevelManager& manager) {
+    if (BlurRenderer* blur = BlurRenderer::instance.get()) blur->GetTextureForBlue();
     if (LiveOpsController* liveOps = LiveOpsController::instance.get()) liveOps->StartLiveOpsOnLevelStart();
+    if (StorySystemController* story = StorySystemController::instance.get(); story && Constants::storyEnabled)
+        story->LevelLoaded(manager.singleLevel->room);
 }
 
+// The camera takes input again only once the level is whole.
 void LevelLoadSteps::ContentReady() {
     if (AssetBar* bar = AssetBar::instance.get()) bar->Setup();
+    if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->Setup();
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->Setup();
 }
 

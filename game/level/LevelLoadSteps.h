@@ -24,11 +24,13 @@ public:
     // Two seconds after a failure: the loading panel hides.
     static void LoadFailureShown();
     // The level systems are set up in their fixed order (reactions, zoom zones,
-    // camera, level rules, hints, interactables, story, progress).
+    // level rules, hints, interactables, progress).
     static void SetUpLevel(LevelManager& manager);
-    // After the set-up: live-ops starts for the level.
-    static void LevelSetUp();
-    // Content, level sounds and interface sounds are in: the asset bar and the economy set up.
+    // After the tasks are reset: the blur texture is made again, live-ops
+    // starts for the level and the level's story is told.
+    static void LevelSetUp(LevelManager& manager);
+    // Content, level sounds and interface sounds are in: the asset bar, the
+    // camera and the economy set up.
     static void ContentReady();
     // The level has started: the HUD buttons accept presses, the loading panel hides.
     static void Started();

@@ -142,7 +142,7 @@ void LevelManager::LoadingFinished() {
     singleLevel->SetAllNotCompleted();
     contentLoaded = true;
     if (soundsLoaded && uiSoundsLoaded) LevelActuallyFullyLoaded();
-    LevelLoadSteps::LevelSetUp();
+    LevelLoadSteps::LevelSetUp(*this);
 }
 
 void LevelManager::SoundsForLevelLoaded() {

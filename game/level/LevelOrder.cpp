@@ -1,6 +1,8 @@
 #include "game/level/LevelOrder.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "game/EngineAccess.h"
@@ -53,6 +55,10 @@ void closeAllZoomZones() {
 
 void cameraToDefault() {
     if (CameraMoveController* camera = CameraMoveController::instance.get()) camera->ReturnToDefault();
+}
+
+void setAlpha(engine::CanvasGroup* group, float alpha) {
+    if (group) group->alpha = alpha;
 }
 
 bool isCompletedOrSkipped(State s) { return s == State::Completed || s == State::Skipped; }
@@ -111,9 +117,12 @@ void LevelOrder::LevelFinishedReaction(std::string reactionId, CompletionType ty
 }
 
 engine::Routine LevelOrder::WaitAndFinishLevel(float delay) {
+    if (engine::GameObject* blocker = blockGamePlay.get()) blocker->setActive(true);
+    setAlpha(closeZoomZone.get(), 0);
     if (InputManager* input = InputManager::instance.get()) input->ForceDisableInputsForDuration(delay);
     co_await engine::WaitSeconds{delay};
     levelEnded_ = false; // the pending finish is this one
+    setAlpha(closeZoomZone.get(), 1);
     if (ReactionController* bus = ReactionController::instance.get())
         bus->hint.raise("Finish level", CompletionType::Normal);
     else LevelFinishedReaction("Finish level", CompletionType::Normal);
@@ -170,6 +179,7 @@ engine::Routine LevelOrder::WaitAndShowLevelDoneDialog(float wait) {
     GameplayScreen::tutorialEnabled = true;
     Constants::tutorialActive = false;
     if (HintHandController* hand = HintHandController::instance.get()) hand->AllowHint();
+    if (engine::GameObject* blocker = blockGamePlay.get()) blocker->setActive(false);
     LevelManager* manager = Manager();
     const bool tutorialRoom = manager && manager->singleLevel && manager->singleLevel->levelName == kTutorialRoom;
     engine::SettingsStore& store = settingsStore();
@@ -251,6 +261,14 @@ void LevelOrder::WaitAndLoadNewLevel() {
     }
 }
 
+void LevelOrder::PlayMenuLoadAnimation() {
+    if (engine::Animator* camera = cameraAnimator.get()) camera->setTrigger("Load");
+    if (engine::Animator* section = playSectionAnimator.get()) {
+        section->setTrigger("Load");
+        section->play("Load", -1, 0);
+    }
+}
+
 void LevelOrder::ActiveLevelStarted() {
     AssetManagementPlayDeliveryController* packs = AssetManagementPlayDeliveryController::instance.get();
     const bool wall = packs && packs->DidHitTheWall();
@@ -266,6 +284,7 @@ void LevelOrder::ActiveLevelStarted() {
     }
     activeLevelIndex = std::clamp(activeLevelIndex, 0, static_cast<int>(finalLevels.size()) - 1);
     cameraToDefault();
+    PlayMenuLoadAnimation();
     LevelManager* manager = Manager();
     const Level& active = finalLevels[static_cast<size_t>(activeLevelIndex)];
     if (manager && manager->singleLevel) {

@@ -29,6 +29,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Animator;
+class CanvasGroup;
+class GameObject;
+} // namespace engine
+
 namespace game {
 
 class LevelManager;
@@ -46,6 +52,14 @@ public:
     engine::Handle<LevelManager> levelManager; // null: LevelManager::instance
     engine::ContentRef levelList;               // the level list document
     bool unlockAllLevels = false;               // test switch: every level Completed in memory
+    // Shown from a delayed finish (or a level's end) until the level-done
+    // dialog opens, so nothing on the screen takes a press meanwhile.
+    engine::Handle<engine::GameObject> blockGamePlay;
+    engine::Handle<engine::CanvasGroup> closeZoomZone; // the close-up's close button, faded out while a finish waits
+    // The menu's camera and play section; both take the trigger "Load" when
+    // the active level is played, and the play section plays its state "Load".
+    engine::Handle<engine::Animator> cameraAnimator;
+    engine::Handle<engine::Animator> playSectionAnimator;
 
     // --- state -----------------------------------------------------------------------
     LevelsReordable defaultLevels;  // editor order, then the ordered, black-listed list
@@ -156,6 +170,7 @@ public:
 
 private:
     engine::Routine LoadLevelsAndSort();
+    void PlayMenuLoadAnimation();
     engine::Routine WaitAndFinishLevel(float delay);
     engine::Routine WaitAndShowLevelDoneDialog(float wait);
     engine::Routine SpawnByIndexAfterDelay(int index);

@@ -1,9 +1,11 @@
 #include "game/level/LevelTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/level/AddressablesHolder.h"
 #include "game/level/LevelAnalyticsSource.h"
 #include "game/level/LevelEvents.h"
@@ -189,6 +191,10 @@ void registerLevelTypes() {
         .field("levelManager", &LevelOrder::levelManager)
         .field("levelList", &LevelOrder::levelList)
         .field("unlockAllLevels", &LevelOrder::unlockAllLevels)
+        .field("blockGamePlay", &LevelOrder::blockGamePlay)
+        .field("closeZoomZone", &LevelOrder::closeZoomZone)
+        .field("cameraAnimator", &LevelOrder::cameraAnimator)
+        .field("playSectionAnimator", &LevelOrder::playSectionAnimator)
         .property("activeLevelIndex", &LevelOrder::GetActiveLevelIndex)
         .property("startedLevelIndex", &LevelOrder::GetCurrentLevelIndex)
         .method("CheckOnlineLevelsIfNotLoadedFromRemote", &LevelOrder::CheckOnlineLevelsIfNotLoadedFromRemote)
@@ -242,6 +248,7 @@ void registerLevelTypes() {
         .field("reactionEvents", &ReactionObject::reactionEvents)
         .method("ForceInvokeReaction", &ReactionObject::ForceInvokeReaction)
         .method("FinishTaskWithName", &ReactionObject::FinishTaskWithName)
+        .method("PlayStory", &ReactionObject::PlayStory).fromData()
         .method("SetAllReactionsLevelDependent", &ReactionObject::SetAllReactionsLevelDependent)
         .method("DisableAllReactionsIfTutorialComplete", &ReactionObject::DisableAllReactionsIfTutorialComplete)
         .method("StopOwnRoutines", &ReactionObject::StopOwnRoutines);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/room/RoomStatics.h"
 #include "game/hints/HighlighterManager.h"
 #include "game/hints/HintHandController.h"
 #include "game/level/scenes/MultipleScenesController.h"
@@ -23,11 +24,25 @@ void InteractableCollection::onEnable() {
     if (!IsHintTarget()) return;
     if (MultipleScenesController* scenes = MultipleScenesController::instance.get()) scenes->AddInteractableCollection(this);
     if (HintHandController* hand = HintHandController::instance.get()) hand->AddInteractableCollection(this);
-    if (HighlighterManager* highlights = HighlighterManager::instance.get(); highlights && interactableName != kNoHighlight) {
-        const engine::GameObject* first = gameObject()->children().empty() ? nullptr : gameObject()->children().front();
-        const auto* sprite = first ? first->getComponent<engine::SpriteRenderer>() : nullptr;
-        highlights->ShowHighlight(gameObject(), interactableName, sprite ? sprite->sortingLayerName : "Default",
-                                  sprite ? sprite->sortingOrder : 0);
+    if (interactableName != kNoHighlight) ShowHighlight();
+}
+
+// On the sorting of the room art (the first child's sprite), or "Default" 0.
+void InteractableCollection::ShowHighlight() {
+    HighlighterManager* highlights = HighlighterManager::instance.get();
+    if (!highlights) return;
+    const engine::GameObject* first = gameObject()->children().empty() ? nullptr : gameObject()->children().front();
+    const auto* sprite = first ? first->getComponent<engine::SpriteRenderer>() : nullptr;
+    highlights->ShowHighlight(gameObject(), interactableName, sprite ? sprite->sortingLayerName : "Default",
+                              sprite ? sprite->sortingOrder : 0);
+}
+
+void InteractableCollection::HandleZZActiveStateChanged(bool isActive) {
+    if (!RoomConstants::highlightsEnabled) return;
+    if (isActive) {
+        ShowHighlight();
+    } else if (HighlighterManager* highlights = HighlighterManager::instance.get()) {
+        highlights->HideHighlightAtTransform(gameObject(), interactableName);
     }
 }
 

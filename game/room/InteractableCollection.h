@@ -34,9 +34,15 @@ public:
     void start() override;
     bool IsHintTarget() const;
     void GetInteractables();
+    // Its zoom zone's trigger went inactive (false) or active again (true):
+    // the highlight goes or comes back.
+    void HandleZZActiveStateChanged(bool isActive);
     void ChangeInteractableNameTo(std::string newInteractableName) { interactableName = std::move(newInteractableName); }
     // The active interactables, in order (the ones the input hub may reach).
     std::vector<InteractableObject*> ActiveInteractables() const;
+
+private:
+    void ShowHighlight();
 };
 
 } // namespace game

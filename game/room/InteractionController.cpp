@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "game/room/ClickEventObject.h"
@@ -97,6 +98,15 @@ void InteractionController::StartDraggingFromInventory(InventoryObjectCollection
     if (auto* collider = object->getComponent<engine::Collider2D>()) collider->setEnabled(true);
     // The running press began on the bar: its holds and release go to the dragged object.
     if (InputManager* hub = InputManager::instance.get()) hub->SetActiveInteractableCollection(collection);
+}
+
+InteractableCollection* InteractionController::RaycastInteractable(engine::Vec3 pos) const {
+    const engine::Camera* camera = interactionCamera.get();
+    if (!camera) return nullptr;
+    const engine::Vec3 world = camera->screenToWorldPoint(pos);
+    const engine::RaycastHit2D hit = engine::Physics2D::raycast({world.x, world.y}, {0, 0});
+    engine::GameObject* object = hit.gameObject();
+    return object ? object->getComponent<InteractableCollection>() : nullptr;
 }
 
 } // namespace game

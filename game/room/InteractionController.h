@@ -39,6 +39,10 @@ public:
     // The room object named like the entry becomes the dragged object at the
     // pointer; `pointer` is in screen pixels.
     void StartDraggingFromInventory(InventoryObjectCollection* item, engine::Vec3 pointer = {});
+    // The collection of the object under a screen point (pixels) seen
+    // through interactionCamera: a 2D point test; null when nothing with a
+    // collection is there.
+    InteractableCollection* RaycastInteractable(engine::Vec3 pos) const;
     // The first collection below this object with that name, inactive ones included.
     InteractableCollection* FindCollection(const std::string& interactableName) const;
     InteractableCollection* ActiveInteractableCollection() const { return activeInteractableCollection_.get(); }

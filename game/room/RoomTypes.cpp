@@ -91,7 +91,8 @@ void registerRoomTypes() {
         .field("interactableName", &InteractableCollection::interactableName)
         .field("sceneID", &InteractableCollection::sceneID)
         .field("infoZZ", &InteractableCollection::infoZZ)
-        .method("ChangeInteractableNameTo", &InteractableCollection::ChangeInteractableNameTo);
+        .method("ChangeInteractableNameTo", &InteractableCollection::ChangeInteractableNameTo)
+        .method("HandleZZActiveStateChanged", &InteractableCollection::HandleZZActiveStateChanged);
     reg.addComponent<InteractionController, Behaviour>("InteractionController")
         .field("interactionCamera", &InteractionController::interactionCamera)
         .field("staticCamera", &InteractionController::staticCamera)

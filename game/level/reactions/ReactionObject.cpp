@@ -11,6 +11,7 @@
 #include "game/level/reactions/ReactionLog.h"
 #include "game/level/reactions/ReactionResponses.h"
 #include "game/level/rules/SingleLevelController.h"
+#include "game/story/StorySystemController.h"
 
 #include <algorithm>
 #include <optional>
@@ -124,6 +125,11 @@ void ReactionObject::ForceInvokeReaction(std::string name) {
 
 void ReactionObject::FinishTaskWithName(std::string name) {
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->FinishTaskWithName(name);
+}
+
+void ReactionObject::PlayStory() {
+    if (!Constants::storyEnabled) return;
+    if (StorySystemController* story = StorySystemController::instance.get()) story->LevelLoadedShowStory();
 }
 
 void ReactionObject::SetAllReactionsLevelDependent() {

@@ -47,6 +47,8 @@ public:
 
     void ForceInvokeReaction(std::string name);
     void FinishTaskWithName(std::string name);
+    // The level's opening story again, while the story is on.
+    void PlayStory();
     void SetAllReactionsLevelDependent();
     void DisableAllReactionsIfTutorialComplete(bool checkNoComic);
     void AddReactionEvent();

@@ -195,14 +195,22 @@ ReactionOutcome actBlockClick(ReactionResponse& r) {
     return ReactionOutcome::Skipped;
 }
 
+// The comic starts a moment after its dialog opens, as the comic controller's own start does.
+constexpr float kComicAfterDialogSeconds = 0.1f;
+
+engine::Routine PlayComicAfterDialog(int comicIndex) {
+    co_await engine::WaitSeconds{kComicAfterDialogSeconds};
+    if (ComicController* comics = ComicController::instance.get()) comics->PlayComicWithID(comicIndex);
+}
+
 ReactionOutcome actComic(ReactionResponse& r) {
     if (!UIManager::instance) {
         r.detail = "no dialog bus";
         return ReactionOutcome::Skipped;
     }
     UIManager::Show(DialogIDs::TutorialDialog);
-    if (ComicController* comics = ComicController::instance.get()) comics->PlayComicWithID(r.entry.comicIndex);
-    else r.detail = "tutorial dialog only: no comic controller";
+    if (!ComicController::instance) r.detail = "tutorial dialog only: no comic controller";
+    else r.then = PlayComicAfterDialog(r.entry.comicIndex);
     return ReactionOutcome::Acted;
 }
 

@@ -9,6 +9,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/room/DropSpotObject.h"
+#include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/assetbar/AssetBar.h"
 #include "game/room/camera/CameraMoveController.h"
@@ -196,6 +197,7 @@ void ZoomZoneClickObject::Close(bool isActiveZoomZone) {
     if (!isOpened || !manager || manager->isMoving()) return;
     if (!isActiveZoomZone) {
         isActive = false;
+        if (auto* collection = gameObject()->getComponent<InteractableCollection>()) collection->HandleZZActiveStateChanged(false);
         if (auto* collider = gameObject()->getComponent<engine::Collider2D>()) collider->setEnabled(false);
     }
     manager->SetMoving(true);

@@ -180,6 +180,7 @@ TEST_F(RoomA1HintsTest, EveryHintPointsAtTheNextOpenConditionOrTheWayIntoItsClos
         play(1.5);
     }
     EXPECT_LT(steps, 60) << "the room did not end";
+    play(2.5); // the room ends through its delayed finish
     EXPECT_EQ(order->finalLevels[0]->levelName, room);
     EXPECT_NE(order->finalLevels[0]->levelState, game::SingleLevel::LevelState::Active) << "the room ended";
 }

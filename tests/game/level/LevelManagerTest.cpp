@@ -14,6 +14,11 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/GameplayScreen.h"
+#include "game/ui/BlurRenderer.h"
+#include "game/room/camera/CameraMoveController.h"
+#include "game/story/StorySystemController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 
 using namespace level_test;
 using Kind = game::AddressablesHolder::AddressableType;
@@ -182,6 +187,52 @@ TEST_F(LevelManagerTest, ContentGoesIntoItsHoldersAndTheLevelSystemsAreSetUp) {
     frames(120);
     EXPECT_EQ(levelsStarted, 1);
     EXPECT_EQ(count(reactionIds, "Level Loaded"), 1);
+}
+
+TEST_F(LevelManagerTest, TheStoryAndTheBlurComeAfterTheResetAndTheCameraWaitsForTheWholeLevel) {
+    auto* bar = add<game::CurrentLevelProgress>("Progress");
+    add<game::CameraMoveController>("Camera");
+    auto* blur = add<game::BlurRenderer>("Blur");
+    auto* blurView = add<engine::Camera>("BlurCamera");
+    blur->blurCamera = blurView;
+    auto* story = add<game::StorySystemController>("Story");
+    engine::GameObject* storyAsset = world().createObject("StoryAsset", world().createObject("StoryAssets"));
+    story->assetsHolder = storyAsset->parent();
+    frames(1);
+    game::CameraMoveController::moveEnabled = false;
+    game::CameraMoveController::zoomEnabled = false;
+    bar->SetProgress(0.6f, true);
+
+    // What the story and the blur have seen when the level is whole (sounds
+    // in first: the content's set-up makes it whole).
+    bool storySeen = false, blurMade = false;
+    float progressThen = -1;
+    game::LevelManager::levelStarted.add([&] {
+        storySeen = !storyAsset->activeSelf();
+        blurMade = blurView->targetTexture != nullptr;
+        progressThen = bar->progress;
+    });
+    load("A1");
+    untilContent();
+    ASSERT_EQ(levelsStarted, 1);
+    EXPECT_FLOAT_EQ(progressThen, 0.0f) << "the progress is reset before the level is whole";
+    EXPECT_FALSE(storySeen) << "the story is told after the reset and the full load";
+    EXPECT_FALSE(blurMade);
+    EXPECT_FALSE(storyAsset->activeSelf()) << "the story set up for the room";
+    ASSERT_TRUE(blurView->targetTexture) << "the blur texture was made for the level";
+    EXPECT_EQ(blurView->targetTexture->width(), static_cast<int>(blur->maxTextureSize));
+    EXPECT_TRUE(game::CameraMoveController::moveEnabled && game::CameraMoveController::zoomEnabled);
+
+    // Sounds last: the camera takes input only once they are in.
+    storyAsset->setActive(true);
+    game::CameraMoveController::moveEnabled = false;
+    load("A1", false);
+    untilContent();
+    EXPECT_TRUE(manager->contentLoaded);
+    EXPECT_FALSE(game::CameraMoveController::moveEnabled) << "the content is in, the sounds are not";
+    EXPECT_FALSE(storyAsset->activeSelf()) << "the story does not wait for the sounds";
+    soundsIn();
+    EXPECT_TRUE(game::CameraMoveController::moveEnabled);
 }
 
 TEST_F(LevelManagerTest, ALoadedLevelOffersTheLiveEventFromTheSecondLoadOfTheRunOn) {

@@ -5,7 +5,10 @@
 #include "support/LevelTestUtil.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/level/audio/SoundManager.h"
+#include "game/level/content/SelfDestruct.h"
 #include "game/level/minigame/MinigameController.h"
 #include "game/level/minigame/MinigameObject.h"
 #include "game/level/reactions/ReactionController.h"
@@ -21,6 +24,7 @@
 #include "game/story/EnvelopeClickA1Helper.h"
 #include "game/story/comics/ComicController.h"
 #include "game/ui/GameplayScreen.h"
+#include "game/ui/LevelDoneDialog.h"
 #include "game/ui/UIManager.h"
 
 #include <chrono>
@@ -85,6 +89,10 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     const std::shared_ptr<SingleLevel> level = order->finalLevels[order->startedLevelIndex];
     ASSERT_EQ(level->levelName, "Room A1");
 
+    const std::vector<game::SelfDestruct*> puffs = world().findObjectsOfType<game::SelfDestruct>(true);
+    ASSERT_EQ(puffs.size(), 1u);
+    engine::Handle<engine::GameObject> dust(puffs.front()->gameObject());
+    ASSERT_TRUE(dust->name() == "DoorDust" && !dust->activeSelf()) << "the door's dust waits hidden";
     tap("Door"); // the door waits for the envelope, the drawer and the painting
     ASSERT_TRUE(test_support::collectEnvelope([this](double s) { seconds(s); }));
     tap("Drawer");
@@ -100,6 +108,7 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
     EXPECT_TRUE(order->finalLevels[0]->levelState != State::Completed);
     events->interactableDroppedOn.raise(object("Key"), object("Door"));
     tap("Door");
+    EXPECT_TRUE(dust && dust->activeSelf()) << "the opened door raises its dust";
     EXPECT_EQ(count("RoomSolved/Normal"), 0) << "the room waits for the dossier";
     engine::GameObject* dossier = object("Dossier")->gameObject();
     engine::GameObject* pages = dossier->findChild("Pages");
@@ -115,18 +124,37 @@ TEST_F(RoomA1Test, AFullSolutionFinishesTheLevelOnceAndStoresItCompleted) {
                              "envelopeClicked/Normal", "DrawerOpened/Normal", "KeyTaken/Normal", "DrawerDone/Normal", "PaintingMoved/Normal",
                              "LampOn/Normal", "LampOn/Undone", "NoteTaken/Normal", "NoteRead/Normal",
                              "PaintingDone/Normal", "DoorUnlocked/Normal", "DoorOpened/Normal",
-                             "DossierOpened/Normal", "DosijeClosed/Normal", "DossierRead/Normal", "RoomSolved/Normal"}));
+                             "DossierOpened/Normal", "DosijeClosed/Normal", "DossierRead/Normal",
+                             "AquariumDone/Normal", "RoomSolved/Normal"}))
+        << "the door's reaction to the solved room starts the delayed finish while the solve is being heard";
     EXPECT_FALSE(object("Key")->gameObject()->activeSelf()) << "the used key is hidden";
 
-    seconds(1.5);
+    // The room ends through the delayed finish: for 2.5 s the blocker covers
+    // the screen and the close-up's close button is faded out.
+    seconds(0.1);
+    EXPECT_EQ(count("AquariumDone/Normal"), 1);
+    EXPECT_TRUE(game::LevelDoneDialog::isFirstAnimation);
+    ASSERT_TRUE(order->blockGamePlay && order->closeZoomZone);
+    EXPECT_TRUE(order->blockGamePlay->activeSelf());
+    EXPECT_FLOAT_EQ(order->closeZoomZone->alpha, 0.0f);
+    seconds(1.2);
+    EXPECT_FALSE(dust) << "the dust removes itself once it has settled";
+    seconds(1.0);
+    EXPECT_EQ(count("Finish level/Normal"), 0) << "the finish waits 2.5 s";
+    EXPECT_TRUE(order->blockGamePlay->activeSelf());
+    seconds(0.3);
     EXPECT_EQ(count("Finish level/Normal"), 1);
+    EXPECT_FLOAT_EQ(order->closeZoomZone->alpha, 1.0f);
+    seconds(0.2); // the tutorial's end shows 0.1 s after the finish, and the blocker goes
+    EXPECT_TRUE(game::UIManager::instance->IsThisDialogActive(game::DialogIDs::TutorialCompleteDialog));
+    EXPECT_FALSE(order->blockGamePlay->activeSelf());
     EXPECT_EQ(level->levelState, State::Completed);
     EXPECT_EQ(store().getString(level->LevelStateKey()), "Completed");
 
     // Reactions heard after the finish change nothing more.
     bus->InvokeReaction("RoomSolved", game::CompletionType::Normal);
-    seconds(1.5);
-    EXPECT_EQ(count("Finish level/Normal"), 2);
+    seconds(3);
+    EXPECT_EQ(count("Finish level/Normal"), 1);
     EXPECT_EQ(store().getString(level->LevelStateKey()), "Completed");
     EXPECT_FLOAT_EQ(game::SingleLevelController::instance->progress, 1.0f);
     EXPECT_FALSE(log.contains(engine::LogLevel::Error, ""));
@@ -229,6 +257,26 @@ TEST_F(RoomA1Test, TheRoomPoolsItsSoundsAndPlaysItsOwnMusic) {
     EXPECT_TRUE(music->isPlaying());
     EXPECT_NE(music->clipHandle(), sounds->menuMusicSource->clipHandle());
     EXPECT_FALSE(sounds->IsInMainMenu());
+}
+
+TEST_F(RoomA1Test, PlayingTheActiveLevelTurnsTheMenuToItsLoadAnimation) {
+    game::LevelOrder* order = game::LevelOrder::instance.get();
+    ASSERT_TRUE(order && order->cameraAnimator && order->playSectionAnimator);
+    ASSERT_TRUE(order->cameraAnimator->hasController() && order->playSectionAnimator->hasController());
+    // The first start played the room already; the menu is shown again at rest.
+    order->cameraAnimator->gameObject()->setActive(true);
+    order->cameraAnimator->resetTrigger("Load");
+    order->cameraAnimator->play("Idle");
+    order->playSectionAnimator->play("Entry");
+    frames(2);
+    ASSERT_TRUE(order->cameraAnimator->currentStateInfo(0).isName("Idle"));
+    ASSERT_TRUE(order->playSectionAnimator->currentStateInfo(0).isName("Entry"));
+
+    order->ActiveLevelStarted();
+    EXPECT_TRUE(order->playSectionAnimator->currentStateInfo(0).isName("Load")) << "the play section plays Load at once";
+    frames(2);
+    EXPECT_TRUE(order->cameraAnimator->currentStateInfo(0).isName("Load"));
+    EXPECT_TRUE(order->playSectionAnimator->currentStateInfo(0).isName("Load"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/level/reactions/ReactionObject.h"
 #include "game/room/input/InputManager.h"
 #include "game/room/input/NewInputController.h"
+#include "game/story/comics/ComicController.h"
 #include "game/ui/UIManager.h"
 #include "game/level/audio/VibrationController.h"
 
@@ -322,6 +323,23 @@ TEST_F(ReactionResponseTest, HintTutorialAndFinishServices) {
     EXPECT_TRUE(hand->disableHintCompletely);
     seconds(0.1);
     EXPECT_FALSE(hand->disableHintCompletely) << "2 s after the block began";
+}
+
+TEST_F(ReactionResponseTest, AComicStartsATenthOfASecondAfterItsTutorialDialogOpens) {
+    auto* ui = add<game::UIManager>("UI");
+    auto* comics = add<game::ComicController>("Comics");
+    ReactionEvent comic = entry(ReactionType::Comic, 0.2f);
+    comic.comicIndex = -1; // the first room's opening blink
+    reactionObject("Box", {comic});
+
+    raise();
+    seconds(0.22);
+    EXPECT_TRUE(ui->IsComicShowing()) << "the tutorial dialog opens when the delay is out";
+    EXPECT_FALSE(comics->IsBlinking()) << "the comic waits for the dialog";
+    seconds(0.05);
+    EXPECT_FALSE(comics->IsBlinking());
+    seconds(0.1);
+    EXPECT_TRUE(comics->IsBlinking()) << "0.1 s after the dialog";
 }
 
 TEST_F(ReactionResponseTest, VibrateFeelsItsPatternWhileVibrationIsOn) {

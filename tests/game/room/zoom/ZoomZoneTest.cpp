@@ -3,6 +3,7 @@
 #include "ZoomZoneTestUtil.h"
 
 #include "engine/render/LineRenderer.h"
+#include "game/hints/HighlighterManager.h"
 #include "game/hints/HintManager.h"
 #include "game/Constants.h"
 #include "game/room/DroppableObject.h"
@@ -341,6 +342,72 @@ TEST_F(ZoomZoneTest, ATapOnTheBackgroundPuffsOnlyWithNoZoneOpenAndNoBackgroundPr
     EXPECT_TRUE(hints->HintsAllowed()) << "the blocker is pressed like the background";
     hub->Relesed(screen({1, 1}));
     EXPECT_EQ(puffs(), 1) << "no puff with a zone open";
+}
+
+} // namespace
+
+namespace {
+
+using namespace zoom_test;
+
+class ZoomZoneHighlightTest : public ZoomFixture {
+protected:
+    void SetUp() override {
+        ZoomFixture::SetUp();
+        highlighter = add<game::HighlighterManager>("Highlighter");
+        engine::GameObject* look = world().createObject("HighlightLook");
+        look->setActive(false);
+        highlighter->highlightTemplate = look;
+    }
+    // A zone object the player can touch: with a collider it asks for its highlight when enabled.
+    ZoomZoneClickObject* touchableZone(const std::string& id) {
+        ZoomZoneClickObject* z = zone(id);
+        z->gameObject()->addComponent<engine::BoxCollider2D>();
+        z->gameObject()->setActive(false);
+        z->gameObject()->setActive(true);
+        return z;
+    }
+    void batch() { step(70); } // shows are made once a second
+
+    game::HighlighterManager* highlighter = nullptr;
+};
+
+TEST_F(ZoomZoneHighlightTest, AZoneClosedInactiveDropsItsHighlightAndGetsItBackWhenActiveAgain) {
+    ZoomZoneClickObject* box = touchableZone("Box");
+    ZoomZoneClickObject* boxTrigger = trigger("Box", {2, 0});
+    gameplayScreen();
+    ready();
+    batch();
+    ASSERT_TRUE(highlighter->HighlightOf("BoxCloseUp")) << "an enabled zone with a collider is highlighted";
+
+    open(boxTrigger);
+    zones->CloseLastZoomZone(false); // the zone is used up
+    EXPECT_FALSE(box->isActive);
+    EXPECT_FALSE(highlighter->HighlightOf("BoxCloseUp")) << "the highlight goes with the zone's close";
+    step(20);
+    batch();
+    EXPECT_FALSE(highlighter->HighlightOf("BoxCloseUp")) << "and does not come back";
+
+    auto* collection = box->gameObject()->getComponent<game::InteractableCollection>();
+    collection->HandleZZActiveStateChanged(true);
+    batch();
+    EXPECT_TRUE(highlighter->HighlightOf("BoxCloseUp")) << "active again: highlighted again";
+
+    game::Constants::highlightsEnabled = false;
+    collection->HandleZZActiveStateChanged(false);
+    EXPECT_TRUE(highlighter->HighlightOf("BoxCloseUp")) << "with highlights off the zone's state changes nothing";
+}
+
+TEST_F(ZoomZoneHighlightTest, AZoneClosedActiveKeepsItsHighlight) {
+    touchableZone("Box");
+    ZoomZoneClickObject* boxTrigger = trigger("Box", {2, 0});
+    gameplayScreen();
+    ready();
+    open(boxTrigger);
+    zones->CloseLastZoomZone(true);
+    step(20);
+    batch();
+    EXPECT_TRUE(highlighter->HighlightOf("BoxCloseUp"));
 }
 
 } // namespace

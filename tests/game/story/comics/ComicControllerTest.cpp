@@ -300,6 +300,8 @@ TEST_F(ComicControllerTest, TheComicReactionOpensTheTutorialDialogAndPlaysItsCom
     bus->InvokeReaction("DoorOpened", game::CompletionType::Normal);
     frames(2);
     EXPECT_EQ(shown, std::vector<DialogIDs>{DialogIDs::TutorialDialog});
+    EXPECT_FALSE(comics->IsPlaying()) << "the comic starts 0.1 s after its dialog";
+    seconds(0.1);
     EXPECT_TRUE(comics->IsPlaying());
     EXPECT_EQ(comics->comicIndex, 101);
 }
