@@ -6,6 +6,12 @@
 // the parser (which recurses nowhere) stops at the first value too deep and
 // the part built is dropped. A refusal is one line: "<where>: <reason>".
 //
+// Text is read first by a SIMD parser (simdjson) whose tree is copied into
+// the Json types; where it refuses a text, or the text holds a value it
+// cannot give back exactly (a negative zero, an integer past 64 bits), the
+// text is read again by nlohmann's parser, whose tree and refusal lines are
+// the reference: both paths give the same tree, value types included.
+//
 // Limits: kDataDepth for documents from servers, the data folder, devices and
 // the wire (the deepest seen is 6 levels); kContentDepth for shipped content
 // (the deepest file is 26 levels, but a scene may nest SceneLoader::kMaxDepth
@@ -16,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -54,6 +61,12 @@ public:
     static std::string syntaxError(const std::string& parserMessage);
 
 private:
+    // The SIMD read: true and `out` filled when the text reads, no deeper
+    // than `maxDepth`, with every value kept exactly; false otherwise (then
+    // `out` holds a part to throw away).
+    static bool readFast(std::string_view text, int maxDepth, Json& out);
+    static bool readFast(std::string_view text, int maxDepth, nlohmann::json& out);
+
     // The tree builder of the parser, which refuses a value one level too deep.
     template <class J>
     class DepthLimitedBuilder {
@@ -106,9 +119,15 @@ private:
     static Result<J> build(std::string_view text, std::string_view where, int maxDepth, bool object) {
         Result<J> out;
         J tree;
-        DepthLimitedBuilder<J> builder(tree, maxDepth);
-        const bool read = J::sax_parse(text.begin(), text.end(), &builder);
-        std::string reason = std::move(builder.reason);
+        bool read = false;
+        std::string reason;
+        if constexpr (std::is_same_v<J, Json> || std::is_same_v<J, nlohmann::json>) read = readFast(text, maxDepth, tree);
+        if (!read) {
+            tree = J();
+            DepthLimitedBuilder<J> builder(tree, maxDepth);
+            read = J::sax_parse(text.begin(), text.end(), &builder);
+            reason = std::move(builder.reason);
+        }
         if (read && object && !tree.is_object()) reason = "not a JSON object";
         else if (!read && reason.empty()) reason = "not valid JSON";
         if (reason.empty()) out.json = std::move(tree);
