@@ -27,6 +27,11 @@ public:
     // A copy of the pixels, rows from the top.
     Image readPixels() const { return texture_->image(); }
 
+    // For the renderer: the pixels its camera draws into, without a new
+    // stamp, and the new stamp once something was drawn there.
+    Image& drawTarget() { return texture_->image_; }
+    void markDrawn() { texture_->stamp_ = Texture::nextStamp(); }
+
 private:
     std::shared_ptr<Texture> texture_;
 };

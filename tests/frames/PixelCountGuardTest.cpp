@@ -37,10 +37,11 @@ namespace {
 
 using game::DialogIDs;
 
-// Pixels one frame may write, as a multiple of the screen's. The book menu
-// sets it (4.58 x: its frame also draws the pages' and the preview's
-// textures); every room and the other screens stay under 2.1 x.
-constexpr double kLimit = 4.7;
+// Pixels one frame may write, as a multiple of the screen's. Every room and
+// screen stays under 2.1 x (the close-up is the most, at 2.07 x); the book
+// menu's pages and preview are render textures, drawn only when what they
+// show changes, so its counted frame (1.88 x) draws the screen alone.
+constexpr double kLimit = 2.5;
 
 class PixelCountGuardTest : public ::testing::Test {
 protected:
