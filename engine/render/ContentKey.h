@@ -4,7 +4,9 @@
 // records kept whole and compared with ==. Two keys that are the same
 // describe the same pixels, so a target drawn from one need not be drawn
 // again for the other. A key that met something it cannot describe is
-// unknown and the same as no other.
+// unknown and the same as no other. A key is made of parts, each saying
+// which pixels what it describes may touch; two keys of the same parts
+// differ only in the pixels of the parts that differ (damage()).
 
 #include "engine/render/Rasterizer.h"
 
@@ -38,13 +40,19 @@ public:
         add(kept_.size());
         kept_.push_back(std::make_shared<Kept<T>>(std::move(value)));
     }
+    // Starts a part describing what may touch `box` only (the whole target
+    // for what every draw depends on).
+    void startPart(const PixelRect& box) { parts_.push_back({bytes_.size(), kept_.size(), box}); }
     // Something the key cannot tell apart: the target is drawn.
     void unknown() { known_ = false; }
     bool known() const { return known_; }
     void clear();
 
-    // Both known and equal.
-    bool sameAs(const ContentKey& other) const;
+    // With the same parts as `other`: the pixels the parts that differ
+    // may touch, in either key (empty when none differs). False when they
+    // cannot be compared part by part: unknown, parts not alike, or a part
+    // that differs covers `whole`.
+    bool damage(const ContentKey& other, const PixelRect& whole, PixelRect& area) const;
     size_t byteSize() const { return bytes_.size(); }
 
 private:
@@ -62,6 +70,13 @@ private:
         T value;
     };
 
+    struct Part {
+        size_t bytes = 0, kept = 0; // where it starts
+        PixelRect box;
+    };
+    // Whether part `part` (-1: what comes before the first) is the same in both.
+    bool samePart(const ContentKey& other, long part) const;
+
     void append(const void* data, size_t size) {
         if (size == 0) return;
         const size_t at = bytes_.size();
@@ -71,6 +86,7 @@ private:
 
     std::vector<unsigned char> bytes_;
     std::vector<std::shared_ptr<const KeptBase>> kept_;
+    std::vector<Part> parts_;
     bool known_ = true;
 };
 

@@ -246,14 +246,15 @@ void SoftwareRenderer::startRun(RenderTexture* texture, const Camera* first) {
     runKey_.add(W, H);
 }
 
-bool SoftwareRenderer::keptAsDrawn() {
+bool SoftwareRenderer::keptAsDrawn(PixelRect& damaged) {
     if (!runTexture_ || !runKey_.known()) return false;
     const uint64_t stamp = runTexture_->texture()->stamp();
-    for (Drawn& d : drawn_)
-        if (d.stamp == stamp && d.key.sameAs(runKey_)) {
-            d.seen = true;
-            return true;
-        }
+    const PixelRect whole{0, 0, runTexture_->width(), runTexture_->height()};
+    for (Drawn& d : drawn_) {
+        if (d.stamp != stamp || !d.key.damage(runKey_, whole, damaged)) continue;
+        d.seen = damaged.empty(); // drawn again, it is remembered anew
+        return true;
+    }
     return false;
 }
 
@@ -267,6 +268,8 @@ void SoftwareRenderer::rememberDrawn() {
 
 void SoftwareRenderer::describeView(const View& view, const DrawList& list, bool clears) {
     ContentKey& key = runKey_;
+    // What every step depends on: the viewport, the clear, the masks.
+    key.startPart({0, 0, runTexture_->width(), runTexture_->height()});
     key.add(view.clip);
     key.add(clears);
     key.add(view.clearColour);
@@ -277,15 +280,6 @@ void SoftwareRenderer::describeView(const View& view, const DrawList& list, bool
             key.add(view.xs[vi], view.ys[vi], list.vertices[vi].uv.x, list.vertices[vi].uv.y);
         }
     };
-    key.add(view.steps.size());
-    for (const Step& step : view.steps) {
-        key.addTexture(step.texture);
-        key.add(step.tint);
-        key.add(step.test, step.maskSet);
-        key.add(step.box);
-        const DrawItem& item = list.items[step.item];
-        addVertices(item.firstIndex, item.indexCount);
-    }
     key.add(view.maskSets.size());
     for (const std::vector<uint32_t>& set : view.maskSets) {
         key.add(set.size());
@@ -296,17 +290,35 @@ void SoftwareRenderer::describeView(const View& view, const DrawList& list, bool
             addVertices(mask.firstIndex, mask.indexCount);
         }
     }
+    key.add(view.steps.size());
+    for (const Step& step : view.steps) {
+        key.startPart(step.box);
+        key.addTexture(step.texture);
+        key.add(step.tint);
+        key.add(step.test, step.maskSet);
+        key.add(step.box);
+        const DrawItem& item = list.items[step.item];
+        addVertices(item.firstIndex, item.indexCount);
+    }
 }
 
 void SoftwareRenderer::flush(Image* target) {
-    if (target && keptAsDrawn()) {
+    PixelRect area = target ? PixelRect{0, 0, target->width(), target->height()} : PixelRect{};
+    PixelRect damaged;
+    const bool partly = target && keptAsDrawn(damaged);
+    if (partly && damaged.empty()) {
         ++stats_.texturesKept;
     } else if (target) {
+        // A draw that samples its own target may read any of its pixels.
+        if (partly && std::none_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.readsTarget; })) {
+            area = damaged;
+            ++stats_.texturesPartlyDrawn;
+        }
         if (skipsCovered_) {
             skipCovered();
             foldBlends();
         }
-        drawTarget(*target);
+        drawTarget(*target, area);
         rememberDrawn();
     }
     folds_.clear();
@@ -393,7 +405,10 @@ void SoftwareRenderer::addPass(std::unique_ptr<CanvasPass> pass, const Image& ta
     if (!pass) return;
     const PixelRect whole{0, 0, target.width(), target.height()};
     const auto passIndex = static_cast<uint32_t>(passes_.size());
-    if (runKey_.known()) runKey_.add(passIndex, pass->draws().size());
+    if (runKey_.known()) {
+        runKey_.startPart(whole);
+        runKey_.add(passIndex, pass->draws().size());
+    }
     for (uint32_t i = 0; i < pass->draws().size(); ++i) {
         const CanvasPass::Draw& draw = pass->draws()[i];
         if (draw.skipped) continue;
@@ -408,6 +423,7 @@ void SoftwareRenderer::addPass(std::unique_ptr<CanvasPass> pass, const Image& ta
         op.readsTarget = draw.readsTarget;
         ops_.push_back(op);
         if (runKey_.known()) {
+            runKey_.startPart(box);
             runKey_.add(i);
             runKey_.add(box);
             runKey_.add(draw.opaque);
@@ -617,7 +633,7 @@ void SoftwareRenderer::drawFolded(const Op& op, Image& target, const PixelRect& 
     for (const PixelRect& r : clean) Rasterizer::clear({&target, nullptr, r}, fold.colour);
 }
 
-void SoftwareRenderer::drawTarget(Image& target) {
+void SoftwareRenderer::drawTarget(Image& target, const PixelRect& area) {
     const int W = target.width(), H = target.height();
     if (W <= 0 || H <= 0 || ops_.empty()) return;
     stencil_.resize(static_cast<size_t>(W) * H);
@@ -627,35 +643,38 @@ void SoftwareRenderer::drawTarget(Image& target) {
         size_t end = i + 1;
         if (ops_[i].banded)
             while (end < ops_.size() && ops_[end].banded) ++end;
-        drawOps(i, end, target);
+        drawOps(i, end, target, area);
         i = end;
     }
 }
 
-void SoftwareRenderer::drawOps(size_t first, size_t end, Image& target) {
-    const int W = target.width(), H = target.height();
+void SoftwareRenderer::drawOps(size_t first, size_t end, Image& target, const PixelRect& area) {
+    const int H = target.height();
     if (!ops_[first].banded) {
         BandStencil stencil;
-        stats_.pixelsWritten += PixelCounter::during([&] { drawOp(ops_[first], target, {0, 0, W, H}, stencil); });
+        stats_.pixelsWritten += PixelCounter::during([&] { drawOp(ops_[first], target, area, stencil); });
         return;
     }
     int y0 = H, y1 = 0;
-    long long area = 0;
+    long long pixels = 0;
     bool readsTarget = false;
     for (size_t i = first; i < end; ++i) {
         const PixelRect& box = ops_[i].box;
         y0 = std::min(y0, box.y0);
         y1 = std::max(y1, box.y1);
-        area += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        pixels += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
         readsTarget = readsTarget || ops_[i].readsTarget;
     }
+    y0 = std::max(y0, area.y0);
+    y1 = std::min(y1, area.y1);
+    if (y1 <= y0) return;
     auto drawRows = [&](int rowBegin, int rowEnd) {
         BandStencil stencil;
-        const PixelRect rows{0, rowBegin, W, rowEnd};
+        const PixelRect rows{area.x0, rowBegin, area.x1, rowEnd};
         for (size_t i = first; i < end; ++i) drawOp(ops_[i], target, rows, stencil);
     };
     // A few pixels are drawn on the caller; a run that reads the target, in one band.
-    const int threads = readsTarget || area < kBandedPixels ? 1 : static_cast<int>(pool_->threads());
+    const int threads = readsTarget || pixels < kBandedPixels ? 1 : static_cast<int>(pool_->threads());
     const int rows = y1 - y0;
     const int bandRows = threads == 1 ? rows : std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
     const int bands = (rows + bandRows - 1) / bandRows;

@@ -30,7 +30,9 @@
 // texture's stamp is still the one its last drawing left and the key is
 // the same, it is not drawn. Only a target whose first camera clears all
 // of it is kept so (the rest draws over what was there); anything a key
-// cannot describe draws it. setKeepsUnchanged(false) draws every frame.
+// cannot describe draws it. When only some draws differ (their key's
+// parts), only the pixels they touch now or touched then are drawn again,
+// every draw clipped to them. setKeepsUnchanged(false) draws every frame.
 
 #include "engine/render/BandPool.h"
 #include "engine/render/CanvasPass.h"
@@ -59,7 +61,8 @@ public:
         // Pixels written into images (the frame, target textures, layers),
         // clears included, world and canvases summed.
         int64_t pixelsWritten = 0;
-        int texturesKept = 0; // render textures not drawn, as nothing they show changed
+        int texturesKept = 0;        // render textures not drawn, as nothing they show changed
+        int texturesPartlyDrawn = 0; // render textures drawn only where what they show changed
     };
 
     // drawThreads: the threads that draw bands, the caller's included
@@ -136,8 +139,9 @@ private:
     // Starts the cameras of one target: a render texture (its first camera
     // given) or, with none, the screen.
     void startRun(RenderTexture* texture, const Camera* first);
-    // Whether the run's texture still holds what its key describes.
-    bool keptAsDrawn();
+    // Whether the run's texture still holds what its key describes, but
+    // for the pixels in *damaged (none when it is kept whole).
+    bool keptAsDrawn(PixelRect& damaged);
     void rememberDrawn();
     void describeView(const View& view, const DrawList& list, bool clears);
     void planView(const Camera& cam, const DrawList& list, const Image& target);
@@ -145,9 +149,10 @@ private:
     void addPass(std::unique_ptr<CanvasPass> pass, const Image& target);
     bool coverOf(const Op& op, PixelRect& rect) const;
     void skipCovered();
-    void drawTarget(Image& target);
+    // Draws the ops' pixels inside `area`.
+    void drawTarget(Image& target, const PixelRect& area);
     // Draws the ops [first, end): one that does not band, or a run that does.
-    void drawOps(size_t first, size_t end, Image& target);
+    void drawOps(size_t first, size_t end, Image& target, const PixelRect& area);
     // Whether the op fills its box exactly with one colour, and how.
     Solid solidOf(const Op& op, Rgba8& colour) const;
     void foldBlends();

@@ -1,6 +1,7 @@
 // A render texture whose camera's draws are as the frame before keeps its
 // pixels and is not drawn; each kind of change to what it shows draws it
-// again, and the bytes are always those of drawing it every frame.
+// again (where it can, only the pixels under what changed), and the bytes
+// are always those of drawing it whole every frame.
 #include "PixelTestUtil.h"
 
 #include "engine/animation/Animation.h"
@@ -173,24 +174,25 @@ TEST_F(RenderTextureKeptTest, APageIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     struct Case {
         const char* name;
         std::function<void()> change;
+        bool partly; // only the pixels under what changed are drawn (not a change to every draw, nor to their number)
     } cases[] = {
-        {"a world sprite moves", [&] { sprite->gameObject()->transform().setPosition({98, 0, 0}); }},
-        {"a world sprite's colour", [&] { sprite->color = {0.5f, 0.5f, 0.5f, 1}; }},
-        {"an image's colour", [&] { panel->color = {1, 0, 0, 1}; }},
-        {"an image's sprite", [&] { badge->sprite = "ui/white"; }},
-        {"a text's words", [&] { title->text = "Pages"; }},
-        {"a text's colour", [&] { title->color = {0.8f, 0.1f, 0.1f, 1}; }},
-        {"a canvas group's alpha", [&] { faded->alpha = 0.5f; }},
-        {"an object hidden", [&] { hideable->setActive(false); }},
-        {"an object shown", [&] { hideable->setActive(true); }},
-        {"a layout group's spacing", [&] { rowLayout->spacing = 6; }},
-        {"a mask moves", [&] { window->rectTransform()->anchoredPosition = {12, 12}; }},
-        {"the camera moves", [&] { pageCamera->transform().setPosition({100.5f, 0, -10}); }},
-        {"the camera's background", [&] { pageCamera->backgroundColor = {0.7f, 0.85f, 0.9f, 1}; }},
-        {"a texture it shows is drawn anew", [&] { insetCamera->backgroundColor = {1, 0, 1, 1}; }},
-        {"a texture it shows is written in code", [&] { written->texture()->image().setPixel(1, 1, kWhite); }},
-        {"an animation plays", [&] { rise->play(); }},
-        {"the texture is resized", [&] { page->resize(60, 40); }},
+        {"a world sprite moves", [&] { sprite->gameObject()->transform().setPosition({98, 0, 0}); }, true},
+        {"a world sprite's colour", [&] { sprite->color = {0.5f, 0.5f, 0.5f, 1}; }, true},
+        {"an image's colour", [&] { panel->color = {1, 0, 0, 1}; }, true},
+        {"an image's sprite", [&] { badge->sprite = "ui/white"; }, true},
+        {"a text's words", [&] { title->text = "Pages"; }, true},
+        {"a text's colour", [&] { title->color = {0.8f, 0.1f, 0.1f, 1}; }, true},
+        {"a canvas group's alpha", [&] { faded->alpha = 0.5f; }, true},
+        {"an object hidden", [&] { hideable->setActive(false); }, false},
+        {"an object shown", [&] { hideable->setActive(true); }, false},
+        {"a layout group's spacing", [&] { rowLayout->spacing = 6; }, true},
+        {"a mask moves", [&] { window->rectTransform()->anchoredPosition = {12, 12}; }, true},
+        {"the camera moves", [&] { pageCamera->transform().setPosition({100.5f, 0, -10}); }, true},
+        {"the camera's background", [&] { pageCamera->backgroundColor = {0.7f, 0.85f, 0.9f, 1}; }, false},
+        {"a texture it shows is drawn anew", [&] { insetCamera->backgroundColor = {1, 0, 1, 1}; }, true},
+        {"a texture it shows is written in code", [&] { written->texture()->image().setPixel(1, 1, kWhite); }, true},
+        {"an animation plays", [&] { rise->play(); }, true},
+        {"the texture is resized", [&] { page->resize(60, 40); }, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(quiet()) << c.name << ": not kept before the change";
@@ -200,6 +202,7 @@ TEST_F(RenderTextureKeptTest, APageIsDrawnAgainOnlyWhenWhatItShowsChanges) {
         EXPECT_EQ(renderer.stats().texturesKept, c.name == std::string("a texture it shows is drawn anew") ? 0 : 1)
             << c.name << ": the page is drawn again (the inset only when it changes)";
         EXPECT_NE(page->readPixels(), before) << c.name << ": the change shows on the page";
+        EXPECT_EQ(renderer.stats().texturesPartlyDrawn, c.partly ? 1 : 0) << c.name;
         expectAsDrawnAnew(c.name);
     }
 }
