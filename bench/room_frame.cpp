@@ -7,11 +7,20 @@
 // image), measured in the same run; each room's p99 is given as a multiple
 // of the clear's p99, and the worst rooms are named at the end. p50 and p99
 // are in microseconds. --benchmark_filter picks rooms, e.g.
-// 'RoomFrameDrawn/Room_(A|B)'.
+// 'RoomFrameDrawn/Room_(A|B)'. Last, the book menu a returning player
+// starts on, in a game of its own: drawn as the renderer draws it (its
+// pages' and preview's textures kept while nothing on them changes) and
+// with every render texture drawn every frame.
 #include "support/RoomOnScreen.h"
 
 #include "engine/core/World.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/services/SettingsStore.h"
+#include "game/GameState.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +53,9 @@ struct RoomFigures {
     double p50 = 0, p99 = 0;
 };
 std::map<std::string, RoomFigures> gRooms;
+// The book menu's game, made when its benchmark first runs (the rooms'
+// game is let go first: one game at a time).
+std::unique_ptr<test_support::RoomOnScreen> gBook;
 
 double clearOnce(engine::Image& image) {
     const engine::RasterTarget target{&image, nullptr, {0, 0, image.width(), image.height()}};
@@ -104,6 +116,61 @@ void roomFrames(benchmark::State& state, int index, bool drawn) {
     }
 }
 
+bool bookOnScreen(std::string* error) {
+    if (gBook) return true;
+    gGame.reset();
+    game::resetGameState();
+    gBook = std::make_unique<test_support::RoomOnScreen>(std::filesystem::path(DESKBOUND_SOURCE_DIR) / "content");
+    app::GameApp& game = gBook->game();
+    if (!game.start()) {
+        *error = "the game did not start";
+        return false;
+    }
+    game.engine().settings().setInt("isDiaryButtonActive", 1); // a returning player: the menu first
+    if (!gBook->waitFor([] { return game::UIManager::instance && game::UIManager::instance->IsMainMenuOnlyActive(); }) ||
+        !gBook->waitFor([] { return !game::LoadingPanel::loadingShown; })) {
+        *error = "the book menu did not open";
+        return false;
+    }
+    gBook->frames(test_support::RoomOnScreen::kSettleFrames);
+    return true;
+}
+
+// keeps: render textures are kept while nothing they show changes.
+void bookFrames(benchmark::State& state, bool keeps) {
+    std::string error;
+    if (!bookOnScreen(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::GameApp& game = gBook->game();
+    auto* renderer = dynamic_cast<engine::SoftwareRenderer*>(&game.renderer());
+    if (!renderer) {
+        state.SkipWithError("headless runs draw with the software renderer");
+        return;
+    }
+    renderer->setKeepsUnchanged(keeps);
+    engine::World& world = game.engine().world();
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(state.max_iterations));
+    int64_t pixels = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        game.frame();
+        renderer->renderFrame(world);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(took.count());
+        times.push_back(took.count() * 1e6);
+        pixels += renderer->stats().pixelsWritten;
+    }
+    renderer->setKeepsUnchanged(true);
+    state.counters["p50_us"] = percentile(times, 0.50);
+    state.counters["p99_us"] = percentile(times, 0.99);
+    state.counters["p99_per_clear"] = percentile(times, 0.99) / floorP99();
+    const double screen = static_cast<double>(engine::Screen::width()) * engine::Screen::height();
+    state.counters["x_screen"] = times.empty() ? 0 : static_cast<double>(pixels) / screen / static_cast<double>(times.size());
+}
+
 // "Room A1" -> "Room_A1": a benchmark name without spaces.
 std::string benchName(std::string level) {
     std::replace(level.begin(), level.end(), ' ', '_');
@@ -156,9 +223,15 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    for (const auto& [name, keeps] : {std::pair{"BM_BookMenuFrameDrawn/kept", true}, std::pair{"BM_BookMenuFrameDrawn/every_frame", false}})
+        benchmark::RegisterBenchmark(name, [keeps](benchmark::State& s) { bookFrames(s, keeps); })
+            ->Iterations(kDrawnFrames)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     printWorst();
     benchmark::Shutdown();
     gGame.reset();
+    gBook.reset();
     return 0;
 }

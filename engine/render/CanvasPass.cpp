@@ -1,5 +1,7 @@
 #include "engine/render/CanvasPass.h"
 
+#include "engine/render/ContentKey.h"
+
 namespace engine {
 
 bool CanvasPass::opaqueTexels(const Image& image) {
@@ -10,5 +12,7 @@ bool CanvasPass::opaqueTexels(const Image& image) {
         if (p[i] != 255) return false;
     return true;
 }
+
+void CanvasPass::describe(size_t /*draw*/, ContentKey& key) const { key.unknown(); }
 
 } // namespace engine

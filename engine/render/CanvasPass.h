@@ -4,6 +4,8 @@
 // out the draws that later ones hide, and draws the rest in order, in bands
 // of rows on its threads where a draw allows it. A draw says which pixels
 // it may touch and which it sets to opaque colours whatever lies under them.
+// Drawn into a render texture, each kept draw also describes what it
+// draws, so that a texture whose draws are all as before keeps its pixels.
 
 #include "engine/render/Rasterizer.h"
 
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+
+class ContentKey;
 
 class CanvasPass {
 public:
@@ -45,6 +49,9 @@ public:
     // them, or the whole target for a draw that does not band). Banded draws
     // of different bands run at the same time.
     virtual void draw(size_t draw, const PixelRect& clip) = 0;
+    // Adds to the key everything the draw's pixels depend on besides its
+    // Draw record; one that cannot say makes the key unknown (the default).
+    virtual void describe(size_t draw, ContentKey& key) const;
 
 protected:
     std::vector<Draw> draws_;

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -25,7 +26,12 @@ public:
     // For sampling (and for the renderer to draw into).
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // A copy of the pixels, rows from the top.
-    Image readPixels() const { return texture_->image(); }
+    Image readPixels() const { return std::as_const(*texture_).image(); }
+
+    // For the renderer: the pixels its camera draws into, without a new
+    // stamp, and the new stamp once something was drawn there.
+    Image& drawTarget() { return texture_->image_; }
+    void markDrawn() { texture_->stamp_ = Texture::nextStamp(); }
 
 private:
     std::shared_ptr<Texture> texture_;

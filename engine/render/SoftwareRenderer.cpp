@@ -7,6 +7,7 @@
 #include "engine/render/PixelCounter.h"
 #include "engine/render/CanvasPaintHook.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteMask.h"
@@ -205,10 +206,12 @@ void SoftwareRenderer::renderFrame(World& world) {
     // the overlays are planned together, then drawn.
     Image* run = nullptr;
     for (Camera* cam : cameras) {
-        Image& target = cam->targetTexture ? cam->targetTexture->texture()->image() : framebuffer_;
+        RenderTexture* texture = cam->targetTexture.get();
+        Image& target = texture ? texture->drawTarget() : framebuffer_;
         if (&target != run) {
             flush(run);
             run = &target;
+            startRun(texture, cam);
         }
         planView(*cam, list_, target);
         addPass(CanvasPaintHook::planAfterCamera(world, *cam, target), target);
@@ -216,18 +219,107 @@ void SoftwareRenderer::renderFrame(World& world) {
     if (run != &framebuffer_) {
         flush(run);
         run = &framebuffer_;
+        startRun(nullptr, nullptr);
     }
     addPass(CanvasPaintHook::planOverlays(world, framebuffer_), framebuffer_);
     flush(run);
+    // What no target of this frame looked up is gone or drawn over.
+    std::erase_if(drawn_, [](const Drawn& d) { return !d.seen; });
+    for (Drawn& d : drawn_) d.seen = false;
+}
+
+void SoftwareRenderer::startRun(RenderTexture* texture, const Camera* first) {
+    runTexture_ = texture;
+    runKey_.clear();
+    if (!texture || !keepsUnchanged_) {
+        runKey_.unknown();
+        return;
+    }
+    // Kept only when its first camera clears it all: the drawing depends
+    // on nothing the texture held before.
+    Image& target = texture->drawTarget();
+    const int W = target.width(), H = target.height();
+    if (first->clearFlags != CameraClearFlags::SolidColor || !(viewportPixels(*first, W, H) == PixelRect{0, 0, W, H})) {
+        runKey_.unknown();
+        return;
+    }
+    runKey_.add(W, H);
+}
+
+bool SoftwareRenderer::keptAsDrawn(PixelRect& damaged) {
+    if (!runTexture_ || !runKey_.known()) return false;
+    const uint64_t stamp = runTexture_->texture()->stamp();
+    const PixelRect whole{0, 0, runTexture_->width(), runTexture_->height()};
+    for (Drawn& d : drawn_) {
+        if (d.stamp != stamp || !d.key.damage(runKey_, whole, damaged)) continue;
+        d.seen = damaged.empty(); // drawn again, it is remembered anew
+        return true;
+    }
+    return false;
+}
+
+void SoftwareRenderer::rememberDrawn() {
+    if (!runTexture_) return;
+    runTexture_->markDrawn();
+    if (runKey_.known()) drawn_.push_back({runTexture_->texture()->stamp(), std::move(runKey_), true});
+    runKey_.clear();
+    runKey_.unknown();
+}
+
+void SoftwareRenderer::describeView(const View& view, const DrawList& list, bool clears) {
+    ContentKey& key = runKey_;
+    // What every step depends on: the viewport, the clear, the masks.
+    key.startPart({0, 0, runTexture_->width(), runTexture_->height()});
+    key.add(view.clip);
+    key.add(clears);
+    key.add(view.clearColour);
+    auto addVertices = [&](uint32_t first, uint32_t count) {
+        key.add(count);
+        for (uint32_t i = first; i < first + count; ++i) {
+            const uint32_t vi = list.indices[i];
+            key.add(view.xs[vi], view.ys[vi], list.vertices[vi].uv.x, list.vertices[vi].uv.y);
+        }
+    };
+    key.add(view.maskSets.size());
+    for (const std::vector<uint32_t>& set : view.maskSets) {
+        key.add(set.size());
+        for (uint32_t m : set) {
+            const MaskItem& mask = list.masks[m];
+            key.addTexture(mask.texture.get());
+            key.add(mask.alphaCutoff);
+            addVertices(mask.firstIndex, mask.indexCount);
+        }
+    }
+    key.add(view.steps.size());
+    for (const Step& step : view.steps) {
+        key.startPart(step.box);
+        key.addTexture(step.texture);
+        key.add(step.tint);
+        key.add(step.test, step.maskSet);
+        key.add(step.box);
+        const DrawItem& item = list.items[step.item];
+        addVertices(item.firstIndex, item.indexCount);
+    }
 }
 
 void SoftwareRenderer::flush(Image* target) {
-    if (target) {
+    PixelRect area = target ? PixelRect{0, 0, target->width(), target->height()} : PixelRect{};
+    PixelRect damaged;
+    const bool partly = target && keptAsDrawn(damaged);
+    if (partly && damaged.empty()) {
+        ++stats_.texturesKept;
+    } else if (target) {
+        // A draw that samples its own target may read any of its pixels.
+        if (partly && std::none_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.readsTarget; })) {
+            area = damaged;
+            ++stats_.texturesPartlyDrawn;
+        }
         if (skipsCovered_) {
             skipCovered();
             foldBlends();
         }
-        drawTarget(*target);
+        drawTarget(*target, area);
+        rememberDrawn();
     }
     folds_.clear();
     ops_.clear();
@@ -269,6 +361,7 @@ void SoftwareRenderer::planView(const Camera& cam, const DrawList& list, const I
     if (clear) ops_.push_back({Op::Kind::Clear, viewIndex, 0, clip});
 
     if (!(cam.orthographicSize > 0) || !std::isfinite(cam.orthographicSize)) {
+        if (runKey_.known()) describeView(view, list, clear);
         const uint32_t id = cam.id().index;
         if (std::find(reportedCameras_.begin(), reportedCameras_.end(), id) == reportedCameras_.end()) {
             reportedCameras_.push_back(id);
@@ -293,6 +386,7 @@ void SoftwareRenderer::planView(const Camera& cam, const DrawList& list, const I
         view.ys[i] = static_cast<float>(H) - (cy + v.y * sy);
     }
     planSteps(cam, list, target, view);
+    if (runKey_.known()) describeView(view, list, clear);
 
     // A texture drawn onto its own image reads what earlier draws wrote.
     auto isTarget = [&](const Texture* texture) { return texture && &texture->image() == &target; };
@@ -311,6 +405,10 @@ void SoftwareRenderer::addPass(std::unique_ptr<CanvasPass> pass, const Image& ta
     if (!pass) return;
     const PixelRect whole{0, 0, target.width(), target.height()};
     const auto passIndex = static_cast<uint32_t>(passes_.size());
+    if (runKey_.known()) {
+        runKey_.startPart(whole);
+        runKey_.add(passIndex, pass->draws().size());
+    }
     for (uint32_t i = 0; i < pass->draws().size(); ++i) {
         const CanvasPass::Draw& draw = pass->draws()[i];
         if (draw.skipped) continue;
@@ -324,6 +422,15 @@ void SoftwareRenderer::addPass(std::unique_ptr<CanvasPass> pass, const Image& ta
         op.banded = draw.banded;
         op.readsTarget = draw.readsTarget;
         ops_.push_back(op);
+        if (runKey_.known()) {
+            runKey_.startPart(box);
+            runKey_.add(i);
+            runKey_.add(box);
+            runKey_.add(draw.opaque);
+            runKey_.add(draw.banded, draw.readsTarget, draw.solid);
+            runKey_.add(draw.colour);
+            pass->describe(i, runKey_);
+        }
     }
     passes_.push_back(std::move(pass));
 }
@@ -526,7 +633,7 @@ void SoftwareRenderer::drawFolded(const Op& op, Image& target, const PixelRect& 
     for (const PixelRect& r : clean) Rasterizer::clear({&target, nullptr, r}, fold.colour);
 }
 
-void SoftwareRenderer::drawTarget(Image& target) {
+void SoftwareRenderer::drawTarget(Image& target, const PixelRect& area) {
     const int W = target.width(), H = target.height();
     if (W <= 0 || H <= 0 || ops_.empty()) return;
     stencil_.resize(static_cast<size_t>(W) * H);
@@ -536,35 +643,38 @@ void SoftwareRenderer::drawTarget(Image& target) {
         size_t end = i + 1;
         if (ops_[i].banded)
             while (end < ops_.size() && ops_[end].banded) ++end;
-        drawOps(i, end, target);
+        drawOps(i, end, target, area);
         i = end;
     }
 }
 
-void SoftwareRenderer::drawOps(size_t first, size_t end, Image& target) {
-    const int W = target.width(), H = target.height();
+void SoftwareRenderer::drawOps(size_t first, size_t end, Image& target, const PixelRect& area) {
+    const int H = target.height();
     if (!ops_[first].banded) {
         BandStencil stencil;
-        stats_.pixelsWritten += PixelCounter::during([&] { drawOp(ops_[first], target, {0, 0, W, H}, stencil); });
+        stats_.pixelsWritten += PixelCounter::during([&] { drawOp(ops_[first], target, area, stencil); });
         return;
     }
     int y0 = H, y1 = 0;
-    long long area = 0;
+    long long pixels = 0;
     bool readsTarget = false;
     for (size_t i = first; i < end; ++i) {
         const PixelRect& box = ops_[i].box;
         y0 = std::min(y0, box.y0);
         y1 = std::max(y1, box.y1);
-        area += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        pixels += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
         readsTarget = readsTarget || ops_[i].readsTarget;
     }
+    y0 = std::max(y0, area.y0);
+    y1 = std::min(y1, area.y1);
+    if (y1 <= y0) return;
     auto drawRows = [&](int rowBegin, int rowEnd) {
         BandStencil stencil;
-        const PixelRect rows{0, rowBegin, W, rowEnd};
+        const PixelRect rows{area.x0, rowBegin, area.x1, rowEnd};
         for (size_t i = first; i < end; ++i) drawOp(ops_[i], target, rows, stencil);
     };
     // A few pixels are drawn on the caller; a run that reads the target, in one band.
-    const int threads = readsTarget || area < kBandedPixels ? 1 : static_cast<int>(pool_->threads());
+    const int threads = readsTarget || pixels < kBandedPixels ? 1 : static_cast<int>(pool_->threads());
     const int rows = y1 - y0;
     const int bandRows = threads == 1 ? rows : std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
     const int bands = (rows + bandRows - 1) / bandRows;

@@ -23,9 +23,20 @@
 // own, each band drawing every draw in order (the bytes are those of one
 // thread drawing everything); draws that cannot band (custom and
 // soft-masked graphics) are drawn whole, on the caller, between bands.
+//
+// A render texture keeps its pixels when nothing it shows changed: its
+// draws are described as they are planned (ContentKey: the geometry in its
+// pixels, colours, textures by stamp, the canvases' graphics), and when the
+// texture's stamp is still the one its last drawing left and the key is
+// the same, it is not drawn. Only a target whose first camera clears all
+// of it is kept so (the rest draws over what was there); anything a key
+// cannot describe draws it. When only some draws differ (their key's
+// parts), only the pixels they touch now or touched then are drawn again,
+// every draw clipped to them. setKeepsUnchanged(false) draws every frame.
 
 #include "engine/render/BandPool.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/ContentKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
@@ -38,6 +49,7 @@
 namespace engine {
 
 class Camera;
+class RenderTexture;
 
 class SoftwareRenderer : public RenderBackend {
 public:
@@ -49,6 +61,8 @@ public:
         // Pixels written into images (the frame, target textures, layers),
         // clears included, world and canvases summed.
         int64_t pixelsWritten = 0;
+        int texturesKept = 0;        // render textures not drawn, as nothing they show changed
+        int texturesPartlyDrawn = 0; // render textures drawn only where what they show changed
     };
 
     // drawThreads: the threads that draw bands, the caller's included
@@ -60,6 +74,8 @@ public:
     // Off: hidden draws are drawn too and dims are not folded (the same
     // bytes, more work).
     void setSkipsCovered(bool skips) { skipsCovered_ = skips; }
+    // Off: every render texture is drawn every frame (the same bytes).
+    void setKeepsUnchanged(bool keeps) { keepsUnchanged_ = keeps; }
 
     void renderFrame(World& world) override;
     const Image& frame() const override { return framebuffer_; }
@@ -106,6 +122,13 @@ private:
         Rgba8 colour; // the top's colour over the base's
         std::vector<PixelRect> between; // the boxes of the ops between them
     };
+    // A render texture as this renderer last drew it: its stamp then and
+    // what it was drawn from.
+    struct Drawn {
+        uint64_t stamp = 0;
+        ContentKey key;
+        bool seen = false; // looked up this frame
+    };
     enum class Solid { No, Replaces, Blends };
     // What a band's stencil holds: masks of one view.
     struct BandStencil {
@@ -113,14 +136,23 @@ private:
         int maskSet = -1;
     };
 
+    // Starts the cameras of one target: a render texture (its first camera
+    // given) or, with none, the screen.
+    void startRun(RenderTexture* texture, const Camera* first);
+    // Whether the run's texture still holds what its key describes, but
+    // for the pixels in *damaged (none when it is kept whole).
+    bool keptAsDrawn(PixelRect& damaged);
+    void rememberDrawn();
+    void describeView(const View& view, const DrawList& list, bool clears);
     void planView(const Camera& cam, const DrawList& list, const Image& target);
     void planSteps(const Camera& cam, const DrawList& list, const Image& target, View& view);
     void addPass(std::unique_ptr<CanvasPass> pass, const Image& target);
     bool coverOf(const Op& op, PixelRect& rect) const;
     void skipCovered();
-    void drawTarget(Image& target);
+    // Draws the ops' pixels inside `area`.
+    void drawTarget(Image& target, const PixelRect& area);
     // Draws the ops [first, end): one that does not band, or a run that does.
-    void drawOps(size_t first, size_t end, Image& target);
+    void drawOps(size_t first, size_t end, Image& target, const PixelRect& area);
     // Whether the op fills its box exactly with one colour, and how.
     Solid solidOf(const Op& op, Rgba8& colour) const;
     void foldBlends();
@@ -143,6 +175,10 @@ private:
     std::vector<Fold> folds_;
     std::unique_ptr<BandPool> pool_;
     bool skipsCovered_ = true;
+    bool keepsUnchanged_ = true;
+    RenderTexture* runTexture_ = nullptr;
+    ContentKey runKey_;
+    std::vector<Drawn> drawn_;
 };
 
 } // namespace engine

@@ -2,9 +2,13 @@
 // Pixels that renderers sample: an RGBA8 image and how to filter it.
 // Shared by sprites, meshes and render textures through shared_ptr; the
 // image may be rewritten in place (a render texture's camera does that).
+// Every texture carries a stamp, unique among all textures and renewed by
+// each access that may change it (the writable image(), setFilter()): two
+// looks that see the same stamp saw the same pixels.
 
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +21,14 @@ public:
     Texture() = default;
     explicit Texture(Image image, FilterMode filter = FilterMode::Bilinear, std::string name = {})
         : image_(std::move(image)), filter_(filter), name_(std::move(name)) {}
+    Texture(const Texture& other) : image_(other.image_), filter_(other.filter_), name_(other.name_) {}
+    Texture& operator=(const Texture& other) {
+        image_ = other.image_;
+        filter_ = other.filter_;
+        name_ = other.name_;
+        stamp_ = nextStamp();
+        return *this;
+    }
 
     static std::shared_ptr<Texture> make(Image image, FilterMode filter = FilterMode::Bilinear,
                                          std::string name = {}) {
@@ -26,15 +38,28 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const Image& image() const { return image_; }
-    Image& image() { return image_; }
+    // For writing: renews the stamp.
+    Image& image() {
+        stamp_ = nextStamp();
+        return image_;
+    }
     FilterMode filter() const { return filter_; }
-    void setFilter(FilterMode filter) { filter_ = filter; }
+    void setFilter(FilterMode filter) {
+        filter_ = filter;
+        stamp_ = nextStamp();
+    }
     const std::string& name() const { return name_; }
+    uint64_t stamp() const { return stamp_; }
 
 private:
+    friend class RenderTexture; // its camera draws into the image, then renews the stamp once
+
+    static uint64_t nextStamp();
+
     Image image_;
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;
+    uint64_t stamp_ = nextStamp();
 };
 
 } // namespace engine

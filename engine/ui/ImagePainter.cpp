@@ -1,6 +1,7 @@
 #include "engine/ui/ImagePainter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ContentKey.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/ui/Mask.h"
@@ -160,6 +161,19 @@ void ImagePainter::markMask(const Mask& mask, const RasterTarget& target) {
     const Corners c = cornersOf(r, uv, static_cast<float>(target.image->height()));
     Rasterizer::markStencil(target, c.bl, c.br, c.tr, texture, mask.alphaCutoff);
     Rasterizer::markStencil(target, c.bl, c.tr, c.tl, texture, mask.alphaCutoff);
+}
+
+void ImagePainter::describeMask(const Mask& mask, float imageHeight, ContentKey& key) {
+    const UiImage* image = mask.image();
+    key.add(image != nullptr);
+    if (!image) return;
+    std::shared_ptr<const SpriteImage> sprite = SpriteSource::resolve(image->activeSprite());
+    UiUv uv;
+    const Texture* texture = spriteTexture(sprite, uv);
+    const Rect r = UiTree::screenRect(*mask.gameObject());
+    key.add(r.x, r.y, r.width, r.height, imageHeight, mask.alphaCutoff);
+    key.add(uv.u0, uv.v0, uv.u1, uv.v1);
+    key.addTexture(texture);
 }
 
 } // namespace engine

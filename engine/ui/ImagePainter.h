@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ContentKey;
 class Mask;
 class RawImage;
 class Texture;
@@ -53,6 +54,8 @@ public:
     static void drawRawImage(const RawImage& image, const Rect& r, const UiDrawTarget& target);
     // Sets the stencil where the mask's sprite is opaque.
     static void markMask(const Mask& mask, const RasterTarget& target);
+    // Adds what markMask marks in an image `imageHeight` pixels high.
+    static void describeMask(const Mask& mask, float imageHeight, ContentKey& key);
 };
 
 } // namespace engine

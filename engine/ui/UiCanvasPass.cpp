@@ -1,6 +1,7 @@
 #include "engine/ui/UiCanvasPass.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ContentKey.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPainter.h"
@@ -236,6 +237,50 @@ void UiCanvasPass::draw(size_t index, const PixelRect& clip) {
         return;
     }
     for (const UiFill& f : p.fills.fills) ImagePainter::fill(t, f);
+}
+
+void UiCanvasPass::describeMember(const Member& member, ContentKey& key) const {
+    key.add(member.clip);
+    key.add(member.shapes.size());
+    for (const Mask* shape : member.shapes) ImagePainter::describeMask(*shape, static_cast<float>(target_.height()), key);
+}
+
+void UiCanvasPass::describe(size_t index, ContentKey& key) const {
+    const Planned& p = planned_[index];
+    if (p.soft) {
+        key.unknown();
+        return;
+    }
+    describeMember(p.what, key);
+    if (p.text) {
+        const auto* text = dynamic_cast<const UiText*>(p.what.graphic);
+        if (!text) {
+            key.unknown();
+            return;
+        }
+        const GameObject& go = *text->gameObject();
+        const Rect r = UiTree::screenRect(go);
+        const float scale = canvasScale(go);
+        key.add(r.x, r.y, r.width, r.height, scale);
+        const Color colour = text->drawColor();
+        key.add(colour.r, colour.g, colour.b, colour.a, text->effectiveAlpha());
+        key.keep(static_cast<const TextFields&>(*text));
+        const TextSettings settings = text->settings(scale);
+        key.keep(settings.font);
+        key.addText(settings.language);
+        return;
+    }
+    if (p.what.graphic) { // painted by a module above ui
+        key.unknown();
+        return;
+    }
+    key.add(p.fills.fills.size());
+    for (const UiFill& f : p.fills.fills) {
+        key.add(f.rect.x, f.rect.y, f.rect.width, f.rect.height);
+        key.addTexture(f.texture);
+        key.add(f.uv.u0, f.uv.v0, f.uv.u1, f.uv.v1);
+        key.add(f.tint);
+    }
 }
 
 void UiCanvasPass::drawAll() {

@@ -8,7 +8,9 @@
 // above ui and the graphics under a soft mask (drawn into a layer laid over
 // the frame after them) are drawn whole.
 // Graphics that draw nothing (transparent, empty, outside the target) are
-// not planned.
+// not planned. Images and texts describe what they draw (their fills, or
+// the text's fields, font, rect and colour, with the clip and the masks'
+// shapes); soft-masked groups and graphics of modules above ui cannot.
 
 #include "engine/render/CanvasPass.h"
 #include "engine/ui/ImagePainter.h"
@@ -35,6 +37,7 @@ public:
 
     void prepare() override;
     void draw(size_t draw, const PixelRect& clip) override;
+    void describe(size_t draw, ContentKey& key) const override;
     // Prepares and draws every draw not skipped, whole.
     void drawAll();
 
@@ -55,6 +58,7 @@ private:
     };
 
     void planGraphic(const Graphic& graphic, Member member, size_t canvas);
+    void describeMember(const Member& member, ContentKey& key) const;
     UiDrawTarget targetOf(const Member& member, Image& into, const PixelRect& clip) const;
     std::vector<uint8_t>* stencilFor(const std::vector<const Mask*>& shapes);
 

@@ -3,7 +3,8 @@
 // the way (the book menu at start, the onboarding over Room A1, the story
 // line after it, a close-up open, the loading book between rooms, the
 // level-done dialog), each drawn once at 1920 x 1080. A frame may write at
-// most kLimit times the screen's pixels, clears included; the failure names
+// most kLimit times the screen's pixels, clears included (the book menu
+// drawn after a frame of the game has a limit of its own); the failure names
 // the room or screen and its count. With DESKBOUND_SCREENSHOT_DIR set, each
 // frame counted is written there as a PNG.
 #include "support/RoomOnScreen.h"
@@ -37,10 +38,15 @@ namespace {
 
 using game::DialogIDs;
 
-// Pixels one frame may write, as a multiple of the screen's. The book menu
-// sets it (4.58 x: its frame also draws the pages' and the preview's
-// textures); every room and the other screens stay under 2.1 x.
-constexpr double kLimit = 4.7;
+// Pixels one frame may write, as a multiple of the screen's. Every room and
+// screen stays under 2.1 x (the close-up is the most, at 2.07 x); the book
+// menu's pages and preview are render textures, drawn only when what they
+// show changes, so its counted frame (1.88 x) draws the screen alone.
+constexpr double kLimit = 2.5;
+// The book menu a frame of the game later: the next room's preview on its
+// pages shows an object that moves every frame, so the preview (1666 x 937)
+// and the pages (2256 x 1125) that show it are both drawn again, 4.6 x.
+constexpr double kBookMenuRunningLimit = 4.7;
 
 class PixelCountGuardTest : public ::testing::Test {
 protected:
@@ -55,10 +61,15 @@ protected:
     // Draws one frame and checks what it wrote against the limit. The world
     // is drawn twice and the second frame counted: a renderer's first frame
     // also fills the framebuffer it makes, which no later frame does.
-    void expectWithinLimit(const std::string& what) {
+    // afterLogic: the counted frame follows a frame of the game's logic
+    // (what moves has moved); else it is drawn again as it was.
+    void expectWithinLimit(const std::string& what, double limit = kLimit, bool afterLogic = false) {
         auto* renderer = dynamic_cast<engine::SoftwareRenderer*>(&game_->game().renderer());
         ASSERT_NE(renderer, nullptr) << "headless runs draw with the software renderer";
-        for (int i = 0; i < 2; ++i) renderer->renderFrame(game_->game().engine().world());
+        for (int i = 0; i < 2; ++i) {
+            if (afterLogic && i == 1) game_->game().frame();
+            renderer->renderFrame(game_->game().engine().world());
+        }
         const int64_t screen = int64_t{engine::Screen::width()} * engine::Screen::height();
         const int64_t written = renderer->stats().pixelsWritten;
         const double multiple = static_cast<double>(written) / static_cast<double>(screen);
@@ -72,7 +83,7 @@ protected:
             std::replace(file.begin(), file.end(), ' ', '-');
             EXPECT_TRUE(renderer->writePng(std::filesystem::path(dir) / (file + ".png"))) << what;
         }
-        EXPECT_LE(multiple, kLimit) << line << " (the limit is " << kLimit << " x)";
+        EXPECT_LE(multiple, limit) << line << " (the limit is " << limit << " x)";
     }
 
     void start() {
@@ -105,6 +116,7 @@ TEST_F(PixelCountGuardTest, TheBookMenuAtStartForAReturningPlayer) {
     ASSERT_TRUE(game_->waitFor([] { return !game::LoadingPanel::loadingShown; }));
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
     expectWithinLimit("book menu at start");
+    expectWithinLimit("book menu at start, a frame later", kBookMenuRunningLimit, true);
 }
 
 TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
