@@ -1,7 +1,8 @@
 // A code lock's hint over the wire: the room played by its hints up to the
-// first hint into the lock, the hand points at the slot to change (A3's frame
-// keypad: the slot to turn; I3's padlock: the key to press, also after
-// presses of its own), a tap where it points moves the step on, the hand
+// hint at the lock's opener, the hint inside the lock points the hand at the
+// slot to change (A3's frame keypad: the slot to turn; I3's padlock, in its
+// hint mode: the key to press), a tap where it points moves the step on, the
+// hand
 // follows from slot to slot and, followed to its end, the lock opens and its
 // task completes. Every other lock is met by WireHintsEveryRoomTest.
 #include "WireHintFollower.h"
@@ -18,8 +19,8 @@ struct LockHint {
     const char* room;                  // "I3"
     const char* trigger;               // the room object that opens the lock's close-up
     const char* event;                 // the condition kind the hint names
-    std::vector<const char*> before;   // keys pressed after the first hint, before it is asked for again
-    std::vector<const char*> pointed;  // the slots the hand points at, in order
+    std::vector<const char*> before;   // keys pressed while the hand shows, before it is followed
+    std::vector<const char*> pointed;  // the slots the hand then points at, in order
 };
 
 void PrintTo(const LockHint& r, std::ostream* out) { *out << "Room " << r.room << " " << r.trigger; }
@@ -36,21 +37,26 @@ TEST_P(WireHintsLockSlots, TheHandPointsAtEachSlotToChangeUntilTheLockOpens) {
     std::vector<std::string> expected;
     for (const char* slot : row.pointed) expected.push_back(e2e::idOf(slot));
 
-    // The room's earlier steps by their hints, up to the first hint into the lock.
-    const e2e::HintRun before = e2e::followHints(client, 40, expected.front());
-    ASSERT_TRUE(before.stopped) << "the hints never led into the lock: " << ::testing::PrintToString(before);
-    EXPECT_EQ(client.CallMethod("TestGameAdapter", "GetHintTargetEvent"), row.event);
-    for (const char* key : row.before) {
-        client.Tap(e2e::idOf(key));
-        client.Wait(200);
-    }
-    if (!row.before.empty()) {
-        // Asked for again: the hint starts the code over.
+    // The room's earlier steps by their hints, up to the hint at the lock's opener.
+    const e2e::HintRun before = e2e::followHints(client, 40, e2e::idOf(row.trigger));
+    ASSERT_TRUE(before.stopped) << "the hints never led to the lock: " << ::testing::PrintToString(before);
+    // Tapped as hinted, the close-up opens and the hint goes on inside the lock.
+    client.Tap(e2e::idOf(row.trigger));
+    ASSERT_NO_THROW(client.WaitForObject(e2e::kCloseButton, 4000)) << "the close-up did not open";
+    for (int waited = 0; waited < 4000 && !e2e::pointsAtLockSlot(client); waited += 100) client.Wait(100);
+    if (!e2e::pointsAtLockSlot(client)) {
+        // Asked for inside the close-up, where its first step is no mini-game.
         client.Tap("HudHelpButton");
         ASSERT_FALSE(e2e::firstToShow(client, {"HelpHintButton"}, 3000).empty()) << "the help dialog offers no hint";
         client.Wait(300);
         client.Tap("HelpHintButton");
         for (int waited = 0; waited < 3000 && !e2e::pointsAtLockSlot(client); waited += 100) client.Wait(100);
+    }
+    EXPECT_EQ(client.CallMethod("TestGameAdapter", "GetHintTargetEvent"), row.event);
+    for (const char* key : row.before) {
+        client.Tap(e2e::idOf(key));
+        (void)e2e::errorCodeOf([&] { client.WaitForCondition("settled", 3000); });
+        client.Wait(150);
     }
 
     // Tap where the hand points, as long as it points into the lock.
@@ -80,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         // code 2031 on slots that start on 0: slot 1 is right already
         LockHint{"A3", "WallFrame", "CompleteKeypad", {},
                  {"CodeFrameKeypadSlot0", "CodeFrameKeypadSlot2", "CodeFrameKeypadSlot3"}},
-        // code 27182 judged on the last five presses: in hint mode a key off the
-        // code is not taken, and the hint asked for again starts the entry over
+        // code 27182 judged on the last five presses; in the hint's mode a key off
+        // the code is not taken and each key on it is marked, so the hand moves on
         LockHint{"I3", "Chest", "CompleteMiniGame", {"PadlockKey9", "PadlockKey2", "PadlockKey7"},
-                 {"PadlockKey2", "PadlockKey7", "PadlockKey1", "PadlockKey8", "PadlockKey2"}}),
+                 {"PadlockKey1", "PadlockKey8", "PadlockKey2"}}),
     [](const ::testing::TestParamInfo<LockHint>& p) { return std::string(p.param.room); });
 
 } // namespace
