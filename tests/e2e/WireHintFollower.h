@@ -254,8 +254,8 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run, const
                 return false;
             }
     } else if (hint[0] == "minigame") {
-        // The open mini-game is next: the help dialog's skip, where it offers
-        // one; a lock hinted slot by slot offers none, and the test skip stands in.
+        // The open mini-game is next and its hint points at nothing: the help
+        // dialog's skip, where it offers one, else the test skip stands in.
         client.Tap("HudHelpButton");
         if (firstToShow(client, {"HelpSkipMiniGameButton"}, 1500).empty()) {
             client.CallMethod("TestGameAdapter", "CloseDialog", {"HelpDialog"});
