@@ -246,12 +246,17 @@ bool HintHandController::ShowHint(ConditionEvent conditionEvent, const std::vect
         startHint(HandStayAnimation(first, second, conditionEvent), "HandStayInTimeAnimation");
         break;
     case ConditionEvent::CompleteMiniGame:
+        hintActive = false;
         if (MinigameController* minigames = MinigameController::instance.get())
             if (MinigameObject* open = minigames->currentMinigame.get()) {
                 open->ShowHint();
                 minigames->TryLogProgress(open, "hinted");
+                if (open->isHintPlaying()) {
+                    slotMiniGame_ = engine::Handle<MinigameObject>(open);
+                    hintActive = true;
+                    startHint(FollowMiniGameSlots(slotMiniGame_), "FollowMiniGameSlots");
+                }
             }
-        hintActive = false;
         break;
     case ConditionEvent::CompleteKeypad:
         StartKeypadHint(first);
@@ -335,9 +340,41 @@ engine::Routine HintHandController::HandCollectedAnimation(std::string name) {
 engine::Routine HintHandController::HandCollectedAnimationAt(engine::Vec3 position) {
     co_await engine::WaitSeconds{0.2f};
     if (hintWithHand) setAnim(P::World, 1);
+    // A slot is pointed where it stands now: its close-up may have moved since.
+    if (target_)
+        if (const engine::GameObject* at = target_->object.get()) position = target_->position = at->transform().position();
     place(P::World, position);
     co_await Hold();
     end(P::World);
+}
+
+engine::Routine HintHandController::FollowMiniGameSlots(engine::Handle<MinigameObject> minigame) {
+    const engine::GameObject* shown = nullptr;
+    for (;;) {
+        MinigameObject* m = minigame.get();
+        const int slot = m && m->isHintPlaying() && m->gameObject()->activeInHierarchy() ? m->PointedSlot() : -1;
+        engine::GameObject* at = slot >= 0 && static_cast<size_t>(slot) < m->keypadSlots.size()
+                                     ? m->keypadSlots[static_cast<size_t>(slot)].position.get()
+                                     : nullptr;
+        if (!at || !at->activeInHierarchy()) {
+            // The code is in, the close-up closed or the slot has nothing to point at.
+            if (hintWithHand) setAnim(P::World, 0);
+            park(P::World);
+            target_.reset();
+            hintActive = false;
+            co_return;
+        }
+        const engine::Vec3 position = at->transform().position();
+        if (at != shown) {
+            point(ConditionEvent::CompleteMiniGame, P::World, m->GetInteractableName(), position, at);
+            if (hintWithHand) setAnim(P::World, 1);
+            shown = at;
+        } else if (target_) {
+            target_->position = position;
+        }
+        place(P::World, position);
+        co_await engine::NextFrame{};
+    }
 }
 
 engine::Routine HintHandController::HandSelectedAnimation(std::string name, ConditionEvent event) {
@@ -527,10 +564,12 @@ engine::Routine HintHandController::PointerClickOnPosition(engine::Handle<engine
     }
 }
 
-void HintHandController::StartCustomKeypadHint(engine::Vec3 customPos) {
+void HintHandController::StartCustomKeypadHint(engine::Vec3 customPos, engine::GameObject* at) {
     StopHint();
+    if (engine::GameObject* keypad = at ? at->parent() : nullptr)
+        slotKeypad_ = engine::Handle<Keypad>(keypad->getComponent<Keypad>());
     hintActive = true;
-    point(ConditionEvent::CompleteKeypad, P::World, {}, customPos, nullptr);
+    point(ConditionEvent::CompleteKeypad, P::World, at ? at->name() : std::string(), customPos, at);
     startHint(HandCollectedAnimationAt(customPos), "HandCollectedAnimation");
 }
 
@@ -665,6 +704,15 @@ void HintHandController::StopAndHoldHint() {
 
 void HintHandController::AllowHint() {
     hintHandEnabled = true;
+    if (!hintActive) {
+        // A code lock's hint that a press held comes back.
+        if (MinigameObject* m = slotMiniGame_.get(); m && m->isHintPlaying() && m->gameObject()->activeInHierarchy()) {
+            hintActive = true;
+            startHint(FollowMiniGameSlots(slotMiniGame_), "FollowMiniGameSlots");
+        } else if (Keypad* k = slotKeypad_.get(); k && k->HintActive() && k->gameObject()->activeInHierarchy()) {
+            k->ShowHint();
+        }
+    }
     UIManager* ui = UIManager::instance.get();
     if (Constants::tutorialActive && ui && ui->IsGameplayActive() && !comicShowing() && !zoneOpen())
         invoke(kRepeatHint, 0.4f);
@@ -685,6 +733,8 @@ void HintHandController::StopHint() {
     hint_ = repeat_ = deferred_ = block_ = {};
     hintActive = false;
     target_.reset();
+    slotMiniGame_ = {};
+    slotKeypad_ = {};
     if (animatorsSet) {
         if (hintWithHand) setAnim(P::AssetBar, 0);
         parkAll();

@@ -13,8 +13,12 @@
 // A held hint (a press, a dialog, a fade) or a blocked one (after the
 // level's end, during a timed block) is deferred and shown once allowed.
 // The keypad hint is run by the keypad itself: StartKeypadHint hands it to
-// the keypad of that name, which points the hand at its slot. Main thread
-// only; every new hint stops the running one first.
+// the keypad of that name, which points the hand at its slot. A code lock's
+// mini-game hint (wheels, keys, clock digits) points the hand at the slot
+// the mini-game names and follows it from slot to slot, wherever the
+// close-up stands, until the code is in. A code lock's hint outlives the
+// presses on the lock: held at a press, it comes back at the release. Main
+// thread only; every new hint stops the running one first.
 
 #include "game/hints/HintStatics.h"
 
@@ -40,6 +44,8 @@ namespace game {
 class FirebaseCustomController;
 class InteractableCollection;
 class InventoryObjectCollection;
+class Keypad;
+class MinigameObject;
 
 class HintHandController : public engine::Behaviour {
 public:
@@ -102,7 +108,8 @@ public:
     void RepeatHint();
     void ResetHintModeToEffect();
     void ShowPointerClickOnPosition(engine::GameObject* posObject, bool loop, bool ui);
-    void StartCustomKeypadHint(engine::Vec3 customPos);
+    // Points at `customPos`, or at `at` (where it stands when the hand shows) when given.
+    void StartCustomKeypadHint(engine::Vec3 customPos, engine::GameObject* at = nullptr);
     // The keypad with this interactable name runs its hint; false without one.
     bool StartKeypadHint(const std::string& interactableName);
     void HintStepDoneFromKeypad();
@@ -145,6 +152,7 @@ private:
     engine::Routine HandClickAnimation(std::string name);
     engine::Routine HandCollectedAnimation(std::string name);
     engine::Routine HandCollectedAnimationAt(engine::Vec3 position);
+    engine::Routine FollowMiniGameSlots(engine::Handle<MinigameObject> minigame);
     engine::Routine HandSelectedAnimation(std::string name, ConditionEvent event);
     engine::Routine HandDroppedOnAnimation(std::string dragged, std::string target);
     engine::Routine HandDroppedOnTutorialAnimation(std::string first, std::string second);
@@ -181,6 +189,9 @@ private:
     engine::RoutineHandle deferred_;
     engine::RoutineHandle block_;
     std::optional<Target> target_;
+    // The code lock whose hint a hold interrupts and an allow resumes; cleared by StopHint.
+    engine::Handle<MinigameObject> slotMiniGame_;
+    engine::Handle<Keypad> slotKeypad_;
     engine::Handle<FirebaseCustomController> backend_;
     engine::EventConnection fetched_;
     ConditionEvent lastEvent_ = ConditionEvent::Clicked;

@@ -3,8 +3,8 @@
 // help at every step: it presses the HUD's help button, takes the help
 // dialog's mini-game skip when the dialog offers one, else its hint button,
 // and does what the hint hand then points at (a tap, a drag onto the spot
-// the hint names, a tap at a screen point, the skip of the mini-game the
-// hint says is next), knowing nothing of the room's solution, until the
+// the hint names, a tap at a screen point, each slot of a code lock the
+// hand moves on to, the skip of the mini-game the hint says is next), knowing nothing of the room's solution, until the
 // room ends or no step is left to take.
 #include "DriverErrors.h"
 #include "WireLevelDone.h"
@@ -40,6 +40,13 @@ inline std::string firstToShow(driver::CorvaneTestClient& client, const std::vec
         client.Wait(100);
     }
     return {};
+}
+
+// Is `id` the test id of the object whose own id is `own` (a room object's
+// test id is its scene path, ending in its own)?
+inline bool isIdOf(const std::string& id, const std::string& own) {
+    const std::string tail = "--" + own;
+    return id == own || (id.size() > tail.size() && id.compare(id.size() - tail.size(), tail.size(), tail) == 0);
 }
 
 // What the hint names, once it names something (up to `ms`).
@@ -104,6 +111,7 @@ struct HintRun {
     std::vector<std::string> followed; // each step as taken: "tap Crate", "skip", ...
     bool finished = false;             // the room's end showed
     std::string stuck;                 // why the driver stopped, when it did before the end
+    bool stopped = false;              // the hint pointed at the object asked to stop at, left untouched
 };
 
 inline void PrintTo(const HintRun& run, std::ostream* out) {
@@ -145,9 +153,37 @@ inline std::optional<std::string> actOnPointedHint(driver::CorvaneTestClient& cl
     return std::string();
 }
 
+// Is the pointed hint a code lock's slot (a wheel to turn, a key to press, a
+// clock digit), which the hand follows from slot to slot?
+inline bool pointsAtLockSlot(driver::CorvaneTestClient& client) {
+    const std::string event = client.CallMethod("TestGameAdapter", "GetHintTargetEvent");
+    return event == "CompleteMiniGame" || event == "CompleteKeypad";
+}
+
+// After the first slot a code lock's hint pointed at: taps each slot the hand
+// moves on to (a wheel as often as it stays on it) until the code is in and
+// the hand goes; "" when it went, why not when a tap failed.
+inline std::string followLockSlots(driver::CorvaneTestClient& client, HintRun& run) {
+    constexpr int kTaps = 150; // more than any lock's code takes
+    for (int taps = 0; taps < kTaps; ++taps) {
+        // The slot's move ends before the hand moves on (or stays).
+        (void)errorCodeOf([&] { client.WaitForCondition("settled", 3000); });
+        client.Wait(150);
+        if (!pointsAtLockSlot(client)) return {};
+        const std::vector<std::string> next = hintWords(client.CallMethod("TestGameAdapter", "GetHintTarget"));
+        const std::optional<std::string> done = actOnPointedHint(client, next);
+        if (!done) return {};
+        if (!done->empty()) return *done;
+        run.followed.push_back("slot " + next[1] + (next.size() > 2 ? " " + next[2] : std::string()));
+    }
+    return "the lock's hand still points after " + std::to_string(kTaps) + " taps";
+}
+
 // One step of the room that is up, asked for as a player does; false when
-// the driver found nothing to do (the reason in `run.stuck`).
-inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
+// the driver found nothing to do (the reason in `run.stuck`) or the hint
+// points at `stopAt` (an object's own test id; `run.stopped`), which it leaves
+// to the caller.
+inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run, const std::string& stopAt = {}) {
     // A story line that opens over the room is read and tapped away first.
     if (isVisible(client, "StoryTapToContinue")) tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
     // The HUD comes back after a story line or a close-up's move; the room may end meanwhile.
@@ -190,6 +226,10 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
     }
     run.followed.push_back(hint[0] + (hint.size() > 1 ? " " + hint[1] : std::string()) +
                            (hint.size() > 2 ? " " + hint[2] : std::string()));
+    if (!stopAt.empty() && hint.size() == 2 && isIdOf(hint[1], stopAt)) {
+        run.stopped = true;
+        return false;
+    }
     // A player's finger lands where the hand points: on the HUD, if it covers the target.
     if (hint[0] == "tap" || hint[0] == "drag") {
         std::string cover = client.CallMethod("TestGameAdapter", "GetHintTargetCover");
@@ -202,14 +242,20 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
             return false;
         }
     }
+    const bool lockSlot = pointsAtLockSlot(client);
     if (const std::optional<std::string> done = actOnPointedHint(client, hint)) {
         if (!done->empty()) {
             run.stuck = *done;
             return false;
         }
+        if (lockSlot)
+            if (const std::string failed = followLockSlots(client, run); !failed.empty()) {
+                run.stuck = failed;
+                return false;
+            }
     } else if (hint[0] == "minigame") {
-        // The open mini-game is next: the help dialog's skip, where it offers
-        // one; a lock hinted slot by slot offers none, and the test skip stands in.
+        // The open mini-game is next and its hint points at nothing: the help
+        // dialog's skip, where it offers one, else the test skip stands in.
         client.Tap("HudHelpButton");
         if (firstToShow(client, {"HelpSkipMiniGameButton"}, 1500).empty()) {
             client.CallMethod("TestGameAdapter", "CloseDialog", {"HelpDialog"});
@@ -236,12 +282,13 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run) {
     return true;
 }
 
-// Follows the hints of the room that is up for at most `steps` steps.
-inline HintRun followHints(driver::CorvaneTestClient& client, int steps) {
+// Follows the hints of the room that is up for at most `steps` steps, or
+// until a hint points at `stopAt` (an object's own test id).
+inline HintRun followHints(driver::CorvaneTestClient& client, int steps, const std::string& stopAt = {}) {
     HintRun run;
     for (int step = 0; step < steps; ++step) {
         if ((run.finished = roomEnded(client))) return run;
-        if (!followOneHint(client, run)) return run;
+        if (!followOneHint(client, run, stopAt)) return run;
     }
     for (int i = 0; i < 30 && !run.finished; ++i, client.Wait(100)) run.finished = roomEnded(client);
     if (!run.finished) run.stuck = "the room did not end within " + std::to_string(steps) + " steps";

@@ -17,6 +17,7 @@ with_defaults()); a code of letter faces or keys may be a word ("BOOK").
 """
 
 from rooms.objects import Ids, art, ref, spaced, tint
+from rooms.parts import answer, call
 from rooms.placement import place_in_room, trigger, zone
 
 FACE_SETS = {
@@ -182,14 +183,32 @@ def close_up(lock, base):
         fields, slots, children, body = build_keypad(lock, ids)
         controller = "PushButtonKeypad"
     minigame = {"isInScene": True, "registerOnEnable": True, "keypadSlots": slots, "keypadHint": bool(slots)}
-    return zone(lock["name"], [{"type": "MinigameObject", "fields": minigame}, {"type": controller, "fields": fields}],
-                children, body)
+    components = [{"type": "MinigameObject", "fields": minigame}, {"type": controller, "fields": fields}]
+    if not hint_mode(lock):
+        return zone(lock["name"], components, children, body)
+    # the hint asked for inside the lock first puts the lock in its hint mode
+    lock_id = ids.take()
+    components.append({"type": "ReactionObject", "fields": {"reactionEvents": [
+        answer(hint_reaction(lock), [call(lock_id, controller, "ActivateHint")], "BeforeHint")]}})
+    return zone(lock["name"], components, children, body, object_id=lock_id)
+
+
+def hint_mode(lock):
+    """A sliding-window keypad judges the last presses, whatever came before: its hint
+    starts it over in a mode that takes only the code's next key."""
+    return lock["family"] == "keypad" and lock["hint"] and bool(lock["fields"].get("slidingWindow"))
+
+
+def hint_reaction(lock):
+    return f"{lock['name']}HintAsked"
 
 
 def task(lock):
+    condition = {"conditionEvent": "CompleteMiniGame", "interactableNames": [lock["name"]]}
+    if hint_mode(lock):
+        condition["reactionID"] = hint_reaction(lock)
     return {"taskName": f"Open the {spaced(lock['name'])}", "zoomZone": lock["name"],
-            "reactionID": f"{lock['name']}Opened",
-            "conditions": [{"conditionEvent": "CompleteMiniGame", "interactableNames": [lock["name"]]}]}
+            "reactionID": f"{lock['name']}Opened", "conditions": [condition]}
 
 
 def locks_collection(level):

@@ -18,10 +18,13 @@ import sys
 from rooms.objects import Ids, art, dumps, spaced, sprite, tint
 
 
-def zone(name, components, children, body):
+def zone(name, components, children, body, object_id=None):
     """A close-up "<name>Zone" opened by id `name`: a dimmed backdrop and the
-    object `name` (an interactable with `components`) on a body of size
-    `body` under its `children`."""
+    object `name` (an interactable with `components`, id `object_id` when
+    given) on a body of size `body` under its `children`."""
+    lock = {"name": name, **({"id": object_id} if object_id is not None else {}), "position": [0, 0, -0.1],
+            "components": [{"type": "InteractableCollection", "fields": {"interactableName": name}}, *components],
+            "children": [art("Body", [0.4, 0.4, 0.45, 1], [0, 0, 0.05], body)] + children}
     return {
         "name": f"{name}Zone",
         "components": [{"type": "InteractableCollection", "fields": {"interactableName": f"{name}CloseUp"}},
@@ -32,10 +35,7 @@ def zone(name, components, children, body):
                 {"name": "Dim", "position": [0, 0, 0.2], "scale": [60, 30],
                  "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/White",
                                                                       "color": [0, 0, 0, 0.6]}}]},
-                {"name": name, "position": [0, 0, -0.1],
-                 "components": [{"type": "InteractableCollection", "fields": {"interactableName": name}},
-                                *components],
-                 "children": [art("Body", [0.4, 0.4, 0.45, 1], [0, 0, 0.05], body)] + children},
+                lock,
             ]}],
     }
 

@@ -73,10 +73,10 @@ void Keypad::ShowHint() {
         return;
     }
     hintActive_ = true;
-    const KeypadSlot* slot = slots_[static_cast<size_t>(wrong)].get();
-    const std::vector<engine::GameObject*>& children = slot->gameObject()->children();
-    hintTarget_ = (children.empty() ? slot->gameObject() : children.front())->transform().position();
-    if (hand) hand->StartCustomKeypadHint(*hintTarget_);
+    // The slot itself, the object a tap turns (its strip slides away from it while it turns).
+    engine::GameObject* slot = slots_[static_cast<size_t>(wrong)]->gameObject();
+    hintTarget_ = slot->transform().position();
+    if (hand) hand->StartCustomKeypadHint(*hintTarget_, slot);
 }
 
 } // namespace game

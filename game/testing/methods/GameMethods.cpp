@@ -51,6 +51,7 @@ MethodRegistry build() {
     addNoArgs(r, "ClearPlayedSounds", &AudioOperations::ClearPlayedSounds);
     addNoArgs(r, "GetHintTarget", &HintOperations::GetHintTarget);
     addNoArgs(r, "GetHintTargetCover", &HintOperations::GetHintTargetCover);
+    addNoArgs(r, "GetHintTargetEvent", &HintOperations::GetHintTargetEvent);
     addNoArgs(r, "GetLiveEventTable", &LiveEventOperations::GetLiveEventTable);
     addNoArgs(r, "RefreshLiveEventTable", &LiveEventOperations::RefreshLiveEventTable);
     addNoArgs(r, "IsMultiSceneActive", &SceneOperations::IsMultiSceneActive);

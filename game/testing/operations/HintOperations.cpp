@@ -61,6 +61,12 @@ bool HintOperations::MiniGameOpen(const std::string& name) {
 
 MethodResult HintOperations::GetHintTarget() { return MethodResult::value(Describe()); }
 
+MethodResult HintOperations::GetHintTargetEvent() {
+    const HintHandController* hand = HintHandController::instance.get();
+    const std::optional<HintHandController::Target>* target = hand ? &hand->CurrentTarget() : nullptr;
+    return MethodResult::value(target && *target ? engine::enumName((*target)->event) : std::string());
+}
+
 MethodResult HintOperations::GetHintTargetCover() {
     HintHandController* hand = HintHandController::instance.get();
     const std::optional<HintHandController::Target>* target = hand ? &hand->CurrentTarget() : nullptr;

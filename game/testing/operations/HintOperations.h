@@ -7,6 +7,9 @@
 //                       (never one skipped, finished or no longer waited for)
 //   "none"              the last search found open steps but none to show
 //   ""                  no hint is showing
+// GetHintTargetEvent names the condition kind the pointed hint is for
+// ("CompleteMiniGame" and "CompleteKeypad" for a code lock's slot, which the
+// hand follows from slot to slot), "" while nothing is pointed at.
 // GetHintTargetCover names the UI object a player's tap on the pointed room
 // object would land on instead (the HUD over it), "" when it is clear, and
 // kCameraMoving while the hint's camera move runs.
@@ -26,6 +29,7 @@ public:
     static constexpr const char* kCameraMoving = "(the camera is moving)";
     static MethodResult GetHintTarget();
     static MethodResult GetHintTargetCover();
+    static MethodResult GetHintTargetEvent();
     static std::string Describe();
 
 private:

@@ -1,5 +1,6 @@
-"""The desk row: triggers on the row at y 4.6 (scale 2 x 1.2, the solved mark
-0.9 above), each puzzle a mini-game. The desk (family "desk") has no solved
+"""The desk row: triggers on the row at y 3.2 (scale 2 x 1.2, the solved mark
+0.9 above, the lamps 0.95 above; higher, the HUD's top buttons cover them at
+16:9), each puzzle a mini-game. The desk (family "desk") has no solved
 state: it gets no task (a skip finishes it), its buttons light the room's
 desk lamps beside its trigger through the reactions they fire, and its
 trigger's mark, below the trigger, shows once a button is pressed."""
@@ -9,7 +10,7 @@ from rooms.objects import art, tint
 from rooms.parts import lamp_switch
 from rooms.placement import family_close_up, place_puzzles, puzzle_task, puzzles_of, row_trigger
 
-TRIGGER_ROW = 4.6
+TRIGGER_ROW = 3.2
 
 
 def desk_lamps(p, base, x):

@@ -4,6 +4,9 @@
 // cannot show are reported, and the lock's variants behave as configured.
 #include "LockRig.h"
 
+#include "game/hints/HintHandController.h"
+#include "game/ui/GameplayScreen.h"
+
 #include "game/puzzles/locks/ScrollWheel.h"
 #include "game/puzzles/locks/ScrollWheelLock.h"
 #include "game/puzzles/locks/WheelScroll.h"
@@ -248,6 +251,44 @@ TEST_F(ScrollWheelLockTest, TheHintMarksEachWheelAndGuardsTheSolvedOnes) {
     frames(30);
     EXPECT_EQ(wheel(0)->currentIndex, 2) << "the queue stops at the finish face while the hint plays";
     EXPECT_EQ(marker->PointedSlot(), 1);
+}
+
+TEST_F(ScrollWheelLockTest, TheHintHandPointsAtTheWheelToTurnAndFollowsItToTheNext) {
+    game::GameplayScreen::tutorialEnabled = true; // hints may show
+    auto* hand = add<game::HintHandController>("HintHand");
+    makeLock({{0, 1}, {3, 3}, {0, 2}});
+    openLock();
+    for (size_t k = 0; k < wheelObjects.size(); ++k) marker->keypadSlots[k].position = wheelObjects[k];
+    marker->SetKeypadHint(true);
+    const auto pointedAt = [&]() -> engine::GameObject* {
+        const auto& target = hand->CurrentTarget();
+        return target ? target->object.get() : nullptr;
+    };
+    ASSERT_TRUE(hand->ShowHint(game::ConditionEvent::CompleteMiniGame, {"Lock"}, false, 1));
+    EXPECT_EQ(pointedAt(), wheelObjects[0]);
+    EXPECT_EQ(hand->CurrentTarget()->event, game::ConditionEvent::CompleteMiniGame);
+    EXPECT_EQ(hand->PointerPosition(game::HintHandController::Pointer::World), wheelObjects[0]->transform().position());
+
+    tap(wheelObjects[0]);
+    frames(8);
+    EXPECT_EQ(pointedAt(), wheelObjects[2]) << "wheel 1 shows its face already: on to wheel 2";
+    root->transform().setPosition({0, 1, 0}); // the close-up opens higher (a banner up)
+    frames(1);
+    EXPECT_EQ(hand->PointerPosition(game::HintHandController::Pointer::World), wheelObjects[2]->transform().position())
+        << "the hand stays on the wheel wherever it stands";
+
+    hand->StopAndHoldHint(); // a press on the wheel holds the hint
+    EXPECT_FALSE(pointedAt());
+    hand->AllowHint(); // its release lets it show again
+    EXPECT_EQ(pointedAt(), wheelObjects[2]) << "the lock's hint comes back after the press";
+    tap(wheelObjects[2]);
+    frames(8);
+    EXPECT_EQ(pointedAt(), wheelObjects[2]) << "one face short: the hand stays";
+    tap(wheelObjects[2]);
+    frames(8);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(hand->CurrentTarget()) << "the code is in: the hand goes";
+    EXPECT_FALSE(hand->isHintActive());
 }
 
 TEST_F(ScrollWheelLockTest, FinishFacesThatCannotShowAreReportedAtLoad) {

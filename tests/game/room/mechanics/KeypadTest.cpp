@@ -168,8 +168,14 @@ TEST_F(KeypadTest, TheHintHandPointsAtTheOneTappableSlotUntilTheCodeIsRight) {
     ASSERT_TRUE(hand->StartKeypadHint("Safe"));
     EXPECT_TRUE(pad->HintActive());
     EXPECT_EQ(hand->PointedAt(), std::optional<Vec3>(Vec3{0, 0, 0}));
+    ASSERT_TRUE(hand->CurrentTarget());
+    EXPECT_EQ(hand->CurrentTarget()->object.get(), row[0]->gameObject()) << "the slot a tap turns";
     tapSlot(1);
     EXPECT_EQ(row[1]->currentIndex, 0) << "only the pointed slot takes taps";
+    hand->StopAndHoldHint(); // a press holds the hint
+    EXPECT_FALSE(hand->PointedAt());
+    hand->AllowHint(); // the release lets the keypad's hint show again
+    EXPECT_EQ(hand->PointedAt(), std::optional<Vec3>(Vec3{0, 0, 0}));
 
     // Slot 0 becomes right: the hand moves on to slot 1, which is right
     // already, so the keypad is solved and the hand stops.
