@@ -246,6 +246,7 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
     }
     case 5:
         if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
+        if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
         if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
         break;
     case 6:
@@ -318,6 +319,7 @@ void FirebaseCustomController::Fallback() {
     if (AdsManager* ads = AdsManager::instance.get()) ads->RemoteConfigUnavailable();
     if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
+    if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
     if (const LiveOpsController* liveOps = LiveOpsController::instance.get(); liveOps && !liveOps->liveOpsSettings.field.liveOpsList.empty())
         LiveOpsRemoteConfigLoaded();
