@@ -10,7 +10,7 @@ set -euo pipefail
 game_packages=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libpq-dev
-  libsdl2-dev libbox2d-dev libpng-dev libcurl4-openssl-dev libssl-dev
+  libsdl2-dev libbox2d-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev libssl-dev
   libvorbis-dev libogg-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
