@@ -51,7 +51,7 @@ void FirebaseCustomController::awake() {
 std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() const {
     platform::DefaultsBuilder d;
     const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    d.add("storyEnabledOnRemote", flag(Constants::storyEnabledOnRemote));
+    d.add("storyEnabledOnRemote", "false");
     d.add("isDefaultLocation", "true");
     if (const MyIAPManager* store = MyIAPManager::instance.get())
         for (const PurchasableItem& item : store->inApps) d.add(item.remoteConfigId, item.GetJson());
@@ -68,7 +68,7 @@ std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() con
         {"engagementFourthNotifTimeInDays", std::to_string(Constants::engagementFourthNotifTimeInDays)},
         {"userIsChurn", flag(Constants::userIsChurn)},
         {"story_enabled", "true"},
-        {"kinoa_enabled", flag(Constants::kinoa_enabled)},
+        {"kinoa_enabled", "false"},
         {"cheat_active", "false"},
         {"cache_video_ads", "true"},
         {"ads_loading_wait_time", "5"},
