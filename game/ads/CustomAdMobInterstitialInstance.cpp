@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/ads/AdUnitId.h"
+#include "game/analytics/OfferSignals.h"
 
 namespace game {
 
@@ -35,7 +36,9 @@ void CustomAdMobInterstitialInstance::Show() {
 }
 
 void CustomAdMobInterstitialInstance::update() {
+    const bool opened = onAdOpenedBool;
     HandleLoadAndOpenFlags(onAdLoadedBool, onAdFailedToLoadBool, onAdOpenedBool, false);
+    if (opened) OfferSignals::interstitialShown();
     if (onAdClosedBool) {
         onAdClosedBool = false;
         AdClosed();

@@ -1,6 +1,7 @@
 #include "game/analytics/EventLoggingController.h"
 
 #include "engine/core/FieldCodec.h"
+#include "game/analytics/OfferSignals.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -328,7 +329,10 @@ void EventLoggingController::LogujFirebaseParam(const std::string& step) {
                               {"level_index", GetLevelIndexInFormat(level.startedIndex + 1)}});
 }
 
-void EventLoggingController::LogSessionStartNewEvent() { LogujFirebase("session_start_corvane"); }
+void EventLoggingController::LogSessionStartNewEvent() {
+    LogujFirebase("session_start_corvane");
+    OfferSignals::sessionStarted();
+}
 
 void EventLoggingController::MinigameProgress(const std::string& status, const std::string& minigameName) {
     if (!switchOn() || !backendReady()) return;
@@ -630,6 +634,7 @@ void EventLoggingController::LogRewardWatched(const std::string&) {
     store.setInt("watchedRewardedVideos", n + 1);
     const char* name = n == 0 ? "rw_watched_01" : n == 2 ? "rw_watched_03" : n == 4 ? "rw_watched_05" : n == 9 ? "rw_watched_10" : nullptr;
     if (name) LogAppsFlyer(name);
+    OfferSignals::rewardedVideoWatched();
 }
 
 void EventLoggingController::LogTotalAdsRevenue(double accumulated, const std::string& eventName) {

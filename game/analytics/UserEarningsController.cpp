@@ -1,6 +1,7 @@
 #include "game/analytics/UserEarningsController.h"
 
 #include "engine/Engine.h"
+#include "game/analytics/OfferSignals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -137,6 +138,7 @@ void UserEarningsController::AddNewInAppToEarningsHandler(const std::string& pro
     if (count == 0) startRoutine(FirstPurchaseRoutine(), "FirstPurchaseRoutine");
     store.setInt(kInappsCountKey, count + 1);
     store.save();
+    OfferSignals::purchaseMade(usd);
 }
 
 engine::Routine UserEarningsController::FirstPurchaseRoutine() {

@@ -138,6 +138,7 @@ void EconomyManager::SpendSkipMG() {
 void EconomyManager::Setup() {
     numberOfHintsOnLevel = 0;
     numberOfSkipsOnLevel = 0;
+    numberOfMGOnLevel = 0;
     numberOfCoinsOnLevel = 0;
     numberOfCoinsRecivedOnLevel = 0;
     numberOfSkipsRecivedOnLevel = 0;
@@ -302,9 +303,12 @@ void EconomyManager::GrantAdRemoval() {
 
 void EconomyManager::NoAdsDelay() { startRoutine(NoAdsDelayRoutine(), "NoAdsDelay"); }
 
+// Ads removed in an earlier run stay removed, and the subsystems (the offers
+// among them) hear of it again once the start-up has settled.
 engine::Routine EconomyManager::NoAdsDelayRoutine() {
     co_await engine::WaitSeconds{1.0f};
     inventory.adsAreRemoved = true;
+    EconomyHooks::adsRemoved(*this);
 }
 
 void EconomyManager::zeroMarkers(const std::string& kind, bool atZero, const char* firstEvent) {

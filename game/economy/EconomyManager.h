@@ -64,7 +64,7 @@ public:
 
     int numberOfHintsOnLevel = 0;
     int numberOfSkipsOnLevel = 0;
-    int numberOfMGOnLevel = 0; // mini-game skips over the whole run; Setup keeps it
+    int numberOfMGOnLevel = 0;
     int numberOfCoinsOnLevel = 0;
     int numberOfCoinsRecivedOnLevel = 0;
     int numberOfSkipsRecivedOnLevel = 0;

@@ -32,6 +32,8 @@ public:
     void SaveInventory() const;
     // The start-up load: the stored record when there is one, else the
     // default text (may be empty) over the current values, stored at once.
+    // A default text that arrives later in the same first run (the remote
+    // one) still applies while nothing has changed that first record.
     void LoadInventory(const std::string& defaultsJson);
     // At enable: the stored record, when there is one.
     void LoadStored();

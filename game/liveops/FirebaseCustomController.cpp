@@ -52,7 +52,7 @@ void FirebaseCustomController::awake() {
 std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() const {
     platform::DefaultsBuilder d;
     const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    d.add("storyEnabledOnRemote", flag(Constants::storyEnabledOnRemote));
+    d.add("storyEnabledOnRemote", "false");
     d.add("isDefaultLocation", "true");
     if (const MyIAPManager* store = MyIAPManager::instance.get())
         for (const PurchasableItem& item : store->inApps) d.add(item.remoteConfigId, item.GetJson());
@@ -69,7 +69,7 @@ std::map<std::string, std::string> FirebaseCustomController::BuildDefaults() con
         {"engagementFourthNotifTimeInDays", std::to_string(Constants::engagementFourthNotifTimeInDays)},
         {"userIsChurn", flag(Constants::userIsChurn)},
         {"story_enabled", "true"},
-        {"kinoa_enabled", flag(Constants::kinoa_enabled)},
+        {"kinoa_enabled", "false"},
         {"cheat_active", "false"},
         {"cache_video_ads", "true"},
         {"ads_loading_wait_time", "5"},
@@ -247,6 +247,7 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
     }
     case 5:
         if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
+        if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
         if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
         break;
     case 6:
@@ -319,6 +320,7 @@ void FirebaseCustomController::Fallback() {
     if (AdsManager* ads = AdsManager::instance.get()) ads->RemoteConfigUnavailable();
     if (MyIAPManager* store = MyIAPManager::instance.get()) store->InitInApps(true);
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
+    if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
     if (const LiveOpsController* liveOps = LiveOpsController::instance.get(); liveOps && !liveOps->liveOpsSettings.field.liveOpsList.empty())
         LiveOpsRemoteConfigLoaded();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/analytics/AnalyticsSources.h"
+#include "game/analytics/OfferSignals.h"
 #include "game/liveops/LiveOpsStatics.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/liveops/BotsData.h"
@@ -33,6 +34,14 @@ void registerLiveOpsTypes() {
         return !backend || backend->initialized;
     });
     AnalyticsSources::setLiveOpsStore([] { return LiveOpsConstants::kinoa_enabled; });
+    // The offers' targeting signals from analytics, earnings and ads.
+    using Offers = NewSpecialOffersManager;
+    OfferSignals::install({
+        [] { if (Offers* offers = Offers::instance.get()) offers->OnSessionStart(); },
+        [] { if (Offers* offers = Offers::instance.get()) offers->OnRewardedAdWatched(); },
+        [] { if (Offers* offers = Offers::instance.get()) offers->OnInterstitialAdShown(); },
+        [](float usd) { if (Offers* offers = Offers::instance.get()) offers->OnPurchaseMade(usd); },
+    });
     using engine::Behaviour;
     engine::TypeRegistry& reg = engine::TypeRegistry::instance();
     reg.addRecord<LiveOpsTimeScore>("LiveOpsTimeScore")

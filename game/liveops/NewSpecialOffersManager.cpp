@@ -515,6 +515,7 @@ void NewSpecialOffersManager::OnSessionStart() {
     SendSingleUserPropertyToFirebase(so.userPropertyLevelCompletes, "0", false);
     SendSingleUserPropertyToFirebase(so.userPropertyRewardedAdsWatched, "0", false);
     SendSingleUserPropertyToFirebase(so.userPropertyInterstitialImpressions, "0", false);
+    if (EventLoggingController* hub = EventLoggingController::instance.get(); hub && !hub->UserpropertiesList.empty()) hub->FlushProperties();
     SendSingleUserPropertyToFirebase(so.userPropertyLastPurchaseValue,
                                      engine::shortestNumberText(store.getFloat("user_last_purchase_value", 0.0f)), true);
 }

@@ -7,6 +7,7 @@
 #include "engine/files/AtomicFileWriter.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/JpegIO.h"
 #include "engine/render/PngIO.h"
 #include "engine/util/Utf.h"
 #include "platform/docstore/PlayerTextRules.h"
@@ -82,8 +83,9 @@ std::string OfferImageLoader::FormatOf(const std::vector<uint8_t>& bytes) {
 
 std::optional<engine::Image> OfferImageLoader::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
     const std::string format = FormatOf(bytes);
+    if (format == "JPEG") return engine::JpegIO::decode(bytes, error, kMaxPixels);
     if (format != "PNG" && format != "unknown") {
-        if (error) *error = "a " + format + " picture; only PNG pictures are decoded";
+        if (error) *error = "a " + format + " picture; only PNG and JPEG pictures are decoded";
         return std::nullopt;
     }
     return engine::PngIO::decode(bytes, error, kMaxPixels);

@@ -6,8 +6,8 @@
 // atomically on the worker pool. The cache file's name is made from a hash
 // of the link alone ("offer_image_" + HEX + ".png"), so no part of a link
 // reaches a path. A cache file that does not decode is deleted and the
-// picture downloaded. Pictures are decoded as PNG; a JPEG, GIF or WebP
-// picture (told by its first bytes) is logged as a format this build does
+// picture downloaded. Pictures are decoded as PNG or JPEG (told by their
+// first bytes); a GIF or WebP picture is logged as a format this build does
 // not decode and gives no image. File work runs on the worker pool; decoding and
 // everything else on the main thread. The fetcher can be replaced (tests).
 // Another user may give the loader its own folder and file prefix, and a list

@@ -98,7 +98,8 @@ TEST(GameState, OneResetPutsEveryOwnedStaticBack) {
 TEST(GameState, NoMutableStaticLivesOutsideAStaticsRecord) {
     const std::set<std::string> registrationTables{"game/economy/GrantHandlers.cpp", "game/economy/EconomyHooks.cpp",
                                                    "game/economy/StoreHooks.cpp",
-                                                   "game/analytics/AnalyticsSources.cpp"};
+                                                   "game/analytics/AnalyticsSources.cpp",
+                                                   "game/analytics/OfferSignals.cpp"};
     namespace fs = std::filesystem;
     const fs::path root = fs::path(DESKBOUND_SOURCE_DIR) / "game";
     // A type: words, `::`, `*` and template arguments, in one or more parts.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/analytics/EventLoggingController.h"
 #include "game/level/minigame/MinigameObject.h"
 
 #include <algorithm>
@@ -39,7 +40,11 @@ void MiniGameInputController::Released(engine::Vec2, bool, engine::RaycastHit2D)
 
 void MiniGameInputController::MiniGameSkipped() {
     isAnimationActive = false;
-    engine::Log::info(kTag, "mini-game skipped: " + actualMiniGameID);
+    if (actualMiniGameID.empty()) {
+        engine::Log::info(kTag, "please fill actualMiniGameID for " + gameObject()->name());
+        return;
+    }
+    if (EventLoggingController* analytics = EventLoggingController::instance.get()) analytics->LogMiniGameState(actualMiniGameID, "skipped");
 }
 
 void MiniGameInputController::BlockAnimation(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "game/puzzles/blocks/SlidingBlocksBoard.h"
 
 #include "engine/core/Time.h"
+#include "game/analytics/EventLoggingController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
@@ -125,7 +126,9 @@ bool SlidingBlocksBoard::CanMove(const SlidingBlock& block, engine::Vec3 offset)
 void SlidingBlocksBoard::CheckFinish() {
     const engine::GameObject* exit = allTriggers.empty() ? nullptr : allTriggers.front().get();
     const SlidingBlock* over = exit ? BlockOver(*exit) : nullptr;
-    if (over && over->mainPiece) Finish();
+    if (!over || !over->mainPiece) return;
+    if (EventLoggingController* analytics = EventLoggingController::instance.get()) analytics->LogMiniGameState(actualMiniGameID, "completed");
+    Finish();
 }
 
 void SlidingBlocksBoard::MiniGameSkipped() {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/analytics/EventLoggingController.h"
 #include "game/puzzles/designs/PuzzleSupport.h"
 
 #include <algorithm>
@@ -88,12 +89,19 @@ void FreeCellBoard::OnControllerDisabled() {
     OnceFinishedController::OnControllerDisabled();
 }
 
+void FreeCellBoard::start() {
+    OnceFinishedController::start();
+    actualMiniGameID = kAnalyticsId;
+    if (EventLoggingController* analytics = EventLoggingController::instance.get()) analytics->LogMiniGameState(actualMiniGameID, "started");
+}
+
 void FreeCellBoard::CheckFinish() {
     for (const engine::Handle<FreeCellTile>& h : allPieces) {
         const FreeCellTile* tile = h.get();
         if (!tile || !tile->isOnPlace()) return;
     }
     Finish();
+    if (EventLoggingController* analytics = EventLoggingController::instance.get()) analytics->LogMiniGameState(actualMiniGameID, "completed");
 }
 
 void FreeCellBoard::MiniGameSkipped() {

@@ -43,6 +43,9 @@ public:
 
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
     void Released(engine::Vec2 screenPos, bool isClick, engine::RaycastHit2D hit) override;
+    // The calendar's analytics name, in both rooms that have it.
+    static constexpr const char* kAnalyticsId = "calendar_7_2";
+    void start() override;
     void MiniGameSkipped() override;
     void OnControllerDisabled() override;
     void CheckFinish();

@@ -101,9 +101,10 @@ void SwapBoardMinigame::CheckFinish() {
     if (!all) return;
     const bool before = solved();
     Finish();
-    if (before || analyticsId.empty()) return;
+    // The mini-game hub reports the solve to the backend; the board only notes it.
+    if (before) return;
     if (EventLoggingController* analytics = EventLoggingController::instance.get())
-        analytics->MinigameProgress("completed", analyticsId);
+        analytics->LogMiniGameState(analyticsId.empty() ? actualMiniGameID : analyticsId, "completed");
 }
 
 void SwapBoardMinigame::SetLights() {

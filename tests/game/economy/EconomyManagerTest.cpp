@@ -58,7 +58,7 @@ TEST_F(EconomyManagerTest, TheCoinEarningOfABundleFollowsItsId) {
     }
 }
 
-TEST_F(EconomyManagerTest, SpendsCountPerLevelAndTheMiniGameSkipsForTheWholeRun) {
+TEST_F(EconomyManagerTest, SpendsCountPerLevelAndTheLiveEventCountsGoOn) {
     economy->inventory.hintsBalance = 0;
     economy->SpendHint();
     EXPECT_EQ(economy->numberOfHintsOnLevel, 0) << "nothing to spend, nothing counted";
@@ -67,7 +67,8 @@ TEST_F(EconomyManagerTest, SpendsCountPerLevelAndTheMiniGameSkipsForTheWholeRun)
     for (int i = 0; i < 3; ++i) economy->SpendSkipMG();
     economy->Setup();
     economy->SpendSkipMG();
-    EXPECT_EQ(doubles.analytics->last("economy_help_used")->number("help_count"), 4);
+    EXPECT_EQ(doubles.analytics->last("economy_help_used")->number("help_count"), 1) << "a new level counts its mini-game skips anew";
+    EXPECT_EQ(economy->GetNumberOfMGSkipsOnLevel(), 1);
     EXPECT_EQ(economy->GetNumberOfMinigameSkipsUsedDuringLiveEvent(), 4);
     EXPECT_EQ(economy->GetNumberOfSkipsUsedDuringLiveEvent(), 4);
     economy->ResetLiveEventAnalyticsVariables();

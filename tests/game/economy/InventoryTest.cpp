@@ -76,6 +76,40 @@ TEST_F(InventoryTest, AFirstStartTakesTheDefaultsAndALaterStartKeepsTheStoredRec
     EXPECT_EQ(economy->coins, 501) << "the stored record wins";
 }
 
+// The remote default record of a first start arrives after the economy has
+// stored its own first record: it still applies, unless the record is of an
+// earlier run or the player has changed it since.
+TEST_F(InventoryTest, ALaterRemoteDefaultAppliesOnlyToThisRunsUnchangedFirstRecord) {
+    const auto firstStart = [this] {
+        restartEngine();
+        store().deleteKey(game::UserInventory::kKey);
+        store().save();
+        economy = world().createObject("Economy")->addComponent<game::EconomyManager>();
+        economy->inventory = game::UserInventory{};
+        frames(2);
+    };
+    firstStart();
+    EXPECT_EQ(storedCoins(), 0) << "the economy's own first record";
+    economy->inventory.LoadInventory(R"({"coinsBalance": 500})");
+    EXPECT_EQ(economy->coins, 500) << "the remote record arrived";
+    EXPECT_EQ(economy->hints, 10) << "the keys it lacks stay";
+    EXPECT_EQ(storedCoins(), 500);
+    economy->inventory.LoadInventory(R"({"coinsBalance": 500})");
+    EXPECT_EQ(economy->coins, 500) << "a second read changes nothing";
+
+    restartEngine();
+    economy = world().createObject("Economy")->addComponent<game::EconomyManager>();
+    frames(2);
+    economy->inventory.LoadInventory(R"({"coinsBalance": 900})");
+    EXPECT_EQ(economy->coins, 500) << "a later start keeps the stored record";
+
+    firstStart();
+    economy->inventory.AddHints(1);
+    economy->inventory.LoadInventory(R"({"coinsBalance": 500})");
+    EXPECT_EQ(economy->coins, 0) << "the player's own change comes first";
+    EXPECT_EQ(economy->hints, 11);
+}
+
 TEST_F(InventoryTest, AnUnreadableRecordIsLoggedAndNeitherItNorTheBalancesAreLost) {
     inv().AddCoins(40);
     store().setString(game::UserInventory::kKey, "{not json");

@@ -89,6 +89,18 @@ TEST_F(RemoteKeysTest, ServedKeysReachTheirReceiversAndTheReadEndsWithBothEvents
         << "a forced fetch raises only the first event";
 }
 
+TEST_F(RemoteKeysTest, SwitchesADocumentLacksTakeTheirInAppDefaults) {
+    game::Constants::kinoa_enabled = true;
+    game::Constants::storyEnabledOnRemote = true;
+    remote().remote = {{"new_drag", "false"}};
+    start();
+    ASSERT_FALSE(events.empty()) << "the document was read";
+    EXPECT_FALSE(game::Constants::kinoa_enabled) << "off unless the document switches it on";
+    EXPECT_FALSE(game::Constants::storyEnabledOnRemote);
+    EXPECT_EQ(remote().values.defaults.at("kinoa_enabled"), "false");
+    EXPECT_EQ(remote().values.defaults.at("storyEnabledOnRemote"), "false");
+}
+
 TEST_F(RemoteKeysTest, AFailedFetchKeepsTheDefaultsRaisesNothingAndRefusesForcedFetches) {
     item("hint_pack_3", 3, 300);
     remote().remote = {{"hint_effect_enabled", "true"}, {"new_drag", "false"}};

@@ -180,7 +180,7 @@ TEST_F(LevelManagerTest, ContentGoesIntoItsHoldersAndTheLevelSystemsAreSetUp) {
     EXPECT_EQ(steps->numberOfSteps, static_cast<int>(levels["A1"]->taskCollection.size()));
     EXPECT_FALSE(hand->levelFinishedBlock);
     EXPECT_EQ(economy->numberOfHintsOnLevel, 0);
-    EXPECT_EQ(economy->numberOfMGOnLevel, 2); // counts the whole run
+    EXPECT_EQ(economy->numberOfMGOnLevel, 0) << "mini-game skips count per level too";
     EXPECT_EQ(doubles.packs->stateRequests, 1);
     EXPECT_EQ(doubles.packs->lastStateRequest, packs->externalGroupLabels);
 

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using game::NewSpecialOfferData;
@@ -129,29 +133,33 @@ TEST(OfferCatalogueTest, CacheNamesComeFromTheLinkHashAlone) {
         EXPECT_FALSE(game::OfferImageLoader::IsFetchableLink(refused)) << refused;
 }
 
-TEST(OfferCatalogueTest, PicturesOtherThanPngAreToldByTheirBytesAndRefusedWithAReason) {
+TEST(OfferCatalogueTest, PicturesOtherThanPngAndJpegAreToldByTheirBytesAndRefusedWithAReason) {
     using Bytes = std::vector<uint8_t>;
     engine::Image pixel(1, 1);
     const Bytes png = engine::PngIO::encode(pixel).value();
+    std::ifstream in(std::filesystem::path(DESKBOUND_TESTDATA_DIR) / "images" / "offer_background.jpg", std::ios::binary);
+    const Bytes jpeg{std::istreambuf_iterator<char>(in), {}};
     struct Case {
         const char* format;
         Bytes bytes;
+        bool decodes;
     } cases[] = {
-        {"PNG", png},
-        {"JPEG", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10}},
-        {"GIF", {'G', 'I', 'F', '8', '9', 'a'}},
-        {"WebP", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'}},
-        {"unknown", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
-        {"unknown", {}},
+        {"PNG", png, true},
+        {"JPEG", jpeg, true},
+        {"JPEG", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10}, false}, // the start of one only
+        {"GIF", {'G', 'I', 'F', '8', '9', 'a'}, false},
+        {"WebP", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'}, false},
+        {"unknown", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, false},
+        {"unknown", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         EXPECT_EQ(game::OfferImageLoader::FormatOf(c.bytes), c.format);
         std::string error;
         const auto image = game::OfferImageLoader::Decode(c.bytes, &error);
-        EXPECT_EQ(image.has_value(), std::string(c.format) == "PNG");
+        EXPECT_EQ(image.has_value(), c.decodes) << error;
         const std::string format = c.format;
-        if (format != "PNG" && format != "unknown") {
+        if (format != "PNG" && format != "JPEG" && format != "unknown") {
             EXPECT_NE(error.find(format), std::string::npos) << "the log line names the format: " << error;
         }
         if (!image) {

@@ -3,6 +3,10 @@
 
 #include "game/offers/OffersFixture.h"
 
+#include "engine/util/NumberFormat.h"
+#include "game/ads/CustomAdMobInterstitialInstance.h"
+#include "game/analytics/CurrencyConversationHelper.h"
+#include "game/analytics/UserEarningsController.h"
 #include "game/liveops/FirebaseCustomController.h"
 
 namespace offers_test {
@@ -148,6 +152,37 @@ TEST_F(OfferSignalsTest, ABurstOfSignalsAsksForOneForcedFetch) {
     manager->OnInterstitialAdShown();
     frames(3);
     EXPECT_EQ(doubles.remoteConfig->fetchCalls, 2);
+}
+
+// The signals come from where they happen: the analytics' session start and
+// watched video, the earnings' counted purchase and the interstitial's opening.
+TEST_F(OfferSignalsTest, AnalyticsAdsAndEarningsSendTheirSignalsToTheManager) {
+    analytics->LogSessionStartNewEvent();
+    EXPECT_EQ(property("user_session_count"), "1") << "a session start";
+    EXPECT_EQ(store().getInt("user_session_count"), 1);
+
+    analytics->LogRewardWatched("rewarded_unit");
+    analytics->LogRewardWatched("rewarded_unit");
+    EXPECT_EQ(property("user_rewarded_watched"), "2") << "each watched video";
+
+    auto* earnings = add<game::UserEarningsController>("Earnings");
+    game::UserEarningsController::inappPricesDictionary["coins_500"] = {2.99f, "USD"};
+    earnings->AddNewInAppToEarningsHandler("coins_500");
+    const float usd = game::CurrencyConversationHelper::ReturnPriceInUSDollars("USD", 2.99f);
+    EXPECT_FLOAT_EQ(store().getFloat("user_last_purchase_value"), usd) << "a counted purchase, in US dollars";
+    EXPECT_EQ(property("user_last_purchase_value"), engine::shortestNumberText(usd));
+
+    auto* interstitial = add<game::CustomAdMobInterstitialInstance>("Interstitial");
+    interstitial->onAdOpenedBool = true;
+    frames(1);
+    EXPECT_EQ(property("user_impressions"), "1") << "an interstitial that opened";
+    frames(1);
+    EXPECT_EQ(property("user_impressions"), "1") << "once per opening";
+
+    world().destroy(manager->gameObject());
+    frames(1);
+    analytics->LogRewardWatched("rewarded_unit");
+    EXPECT_EQ(property("user_rewarded_watched"), "2") << "a destroyed manager hears nothing";
 }
 
 TEST_F(OfferSignalsTest, NoForcedFetchDuringTheTutorialAndNothingWithoutAnalytics) {

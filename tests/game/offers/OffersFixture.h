@@ -1,6 +1,7 @@
 #pragma once
 // The economy fixture plus the offers manager and trigger, a fake image
-// fetcher (https links answer with a small PNG unless listed as failing),
+// fetcher (https links answer with a small PNG unless listed as failing or
+// given other bytes),
 // store products for the offers, and frames of a quarter second.
 
 #include "game/economy/EconomyFixture.h"
@@ -10,6 +11,7 @@
 #include "game/offers/NewSpecialOfferTrigger.h"
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -60,7 +62,8 @@ protected:
                 result.error = "not found";
             } else {
                 result.status = engine::HttpStatus::Succeeded;
-                result.body = png();
+                const auto body = bodies.find(r.url);
+                result.body = body != bodies.end() ? body->second : png();
             }
             done(result);
         };
@@ -120,6 +123,7 @@ protected:
     game::NewSpecialOfferTrigger* trigger = nullptr;
     std::vector<std::string> fetched;
     std::set<std::string> failing;
+    std::map<std::string, std::vector<uint8_t>> bodies; // links that answer with other bytes than the PNG
 };
 
 } // namespace offers_test

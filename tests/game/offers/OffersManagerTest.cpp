@@ -5,11 +5,39 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace offers_test {
 namespace {
 
 using OffersManagerTest = OffersFixture;
+
+// A picture a real encoder wrote as JPEG (tests/data/images).
+std::vector<uint8_t> jpegFixture() {
+    std::ifstream in(std::filesystem::path(DESKBOUND_TESTDATA_DIR) / "images" / "offer_background.jpg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(OffersManagerTest, AnOfferWithAJpegBackgroundBecomesReadyAndABrokenOneDoesNot) {
+    const std::vector<uint8_t> jpeg = jpegFixture();
+    ASSERT_GT(jpeg.size(), 100u);
+    Offer good = offer("jpeg");
+    good.backgroundImageUrl = "https://cdn.test/jpeg/bg.jpg";
+    bodies[good.backgroundImageUrl] = jpeg;
+    Offer cut = offer("cut");
+    cut.backgroundImageUrl = "https://cdn.test/cut/bg.jpg";
+    bodies[cut.backgroundImageUrl] = std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+    process({good, cut}, {"jpeg", "cut"});
+
+    const Offer* ready = manager->GetActiveOfferByID("jpeg");
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(ready->isReady);
+    ASSERT_TRUE(ready->loadedBackgroundSprite);
+    EXPECT_EQ(ready->loadedBackgroundSprite->image().width(), 16);
+    EXPECT_EQ(ready->loadedBackgroundSprite->image().height(), 8);
+    const Offer* broken = manager->GetActiveOfferByID("cut");
+    EXPECT_FALSE(broken && broken->isReady) << "a picture cut short is no background";
+}
 
 TEST_F(OffersManagerTest, ListedOffersBecomeReadyAndStoreTheirTimes) {
     process({offer("a"), offer("b", Placement::MainScreen, 0), offer("unlisted")}, {"a", "b", "missing"});

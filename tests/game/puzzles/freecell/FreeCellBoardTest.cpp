@@ -6,6 +6,7 @@
 #include "game/puzzles/locks/LockRig.h"
 
 #include "engine/log/Log.h"
+#include "game/analytics/EventLoggingController.h"
 #include "game/puzzles/freecell/FreeCellBoard.h"
 
 #include <map>
@@ -119,6 +120,24 @@ TEST_F(FreeCellBoardTest, ASkipShowsTheSolvedPictureAndFinishes) {
     EXPECT_EQ(count("pieceClick"), 1);
     EXPECT_FALSE(normal->activeSelf());
     EXPECT_TRUE(solvedPicture->activeSelf());
+}
+
+// The calendar notes its start, its solve and a skip under its one analytics name.
+TEST_F(FreeCellBoardTest, TheCalendarNotesItsStartSolveAndSkipUnderItsName) {
+    engine::LogCapture log;
+    add<game::EventLoggingController>("Analytics");
+    build({0, 1, 2, 3, -1, 5, 6, 4});
+    open(board);
+    frames(1);
+    EXPECT_EQ(board->ActualMiniGameID(), game::FreeCellBoard::kAnalyticsId);
+    EXPECT_TRUE(log.contains("mini-game calendar_7_2 started"));
+    EXPECT_FALSE(log.contains("mini-game calendar_7_2 completed"));
+    tap(tiles[4]->gameObject());
+    frames(14);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log.contains("mini-game calendar_7_2 completed"));
+    board->MiniGameSkipped();
+    EXPECT_TRUE(log.contains("mini-game calendar_7_2 skipped")) << "the base skip notes the id";
 }
 
 TEST_F(FreeCellBoardTest, BoardsThatNoSlidesCanSolveAreReported) {

@@ -274,7 +274,7 @@ protected:
             lamps.push_back(lamp);
         }
     }
-    // The board's own "completed" lines (the hub reports its mini-games under other names).
+    // Backend "completed" events under the board's own name (the hub reports its mini-games under other names).
     long completedReports(const std::string& name) const {
         long n = 0;
         for (const auto& e : doubles.analytics->named("gp_minigame_progress"))
@@ -287,6 +287,7 @@ protected:
 };
 
 TEST_F(SwapBoardOptionsTest, ALampShowsWhileBothOfItsPiecesAreOnPosition) {
+    engine::LogCapture log;
     buildBoard();
     board->swapReaction = "vazeRelease";
     board->analyticsId = "PoliceBoard";
@@ -302,7 +303,8 @@ TEST_F(SwapBoardOptionsTest, ALampShowsWhileBothOfItsPiecesAreOnPosition) {
     EXPECT_TRUE(lamps[1]->activeSelf());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(count("vazeRelease"), 4) << "after every swap, the solving one too";
-    EXPECT_EQ(completedReports("PoliceBoard"), 1) << "the solve is reported once";
+    EXPECT_EQ(completedReports("PoliceBoard"), 0) << "the mini-game hub reports the solve; the board sends no second event";
+    EXPECT_TRUE(log.contains("mini-game PoliceBoard completed")) << "the board notes its solve in the log";
 }
 
 TEST_F(SwapBoardOptionsTest, ADropWithoutAPartnerFiresOnlyTheReleaseAndTheHeldPieceBlocksTheBack) {
