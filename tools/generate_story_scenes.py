@@ -216,7 +216,10 @@ def story_hud():
         {"name": "EvidenceCounter", "components": [
             *image([0.2, 0.18, 0.22, 0.9], (780, 420), (240, 90), raycast=True),
             {"type": "EnvelopeCollectedInfo", "fields": {"evidenceCollectedNumber": {"path": f"{counter}/Number", "component": "UiText"}}},
-            {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}}],
+            {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}},
+            # The board opens over the game; its back then leaves the game where it was.
+            {"type": "ButtonAction", "fields": {"openDialogs": ["EvidenceDialog"], "closeDialogs": []}},
+            {"type": "CorvaneTestId", "fields": {"testId": "EvidenceCounter"}}],
          # Empty until the first pick-up: a test id reads its text once it is set.
          "children": [plain_text("Number", "", (0, 0), (220, 70), 36, test_id="EvidenceCounterText")]}]}}
 
