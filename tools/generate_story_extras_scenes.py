@@ -17,7 +17,9 @@ replaced, found by name; a second run leaves no diff.
 import argparse
 import json
 import pathlib
+import re
 
+from comic_texts import CAPTIONS, FIRST_ID
 from generate_download_dialogs import call, rect, text, write
 
 ROOT = "UI/GameCanvas/StoryExtras"
@@ -30,6 +32,10 @@ PANELS = [
     (0, "A diary under the bed", 4803, [0.45, 0.33, 0.28, 1]),
     (1, "Every room hides a clue", 4804, [0.28, 0.42, 0.34, 1]),
 ]
+# The chapter comics, played on entering these levels while the story is off:
+# two captioned panels each (captions in comic_texts.py).
+CHAPTER_COMICS = [5, 10, 15, 20, 25, 30]
+CHAPTER_COLOURS = [[0.3, 0.34, 0.5, 1], [0.5, 0.36, 0.3, 1]]
 # The diary's spreads: placeholder entries, a text id each.
 SPREADS = [("Day one. The cat found a key under the rug.", 4806),
            ("Day two. The painting hides more than dust.", 4807),
@@ -54,6 +60,10 @@ def control(name, label, text_id, pos, method, argument=None):
             "children": [text("Label", label, text_id, (0, 0), (240, 70), 30)]}
 
 
+def chapter_caption_id(comic, panel):
+    return FIRST_ID + 2 * CHAPTER_COMICS.index(comic) + panel
+
+
 def comic_holder():
     panels = []
     for i, (_, caption, text_id, color) in enumerate(PANELS):
@@ -61,6 +71,14 @@ def comic_holder():
             rect((-520 + 520 * i, 40), (480, 620)), image(color),
             {"type": "CanvasGroup", "fields": {"alpha": 0}}],
                        "children": [text("Caption", caption, text_id, (0, -250), (440, 90), 30)]})
+    for comic in CHAPTER_COMICS:
+        for i in range(2):
+            text_id = chapter_caption_id(comic, i)
+            panels.append({"name": f"Comic{comic}Panel{i + 1}", "components": [
+                rect((-300 + 600 * i, 40), (560, 620)), image(CHAPTER_COLOURS[i]),
+                {"type": "CanvasGroup", "fields": {"alpha": 0}}],
+                           "children": [text("Caption", CAPTIONS[text_id - FIRST_ID]["English"], text_id, (0, -250),
+                                             (520, 90), 30)]})
     return {"name": "ComicHolder", "active": False,
             "components": [rect(stretch=True), image([0, 0, 0, 0.85], True)],
             "children": panels + [control("Next", "Next", 4800, (780, -440), "NextComicGroupButton"),
@@ -145,6 +163,10 @@ def comic_fields():
         parts[part]["comicGroups"].append({
             "duration": 3,
             "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Panel{i + 1}", "component": "CanvasGroup"}})
+    for comic in CHAPTER_COMICS:
+        parts.append({"comicIndex": comic, "comicGroups": [
+            {"duration": 3, "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Comic{comic}Panel{i + 1}",
+                                                 "component": "CanvasGroup"}} for i in range(2)]})
     return {"comicHolder": {"path": f"{ROOT}/ComicHolder"}, "blinkingAnim": {"path": f"{ROOT}/Blink"},
             "blackScreen": {"path": f"{ROOT}/BlackScreen"}, "allComics": parts}
 
@@ -192,6 +214,27 @@ def write_blink(content):
         path.write_text(json.dumps(catalogue, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
+def write_captions(localization):
+    """The chapter comics' captions: kept where they stand, new ones after the diary's texts."""
+    def row(language, text_id):
+        caption = CAPTIONS[text_id - FIRST_ID]
+        value = caption.get(language, caption["English"]).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+        return f'<line size="1.0" id="{text_id}">{value}</line>\n'
+
+    own = range(FIRST_ID, FIRST_ID + len(CAPTIONS))
+    for path in sorted(localization.glob("*.xml")):
+        body = path.read_text(encoding="utf-8")
+        pattern = re.compile(r'<line size="1.0" id="(48\d\d)">.*?</line>\n')
+        body = pattern.sub(lambda m: row(path.stem, int(m.group(1))) if int(m.group(1)) in own else m.group(0), body)
+        present = {int(m.group(1)) for m in pattern.finditer(body)}
+        missing = "".join(row(path.stem, i) for i in own if i not in present)
+        last = None
+        for last in pattern.finditer(body):
+            pass
+        at = last.end() if last else body.index("</root>")
+        path.write_text(body[:at] + missing + body[at:], encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--content", type=pathlib.Path, default=pathlib.Path("content"))
@@ -201,6 +244,7 @@ def main():
     point_comic_controller(scenes / "ui" / "HudServices.json")
     add_include(scenes / "Start.json")
     write_blink(args.content)
+    write_captions(args.content / "localization")
 
 
 if __name__ == "__main__":
