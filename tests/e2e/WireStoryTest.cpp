@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -151,6 +153,42 @@ TEST(WireStory, EnvelopesThroughTheRoomsGrowTheCounterAndTheEvidenceBoard) {
     EXPECT_TRUE(e2e::tapUntilGone(client, "EvidenceBack", "EvidenceBack"));
 
     EXPECT_EQ(wire.stop(), 0);
+}
+
+// With the story switched off, entering a chapter's last level (5, 10) plays
+// that chapter's comic over the room: its captioned panels, then Next until
+// it ends, which leaves the room playable. No level logs a missing comic.
+TEST(WireStory, WithTheStoryOffAChaptersLastLevelPlaysItsComicAndNextEndsIt) {
+    e2e::WireGame wire; // its onboarding passed
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_THROW(client.WaitForObject("StoryDialogText", 10000)) << "the opening did not open the story dialog";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
+    EXPECT_NO_THROW(client.WaitForObject("PetCat", 5000)) << "the cat is not on the game screen";
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client.CallMethod("TestGameAdapter", "DisableStory");
+
+    struct Chapter {
+        const char* room;
+        const char* comic;
+        const char* caption;
+    } chapters[] = {{"A5", "Comic5", "The first door gives way"}, {"B5", "Comic10", "A lighthouse on the horizon"}};
+    std::string leaving = "drawer";
+    for (const Chapter& c : chapters) {
+        SCOPED_TRACE(c.room);
+        ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, c.room));
+        ASSERT_NO_THROW(client.WaitForObject("ComicNext", 10000)) << "no comic opened";
+        EXPECT_EQ(textOf(client, std::string(c.comic) + "Caption1"), c.caption);
+        EXPECT_NO_THROW(client.AssertNotVisible("EnvelopeA5")) << "with the story off no envelope is placed";
+        EXPECT_TRUE(e2e::tapUntilGone(client, "ComicNext", "ComicNext")) << "Next does not end the comic";
+        EXPECT_NO_THROW(client.AssertNotVisible(std::string(c.comic) + "Caption1")) << "the comic stays over the room";
+        leaving = e2e::firstObjectOf(e2e::readWalkthrough(c.room));
+        EXPECT_NO_THROW(client.WaitForObject(leaving, 5000)) << "the room is not there after its comic";
+    }
+    EXPECT_EQ(wire.stop(), 0);
+    std::ifstream log(std::filesystem::path(wire.data.path()) / "logs" / "deskbound.log");
+    for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("no comic with id"), std::string::npos) << line;
 }
 
 } // namespace
