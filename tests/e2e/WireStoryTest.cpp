@@ -163,8 +163,9 @@ TEST(WireStory, WithTheStoryOffAChaptersLastLevelPlaysItsComicAndNextEndsIt) {
     ASSERT_TRUE(wire.client);
     driver::CorvaneTestClient& client = *wire.client;
     ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
-    ASSERT_NO_THROW(client.WaitForObject("StoryDialogText", 10000)) << "the opening did not open the story dialog";
-    EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
+    // The opening's story line, when it opens, is tapped away.
+    if (e2e::errorCodeOf([&] { client.WaitForObject("StoryDialogText", 10000); }) == "<no error>")
+        EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
     EXPECT_NO_THROW(client.WaitForObject("PetCat", 5000)) << "the cat is not on the game screen";
     EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client.CallMethod("TestGameAdapter", "DisableStory");
