@@ -48,11 +48,10 @@ TEST(WireLanguageFallback, AFirstStartOnADeviceLanguageWithoutTextsStoresAndShow
     } cases[] = {{"fr", "French"}, {"ko", "Korean"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        e2e::TempDir config, data;
-        e2e::GameProcess game(DESKBOUND_GAME_EXE,
-                              {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
-                               std::string(DESKBOUND_SOURCE_DIR) + "/content", "--device-profile",
-                               profileSpeaking(config.path(), c.code)});
+        TempDir config, data;
+        GameProcess game(DESKBOUND_GAME_EXE, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(),
+                                              "--content", std::string(DESKBOUND_SOURCE_DIR) + "/content",
+                                              "--device-profile", profileSpeaking(config.path(), c.code)});
         const int port = game.waitForTestServerPort(60);
         ASSERT_GT(port, 0) << "the test server did not start";
         auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);

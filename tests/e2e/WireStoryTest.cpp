@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -155,37 +156,33 @@ TEST(WireStory, EnvelopesThroughTheRoomsGrowTheCounterAndTheEvidenceBoard) {
     EXPECT_EQ(wire.stop(), 0);
 }
 
-// With the story switched off, entering a chapter's last level (5, 10) plays
-// that chapter's comic over the room: its captioned panels, then Next until
-// it ends, which leaves the room playable. No level logs a missing comic.
-TEST(WireStory, WithTheStoryOffAChaptersLastLevelPlaysItsComicAndNextEndsIt) {
+// With the story switched off and the shipped remote switches (comics off:
+// "noComic"), entering a chapter's last level (5, 10) opens no tutorial
+// dialog and logs no missing comic: the room is up and playable at once.
+// The chapter comics themselves play from the shipped scenes in
+// ShippedComicsTest.
+TEST(WireStory, WithTheStoryOffAChaptersLastLevelStartsCleanWithoutAComic) {
     e2e::WireGame wire; // its onboarding passed
     ASSERT_TRUE(wire.client);
     driver::CorvaneTestClient& client = *wire.client;
     ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
     // The opening's story line, when it opens, is tapped away.
-    if (e2e::errorCodeOf([&] { client.WaitForObject("StoryDialogText", 10000); }) == "<no error>")
+    if (e2e::errorCodeOf([&] { client.WaitForObject("StoryDialogText", 10000); }) == "<no error>") {
         EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
+    }
     EXPECT_NO_THROW(client.WaitForObject("PetCat", 5000)) << "the cat is not on the game screen";
     EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client.CallMethod("TestGameAdapter", "DisableStory");
 
-    struct Chapter {
-        const char* room;
-        const char* comic;
-        const char* caption;
-    } chapters[] = {{"A5", "Comic5", "The first door gives way"}, {"B5", "Comic10", "A lighthouse on the horizon"}};
     std::string leaving = "drawer";
-    for (const Chapter& c : chapters) {
-        SCOPED_TRACE(c.room);
-        ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, c.room));
-        ASSERT_NO_THROW(client.WaitForObject("ComicNext", 10000)) << "no comic opened";
-        EXPECT_EQ(textOf(client, std::string(c.comic) + "Caption1"), c.caption);
+    for (const char* room : {"A5", "B5"}) {
+        SCOPED_TRACE(room);
+        ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, room));
+        client.Wait(1000); // a comic would open 0.1 s after the entry
+        EXPECT_NO_THROW(client.AssertNotVisible("ComicNext")) << "a comic opened with comics off";
         EXPECT_NO_THROW(client.AssertNotVisible("EnvelopeA5")) << "with the story off no envelope is placed";
-        EXPECT_TRUE(e2e::tapUntilGone(client, "ComicNext", "ComicNext")) << "Next does not end the comic";
-        EXPECT_NO_THROW(client.AssertNotVisible(std::string(c.comic) + "Caption1")) << "the comic stays over the room";
-        leaving = e2e::firstObjectOf(e2e::readWalkthrough(c.room));
-        EXPECT_NO_THROW(client.WaitForObject(leaving, 5000)) << "the room is not there after its comic";
+        leaving = e2e::firstObjectOf(e2e::readWalkthrough(room));
+        EXPECT_NO_THROW(client.Tap(leaving)) << "the room does not take a tap";
     }
     EXPECT_EQ(wire.stop(), 0);
     std::ifstream log(std::filesystem::path(wire.data.path()) / "logs" / "deskbound.log");
