@@ -4,10 +4,12 @@
     tools/generate_story_extras_scenes.py [--content content]
 
 Writes content/scenes/ui/StoryExtras.json (the comic holder with the first
-room's opening comic, id 101, in two parts of placeholder panels, its next
-and skip controls; the first room's black cover and the eye blink that
+room's opening comic, id 101, in two parts of placeholder panels, and the
+chapter comics of levels 5 to 30 with their captions in every language file,
+its next and skip controls; the first room's black cover and the eye blink that
 lifts it, with the blink's clip and controller in content/animations; the
-diary's spreads, page labels and tap areas; the pet cat), points the
+diary's spreads, page labels and tap areas; the pet cat with its skeleton,
+animator and fish), points the
 ComicController object of content/scenes/ui/HudServices.json at them, adds
 the file's include line to content/scenes/Start.json under the game canvas
 and the blink's catalogue entries. Rerunnable: only these objects are

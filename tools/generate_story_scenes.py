@@ -6,10 +6,10 @@
 Writes the story dialog (57), the evidence board (58) and the evidence
 showcase (61) under content/scenes/ui/ with placeholder art, the HUD's story
 header and evidence counter (ui/StoryHud.json), the story controller's
-fields with its evidence holder (the first rooms' envelopes) in
-ui/HudServices.json, the story table (config/story_table.json with its
-catalogue entry "Config/StoryTable") and the text ids 4600-4699 in every
-language file. Rerunnable: it replaces only its own objects (found by
+fields with its evidence holder (the envelope of every room that has
+evidence, 16 in all) in ui/HudServices.json, the story table
+(config/story_table.json with its catalogue entry "Config/StoryTable") and
+the text ids 4600-4699 in every language file. Rerunnable: it replaces only its own objects (found by
 name), include lines and text rows.
 """
 
