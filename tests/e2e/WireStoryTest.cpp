@@ -189,4 +189,26 @@ TEST(WireStory, WithTheStoryOffAChaptersLastLevelStartsCleanWithoutAComic) {
     for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("no comic with id"), std::string::npos) << line;
 }
 
+// Room A5, the first chapter's last level, finished while the diary was
+// never picked up or opened: the chapter is kept all the same, the stored
+// diary progress reads 2 and the diary button, once it exists, opens on it.
+TEST(WireStory, FinishingTheFirstChapterBeforeTheDiaryWasOpenedIsKept) {
+    e2e::WireGame wire; // its onboarding passed
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room A5", e2e::firstObjectOf(e2e::readWalkthrough("A5"))));
+    std::string before;
+    e2e::errorCodeOf([&] { before = client.GetPlayerPref("DiaryIndex"); }); // absent before a chapter
+    EXPECT_NE(before, "2") << "no chapter yet";
+    ASSERT_NO_FATAL_FAILURE(e2e::playSteps(client, e2e::readWalkthrough("A5")));
+    e2e::expectStoredFinish(client, "A5");
+    std::string index;
+    for (int i = 0; i < 50 && index != "2"; ++i) {
+        if (i > 0) client.Wait(100);
+        e2e::errorCodeOf([&] { index = client.GetPlayerPref("DiaryIndex"); });
+    }
+    EXPECT_EQ(index, "2") << "the first chapter is lost while the diary lies unopened";
+    EXPECT_EQ(wire.stop(), 0);
+}
+
 } // namespace
