@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 
 namespace driver {
 
@@ -261,17 +262,18 @@ void CorvaneTestClient::TapAt(float x, float y, float holdDuration) {
 }
 
 void CorvaneTestClient::Swipe(const std::string& objectId, SwipeDirection direction, float duration) {
-    // The end is an absolute screen point: start from where the tree puts the object.
+    // The end is an absolute screen point: the game says where on the screen
+    // the object is (the tree holds world places), and the stroke runs from
+    // there by the direction's offset.
+    const std::string point = CallMethod("TestGameAdapter", "GetScreenPoint", {objectId});
     float startX = 0, startY = 0;
-    for (const game::testing::ObjectInfo& info : GetObjectTree().objects) {
-        if (info.id != objectId) continue;
-        startX = info.positionX;
-        startY = info.positionY;
-        break;
-    }
+    if (std::sscanf(point.c_str(), "%f,%f", &startX, &startY) != 2)
+        throw CorvaneTestError("No screen point for '" + objectId + "': " + point, "INVALID_RESPONSE");
     float dx = 0, dy = 0;
     directionOffset(direction, dx, dy);
     Command c = CreateCommand("swipe", objectId);
+    c.positionX = startX;
+    c.positionY = startY;
     c.endPositionX = startX + dx;
     c.endPositionY = startY + dy;
     c.duration = duration;

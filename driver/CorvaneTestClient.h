@@ -55,7 +55,8 @@ public:
 
     void Tap(const std::string& objectId, float holdDuration = 0.1f);
     void TapAt(float x, float y, float holdDuration = 0.1f);
-    // Ends `direction`'s 300 pixels away from where the object tree puts the object.
+    // From the object's screen point (asked of the game's adapter, which the
+    // driver must have registered) to 300 pixels away in `direction`.
     void Swipe(const std::string& objectId, SwipeDirection direction, float duration = 0.3f);
     void SwipeAt(float startX, float startY, float endX, float endY, float duration = 0.3f);
     void Press(const std::string& objectId);

@@ -11,7 +11,7 @@ game_packages=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libpq-dev
   libsdl2-dev libbox2d-dev libpng-dev libcurl4-openssl-dev libssl-dev
-  libvorbis-dev libogg-dev
+  libvorbis-dev libogg-dev libsamplerate0-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libdbus-1-dev

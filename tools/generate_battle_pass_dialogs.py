@@ -338,6 +338,9 @@ def place_menu_button(path):
     panel["children"] = [c for c in panel["children"] if c["name"] != "BattlePassButton"]
     node = button("BattlePassButton", -800, -80, 280, 120, [], 5400, text(5400), "MainMenuBattlePassButton")
     node["components"][1]["fields"]["color"] = VIP_COLOR
+    # At the left edge, whatever the screen's shape.
+    node["components"][0]["fields"].update({"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                            "anchoredPosition": [24, -80]})
     node["components"].insert(3, {"type": "ButtonAction", "fields": {"openDialogs": ["BattlepassCurrentStateDialog"],
                                                                      "closeDialogs": []}})
     at = next(i for i, c in enumerate(panel["children"]) if c["name"] == "BookBlocker")

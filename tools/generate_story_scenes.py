@@ -206,15 +206,24 @@ def evidence_showcase():
     return tree
 
 
+def corner(components, anchor):
+    """The components with their rect anchored and pivoted at `anchor` of the parent."""
+    fields = components[0]["fields"]
+    fields["anchorMin"] = fields["anchorMax"] = fields["pivot"] = list(anchor)
+    return components
+
+
 def story_hud():
     counter = f"{HUD_CANVAS}/StoryHud/EvidenceCounter"
     return {"root": {"name": "StoryHud", "components": [rect(stretch=True)], "children": [
-        {"name": "StoryHeader", "components": image([0.2, 0.18, 0.22, 0.9], (0, 480), (420, 80)), "children": [
+        # Top centre, under the coin balance.
+        {"name": "StoryHeader", "components": corner(image([0.2, 0.18, 0.22, 0.9], (0, -120), (420, 80)), (0.5, 1)), "children": [
             {"name": "Fill", "components": [rect((0, -30), (380, 12)), {"type": "UiImage", "fields": {
                 "color": AMBER, "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}}]},
             plain_text("Progress", "0/16", (0, 6), (380, 50), 30, test_id="StoryHeaderProgress")]},
         {"name": "EvidenceCounter", "components": [
-            *image([0.2, 0.18, 0.22, 0.9], (780, 420), (240, 90), raycast=True),
+            # Top right, left of help and settings (the inventory bar takes the right edge below them).
+            *corner(image([0.2, 0.18, 0.22, 0.9], (-228, -24), (240, 84), raycast=True), (1, 1)),
             {"type": "EnvelopeCollectedInfo", "fields": {"evidenceCollectedNumber": {"path": f"{counter}/Number", "component": "UiText"}}},
             {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}},
             # The board opens over the game; its back then leaves the game where it was.
@@ -265,15 +274,20 @@ def add_include(start_text, after, line):
     return start_text[:anchor] + ",\n" + indent + line + start_text[anchor:]
 
 
+def xml_text(text):
+    """A line's content: characters escaped, its rich-text tags that are XML
+    elements (<br/>, <b>, </b>, ...) kept as elements, which the game reads as tags."""
+    parts = re.split(r"(</?[A-Za-z]+\s*/?>)", text)
+    return "".join(part if i % 2 else part.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+                   for i, part in enumerate(parts))
+
+
 def write_texts(localization):
     """Keeps the story's rows where they stand; new ones go after the last of them."""
-    def escape(value):
-        return value.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
     for path in sorted(localization.glob("*.xml")):
         language = path.stem
         body = path.read_text(encoding="utf-8")
-        row = lambda i: f'<line size="1.0" id="{i}">{escape(TEXTS[i].get(language, TEXTS[i]["English"]))}</line>\n'
+        row = lambda i: f'<line size="1.0" id="{i}">{xml_text(TEXTS[i].get(language, TEXTS[i]["English"]))}</line>\n'
         own = re.compile(r'<line size="1.0" id="(46\d\d)">.*?</line>\n')
         body = own.sub(lambda m: row(int(m.group(1))) if int(m.group(1)) in TEXTS else "", body)
         present = {int(m.group(1)) for m in own.finditer(body)}

@@ -83,6 +83,19 @@ CommandLine AppOptions::commandLine(AppOptions& o, std::function<std::string()> 
                    o.openedFromNotification = id;
                    return true;
                })
+        .value("--screen", "WxH",
+               "the screen's size in pixels (default 1920x1080 headless, a 1280x720 window)",
+               "a size such as 1350x1080, each side from 1 to 16384",
+               [&o](const std::string& v) {
+                   const std::size_t x = v.find('x');
+                   int w = 0, h = 0;
+                   if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h))
+                       return false;
+                   if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+                   o.screenWidth = w;
+                   o.screenHeight = h;
+                   return true;
+               })
         .flag("--verbose", "show information lines on the console too", o.verbose)
         .value("--log-level", "LEVEL", "the least level the console shows: info, warning (default) or error",
                "info, warning or error", [&o](const std::string& v) {

@@ -41,6 +41,10 @@ struct AppOptions {
     // least level shown there exactly. The log file gets every line.
     bool verbose = false;
     std::optional<engine::LogLevel> logLevel;
+    // --screen WIDTHxHEIGHT: the headless screen's size in pixels (default
+    // 1920x1080), the window's first size otherwise (default 1280x720).
+    int screenWidth = 0;
+    int screenHeight = 0;
     bool help = false;
     bool version = false;
 

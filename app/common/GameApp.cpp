@@ -66,7 +66,8 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     servicesScope_ = std::make_unique<platform::ServicesScope>(services_);
     if (!backend_) {
         options_.headless = true;
-        engine::Screen::setSize(1920, 1080);
+        engine::Screen::setSize(options_.screenWidth > 0 ? options_.screenWidth : 1920,
+                                options_.screenHeight > 0 ? options_.screenHeight : 1080);
         backend_ = std::make_unique<engine::SoftwareRenderer>();
     }
     // A window shows every frame; headless, a frame is drawn when a
@@ -75,6 +76,7 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     // Game time moves by a fixed step per frame when headless, so a run is
     // the same however fast the machine is.
     if (options_.headless) engine_->loop().setFixedFrameStep(1.0f / 60.0f);
+    engine_->loop().setTargetFrameRate(options_.fps);
 }
 
 GameApp::~GameApp() {
@@ -88,8 +90,10 @@ GameApp::~GameApp() {
 
 void GameApp::openWindow() {
     auto window = std::make_unique<engine::SdlWindowBackend>();
-    // Windowed at 1280x720 unless the player chose fullscreen.
-    if (!window->open("Deskbound", 1280, 720, true, game::ResolutionController::storedFullscreen())) {
+    // Windowed at 1280x720 (or --screen) unless the player chose fullscreen.
+    const int width = options_.screenWidth > 0 ? options_.screenWidth : 1280;
+    const int height = options_.screenHeight > 0 ? options_.screenHeight : 720;
+    if (!window->open("Deskbound", width, height, true, game::ResolutionController::storedFullscreen())) {
         engine::Log::warning(kTag, "no window could be opened; running headless");
         return;
     }
@@ -233,18 +237,12 @@ void GameApp::frame() {
 }
 
 int GameApp::run() {
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
-    const auto period = options_.fps > 0 ? std::chrono::duration_cast<clock::duration>(
-                                               std::chrono::duration<double>(1.0 / options_.fps))
-                                         : clock::duration::zero();
+    // Paced at the loop's target frame rate (--fps, or what the game sets).
     while (!stopRequested_ && !engine_->loop().quitRequested() &&
            (options_.frames < 0 || framesRun_ < options_.frames)) {
         frame();
-        if (period > clock::duration::zero()) {
-            next += period;
-            std::this_thread::sleep_until(next);
-        }
+        const double wait = engine_->loop().secondsUntilNextFrame();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     int code = kExitOk;
     if (!options_.screenshot.empty() && !screenshot(options_.screenshot)) code = kExitFailed;

@@ -1,28 +1,33 @@
 #include "engine/audio/Resampler.h"
 
+#include "engine/log/Log.h"
+
+#include <samplerate.h>
+
 #include <cmath>
+#include <string>
 
 namespace engine {
 
 AudioSamples Resampler::resample(const AudioSamples& in, int rate) {
-    if (in.sampleRate == rate || in.sampleRate <= 0 || rate <= 0) return in;
+    if (in.sampleRate == rate || in.sampleRate <= 0 || rate <= 0 || in.channels <= 0) return in;
+    const int64_t inFrames = in.frames();
+    const auto outFrames = static_cast<int64_t>(std::llround(static_cast<double>(inFrames) * rate / in.sampleRate));
     AudioSamples out;
     out.sampleRate = rate;
     out.channels = in.channels;
-    int64_t inFrames = in.frames();
-    auto outFrames = static_cast<int64_t>(std::llround(static_cast<double>(inFrames) * rate / in.sampleRate));
-    out.data.resize(static_cast<size_t>(outFrames * in.channels));
-    double step = static_cast<double>(in.sampleRate) / rate;
-    for (int64_t i = 0; i < outFrames; ++i) {
-        double at = static_cast<double>(i) * step;
-        auto a = static_cast<int64_t>(at);
-        int64_t b = std::min(a + 1, inFrames - 1);
-        auto frac = static_cast<float>(at - static_cast<double>(a));
-        for (int c = 0; c < in.channels; ++c) {
-            float x = in.data[static_cast<size_t>(a * in.channels + c)];
-            float y = in.data[static_cast<size_t>(b * in.channels + c)];
-            out.data[static_cast<size_t>(i * in.channels + c)] = x + (y - x) * frac;
-        }
+    out.data.assign(static_cast<size_t>(outFrames * in.channels), 0.0f);
+    if (inFrames == 0 || outFrames == 0) return out;
+    SRC_DATA data{};
+    data.data_in = in.data.data();
+    data.input_frames = static_cast<long>(inFrames);
+    data.data_out = out.data.data();
+    data.output_frames = static_cast<long>(outFrames);
+    data.src_ratio = static_cast<double>(rate) / in.sampleRate;
+    data.end_of_input = 1;
+    if (const int failure = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, in.channels); failure != 0) {
+        Log::error("Audio", std::string("resampling to ") + std::to_string(rate) + " Hz failed: " + src_strerror(failure));
+        return in;
     }
     return out;
 }

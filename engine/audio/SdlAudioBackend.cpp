@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 
 namespace engine {
 
@@ -43,10 +42,9 @@ void SdlAudioBackend::close() {
 }
 
 void SdlAudioBackend::fill(void* self, uint8_t* stream, int length) {
-    std::memset(stream, 0, static_cast<size_t>(length));
     auto* backend = static_cast<SdlAudioBackend*>(self);
     auto frames = static_cast<int64_t>(static_cast<size_t>(length) / (sizeof(float) * VoiceMixer::kChannels));
-    backend->mixer_->render(reinterpret_cast<float*>(stream), frames);
+    backend->mixer_->renderMaster(reinterpret_cast<float*>(stream), frames);
 }
 
 } // namespace engine

@@ -82,5 +82,12 @@ void VoiceMixer::render(float* out, int64_t frames) {
     framesRendered_ += frames;
 }
 
-} // namespace engine
+void VoiceMixer::renderMaster(float* out, int64_t frames) {
+    std::fill(out, out + frames * kChannels, 0.0f);
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) v.mix(out, frames, allPaused_);
+    framesRendered_ += frames;
+    limiter_.process(out, frames);
+}
 
+} // namespace engine

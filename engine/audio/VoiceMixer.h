@@ -9,6 +9,7 @@
 // for the length of a render, so the device thread sees whole changes only.
 // A finished voice stays readable until released.
 
+#include "engine/audio/PeakLimiter.h"
 #include "engine/audio/Voice.h"
 
 #include <mutex>
@@ -27,7 +28,7 @@ class VoiceMixer {
 public:
     static constexpr int kChannels = 2;
 
-    explicit VoiceMixer(int rate) : rate_(rate) {}
+    explicit VoiceMixer(int rate) : rate_(rate), limiter_(rate) {}
     int rate() const { return rate_; }
 
     uint32_t start(std::shared_ptr<const AudioSamples> samples, double position, int64_t delayFrames,
@@ -44,6 +45,9 @@ public:
 
     // Adds `frames` frames to out (interleaved stereo, null: advance only).
     void render(float* out, int64_t frames);
+    // Writes `frames` frames of the master output to out: the voices' sum
+    // through the peak limiter, what a device plays.
+    void renderMaster(float* out, int64_t frames);
 
 private:
     Voice* find(uint32_t id);
@@ -55,6 +59,7 @@ private:
     uint32_t nextId_ = 1;
     bool allPaused_ = false;
     int64_t framesRendered_ = 0;
+    PeakLimiter limiter_; // the device thread's, inside renderMaster
 };
 
 } // namespace engine

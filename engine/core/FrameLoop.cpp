@@ -56,9 +56,39 @@ void FrameLoop::runHooks(FramePhase phase) {
     for (auto& fn : due) fn();
 }
 
+void FrameLoop::setTargetFrameRate(double fps) {
+    targetFrameRate_ = fps > 0 ? fps : 0;
+    nextFrameDue_ = 0;
+}
+
+void FrameLoop::setVSyncCount(int count) { vSyncCount_ = std::clamp(count, 0, 4); }
+
+double FrameLoop::secondsUntilNextFrame() const {
+    if (targetFrameRate_ <= 0 || nextFrameDue_ <= 0) return 0;
+    return std::max(0.0, nextFrameDue_ - clock_->realtime());
+}
+
+double FrameLoop::measuredFrameRate() const {
+    const int n = std::min(frameStartCount_, kMeasuredFrames);
+    if (n < 2) return 0;
+    const double newest = frameStarts_[static_cast<std::size_t>((frameStartCount_ - 1) % kMeasuredFrames)];
+    const double oldest = frameStarts_[static_cast<std::size_t>((frameStartCount_ - n) % kMeasuredFrames)];
+    return newest > oldest ? (n - 1) / (newest - oldest) : 0;
+}
+
+void FrameLoop::pace(double now) {
+    frameStarts_[static_cast<std::size_t>(frameStartCount_ % kMeasuredFrames)] = now;
+    ++frameStartCount_;
+    if (targetFrameRate_ <= 0) return;
+    const double period = 1.0 / targetFrameRate_;
+    const bool onSchedule = nextFrameDue_ > 0 && now - nextFrameDue_ < period;
+    nextFrameDue_ = (onSchedule ? nextFrameDue_ : now) + period;
+}
+
 void FrameLoop::frame() {
     Time::setState(&time_);
     double now = clock_->realtime();
+    pace(now);
     double unscaled = fixedFrameStep_ > 0 ? fixedFrameStep_ : std::max(0.0, now - lastRealtime_);
     lastRealtime_ = now;
     time_.unscaledDeltaTime = static_cast<float>(unscaled);

@@ -13,6 +13,11 @@
 //
 // Time comes from the Clock, or advances by a fixed step per frame when one
 // is set (headless runs and tests).
+//
+// The target frame rate and the vertical sync count are the pacing the game
+// asks for: whoever runs the frames waits secondsUntilNextFrame() between
+// them, and a window backend presents in step with the display while the
+// sync count is above 0. measuredFrameRate() is what the clock saw.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -23,6 +28,7 @@
 #include "engine/core/World.h"
 #include "engine/core/WorkerPool.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +61,21 @@ public:
     void setFixedFrameStep(float seconds) { fixedFrameStep_ = seconds; }
     void setMaxFixedStepsPerFrame(int n) { maxFixedSteps_ = n; }
 
+    // Frames per second to aim for; 0 or below (the default): no pacing.
+    void setTargetFrameRate(double fps);
+    double targetFrameRate() const { return targetFrameRate_; }
+    // Display refreshes a presented frame waits for, 0-4 (default 1).
+    void setVSyncCount(int count);
+    int vSyncCount() const { return vSyncCount_; }
+    // Real seconds from now until the next frame is due at the target rate;
+    // 0 without a target or when it is due. A frame later than one whole
+    // period starts the schedule again rather than running frames back to back.
+    double secondsUntilNextFrame() const;
+    // Frames per real second over the last frames (up to kMeasuredFrames);
+    // 0 before two frames have run.
+    double measuredFrameRate() const;
+    static constexpr int kMeasuredFrames = 60;
+
     int addHook(FramePhase phase, std::function<void()> hook);
     void removeHook(int id);
 
@@ -70,6 +91,7 @@ public:
 
 private:
     void runHooks(FramePhase phase);
+    void pace(double now);
 
     std::unique_ptr<SystemClock> ownClock_;
     Clock* clock_;
@@ -80,6 +102,11 @@ private:
     int maxFixedSteps_ = 8;
     bool quitRequested_ = false;
     bool pausedState_ = false;
+    double targetFrameRate_ = 0;
+    int vSyncCount_ = 1;
+    double nextFrameDue_ = 0;
+    std::array<double, kMeasuredFrames> frameStarts_{};
+    int frameStartCount_ = 0;
 
     MainThreadQueue mainThread_;
     std::unique_ptr<WorkerPool> workers_;

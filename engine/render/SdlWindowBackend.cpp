@@ -1,5 +1,6 @@
 #include "engine/render/SdlWindowBackend.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowMode.h"
@@ -41,6 +42,7 @@ bool SdlWindowBackend::open(const std::string& title, int width, int height, boo
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     accelerated_ = renderer_ != nullptr;
+    vsync_ = accelerated_;
     if (!renderer_) {
         Log::warning("Render", std::string("no accelerated renderer (") + SDL_GetError() + "); using software");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -112,6 +114,16 @@ void SdlWindowBackend::syncScreenSize() {
     if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::setSize(w, h);
 }
 
+// The loop's sync count: 0 presents at once, above 0 with the display.
+void SdlWindowBackend::applyVSync() {
+    const FrameLoop* loop = FrameLoop::current();
+    const bool wanted = !loop || loop->vSyncCount() > 0;
+    if (wanted == vsync_) return;
+    vsync_ = wanted;
+    if (SDL_RenderSetVSync(renderer_, wanted ? 1 : 0) != 0)
+        Log::warning("Render", std::string("vertical sync could not be switched: ") + SDL_GetError());
+}
+
 void SdlWindowBackend::renderFrame(World& world) {
     if (window_) {
         SDL_PumpEvents(); // keeps the window's size current; events stay queued
@@ -133,6 +145,7 @@ void SdlWindowBackend::renderFrame(World& world) {
         }
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
+    applyVSync();
     SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

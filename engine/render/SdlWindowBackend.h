@@ -4,8 +4,9 @@
 // open(): constructing one needs no display. The window's drawable size
 // becomes the Screen size (checked every frame, so resizes follow). While
 // open it is the WindowMode's window: desktop fullscreen and back to the
-// size it last had as a window. It does not consume events; the input layer
-// reads them.
+// size it last had as a window. It presents in step with the display while
+// the running loop's vSyncCount() is above 0. It does not consume events; the
+// input layer reads them.
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -45,6 +46,7 @@ public:
 
 private:
     void syncScreenSize();
+    void applyVSync();
     void restoreWindowedSize(); // centred on its display
 
     SoftwareRenderer software_;
@@ -56,6 +58,7 @@ private:
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     bool accelerated_ = false;
+    bool vsync_ = false; // whether presents now wait for the display
 };
 
 } // namespace engine

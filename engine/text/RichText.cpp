@@ -160,4 +160,42 @@ std::vector<StyledChar> RichText::parse(std::string_view text, bool tags, Color 
     return out;
 }
 
+std::vector<std::string> RichText::unknownTags(std::string_view text) {
+    // A candidate is found the way parse() finds a tag, and starts with a
+    // letter or "/" ("a < b > c" is no tag); it is unknown when parsing it
+    // alone keeps its bracket as text.
+    std::vector<std::string> out;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const size_t close = text.find_first_of("<>\n\r", at + 1);
+        if (close == std::string_view::npos || text[close] != '>') continue;
+        const char first = close > at + 1 ? text[at + 1] : ' ';
+        if (first != '/' && !std::isalpha(static_cast<unsigned char>(first))) continue;
+        const std::string_view tag = text.substr(at, close - at + 1);
+        const std::vector<StyledChar> chars = parse(tag, true, Color{1, 1, 1, 1}, 32, false, false);
+        if (!chars.empty() && chars.front().codePoint == U'<') out.emplace_back(tag);
+        at = close;
+    }
+    return out;
+}
+
+std::vector<std::string> RichText::escapedTags(std::string_view text) {
+    static constexpr std::string_view kOpen = "&lt;", kClose = "&gt;";
+    std::vector<std::string> out;
+    for (size_t at = text.find(kOpen); at != std::string_view::npos; at = text.find(kOpen, at + 1)) {
+        const size_t start = at + kOpen.size();
+        const size_t close = text.find(kClose, start);
+        if (close == std::string_view::npos) break;
+        const std::string_view inner = text.substr(start, close - start);
+        // A tag begins with a letter or "/" and a letter, and holds no break
+        // or other bracket.
+        const size_t name = !inner.empty() && inner[0] == '/' ? 1 : 0;
+        bool tag = inner.size() > name && std::isalpha(static_cast<unsigned char>(inner[name])) &&
+                   inner.find_first_of("<>\n\r&") == std::string_view::npos;
+        if (!tag) continue;
+        out.emplace_back(text.substr(at, close + kClose.size() - at));
+        at = close;
+    }
+    return out;
+}
+
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     // black, yellow, cyan, magenta, orange, purple, grey/gray, brown, lime,
     // navy, teal, olive, maroon, silver).
     static std::optional<Color> parseColor(std::string_view text);
+
+    // The tags of `text` that parse() keeps as text ("<u>", "<color=#12>"),
+    // each whole with its brackets, in order: what a content check reports.
+    static std::vector<std::string> unknownTags(std::string_view text);
+    // The tags of `text` written with XML entities ("&lt;br/&gt;"), which a
+    // label shows as they are, each whole, in order.
+    static std::vector<std::string> escapedTags(std::string_view text);
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/CheatAccess.h"
 #include "game/startup/IconWorkLifecycle.h"
+#include "game/startup/StartupStatics.h"
 #include "platform/Services.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
 
@@ -344,6 +345,33 @@ void FirebaseCustomController::ForceFetchRemoteConfigData() {
             self.onFetchCompletedEvent.raise();
         },
         [](FirebaseCustomController&) { engine::Log::warning(kTag, "FIREBASE ForceFetchRemoteConfigData: Fetch failed"); });
+}
+
+void FirebaseCustomController::update() {
+    if (!startupStatics.fetchDataAsyncAAF || !initialized || instance.get() != this) return;
+    startupStatics.fetchDataAsyncAAF = false;
+    FetchDataAsyncAAF();
+}
+
+void FirebaseCustomController::FetchDataAsyncAAF() {
+    fetchThenActivate(
+        [](FirebaseCustomController&, const platform::RemoteConfig& values) {
+            engine::Log::info(kTag, "the fetch after the conversion data is read");
+            if (MyIAPManager* store = MyIAPManager::instance.get())
+                for (PurchasableItem& item : store->inApps) {
+                    if (item.itemType != PurchasableItem::ItemType::SpecialOffer) continue;
+                    const std::string document = values.getString(item.remoteConfigId);
+                    if (!document.empty()) item.LoadFromJson(document);
+                }
+            if (AdsManager* ads = AdsManager::instance.get()) {
+                ads->ReadRemoteConfig(values);
+                ads->InitializeAds();
+            }
+        },
+        [](FirebaseCustomController&) {
+            engine::Log::warning(kTag, "the fetch after the conversion data failed");
+            if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
+        });
 }
 
 void FirebaseCustomController::FetchRemoteConfig() {

@@ -50,6 +50,10 @@ public:
 
     FirebaseCustomController();
     void awake() override;
+    // Runs the fetch the attribution service asks for once the install's
+    // conversion data are known (AttributionController::fetchDataAsyncAAF),
+    // as soon as the backend is started.
+    void update() override;
 
     // The live event's schedule and cloud tables, reached through the
     // operations below.
@@ -103,6 +107,9 @@ private:
     void fetchThenActivate(Activated activated, std::function<void(FirebaseCustomController&)> failed);
     engine::Routine ReadRoutine();
     void ForceFetchRemoteConfigData();
+    // The fetch after the conversion data: the special offers' and the ads'
+    // documents again, then the ads start (also when the fetch fails).
+    void FetchDataAsyncAAF();
     void readStoreItems(const platform::RemoteConfig& values);
     void readSwitches(const platform::RemoteConfig& values);
     void finishRead();

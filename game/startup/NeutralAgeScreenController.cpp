@@ -122,11 +122,18 @@ void NeutralAgeScreenController::update() {
     const bool up = LerpYearDown || continueLerpUp;
     if (!down && !up) return;
     lerpTime += (0.6f - lerpTime) * 0.015f;
-    currentLerpTime += engine::Time::deltaTime();
     if (currentLerpTime < lerpTime) {
-        const float t = std::clamp(currentLerpTime / lerpTime, 0.0f, 1.0f);
+        // The step's time runs once per element each frame: the wheel's
+        // speeds (initialLerpTime, the 0.6 it tends to) are tuned to that,
+        // a step of five elements taking a fifth of lerpTime. A wheel with
+        // no elements still steps, once a frame.
         const int n = scrollerSize();
-        for (int i = 0; i < n; ++i) lerpTransformFromTo(i, ((down ? i - 1 : i + 1) % n + n) % n, t);
+        if (n == 0) currentLerpTime += engine::Time::deltaTime();
+        for (int i = 0; i < n; ++i) {
+            currentLerpTime += engine::Time::deltaTime();
+            const float t = std::clamp(currentLerpTime / lerpTime, 0.0f, 1.0f);
+            lerpTransformFromTo(i, ((down ? i - 1 : i + 1) % n + n) % n, t);
+        }
         return;
     }
     if (down) {

@@ -27,8 +27,28 @@ void registerTestingTypes() {
     reg.addComponent<CorvaneCommandExecutor, Behaviour>("CorvaneCommandExecutor");
     reg.addComponent<CorvaneInputCapture, Behaviour>("CorvaneInputCapture")
         .field("isCapturing", &CorvaneInputCapture::isCapturing);
-    reg.addComponent<CheatButton, Behaviour>("CheatButton").field("unlockLevels", &CheatButton::unlockLevels);
-    reg.addComponent<CheatSettingsDialog, DownloadWallTestSwitches>("CheatSettingsDialog");
+    reg.addComponent<CheatButton, Behaviour>("CheatButton")
+        .field("unlockLevels", &CheatButton::unlockLevels)
+        .method("Pressed", &CheatButton::Pressed);
+    reg.addComponent<CheatSettingsDialog, DownloadWallTestSwitches>("CheatSettingsDialog")
+        .field("testButtonAdsTxt", &CheatSettingsDialog::testButtonAdsTxt)
+        .field("testButtonAdsCacheTxt", &CheatSettingsDialog::testButtonAdsCacheTxt)
+        .field("toggleTestDownload", &CheatSettingsDialog::toggleTestDownload)
+        .field("toggleTestNotEnoughSpace", &CheatSettingsDialog::toggleTestNotEnoughSpace)
+        .field("toggleTestUpdateAvailable", &CheatSettingsDialog::toggleTestUpdateAvailable)
+        .field("toggleTestPlayStoreNotFound", &CheatSettingsDialog::toggleTestPlayStoreNotFound)
+        .field("toggleTestAccessDenied", &CheatSettingsDialog::toggleTestAccessDenied)
+        .field("toggleTestApiNotAvailable", &CheatSettingsDialog::toggleTestApiNotAvailable)
+        .field("toggleTestPackUnavailable", &CheatSettingsDialog::toggleTestPackUnavailable)
+        .field("toggleTestGameNotAvailable", &CheatSettingsDialog::toggleTestGameNotAvailable)
+        .field("toggleTestHitTheWall", &CheatSettingsDialog::toggleTestHitTheWall)
+        .field("toggleTestLevelFailedToLoad", &CheatSettingsDialog::toggleTestLevelFailedToLoad)
+        .field("toggleFirebaseAnalytics", &CheatSettingsDialog::toggleFirebaseAnalytics)
+        .method("AddSkipsAndHints", &CheatSettingsDialog::AddSkipsAndHints)
+        .method("UnlockAllLevels", &CheatSettingsDialog::UnlockAllLevels)
+        .method("OpenTestLevel", &CheatSettingsDialog::OpenTestLevelClick)
+        .method("ChangeAdsTypeClick", &CheatSettingsDialog::ChangeAdsTypeClick)
+        .method("ChangeCacheClick", &CheatSettingsDialog::ChangeCacheClick);
 }
 
 } // namespace game

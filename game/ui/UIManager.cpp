@@ -36,6 +36,8 @@ void UIManager::awake() {
     FixCanvases();
     engine::Engine* e = engine::Engine::current();
     engine::SettingsStore* store = e ? &e->settings() : nullptr;
+    // An install that has started before keeps "introShown" from that start.
+    const bool startedBefore = store && store->hasKey("introShown");
     if (store) store->setString("introShown", "introShown");
     canCheckUpdate_ = true;
     if (testIntro) {
@@ -43,9 +45,18 @@ void UIManager::awake() {
         if (store) store->setString("BattlePassChecked", "aaa");
         Constants::newBattlePassUser = true;
     } else {
+        // Only an install that was played before it knew of the battle pass
+        // (started before, never checked) is an old battle-pass user; a
+        // fresh install is a new one and is checked from now on. Marking
+        // every unchecked install old would make every real install old.
         if (store && !store->hasKey("BattlePassChecked")) {
-            store->setString("OldUserBeforeBattlePass", "aaa");
-            Constants::newBattlePassUser = false;
+            if (startedBefore) {
+                store->setString("OldUserBeforeBattlePass", "aaa");
+                Constants::newBattlePassUser = false;
+            } else {
+                store->setString("BattlePassChecked", "aaa");
+                Constants::newBattlePassUser = true;
+            }
         }
         if (store && store->hasKey("OldUserBeforeBattlePass")) Constants::newBattlePassUser = false;
         invoke("ShowMainDialog", 0.02f);

@@ -26,6 +26,8 @@ TEST(AppOptions, BadNumbersAreUsageErrorsNamingTheOption) {
         {"--fps", "1e-300"}, {"--fps", "1e400"},   {"--fps", "10001"},  {"--fps", "fast"},
         {"--fps", ""},       {"--fps", "30fps"},   {"--frames", "-1"},  {"--frames", "1e3"},
         {"--frames", "nan"}, {"--frames", "99999999999999999999"},
+        {"--screen", "1350"}, {"--screen", "0x1080"}, {"--screen", "1350x"}, {"--screen", "16385x1080"},
+        {"--screen", "1350x-1"}, {"--screen", "1350X1080"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.value);
@@ -68,6 +70,7 @@ TEST(AppOptions, EveryValueComesEitherWay) {
         {"--test-server-address", "10.0.0.2", [](const AppOptions& o) { return o.testServerAddress == "10.0.0.2"; }},
         {"--pack-source", "http://host/packs", [](const AppOptions& o) { return o.packSource == "http://host/packs"; }},
         {"--opened-from-notification", "7", [](const AppOptions& o) { return o.openedFromNotification == 7; }},
+        {"--screen", "1350x1080", [](const AppOptions& o) { return o.screenWidth == 1350 && o.screenHeight == 1080; }},
         {"--log-level", "error", [](const AppOptions& o) { return o.logLevel == engine::LogLevel::Error; }},
     };
     for (const Case& c : cases) {

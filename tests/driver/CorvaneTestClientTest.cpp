@@ -147,13 +147,15 @@ TEST(CorvaneTestClient, TimeLimitsFollowTheCommandsTimeout) {
 }
 
 TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
+    // The object tree's place is a world place; the swipe asks the game for the screen point.
     game::testing::ObjectTreeResponse tree;
     tree.objects.resize(1);
     tree.objects[0].id = "slider";
-    tree.objects[0].positionX = 100;
-    tree.objects[0].positionY = 200;
+    tree.objects[0].positionX = 3;
+    tree.objects[0].positionY = 2;
     FakeServer server([&](FakeServer& s, const std::string& text) {
         if (text.find("getObjectTree") != std::string::npos) s.send(tree.toText());
+        else if (text.find("GetScreenPoint") != std::string::npos) s.send(CommandResponse::ok(parseCommand(text), "100.0,200.0").toText());
         else echo(s, text);
     });
     auto client = CorvaneTestClient::Connect("127.0.0.1", server.port());
@@ -165,11 +167,21 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
     client->Tap("");
 
     std::vector<Command> sent;
-    for (const std::string& f : server.frames())
-        if (f.find("\"type\":\"command\"") != std::string::npos) sent.push_back(parseCommand(f));
+    for (const std::string& f : server.frames()) {
+        if (f.find("\"type\":\"command\"") == std::string::npos) continue;
+        Command c = parseCommand(f);
+        if (c.action == "callMethod") {
+            EXPECT_EQ(c.methodName, "GetScreenPoint");
+            ASSERT_EQ(c.methodArgs, std::vector<std::string>{"slider"});
+            continue;
+        }
+        sent.push_back(c);
+    }
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent[0].action, "swipe");
     EXPECT_EQ(sent[0].selector.id, "slider");
+    EXPECT_FLOAT_EQ(sent[0].positionX, 100);
+    EXPECT_FLOAT_EQ(sent[0].positionY, 200);
     EXPECT_FLOAT_EQ(sent[0].endPositionX, 100);
     EXPECT_FLOAT_EQ(sent[0].endPositionY, 500);
     EXPECT_FLOAT_EQ(sent[0].duration, 0.3f);
@@ -185,7 +197,7 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
     EXPECT_EQ(sent[3].key, "coins");
     EXPECT_TRUE(sent[4].selector.isEmpty()) << "an empty id attaches no selector";
     EXPECT_EQ(sent[4].selector.index, -1);
-    EXPECT_EQ(sent[4].requestId, "req_5");
+    EXPECT_EQ(sent[4].requestId, "req_6");
 }
 
 TEST(CorvaneTestClient, AServerThatGoesAwayEndsWaitsByTimeOut) {

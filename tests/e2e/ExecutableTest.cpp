@@ -184,7 +184,8 @@ std::vector<HelpCase> helpCases() {
     const std::vector<std::string> game = {
         "--headless", "--frames N", "--fps N", "--data DIR", "--content DIR", "--screenshot FILE.png",
         "--device-profile FILE", "--test-server[=PORT]", "--test-server-address ADDR", "--cheats",
-        "--pack-source DIR|URL", "--all-packs", "--opened-from-notification ID", "--verbose", "--log-level LEVEL"};
+        "--pack-source DIR|URL", "--all-packs", "--opened-from-notification ID", "--screen WxH", "--verbose",
+        "--log-level LEVEL"};
     return {
         {kGame, {"--help"}, "usage: deskbound [options]", game},
         {kGame, {"--headless", "-h"}, "usage: deskbound [options]", game},

@@ -8,6 +8,7 @@
 #include "driver/CorvaneTestClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -54,6 +55,70 @@ TEST(TestOperationsOverTheWire, ADriverRegistersTheAdapterPressesByNameAndTakesA
     for (int i = 0; !std::filesystem::exists(shot) && i < 50; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.path()) / "escape.png"));
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+// The object tree reports a label as it reads after a language switch: the
+// first room's story dialog's "Next" in Arabic, and in English again.
+TEST(TestOperationsOverTheWire, TheObjectTreeReportsALabelInTheLanguageSwitchedTo) {
+    TempDir data;
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_NO_THROW(client->WaitForObject("DodCatNext", 20000)) << "the first room's story dialog did not open";
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    auto textOf = [&](const std::string& id, const std::string& wanted) {
+        std::string text = "<not in the tree>";
+        for (int i = 0; i < 50 && text != wanted; ++i) {
+            if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (const auto& o : client->GetObjectTree().objects)
+                if (o.id == id) text = o.displayText;
+        }
+        return text;
+    };
+    EXPECT_EQ(textOf("DodCatNext", "Next"), "Next");
+    const std::string arabicNext = "\u0627\u0644\u062a\u0627\u0644\u064a";
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "SetLanguage", {"Arabic"}), "true");
+    EXPECT_EQ(textOf("DodCatNext", arabicNext), arabicNext) << "the tree kept the English label";
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "SetLanguage", {"English"}), "true");
+    EXPECT_EQ(textOf("DodCatNext", "Next"), "Next");
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+// SetTargetFrameRate paces the running game: the loop's target and vertical
+// sync change at once, and the frames the clock sees slow to the target.
+TEST(TestOperationsOverTheWire, TheTargetFrameRateTheDriverSetsPacesTheGame) {
+    TempDir data;
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0);
+    auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_NO_THROW(client->WaitForObject("drawer", 20000));
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    auto report = [&] { return nlohmann::json::parse(client->CallMethod("TestGameAdapter", "GetFrameRate")); };
+
+    nlohmann::json rate = report();
+    EXPECT_EQ(rate.at("targetFrameRate").get<double>(), 60) << "--fps sets the loop's target";
+    EXPECT_EQ(rate.at("vSyncCount").get<int>(), 1);
+
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "SetTargetFrameRate", {"20"}), "20");
+    rate = report();
+    EXPECT_EQ(rate.at("targetFrameRate").get<double>(), 20);
+    EXPECT_EQ(rate.at("vSyncCount").get<int>(), 0);
+    // The measured rate covers the last frames: once they all ran at the
+    // new target it stays at or below it (a busy machine only slows it).
+    double measured = rate.at("measuredFrameRate").get<double>();
+    for (int i = 0; i < 100 && measured > 21; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        measured = report().at("measuredFrameRate").get<double>();
+    }
+    EXPECT_LE(measured, 21) << "the game still runs faster than its target";
+    EXPECT_GT(measured, 0);
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);

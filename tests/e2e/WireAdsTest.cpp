@@ -5,6 +5,7 @@
 // The game screen's banner has its close button; a tap on it tries to buy
 // the ad removal, and when the store refuses it the remove-banner offer
 // opens with the offer's hours filled in; closing it returns to the room.
+// With the ads removed by the driver, the same continue shows none.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -101,6 +102,35 @@ TEST(WireAds, AnInterstitialPlaceholderShowsAtTheLevelCompletePlacementBeforeRoo
     EXPECT_TRUE(recorded) << "no interstitial showed at the level-complete placement";
     EXPECT_NO_THROW(client->WaitForObject("home-button", 8000)) << "Room A2's game screen is not shown";
     EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Active");
+
+    client.reset();
+    EXPECT_EQ(game.stop(), 0);
+}
+
+// The driver's RemoveAds takes the ads away in memory: the same finish of
+// Room A1 shows no interstitial and goes on to Room A2.
+TEST(WireAds, AfterTheDriverRemovesTheAdsNoInterstitialShowsAtTheLevelComplete) {
+    TempDir data;
+    {
+        engine::SettingsStore settings; // a player past the first room's tutorial
+        ASSERT_TRUE(settings.open(data.path()));
+        settings.setInt("isDiaryButtonActive", 1);
+        settings.setString("TutorialCompleted", "aaa");
+        ASSERT_TRUE(settings.save());
+    }
+    GameProcess game(kGame, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent});
+    auto client = playFromTheMainMenu(game);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    EXPECT_EQ(client->CallMethod("TestGameAdapter", "RemoveAds"), "");
+    client->Wait(2000);
+    ASSERT_NO_FATAL_FAILURE(e2e::playRoomA1(*client));
+
+    ASSERT_NO_FATAL_FAILURE(e2e::continueAfterLevelDone(*client));
+    EXPECT_NO_THROW(client->WaitForObject("home-button", 8000)) << "Room A2's game screen is not shown";
+    EXPECT_EQ(client->GetPlayerPref("LevelStateRoomARoom A2"), "Active");
+    EXPECT_NE(e2e::errorCodeOf([&] { client->GetPlayerPref("placement_level_complete_times"); }), "<no error>")
+        << "an interstitial showed with the ads removed";
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -73,6 +74,21 @@ protected:
         EXPECT_NEAR(o->positionX, x, within) << what;
         EXPECT_NEAR(o->positionY, y, within) << what;
     }
+    // A swipe to the left from `id` starts on it and ends on the screen.
+    void expectSwipeOnScreenFrom(const std::string& id) {
+        const std::string point = call("GetScreenPoint", id);
+        float x = -1, y = -1;
+        ASSERT_EQ(std::sscanf(point.c_str(), "%f,%f", &x, &y), 2) << point;
+        EXPECT_EQ(call("GetObjectAt", point), id) << "the swipe does not start on " << id << " at " << point;
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(call("GetScreenSize").c_str(), "%dx%d", &width, &height), 2);
+        for (float px : {x, x - 300}) {
+            EXPECT_GE(px, 0) << "the swipe leaves the screen";
+            EXPECT_LT(px, static_cast<float>(width)) << "the swipe leaves the screen";
+        }
+        EXPECT_GE(y, 0);
+        EXPECT_LT(y, static_cast<float>(height));
+    }
     void playMechanics();
 
     std::unique_ptr<driver::CorvaneTestClient> client;
@@ -96,6 +112,7 @@ void WireTestRoom::playMechanics() {
     dragOnto("cannon", "shooting-target");
     expectAt("CannonBarrel", -0.6f * std::sin(0.785398f), 2 + 0.6f * std::cos(0.785398f), 0.1f, "the cannon held at 45 degrees");
     EXPECT_NO_THROW(client->WaitForObject("cannon-fired-mark", 4000)) << "the cannon did not fire";
+    expectSwipeOnScreenFrom("curtain");
     EXPECT_NO_THROW(client->Swipe("curtain", driver::SwipeDirection::Left));
     expectAt("Curtain", 3, 2, 0.01f, "a swipe leaves the curtain in place");
 

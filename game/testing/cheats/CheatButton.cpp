@@ -13,20 +13,19 @@ constexpr const char* kTag = "CheatButton";
 
 void CheatButton::awake() { CheatAccess::hideUnlessEnabled(*gameObject(), "cheat button"); }
 
-bool CheatButton::Pressed() {
+void CheatButton::Pressed() {
     if (!CheatAccess::enabled()) {
         engine::Log::warning(kTag, "cheats are off in this build; press ignored");
-        return false;
+        return;
     }
     ++step;
     engine::Log::info(kTag, "CheatButton | pressed step = " + std::to_string(step));
-    if (step < kPressesPerCheat) return true;
+    if (step < kPressesPerCheat) return;
     step = 0;
     if (unlockLevels)
         UnlockGame();
     else
         UnlockLevels();
-    return true;
 }
 
 void CheatButton::UnlockGame() {

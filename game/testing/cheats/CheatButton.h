@@ -15,8 +15,8 @@ public:
     int step = 0;
 
     void awake() override;
-    // False when refused (no cheat access).
-    bool Pressed();
+    // Refused (logged) without cheat access.
+    void Pressed();
     void UnlockGame();
     void UnlockLevels();
 };

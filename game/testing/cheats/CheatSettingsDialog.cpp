@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiText.h"
 #include "game/EngineAccess.h"
 #include "game/analytics/AnalyticsStatics.h"
 #include "game/level/LevelManager.h"
@@ -24,7 +26,43 @@ void CheatSettingsDialog::onEnable() {
     engine::SettingsStore& store = settingsStore();
     adsButtonCaption = store.hasKey(kAdsKey) ? "Activate ADMOB Ads" : "Activate YANDEX Ads";
     cacheButtonCaption = store.hasKey(kCacheKey) ? "Deactivate Cache" : "Activate Cache";
+    if (engine::UiText* label = testButtonAdsTxt.get()) label->text = adsButtonCaption;
+    if (engine::UiText* label = testButtonAdsCacheTxt.get()) label->text = cacheButtonCaption;
     enabledFirebaseAnalytics = AnalyticsConstants::firebaseLogEnabled;
+    const std::pair<engine::Handle<engine::Toggle>*, const char*> switches[] = {
+        {&toggleTestDownload, "testDownload"},
+        {&toggleTestNotEnoughSpace, "testNotEnoughSpace"},
+        {&toggleTestUpdateAvailable, "testUpdateAvailable"},
+        {&toggleTestPlayStoreNotFound, "testPlayStoreNotFound"},
+        {&toggleTestAccessDenied, "testAccessDenied"},
+        {&toggleTestApiNotAvailable, "testApiNotAvailable"},
+        {&toggleTestPackUnavailable, "testPackUnavailable"},
+        {&toggleTestGameNotAvailable, "testGameNotAvailable"},
+    };
+    const bool* flags[] = {&testDownload,      &testNotEnoughSpace, &testUpdateAvailable, &testPlayStoreNotFound,
+                           &testAccessDenied,  &testApiNotAvailable, &testPackUnavailable, &testGameNotAvailable};
+    for (std::size_t i = 0; i < std::size(switches); ++i) {
+        const std::string name = switches[i].second;
+        listen(*switches[i].first, *flags[i], [this, name](bool on) { ToggleSwitch(name, on); });
+    }
+    listen(toggleTestHitTheWall, testErrorHitTheWall, [this](bool on) { ToggleTestErrorHitTheWall(on); });
+    listen(toggleTestLevelFailedToLoad, testErrorLevelFailToLoad, [this](bool on) { ToggleTestErrorLevelFailToLoad(on); });
+    listen(toggleFirebaseAnalytics, enabledFirebaseAnalytics, [this](bool on) { ToggleFirebaseAnalytics(on); });
+}
+
+void CheatSettingsDialog::listen(engine::Handle<engine::Toggle>& handle, bool value, std::function<void(bool)> handler) {
+    engine::Toggle* toggle = handle.get();
+    if (!toggle) return;
+    toggle->setIsOnWithoutNotify(value);
+    listened_.push_back({handle, toggle->onValueChanged.add(std::move(handler))});
+}
+
+void CheatSettingsDialog::onDisable() {
+    for (Listened& l : listened_)
+        if (engine::Toggle* toggle = l.toggle.get()) toggle->onValueChanged.remove(l.connection);
+    listened_.clear();
+    if (engine::Toggle* analytics = toggleFirebaseAnalytics.get())
+        analytics->setIsOnWithoutNotify(AnalyticsConstants::firebaseLogEnabled);
 }
 
 bool CheatSettingsDialog::allowed(const char* what) const {
@@ -71,16 +109,12 @@ bool CheatSettingsDialog::ToggleFirebaseAnalytics(bool on) {
     return true;
 }
 
-bool CheatSettingsDialog::AddSkipsAndHints() {
-    if (!allowed("currencies")) return false;
-    CheatGrants::addCurrencies(5000, 100, 100);
-    return true;
+void CheatSettingsDialog::AddSkipsAndHints() {
+    if (allowed("currencies")) CheatGrants::addCurrencies(5000, 100, 100);
 }
 
-bool CheatSettingsDialog::UnlockAllLevels() {
-    if (!allowed("unlocking levels")) return false;
-    CheatGrants::unlockAllLevels();
-    return true;
+void CheatSettingsDialog::UnlockAllLevels() {
+    if (allowed("unlocking levels")) CheatGrants::unlockAllLevels();
 }
 
 bool CheatSettingsDialog::OpenTestLevel(const std::string& levelName) {
@@ -95,18 +129,17 @@ bool CheatSettingsDialog::OpenTestLevel(const std::string& levelName) {
     return true;
 }
 
-bool CheatSettingsDialog::flipKey(const char* key) {
-    if (!allowed(key)) return false;
+void CheatSettingsDialog::flipKey(const char* key) {
+    if (!allowed(key)) return;
     engine::SettingsStore& store = settingsStore();
     if (store.hasKey(key))
         store.deleteKey(key);
     else
         store.setString(key, "sss");
     store.save();
-    return true;
 }
 
-bool CheatSettingsDialog::ChangeAdsTypeClick() { return flipKey(kAdsKey); }
-bool CheatSettingsDialog::ChangeCacheClick() { return flipKey(kCacheKey); }
+void CheatSettingsDialog::ChangeAdsTypeClick() { flipKey(kAdsKey); }
+void CheatSettingsDialog::ChangeCacheClick() { flipKey(kCacheKey); }
 
 } // namespace game::testing

@@ -74,10 +74,14 @@ std::vector<ObjectInfo> CorvaneIdRegistry::getObjectTree() {
         info.anchorId = c->anchorId;
         info.localId = c->localId;
         info.dynamicKey = c->dynamicKey;
-        // What a text shows now (empty while it shows nothing); the tagged
-        // text is kept as the object's identity.
+        // What a text shows now (empty while it shows nothing), or the
+        // object's name while all its texts are hidden (never a text it once
+        // showed, in another language perhaps); the tagged text is kept as the
+        // object's identity and shown only for an object without texts.
         const engine::UiText* shown = ObjectRoles::firstText(go);
-        info.displayText = shown ? shown->text : c->displayText;
+        info.displayText = shown                    ? shown->text
+                           : ObjectRoles::hasText(go) ? go.name()
+                                                      : c->displayText;
         info.objectRole = c->objectRole;
         info.debugPath = TestIdNames::debugPath(go);
         tree.push_back(std::move(info));

@@ -57,6 +57,10 @@ const engine::UiText* ObjectRoles::firstText(const engine::GameObject& object) {
     return first;
 }
 
+bool ObjectRoles::hasText(const engine::GameObject& object) {
+    return object.getComponentInChildren<engine::UiText>(true) != nullptr;
+}
+
 std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {
     const engine::UiText* first = firstText(object);
     return first && !first->text.empty() ? first->text : object.name();

@@ -22,6 +22,8 @@ public:
     static bool isRelevant(const engine::GameObject& object);
     // The first UI text on the object or its active descendants; null for none.
     static const engine::UiText* firstText(const engine::GameObject& object);
+    // Whether the object or anything below it carries a UI text, shown or hidden.
+    static bool hasText(const engine::GameObject& object);
     // The first UI text's text when it is not empty, else the object's name.
     static std::string extractDisplayText(const engine::GameObject& object);
 };

@@ -60,6 +60,10 @@ MethodRegistry build() {
 
     addOneText(r, "GetPictureSize", "objectId", &PictureOperations::GetPictureSize);
     addNoArgs(r, "GetScreenSize", &ScreenOperations::GetScreenSize);
+    addNoArgs(r, "GetCameraViewport", &ScreenOperations::GetCameraViewport);
+    addNoArgs(r, "GetFrameRate", &ScreenOperations::GetFrameRate);
+    addOneText(r, "GetScreenPoint", "objectId", &ScreenOperations::GetScreenPoint);
+    addOneText(r, "GetObjectAt", "point", &ScreenOperations::GetObjectAt);
 
     r.addStatic(kAdapter, "PressVirtual", {{"objectId", K::Text, std::nullopt}, {"holdTimeStr", K::Text, ""}},
                 [](engine::Component*, const Args& a) { return MethodResult::value(PressByName::PressVirtual(text(a, 0), text(a, 1))); });

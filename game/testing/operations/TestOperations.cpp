@@ -1,6 +1,7 @@
 #include "game/testing/operations/TestOperations.h"
 
 #include "engine/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/PngIO.h"
@@ -8,6 +9,7 @@
 #include "engine/util/Base64.h"
 #include "engine/util/EnumNames.h"
 #include "engine/util/Format.h"
+#include "game/economy/EconomyManager.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintManager.h"
 #include "game/level/LevelOrder.h"
@@ -86,11 +88,6 @@ engine::Routine screenshotRoutine(std::filesystem::path file) {
 }
 } // namespace
 
-MethodResult TestOperations::notBuilt(const std::string& operation, const std::string& subsystem) {
-    engine::Log::warning(kTag, operation + ": " + subsystem + " not built yet");
-    return MethodResult::failure("NOT_BUILT", operation + " needs " + subsystem + ", which the game does not have yet");
-}
-
 MethodResult TestOperations::SpawnLevelByID(const std::string& levelID) {
     LevelOrder* order = LevelOrder::instance.get();
     if (!order || order->finalLevels.empty()) {
@@ -115,6 +112,10 @@ MethodResult TestOperations::SpawnLevelByID(const std::string& levelID) {
 
 MethodResult TestOperations::SetTargetFrameRate(const std::string& fps) {
     const int rate = engine::parseInt(fps).value_or(60);
+    if (engine::FrameLoop* loop = engine::FrameLoop::current()) {
+        loop->setVSyncCount(0);
+        loop->setTargetFrameRate(rate);
+    }
     engine::Log::info(kTag, engine::format("targetFrameRate={0}, vSync=0", rate));
     engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeRight);
     engine::Log::info(kTag, "Locked orientation to LandscapeRight");
@@ -122,10 +123,16 @@ MethodResult TestOperations::SetTargetFrameRate(const std::string& fps) {
     return MethodResult::value(std::to_string(rate));
 }
 
-// Needs the store inventory's ads switch: NOT_BUILT in this build.
+// In memory only, as a purchase would before it is stored.
 MethodResult TestOperations::RemoveAds() {
-    engine::Log::warning(kTag, "RemoveAds: EconomyManager or inventory not available");
-    return notBuilt("RemoveAds", "the store inventory");
+    EconomyManager* economy = EconomyManager::instance.get();
+    if (!economy) {
+        engine::Log::warning(kTag, "RemoveAds: EconomyManager or inventory not available");
+        return MethodResult::failure("NOT_AVAILABLE", "EconomyManager or inventory not available");
+    }
+    economy->inventory.adsAreRemoved = true;
+    engine::Log::info(kTag, "Ads removed");
+    return MethodResult::none();
 }
 
 MethodResult TestOperations::DisableStory() {

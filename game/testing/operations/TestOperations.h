@@ -2,10 +2,10 @@
 // The game's test operations, called by name through callMethod: spawn a
 // level, clear the screen for play, open and close dialogs, switch the
 // story and the hint pointer off, skip the current mini-game, and take
-// screenshots. Operations whose subsystem is absent from this build (the
-// store inventory, the keypad finish) fail with
-// NOT_BUILT; a missing manager is a warning and "false" or a failure, never
-// success. Screenshot files go only below <data>/screenshots. Main thread.
+// screenshots, remove the ads (in memory) and pace the frames.
+// SetTargetFrameRate switches vertical sync off, sets the loop's target rate
+// (60 when the text is no number), locks landscape and removes the ads. A
+// missing manager is a warning and "false" or a failure, never success. Screenshot files go only below <data>/screenshots. Main thread.
 
 #include "game/testing/methods/MethodResult.h"
 
@@ -32,8 +32,6 @@ public:
     static MethodResult SkipMinigame();
     static MethodResult FinishKeypad();
     static MethodResult CloseZoomZone();
-    // The NOT_BUILT failure naming the operation and the subsystem it needs, with a warning.
-    static MethodResult notBuilt(const std::string& operation, const std::string& subsystem);
 
     // The file a screenshot name stands for: a relative path without ".."
     // below <data>/screenshots; none for anything else.

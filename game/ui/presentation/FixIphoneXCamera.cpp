@@ -19,9 +19,21 @@ engine::Rect FixIphoneXCamera::ViewportFor(float width, float height) {
     return {0, 0, 1, 1};
 }
 
+namespace {
+engine::Vec2 screenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+} // namespace
+
+void FixIphoneXCamera::start() { fit(screenSize()); }
+
 void FixIphoneXCamera::update() {
-    const engine::Vec2 size{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const engine::Vec2 size = screenSize();
     if (size.x == lastResolution.x && size.y == lastResolution.y) return;
+    fit(size);
+}
+
+void FixIphoneXCamera::fit(engine::Vec2 size) {
     lastResolution = size;
     if (auto* camera = gameObject()->getComponent<engine::Camera>()) camera->rect = ViewportFor(size.x, size.y);
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace text_test {
 namespace {
 
@@ -65,6 +69,65 @@ TEST(RichText, ColourForms) {
     EXPECT_FALSE(RichText::parseColor("#GG0000"));
     EXPECT_FALSE(RichText::parseColor("chartreuse-ish"));
     EXPECT_FALSE(RichText::parseColor(""));
+}
+
+// Each tag the shipped texts may use, with what it does to the text it holds.
+TEST(RichText, EachTagIsLaidOutAndNoneIsPrinted) {
+    struct Case {
+        const char* text;
+        const char* shown;
+        float size;
+        bool bold, italic;
+        std::optional<Color> color; // of the last character; none: the text's own
+    };
+    const Color red{1, 0, 0, 1};
+    const Case cases[] = {
+        {"a<br>b", "a\nb", 20, false, false, {}},
+        {"a<br/>b", "a\nb", 20, false, false, {}},
+        {"a<br />b", "a\nb", 20, false, false, {}},
+        {"a<BR>b", "a\nb", 20, false, false, {}},
+        {"<b>b</b>", "b", 20, true, false, {}},
+        {"<i>b</i>", "b", 20, false, true, {}},
+        {"<color=red>b</color>", "b", 20, false, false, red},
+        {"<color=#FF0000>b", "b", 20, false, false, red},
+        {"<size=40>b</size>", "b", 40, false, false, {}},
+        {"<size=40px>b", "b", 40, false, false, {}},
+        {"<b><i><size=30><color=red>b</color></size></i></b>", "b", 30, true, true, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto chars = parse(c.text);
+        EXPECT_EQ(visible(chars), c.shown);
+        EXPECT_TRUE(RichText::unknownTags(c.text).empty());
+        ASSERT_FALSE(chars.empty());
+        const StyledChar& last = chars.back();
+        EXPECT_EQ(last.size, c.size);
+        EXPECT_EQ(last.bold, c.bold);
+        EXPECT_EQ(last.italic, c.italic);
+        EXPECT_EQ(last.tagColor, c.color.has_value());
+        if (c.color) {
+            EXPECT_EQ(last.color, *c.color);
+        }
+    }
+}
+
+TEST(RichText, ContentChecksNameUnknownAndEscapedTags) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> unknown, escaped;
+    };
+    const Case cases[] = {
+        {"plain text, 1 < 2 and 3 > 2", {}, {}},
+        {"<b>known</b><br/><color=#ABC>c</color><size=12>s</size></i>", {}, {}},
+        {"<u>under</u> <color=#12>x</color> <size=big>", {"<u>", "</u>", "<color=#12>", "<size=big>"}, {}},
+        {"before.&lt;br/&gt;After &lt;b&gt;x&lt;/b&gt;", {}, {"&lt;br/&gt;", "&lt;b&gt;", "&lt;/b&gt;"}},
+        {"fish &amp; chips &lt;3 &lt; 4 &gt; 2", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RichText::unknownTags(c.text), c.unknown);
+        EXPECT_EQ(RichText::escapedTags(c.text), c.escaped);
+    }
 }
 
 } // namespace

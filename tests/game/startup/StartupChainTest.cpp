@@ -14,6 +14,7 @@
 #include "game/Constants.h"
 #include "game/liveops/FirebaseCustomController.h"
 #include "game/analytics/EventLoggingController.h"
+#include "game/startup/AttributionController.h"
 #include "game/startup/ConsentAnswers.h"
 #include "game/startup/DownloadFontDialog.h"
 #include "game/startup/GDPRController.h"
@@ -136,6 +137,15 @@ TEST_F(StartupChainTest, TheMainScenesBackendStartsItsRemoteReadOnceAfterConsent
     gdpr->InitializeFirebaseNew(); // a second start
     frames(8);
     EXPECT_EQ(doubles.remoteConfig->fetchCalls, 1) << "the backend starts once";
+
+    // The install's conversion data ask for one more fetch, which the backend runs.
+    doubles.remoteConfig->remote["ads_appopen_breaktime"] = "42";
+    game::AttributionController::fetchDataAsyncAAF = true;
+    frames(3);
+    EXPECT_FALSE(game::AttributionController::fetchDataAsyncAAF);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 2) << "the fetch after the conversion data";
+    frames(3);
+    EXPECT_EQ(doubles.remoteConfig->fetchCalls, 2) << "once for each request";
 }
 
 TEST_F(StartupChainTest, LaterRunsSkipTheAgeScreenAndTheUnderAgeTagFollowsTheStoredAge) {
@@ -366,7 +376,7 @@ TEST_F(StartupChainTest, TheWheelsElementsRestByDistanceAndGlideOneStepPerArrowP
 
     wheel->DownArrowPressed();
     EXPECT_FALSE(texts[0]->gameObject()->activeSelf()) << "the element leaving at the top hides";
-    frames(30);
+    frames(10);
     auto y = [](engine::UiText* t) { return t->gameObject()->getComponent<engine::RectTransform>()->anchoredPosition.y; };
     EXPECT_GT(y(texts[2]), 0.0f) << "the middle element glides toward the slot above";
     EXPECT_LT(y(texts[2]), 100.0f);
@@ -380,4 +390,11 @@ TEST_F(StartupChainTest, TheWheelsElementsRestByDistanceAndGlideOneStepPerArrowP
     EXPECT_FLOAT_EQ(texts[3]->gameObject()->transform().localScale().x, 1.0f);
     EXPECT_FALSE(texts[1]->gameObject()->activeSelf()) << "the new first element is hidden";
     EXPECT_TRUE(wheel->ConfirmInteractable());
+
+    // A step's time runs once per element each frame: with five elements a
+    // step from a fresh press takes about a third of a second, not 2 s.
+    wheel->DownArrowPressed();
+    wheel->DownArrowReleased();
+    frames(24);
+    EXPECT_EQ(wheel->currentIndex, 106);
 }

@@ -139,9 +139,36 @@ TEST_F(FirstScreenTest, ANewPlayerGoesStraightIntoTheFirstRoom) {
     run({"A1", "A2"});
     EXPECT_TRUE(ui().IsGameplayOnlyActive());
     EXPECT_EQ(store().getString("introShown"), "introShown");
-    EXPECT_EQ(store().getString("OldUserBeforeBattlePass"), "aaa");
-    EXPECT_FALSE(game::Constants::newBattlePassUser);
     EXPECT_EQ(game::LevelOrder::instance->startedLevelIndex, 0);
+}
+
+// A fresh install is a new battle-pass user, checked from then on; an
+// install played before the check existed is an old one, for good.
+TEST_F(FirstScreenTest, OnlyAnInstallPlayedBeforeTheCheckIsAnOldBattlePassUser) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> storedBefore;
+        bool newUser;
+    } cases[] = {
+        {"a fresh install", {}, true},
+        {"a later start of a checked install", {"introShown", "BattlePassChecked"}, true},
+        {"an install played before the check", {"introShown"}, false},
+        {"an install marked old before", {"introShown", "BattlePassChecked", "OldUserBeforeBattlePass"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.reset();
+        game::resetGameState();
+        startEngine();
+        store().deleteAll();
+        for (const char* key : c.storedBefore) store().setString(key, "aaa");
+        add<game::UIManager>("UI");
+        EXPECT_EQ(game::Constants::newBattlePassUser, c.newUser);
+        EXPECT_EQ(store().hasKey("OldUserBeforeBattlePass"), !c.newUser);
+        if (c.newUser) {
+            EXPECT_EQ(store().getString("BattlePassChecked"), "aaa");
+        }
+    }
 }
 
 TEST_F(FirstScreenTest, AReturningPlayerSeesTheMainMenu) {

@@ -1,6 +1,8 @@
 // The cheat button and dialog act only with cheat access.
 #include "../TestingFixture.h"
 
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiText.h"
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
 #include "game/level/LevelManager.h"
@@ -30,9 +32,9 @@ TEST_F(CheatsTest, WithoutTheOptionTheCheatsHideAndRefuse) {
     button->unlockLevels = true;
     auto* dialog = host->addComponent<CheatSettingsDialog>();
     EXPECT_FALSE(host->activeSelf());
-    for (int i = 0; i < 15; ++i) EXPECT_FALSE(button->Pressed());
+    for (int i = 0; i < 15; ++i) button->Pressed();
     EXPECT_EQ(button->step, 0);
-    EXPECT_FALSE(dialog->AddSkipsAndHints());
+    dialog->AddSkipsAndHints();
     EXPECT_FALSE(dialog->ToggleSwitch("testDownload", true));
     EXPECT_FALSE(dialog->testDownload);
     EXPECT_FALSE(dialog->OpenTestLevel("Test Room"));
@@ -62,13 +64,13 @@ TEST_F(CheatsTest, TheDialogsSwitchesAndKeys) {
     EXPECT_TRUE(dialog->ToggleSwitch("testNotEnoughSpace", true));
     EXPECT_TRUE(dialog->testNotEnoughSpace);
     EXPECT_FALSE(dialog->ToggleSwitch("noSuchSwitch", true));
-    EXPECT_TRUE(dialog->ChangeAdsTypeClick());
+    dialog->ChangeAdsTypeClick();
     EXPECT_TRUE(game::settingsStore().hasKey("YandexAdsActive"));
     EXPECT_EQ(dialog->adsButtonCaption, "Activate YANDEX Ads"); // captions change on the next enable
     dialog->gameObject()->setActive(false);
     dialog->gameObject()->setActive(true);
     EXPECT_EQ(dialog->adsButtonCaption, "Activate ADMOB Ads");
-    EXPECT_TRUE(dialog->ChangeAdsTypeClick());
+    dialog->ChangeAdsTypeClick();
     EXPECT_FALSE(game::settingsStore().hasKey("YandexAdsActive"));
 }
 
@@ -83,4 +85,37 @@ TEST_F(CheatsTest, TheDialogOpensOnlyATestLevel) {
     EXPECT_FALSE(dialog->OpenTestLevel("Room A1")) << "a room of the play order";
     order->levelManager = world().createObject("LevelManager")->addComponent<game::LevelManager>();
     EXPECT_TRUE(dialog->OpenTestLevel("Test Room"));
+}
+
+// The toggles show the switches when the dialog opens without firing them,
+// then set them; a closed dialog no longer hears them. Captions go to the labels.
+TEST_F(CheatsTest, TheDialogsTogglesShowAndSetTheSwitchesWhileItIsOpen) {
+    CheatAccess::allowByOption(true);
+    auto* manager = world().createObject("LevelManager")->addComponent<game::LevelManager>();
+    engine::GameObject* host = world().createObject("Dialog");
+    host->setActive(false);
+    auto* download = world().createObject("Download")->addComponent<engine::Toggle>();
+    auto* wall = world().createObject("Wall")->addComponent<engine::Toggle>();
+    auto* caption = world().createObject("Caption")->addComponent<engine::UiText>();
+    auto* dialog = host->addComponent<CheatSettingsDialog>();
+    dialog->toggleTestDownload = download;
+    dialog->toggleTestHitTheWall = wall;
+    dialog->testButtonAdsTxt = caption;
+    dialog->testDownload = true;
+    host->setActive(true);
+    EXPECT_TRUE(download->isOn);
+    EXPECT_FALSE(wall->isOn);
+    EXPECT_EQ(caption->text, "Activate YANDEX Ads");
+
+    download->setIsOn(false);
+    wall->setIsOn(true);
+    EXPECT_FALSE(dialog->testDownload);
+    EXPECT_TRUE(dialog->testErrorHitTheWall);
+    EXPECT_TRUE(manager->testLevelHitTheWall);
+
+    host->setActive(false);
+    wall->setIsOn(false);
+    EXPECT_TRUE(dialog->testErrorHitTheWall) << "a closed dialog keeps its switches";
+    host->setActive(true);
+    EXPECT_TRUE(wall->isOn);
 }

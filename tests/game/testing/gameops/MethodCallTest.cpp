@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/EngineAccess.h"
+#include "game/economy/EconomyManager.h"
 #include "game/testing/TestingStatics.h"
 #include "game/testing/adapters/AdapterRegistry.h"
 #include "game/testing/methods/MethodCommand.h"
@@ -12,6 +13,7 @@
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -95,7 +97,7 @@ TEST_F(MethodCallTest, AnswersEachOutcomeWithItsCode) {
     EXPECT_EQ(call("Lamp", "Name").data, "Desk lamp");
 }
 
-TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt) {
+TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndAnswersWithoutItsManagers) {
     auto send = [&](const std::string& type, const std::string& method, std::vector<std::string> args = {}) {
         Command c = command("callMethod");
         c.targetType = type;
@@ -114,16 +116,12 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
     EXPECT_TRUE(send("TestGameAdapter", "CloseZoomZone").success); // no zone open: a warning only
     EXPECT_EQ(send("TestGameAdapter", "SetLanguage", {"German"}).data, "false"); // no LanguageManager
     EXPECT_EQ(send("TestGameAdapter", "FinishKeypad").data, "false"); // no keypad
-    auto removeAds = send("TestGameAdapter", "RemoveAds", {"x"});
-    EXPECT_FALSE(removeAds.success);
-    EXPECT_EQ(removeAds.errorCode, "NOT_BUILT");
+    EXPECT_EQ(send("TestGameAdapter", "RemoveAds", {"x"}).errorCode, "NOT_AVAILABLE"); // no EconomyManager
     // A one-scene room: nothing to switch, every object on the scene shown.
     EXPECT_EQ(send("TestGameAdapter", "IsMultiSceneActive").data, "false");
     EXPECT_EQ(send("TestGameAdapter", "SwitchScene").data, "false");
     EXPECT_EQ(send("TestGameAdapter", "IsObjectOnCurrentScene", {"x"}).data, "true");
     EXPECT_EQ(send("TestGameAdapter", "SwitchSceneForObject", {"x"}).data, "false");
-    EXPECT_EQ(send("TestGameAdapter", "SetTargetFrameRate", {"abc"}).data, "60");
-    EXPECT_EQ(send("TestGameAdapter", "SetTargetFrameRate", {"30"}).data, "30");
     EXPECT_EQ(send("TestGameAdapter", "SkipMinigame").data, "false");
     EXPECT_EQ(send("TestGameAdapter", "SpawnLevelByID", {"A1"}).errorCode, "NOT_AVAILABLE");
     EXPECT_EQ(send("TestGameAdapter", "OpenDialog", {"levelDone"}).data, "false"); // no UIManager
@@ -135,6 +133,42 @@ TEST_F(MethodCallTest, TheGamesTableRegistersItsAdapterAndRefusesWhatIsNotBuilt)
     EXPECT_EQ(send("TestGameAdapter", "CloseDialog", {"3"}).data, "true"); // a number is the value itself
     EXPECT_EQ(send("TestGameAdapter", "IsLevelComplete").data, "false");
     EXPECT_EQ(send("TestGameAdapter", "OpenDialog", {"NoSuchDialog"}).data, "false");
+}
+
+TEST_F(MethodCallTest, TheFrameRateOperationPacesTheLoopAndRemovesTheAds) {
+    auto send = [&](const std::string& method, std::vector<std::string> args = {}) {
+        Command c = command("callMethod");
+        c.targetType = "TestGameAdapter";
+        c.methodName = method;
+        c.methodArgs = std::move(args);
+        executor->HandleCommand(c, nullptr);
+        auto r = answers.back();
+        answers.clear();
+        return r;
+    };
+    auto* economy = world().createObject("Economy")->addComponent<game::EconomyManager>();
+    engine::FrameLoop& loop = engine->loop();
+    ASSERT_EQ(loop.vSyncCount(), 1);
+    struct Case {
+        std::string fps;
+        double rate;
+    };
+    for (const Case& c : {Case{"30", 30}, Case{"abc", 60}, Case{"", 60}, Case{"144", 144}}) {
+        EXPECT_EQ(send("SetTargetFrameRate", {c.fps}).data, std::to_string(static_cast<int>(c.rate))) << c.fps;
+        EXPECT_EQ(loop.targetFrameRate(), c.rate) << c.fps;
+        EXPECT_EQ(loop.vSyncCount(), 0) << c.fps;
+        const auto report = nlohmann::json::parse(send("GetFrameRate").data);
+        EXPECT_EQ(report.at("targetFrameRate").get<double>(), c.rate);
+        EXPECT_EQ(report.at("vSyncCount").get<int>(), 0);
+    }
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
+    EXPECT_TRUE(economy->inventory.adsAreRemoved) << "the frame-rate operation removes the ads too";
+
+    economy->inventory.adsAreRemoved = false;
+    EXPECT_TRUE(send("RemoveAds").success);
+    EXPECT_TRUE(economy->inventory.adsAreRemoved);
+    loop.setTargetFrameRate(0);
+    loop.setVSyncCount(1);
 }
 
 TEST_F(MethodCallTest, ScreenshotsStayInsideTheDataFolder) {

@@ -129,6 +129,22 @@ TEST_F(TestIdTest, TheObjectTreeShowsATextAsItReadsNow) {
         if (info.name == "Percent") shown = info.displayText;
     EXPECT_EQ(shown, "42%");
     EXPECT_EQ(percent->getComponent<CorvaneTestId>()->displayText, "0%") << "the tagged text stays its identity";
+
+    // A button whose label is hidden shows its name, not the text it was tagged with.
+    engine::GameObject* button = world().createObject("NextButton");
+    button->addComponent<engine::UiImage>();
+    engine::GameObject* label = world().createObject("Label", button);
+    label->addComponent<engine::UiText>()->text = "Next";
+    tagger()->scanAndTagAll();
+    label->getComponent<engine::UiText>()->text = "\u0627\u0644\u062a\u0627\u0644\u064a";
+    auto treeText = [](const std::string& name) {
+        for (const auto& info : CorvaneIdRegistry::getObjectTree())
+            if (info.name == name) return info.displayText;
+        return std::string("<not in the tree>");
+    };
+    EXPECT_EQ(treeText("NextButton"), "\u0627\u0644\u062a\u0627\u0644\u064a") << "the label's text after a language switch";
+    label->setActive(false);
+    EXPECT_EQ(treeText("NextButton"), "NextButton") << "a hidden label's old text is not shown";
 }
 
 TEST_F(TestIdTest, LookUpTakesAnExactIdThenADashedSuffixButNotAnAnchoredOne) {

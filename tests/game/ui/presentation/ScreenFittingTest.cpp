@@ -50,14 +50,27 @@ protected:
 };
 
 TEST_F(FittingTest, OnlyTheFirstCameraRefitsAfterASizeChange) {
-    engine::Screen::setSize(1280, 1024);
     auto* first = add<engine::Camera>("First");
     first->gameObject()->addComponent<FixIphoneXCamera>();
     auto* second = add<engine::Camera>("Second");
     second->gameObject()->addComponent<FixIphoneXCamera>();
     frames(1);
+    engine::Screen::setSize(1280, 1024);
+    frames(1);
     EXPECT_NEAR(first->rect.height, 0.9398f, 1e-4);
     EXPECT_FLOAT_EQ(second->rect.height, 1) << "the size was already seen this frame";
+}
+
+TEST_F(FittingTest, ACameraOfALaterSceneIsFittedToTheSizeAlreadySeen) {
+    engine::Screen::setSize(1280, 1024);
+    auto* first = add<engine::Camera>("First");
+    first->gameObject()->addComponent<FixIphoneXCamera>();
+    frames(1);
+    auto* later = add<engine::Camera>("Later");
+    later->gameObject()->addComponent<FixIphoneXCamera>();
+    frames(1);
+    EXPECT_NEAR(later->rect.y, 0.0301f, 1e-4);
+    EXPECT_NEAR(later->rect.height, 0.9398f, 1e-4);
 }
 
 TEST_F(FittingTest, CanvasesMatchHeightOnWideScreensAndBalanceOnNarrowOnes) {

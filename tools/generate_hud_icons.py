@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""The HUD's icon sprites (content/sprites/ui/Icon*.png): white shapes on a
+clear ground, tinted by the image that shows them. A close cross, a help
+question mark in a ring and a settings cog, drawn at 128 x 128 with 4 x 4
+samples a pixel for smooth edges.
+
+    python3 tools/generate_hud_icons.py [content]
+"""
+import math
+import pathlib
+import struct
+import sys
+import zlib
+
+SIZE = 128
+SAMPLES = 4
+
+
+def segment_distance(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def close(x, y):
+    """A cross of two thick strokes."""
+    return min(segment_distance(x, y, 0.25, 0.25, 0.75, 0.75), segment_distance(x, y, 0.75, 0.25, 0.25, 0.75)) < 0.07
+
+
+def ring(x, y, radius, width):
+    return abs(math.hypot(x - 0.5, y - 0.5) - radius) < width
+
+
+def help_mark(x, y):
+    """A question mark inside a ring: an arc, a stem and a dot."""
+    if ring(x, y, 0.44, 0.04):
+        return True
+    # The hook: the upper half-circle and its right side down to the stem.
+    r = math.hypot(x - 0.5, y - 0.38)
+    angle = math.atan2(y - 0.38, x - 0.5)  # y grows downwards
+    if abs(r - 0.12) < 0.045 and (angle < 0.0 or angle < math.pi / 2 and x > 0.5):
+        return True
+    if segment_distance(x, y, 0.5, 0.5, 0.5, 0.6) < 0.045:
+        return True
+    return math.hypot(x - 0.5, y - 0.72) < 0.055
+
+
+def cog(x, y):
+    """A cog: a ring of eight teeth around a hub with a hole."""
+    r = math.hypot(x - 0.5, y - 0.5)
+    angle = math.atan2(y - 0.5, x - 0.5)
+    tooth = math.cos(8 * angle) > 0.3
+    outer = 0.42 if tooth else 0.32
+    return 0.13 < r < outer
+
+
+def png(shape):
+    rows = []
+    for py in range(SIZE):
+        row = bytearray([0])
+        for px in range(SIZE):
+            hits = sum(shape((px + (sx + 0.5) / SAMPLES) / SIZE, (py + (sy + 0.5) / SAMPLES) / SIZE)
+                       for sx in range(SAMPLES) for sy in range(SAMPLES))
+            row += bytes([255, 255, 255, round(255 * hits / (SAMPLES * SAMPLES))])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
+            chunk(b"IEND", b""))
+
+
+ICONS = {"IconClose.png": close, "IconHelp.png": help_mark, "IconSettings.png": cog}
+
+
+def main():
+    content = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "content")
+    for name, shape in ICONS.items():
+        (content / "sprites" / "ui" / name).write_bytes(png(shape))
+
+
+if __name__ == "__main__":
+    main()
