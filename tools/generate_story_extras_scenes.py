@@ -4,10 +4,12 @@
     tools/generate_story_extras_scenes.py [--content content]
 
 Writes content/scenes/ui/StoryExtras.json (the comic holder with the first
-room's opening comic, id 101, in two parts of placeholder panels, its next
-and skip controls; the first room's black cover and the eye blink that
+room's opening comic, id 101, in two parts of placeholder panels, and the
+chapter comics of levels 5 to 30 with their captions in every language file,
+its next and skip controls; the first room's black cover and the eye blink that
 lifts it, with the blink's clip and controller in content/animations; the
-diary's spreads, page labels and tap areas; the pet cat), points the
+diary's spreads, page labels and tap areas; the pet cat with its skeleton,
+animator and fish), points the
 ComicController object of content/scenes/ui/HudServices.json at them, adds
 the file's include line to content/scenes/Start.json under the game canvas
 and the blink's catalogue entries. Rerunnable: only these objects are
@@ -17,7 +19,9 @@ replaced, found by name; a second run leaves no diff.
 import argparse
 import json
 import pathlib
+import re
 
+from comic_texts import CAPTIONS, FIRST_ID
 from generate_download_dialogs import call, rect, text, write
 
 ROOT = "UI/GameCanvas/StoryExtras"
@@ -30,6 +34,10 @@ PANELS = [
     (0, "A diary under the bed", 4803, [0.45, 0.33, 0.28, 1]),
     (1, "Every room hides a clue", 4804, [0.28, 0.42, 0.34, 1]),
 ]
+# The chapter comics, played on entering these levels while the story is off:
+# two captioned panels each (captions in comic_texts.py).
+CHAPTER_COMICS = [5, 10, 15, 20, 25, 30]
+CHAPTER_COLOURS = [[0.3, 0.34, 0.5, 1], [0.5, 0.36, 0.3, 1]]
 # The diary's spreads: placeholder entries, a text id each.
 SPREADS = [("Day one. The cat found a key under the rug.", 4806),
            ("Day two. The painting hides more than dust.", 4807),
@@ -54,6 +62,10 @@ def control(name, label, text_id, pos, method, argument=None):
             "children": [text("Label", label, text_id, (0, 0), (240, 70), 30)]}
 
 
+def chapter_caption_id(comic, panel):
+    return FIRST_ID + 2 * CHAPTER_COMICS.index(comic) + panel
+
+
 def comic_holder():
     panels = []
     for i, (_, caption, text_id, color) in enumerate(PANELS):
@@ -61,6 +73,14 @@ def comic_holder():
             rect((-520 + 520 * i, 40), (480, 620)), image(color),
             {"type": "CanvasGroup", "fields": {"alpha": 0}}],
                        "children": [text("Caption", caption, text_id, (0, -250), (440, 90), 30)]})
+    for comic in CHAPTER_COMICS:
+        for i in range(2):
+            text_id = chapter_caption_id(comic, i)
+            caption = text("Caption", CAPTIONS[text_id - FIRST_ID]["English"], text_id, (0, -250), (520, 90), 30)
+            caption["components"].append({"type": "CorvaneTestId", "fields": {"testId": f"Comic{comic}Caption{i + 1}"}})
+            panels.append({"name": f"Comic{comic}Panel{i + 1}", "components": [
+                rect((-300 + 600 * i, 40), (560, 620)), image(CHAPTER_COLOURS[i]),
+                {"type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [caption]})
     return {"name": "ComicHolder", "active": False,
             "components": [rect(stretch=True), image([0, 0, 0, 0.85], True)],
             "children": panels + [control("Next", "Next", 4800, (780, -440), "NextComicGroupButton"),
@@ -107,10 +127,59 @@ def diary():
                                                     text("Title", "Diary", 4805, (0, 340), (600, 70), 40)]}
 
 
+CAT = f"{ROOT}/PetCat"
+CAT_SKELETON = "Skeletons/PetCat"
+CAT_CONTROLLER = "Animations/PetCat"
+# The cat's states by the value of "AnimationIndex": (value, state and
+# skeletal animation, looped, time scale, head's nod and tail's swing in degrees).
+CAT_STATES = [(11, "Idle", True, 1, 4, 10), (0, "IdleLook", True, 1, 14, 6), (1, "IdleStretch", True, 0.8, -8, 20),
+              (4, "FallAsleep", False, 1, -20, 4), (2, "Asleep", True, 0.5, -24, 2), (3, "WakeUp", False, 1, 10, 12),
+              (5, "Applause", False, 1.2, 8, 30), (6, "FingerSnap", False, 1, 6, 24), (7, "FishCatch", False, 1, 18, 28),
+              (8, "FishCatch2", False, 1, -12, 28), (9, "MouseCatch", False, 1.2, 20, 34), (10, "Smile", False, 1, 6, 8),
+              (12, "Tapped", False, 1, 16, 40), (15, "Negative", False, 1.5, -16, 16)]
+
+
 def pet_cat():
-    return {"name": "PetCat", "active": False,
-            "components": [rect((-820, -380), (220, 220)), image([0.95, 0.7, 0.35, 1]),
-                           {"type": "CatController", "fields": {"animatorParameter": "AnimationIndex"}}]}
+    """The cat beside the inventory bar: tapped, it answers; its reactions are bound by name."""
+    fish = {"name": "Fish", "active": False, "components": [
+        rect((480, 620), (60, 34)), image([0.95, 0.55, 0.2, 1]),
+        {"type": "FishFromAquariumToCat", "fields": {"targetTransform": {"path": CAT}, "initialPosition": {"path": f"{CAT}/FishStart"},
+                                                     "initPositionIsGood": True, "speed": 10}}]}
+    return {"name": "PetCat",
+            "components": [rect((-560, -340), (140, 140)),
+                           {"type": "SkeletonAnimation", "fields": {"skeletonData": CAT_SKELETON, "animationName": "Idle", "loop": True}},
+                           {"type": "SkeletonGraphic", "fields": {"raycastTarget": True}},
+                           {"type": "Animator", "fields": {"controller": CAT_CONTROLLER}},
+                           {"type": "CatController", "fields": {"catAnimator": {"path": CAT, "component": "Animator"},
+                                                                "animatorParameter": "AnimationIndex"}},
+                           {"type": "Button", "fields": {"onClickCalls": {"calls": [call(CAT, "CatController", "CatClicked")]}}},
+                           {"type": "CorvaneTestId", "fields": {"testId": "PetCat"}}],
+            "children": [{"name": "FishStart", "components": [rect((480, 620), (10, 10))]}, fish]}
+
+
+def cat_skeleton():
+    def bone_keys(angle, length):
+        return {"rotate": [{"time": 0, "angle": 0}, {"time": length / 2, "angle": angle}, {"time": length, "angle": 0}]}
+
+    animations = {name: {"duration": 2, "bones": {"head": bone_keys(nod, 2), "tail": bone_keys(swing, 2)}}
+                  for _, name, _, _, nod, swing in CAT_STATES}
+    box = lambda w, h: {"width": w, "height": h}
+    return {"bones": [{"name": "root"}, {"name": "body", "parent": "root"}, {"name": "head", "parent": "body", "y": 0.45},
+                      {"name": "tail", "parent": "body", "x": -0.45}],
+            "slots": [{"name": "tail", "bone": "tail", "attachment": "tail", "color": [0.85, 0.55, 0.25, 1]},
+                      {"name": "body", "bone": "body", "attachment": "body", "color": [0.95, 0.7, 0.35, 1]},
+                      {"name": "head", "bone": "head", "attachment": "head", "color": [0.98, 0.76, 0.42, 1]}],
+            "skins": {"default": {"tail": {"tail": box(70, 18)}, "body": {"body": box(110, 70)}, "head": {"head": box(64, 56)}}},
+            "animations": animations}
+
+
+def cat_controller():
+    states = [{"name": name, "behaviours": [{"type": "CatSpinState", "fields": {"animationName": name, "speed": speed, "loop": loop}}]}
+              for _, name, loop, speed, _, _ in CAT_STATES]
+    transitions = [{"from": "AnyState", "to": name, "conditions": [{"parameter": "AnimationIndex", "mode": "Equals", "threshold": value}]}
+                   for value, name, *_ in CAT_STATES]
+    return {"name": "PetCat", "parameters": [{"name": "AnimationIndex", "type": "Int"}],
+            "layers": [{"name": "Base", "defaultState": "Idle", "states": states, "transitions": transitions}]}
 
 
 def blink_clip():
@@ -145,6 +214,10 @@ def comic_fields():
         parts[part]["comicGroups"].append({
             "duration": 3,
             "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Panel{i + 1}", "component": "CanvasGroup"}})
+    for comic in CHAPTER_COMICS:
+        parts.append({"comicIndex": comic, "comicGroups": [
+            {"duration": 3, "comicCanvasGroup": {"path": f"{ROOT}/ComicHolder/Comic{comic}Panel{i + 1}",
+                                                 "component": "CanvasGroup"}} for i in range(2)]})
     return {"comicHolder": {"path": f"{ROOT}/ComicHolder"}, "blinkingAnim": {"path": f"{ROOT}/Blink"},
             "blackScreen": {"path": f"{ROOT}/BlackScreen"}, "allComics": parts}
 
@@ -177,7 +250,8 @@ def add_include(path):
 
 def write_blink(content):
     folder = content / "animations"
-    for name, tree in (("OpeningBlink.controller.json", blink_controller()), ("OpeningBlinkClip.clip.json", blink_clip())):
+    for name, tree in (("OpeningBlink.controller.json", blink_controller()), ("OpeningBlinkClip.clip.json", blink_clip()),
+                       ("PetCat.skeleton.json", cat_skeleton()), ("PetCat.controller.json", cat_controller())):
         (folder / name).write_text(json.dumps(tree, indent=2) + "\n", encoding="utf-8")
     path = content / "catalogue.json"
     catalogue = json.loads(path.read_text(encoding="utf-8"))
@@ -185,11 +259,35 @@ def write_blink(content):
     wanted = [{"address": BLINK, "file": "animations/OpeningBlink.controller.json", "type": "json",
                "labels": ["AnimatorController"]},
               {"address": BLINK + "Clip", "file": "animations/OpeningBlinkClip.clip.json", "type": "json",
-               "labels": ["AnimationClip"]}]
+               "labels": ["AnimationClip"]},
+              {"address": CAT_SKELETON, "file": "animations/PetCat.skeleton.json", "type": "json", "labels": ["Skeleton"]},
+              {"address": CAT_CONTROLLER, "file": "animations/PetCat.controller.json", "type": "json",
+               "labels": ["AnimatorController"]}]
     added = [e for e in wanted if e["address"] not in have]
     if added:
         catalogue["entries"].extend(added)
         path.write_text(json.dumps(catalogue, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def write_captions(localization):
+    """The chapter comics' captions: kept where they stand, new ones after the diary's texts."""
+    def row(language, text_id):
+        caption = CAPTIONS[text_id - FIRST_ID]
+        value = caption.get(language, caption["English"]).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+        return f'<line size="1.0" id="{text_id}">{value}</line>\n'
+
+    own = range(FIRST_ID, FIRST_ID + len(CAPTIONS))
+    for path in sorted(localization.glob("*.xml")):
+        body = path.read_text(encoding="utf-8")
+        pattern = re.compile(r'<line size="1.0" id="(48\d\d)">.*?</line>\n')
+        body = pattern.sub(lambda m: row(path.stem, int(m.group(1))) if int(m.group(1)) in own else m.group(0), body)
+        present = {int(m.group(1)) for m in pattern.finditer(body)}
+        missing = "".join(row(path.stem, i) for i in own if i not in present)
+        last = None
+        for last in pattern.finditer(body):
+            pass
+        at = last.end() if last else body.index("</root>")
+        path.write_text(body[:at] + missing + body[at:], encoding="utf-8")
 
 
 def main():
@@ -201,6 +299,7 @@ def main():
     point_comic_controller(scenes / "ui" / "HudServices.json")
     add_include(scenes / "Start.json")
     write_blink(args.content)
+    write_captions(args.content / "localization")
 
 
 if __name__ == "__main__":

@@ -6,10 +6,10 @@
 Writes the story dialog (57), the evidence board (58) and the evidence
 showcase (61) under content/scenes/ui/ with placeholder art, the HUD's story
 header and evidence counter (ui/StoryHud.json), the story controller's
-fields with its evidence holder (the first rooms' envelopes) in
-ui/HudServices.json, the story table (config/story_table.json with its
-catalogue entry "Config/StoryTable") and the text ids 4600-4699 in every
-language file. Rerunnable: it replaces only its own objects (found by
+fields with its evidence holder (the envelope of every room that has
+evidence, 16 in all) in ui/HudServices.json, the story table
+(config/story_table.json with its catalogue entry "Config/StoryTable") and
+the text ids 4600-4699 in every language file. Rerunnable: it replaces only its own objects (found by
 name), include lines and text rows.
 """
 
@@ -22,16 +22,30 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from generate_download_dialogs import AMBER, CANVAS, CREAM, INK, button, call, dialog, rect, text, write  # noqa: E402
-from story_texts import TEXTS  # noqa: E402
+from story_texts import ENDING_IDS, LABEL_IDS, LINE_IDS, TEXTS  # noqa: E402
 
 CONTROLLER = "Managers/HudServices/StorySystemController"
 HOLDER = f"{CONTROLLER}/EvidenceHolder"
 HUD_CANVAS = "UI/GameCanvas"
 OWN_IDS = range(4600, 4700)
 
-# Evidence of the first rooms: (room, level number, picture colour, label text id).
-EVIDENCE = [("A1", 1, [0.93, 0.86, 0.62, 1], 4612), ("A3", 3, [0.78, 0.85, 0.93, 1], 4613)]
-ENVELOPE_AT = {"A1": [6.5, 2.2, 0], "A3": [6.5, 2.2, 0]}
+FILES, MEDIA, BELONGINGS = "FILES_DOCUMENTS", "RECORDING_PHOTOS", "BELONGINGS_ASSETS"
+# The story's evidence, one piece a room: (room, level number, picture colour,
+# label text id, board tab). 8 documents, 4 recordings and photos, 4
+# belongings: the 16 the counter counts.
+EVIDENCE = [("A1", 1, [0.93, 0.86, 0.62, 1], 4612, FILES), ("A3", 3, [0.78, 0.85, 0.93, 1], 4613, FILES)] + [
+    (room, number, color, LABEL_IDS[room], group) for room, number, color, group in [
+        ("A5", 5, [0.86, 0.35, 0.3, 1], FILES), ("B5", 10, [0.55, 0.7, 0.85, 1], MEDIA),
+        ("C5", 15, [0.9, 0.8, 0.45, 1], FILES), ("D5", 20, [0.8, 0.82, 0.86, 1], BELONGINGS),
+        ("E5", 25, [0.5, 0.75, 0.6, 1], MEDIA), ("F5", 30, [0.92, 0.9, 0.82, 1], FILES),
+        ("G5", 35, [0.85, 0.7, 0.35, 1], BELONGINGS), ("H5", 40, [0.7, 0.6, 0.85, 1], MEDIA),
+        ("I5", 45, [0.75, 0.85, 0.6, 1], FILES), ("J5", 50, [0.6, 0.45, 0.5, 1], BELONGINGS),
+        ("K5", 55, [0.95, 0.95, 0.95, 1], FILES), ("L5", 60, [0.35, 0.35, 0.4, 1], MEDIA),
+        ("M5", 65, [0.6, 0.8, 0.8, 1], BELONGINGS), ("N5", 70, [0.95, 0.75, 0.75, 1], FILES)]]
+# Where the envelope lies in its room: right of the room's furniture, unless that is taken.
+ENVELOPE_AT = {room: [6.5, 2.2, 0] for room, *_ in EVIDENCE} | {"G5": [5.25, -1.0, 0]}
+# The last room's closing monologue.
+ENDING_ROOM, ENDING_LEVEL = "S5", 95
 # The first room's envelope is also the room object its task "EnvelopeClick" waits for.
 ENVELOPE_TASK_ROOM = "A1"
 
@@ -44,6 +58,11 @@ def story_table():
     def line(text_id, header=4604):
         return {"storySCText": text_id, "headerSCText": header, "storyTexts": TEXTS[text_id]["English"]}
 
+    later = [{"levelName": f"Room {room}", "lvlOrderType": "Default_Order", "country": room, "levelIndex": number - 1,
+              "storyType": "Collectible", "hasCollectable": True, "singleStoryLine": [line(LINE_IDS[room])]}
+             for room, number, *_ in EVIDENCE if room in LINE_IDS]
+    ending = {"levelName": f"Room {ENDING_ROOM}", "lvlOrderType": "Default_Order", "country": ENDING_ROOM,
+              "levelIndex": ENDING_LEVEL - 1, "storyType": "Monologue", "singleStoryLine": [line(i) for i in ENDING_IDS]}
     return {"storyData": {"storyLevelData": [
         {"levelName": "Room A1", "lvlOrderType": "Default_Order", "country": "A1", "levelIndex": 0,
          "storyType": "Collectible", "tutorial": True, "hasCollectable": True,
@@ -52,6 +71,7 @@ def story_table():
          "storyType": "Monologue", "singleStoryLine": [line(4601), line(4602)]},
         {"levelName": "Room A3", "lvlOrderType": "Default_Order", "country": "A3", "levelIndex": 2,
          "storyType": "Collectible", "hasCollectable": True, "singleStoryLine": [line(4603)]},
+        *later, ending,
     ]}, "skipIDs": []}
 
 
@@ -104,26 +124,35 @@ def story_dialog():
     return tree
 
 
+def small(node, size=(90, 90)):
+    """A symbol button: a square instead of a text button's width."""
+    node["components"][0]["fields"]["sizeDelta"] = list(size)
+    return node
+
+
 def evidence_board():
     name = "EvidenceDialog"
     panel = f"{CANVAS}/{name}/Frame/Panel"
     box = f"{panel}/Box"
+    # A tab shows its items in rows of four, a documents page eight of them.
+    slot = {room: sum(1 for other in EVIDENCE[:i] if other[4] == EVIDENCE[i][4]) % 8 for i, (room, *_) in enumerate(EVIDENCE)}
     items = [{"name": f"Item_{room}", "active": False, "components": [
-        rect((-420 + 300 * i, 60), (240, 240)),
-        {"type": "StoryAssetSingleData", "fields": {"assetType": koverta(room), "country": room, "assetGroup": "FILES_DOCUMENTS",
+        rect((-390 + 260 * (slot[room] % 4), 110 - 170 * (slot[room] // 4)), (220, 150)),
+        {"type": "StoryAssetSingleData", "fields": {"assetType": koverta(room), "country": room, "assetGroup": group,
                                                     "lvlOrderType": "Default_Order", "dialog": True}}],
-        "children": [{"name": "Picture", "components": image(color, (0, 20), (180, 140))},
+        "children": [{"name": "Picture", "components": image(color, (0, 18), (150, 95))},
                      {"name": "Frame", "components": [rect(stretch=True)]},
-                     label("Label", TEXTS[text_id]["English"], text_id, (0, -100), (240, 50), 22)]}
-        for i, (room, _, color, text_id) in enumerate(EVIDENCE)]
+                     label("Label", TEXTS[text_id]["English"], text_id, (0, -55), (220, 40), 20)]}
+        for room, _, color, text_id, group in EVIDENCE]
     tiles = [{"name": f"Tile_{room}", "active": False, "components": [
-        *image(color, (-420 + 200 * i, -200), (160, 110), raycast=True),
+        *image(color, (-675 + 90 * i, -290), (76, 56), raycast=True),
         {"type": "EvidenceUIHelper", "fields": {"evidenceID": number, "hasStory": room != "A1"}},
         {"type": "Button", "fields": {"onClickCalls": {"calls": [call(f"{box}/Tiles/Tile_{room}", "EvidenceUIHelper",
-                                                                       "evidenceClicked")]}}}]}
-        for i, (room, number, color, _) in enumerate(EVIDENCE)]
+                                                                       "evidenceClicked")]}}},
+        {"type": "CorvaneTestId", "fields": {"testId": f"EvidenceTile{room}"}}]}
+        for i, (room, number, color, *_) in enumerate(EVIDENCE)]
     zoom_pictures = [{"name": f"Picture_{room}", "active": False, "components": image(color, (0, 40), (520, 360))}
-                     for room, _, color, _ in EVIDENCE]
+                     for room, _, color, *_ in EVIDENCE]
     fields = {"assetsList": [{"path": f"{box}/Items/Item_{room}", "component": "StoryAssetSingleData"} for room, *_ in EVIDENCE],
               "allEvidences": [{"path": f"{box}/Tiles/Tile_{room}", "component": "EvidenceUIHelper"} for room, *_ in EVIDENCE],
               "ZoomInEvidence": {"path": f"{box}/Zoom", "component": "CanvasGroup"},
@@ -135,9 +164,9 @@ def evidence_board():
         tab("Belongings", 4608, 420, "AssetsButtonClicked"),
         {"name": "Items", "components": [rect(stretch=True)], "children": items},
         {"name": "Tiles", "components": [rect(stretch=True)], "children": tiles},
-        button("Left", "<", -1, (-640, 60), [call(panel, name, "ArrowLeftClicked")]),
-        button("Right", ">", -1, (640, 60), [call(panel, name, "ArrowRightClicked")]),
-        button("Back", "X", -1, (640, 330), [call(panel, name, "BackButton")], test_id="EvidenceBack"),
+        small(button("Left", "<", -1, (-640, 30), [call(panel, name, "ArrowLeftClicked")])),
+        small(button("Right", ">", -1, (640, 30), [call(panel, name, "ArrowRightClicked")])),
+        small(button("Back", "X", -1, (680, 350), [call(panel, name, "BackButton")], test_id="EvidenceBack")),
         {"name": "Zoom", "active": False, "components": [*image([0.1, 0.09, 0.12, 0.95], stretch=True, raycast=True),
                                                          {"type": "CanvasGroup", "fields": {"alpha": 0}}],
          "children": [{"name": "Pictures", "components": [rect(stretch=True)], "children": zoom_pictures},
@@ -157,7 +186,7 @@ def evidence_showcase():
     panel = f"{CANVAS}/{name}/Frame/Panel"
     content = f"{panel}/Content"
     pictures = [{"name": f"Picture_{room}", "active": False, "components": image(color, (0, 0), (420, 300))}
-                for room, _, color, _ in EVIDENCE]
+                for room, _, color, *_ in EVIDENCE]
     fields = {"showcaseImage": {"path": f"{content}/Pictures"},
               "envelopeObj": {"path": f"{content}/Envelope", "component": "CanvasGroup"},
               "dialogObj": {"path": content}, "envelopeOpened": {"path": f"{content}/Envelope/Open"},
@@ -196,20 +225,23 @@ def story_hud():
             # Top right, left of help and settings (the inventory bar takes the right edge below them).
             *corner(image([0.2, 0.18, 0.22, 0.9], (-228, -24), (240, 84), raycast=True), (1, 1)),
             {"type": "EnvelopeCollectedInfo", "fields": {"evidenceCollectedNumber": {"path": f"{counter}/Number", "component": "UiText"}}},
-            {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}}],
+            {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}},
+            # The board opens over the game; its back then leaves the game where it was.
+            {"type": "ButtonAction", "fields": {"openDialogs": ["EvidenceDialog"], "closeDialogs": []}},
+            {"type": "CorvaneTestId", "fields": {"testId": "EvidenceCounter"}}],
          # Empty until the first pick-up: a test id reads its text once it is set.
          "children": [plain_text("Number", "", (0, 0), (220, 70), 36, test_id="EvidenceCounterText")]}]}}
 
 
 def controller_node():
     envelopes = []
-    for room, _, color, _ in EVIDENCE:
+    for room, _, color, _, group in EVIDENCE:
         envelopes.append({"name": f"Pos_{room}", "active": False, "children": [{
             "name": koverta(room), "position": ENVELOPE_AT[room], "scale": [0.9, 0.6],
             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/White", "color": [0.86, 0.7, 0.46, 1], "order": 40}},
                            {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
                            {"type": "StoryAssetSingleData", "fields": {"assetType": koverta(room), "country": room,
-                                                                       "assetGroup": "FILES_DOCUMENTS", "lvlOrderType": "Default_Order"}},
+                                                                       "assetGroup": group, "lvlOrderType": "Default_Order"}},
                            {"type": "CorvaneTestId", "fields": {"testId": f"Envelope{room}"}}]
             + ([{"type": "InteractableCollection", "fields": {"interactableName": "EnvelopeClick"}},
                 {"type": "ClickEventObject"}] if room == ENVELOPE_TASK_ROOM else []),
@@ -251,13 +283,20 @@ def xml_text(text):
 
 
 def write_texts(localization):
+    """Keeps the story's rows where they stand; new ones go after the last of them."""
     for path in sorted(localization.glob("*.xml")):
         language = path.stem
         body = path.read_text(encoding="utf-8")
-        body = re.sub(r'<line size="1.0" id="46\d\d">.*?</line>\n', "", body)
-        rows = "".join(f'<line size="1.0" id="{i}">{xml_text(TEXTS[i].get(language, TEXTS[i]["English"]))}</line>\n'
-                       for i in sorted(TEXTS) if i in OWN_IDS)
-        body = body.replace("</root>", rows + "</root>")
+        row = lambda i: f'<line size="1.0" id="{i}">{xml_text(TEXTS[i].get(language, TEXTS[i]["English"]))}</line>\n'
+        own = re.compile(r'<line size="1.0" id="(46\d\d)">.*?</line>\n')
+        body = own.sub(lambda m: row(int(m.group(1))) if int(m.group(1)) in TEXTS else "", body)
+        present = {int(m.group(1)) for m in own.finditer(body)}
+        missing = "".join(row(i) for i in sorted(TEXTS) if i in OWN_IDS and i not in present)
+        last = None
+        for last in own.finditer(body):
+            pass
+        at = last.end() if last else body.index("</root>")
+        body = body[:at] + missing + body[at:]
         path.write_text(body, encoding="utf-8")
 
 

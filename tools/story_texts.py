@@ -55,3 +55,117 @@ TEXTS = {
            "Turkish": "A3 odasından zarf", "Arabic": "ظرف من الغرفة A3", "Chinese": "A3 房间的信封",
            "Japanese": "部屋A3の封筒"},
 }
+
+# Labels of the evidence found after the first rooms (4614-4627), in room order A5 ... N5.
+LABELS = [
+    ("A5", {"English": "Letter with a red seal", "German": "Brief mit rotem Siegel", "Russian": "Письмо с красной печатью",
+            "Turkish": "Kırmızı mühürlü mektup", "Arabic": "رسالة بختم أحمر", "Chinese": "盖着红色火漆的信",
+            "Japanese": "赤い封蝋の手紙"}),
+    ("B5", {"English": "Photo of a lighthouse", "German": "Foto eines Leuchtturms", "Russian": "Фото маяка",
+            "Turkish": "Deniz feneri fotoğrafı", "Arabic": "صورة منارة", "Chinese": "灯塔的照片", "Japanese": "灯台の写真"}),
+    ("C5", {"English": "Night train ticket", "German": "Fahrkarte für den Nachtzug", "Russian": "Билет на ночной поезд",
+            "Turkish": "Gece treni bileti", "Arabic": "تذكرة قطار الليل", "Chinese": "夜车车票", "Japanese": "夜行列車の切符"}),
+    ("D5", {"English": "Silver key ring", "German": "Silberner Schlüsselring", "Russian": "Серебряная связка ключей",
+            "Turkish": "Gümüş anahtarlık", "Arabic": "حلقة مفاتيح فضية", "Chinese": "银色钥匙圈", "Japanese": "銀のキーリング"}),
+    ("E5", {"English": "Voice memo", "German": "Sprachnotiz", "Russian": "Голосовая заметка", "Turkish": "Sesli not",
+            "Arabic": "مذكرة صوتية", "Chinese": "语音备忘", "Japanese": "ボイスメモ"}),
+    ("F5", {"English": "Torn diary page", "German": "Ausgerissene Tagebuchseite", "Russian": "Вырванная страница дневника",
+            "Turkish": "Yırtık günlük sayfası", "Arabic": "صفحة ممزقة من مذكرات", "Chinese": "撕下的日记页",
+            "Japanese": "破れた日記のページ"}),
+    ("G5", {"English": "Pocket watch", "German": "Taschenuhr", "Russian": "Карманные часы", "Turkish": "Cep saati",
+            "Arabic": "ساعة جيب", "Chinese": "怀表", "Japanese": "懐中時計"}),
+    ("H5", {"English": "Old postcard", "German": "Alte Postkarte", "Russian": "Старая открытка", "Turkish": "Eski kartpostal",
+            "Arabic": "بطاقة بريدية قديمة", "Chinese": "旧明信片", "Japanese": "古い絵はがき"}),
+    ("I5", {"English": "Map with a circle", "German": "Karte mit einem Kreis", "Russian": "Карта с кружком",
+            "Turkish": "Daire çizilmiş harita", "Arabic": "خريطة عليها دائرة", "Chinese": "画了圈的地图",
+            "Japanese": "丸印のついた地図"}),
+    ("J5", {"English": "A single glove", "German": "Ein einzelner Handschuh", "Russian": "Одна перчатка",
+            "Turkish": "Tek eldiven", "Arabic": "قفاز واحد", "Chinese": "一只手套", "Japanese": "片方の手袋"}),
+    ("K5", {"English": "Hotel receipt", "German": "Hotelrechnung", "Russian": "Счёт из гостиницы", "Turkish": "Otel faturası",
+            "Arabic": "إيصال فندق", "Chinese": "酒店收据", "Japanese": "ホテルの領収書"}),
+    ("L5", {"English": "Cassette tape", "German": "Kassette", "Russian": "Кассета", "Turkish": "Kaset",
+            "Arabic": "شريط كاسيت", "Chinese": "磁带", "Japanese": "カセットテープ"}),
+    ("M5", {"English": "Broken compass", "German": "Kaputter Kompass", "Russian": "Сломанный компас",
+            "Turkish": "Kırık pusula", "Arabic": "بوصلة مكسورة", "Chinese": "坏掉的指南针", "Japanese": "壊れたコンパス"}),
+    ("N5", {"English": "The last letter", "German": "Der letzte Brief", "Russian": "Последнее письмо",
+            "Turkish": "Son mektup", "Arabic": "الرسالة الأخيرة", "Chinese": "最后一封信", "Japanese": "最後の手紙"}),
+]
+
+# What she says once each of those is found (4630-4643), in the same order.
+LINES = [
+    {"English": "A red seal... This one was closed in a hurry.", "German": "Ein rotes Siegel... Der wurde in Eile verschlossen.",
+     "Russian": "Красная печать... Это письмо запечатали в спешке.", "Turkish": "Kırmızı bir mühür... Bu aceleyle kapatılmış.",
+     "Arabic": "ختم أحمر... أُغلقت هذه على عجل.", "Chinese": "红色火漆……这封信是匆忙封上的。",
+     "Japanese": "赤い封蝋……これは急いで閉じられている。"},
+    {"English": "A lighthouse. I have seen it before, in a dream.", "German": "Ein Leuchtturm. Ich habe ihn schon einmal gesehen, im Traum.",
+     "Russian": "Маяк. Я уже видела его во сне.", "Turkish": "Bir deniz feneri. Onu daha önce rüyamda gördüm.",
+     "Arabic": "منارة. رأيتها من قبل في حلم.", "Chinese": "一座灯塔。我在梦里见过它。", "Japanese": "灯台。夢の中で見たことがある。"},
+    {"English": "A ticket for the night train. Someone meant to leave.", "German": "Eine Fahrkarte für den Nachtzug. Jemand wollte fort.",
+     "Russian": "Билет на ночной поезд. Кто-то собирался уехать.", "Turkish": "Gece treni için bir bilet. Biri gitmeye niyetliymiş.",
+     "Arabic": "تذكرة لقطار الليل. أحدهم كان ينوي الرحيل.", "Chinese": "一张夜车票。有人打算离开。",
+     "Japanese": "夜行列車の切符。誰かが出ていくつもりだった。"},
+    {"English": "Keys to doors I have not found yet.", "German": "Schlüssel zu Türen, die ich noch nicht gefunden habe.",
+     "Russian": "Ключи от дверей, которых я ещё не нашла.", "Turkish": "Henüz bulmadığım kapıların anahtarları.",
+     "Arabic": "مفاتيح لأبواب لم أجدها بعد.", "Chinese": "是我还没找到的门的钥匙。", "Japanese": "まだ見つけていない扉の鍵。"},
+    {"English": "A voice on the memo says my name, then goes quiet.", "German": "Eine Stimme auf der Notiz sagt meinen Namen, dann Stille.",
+     "Russian": "Голос на записи называет моё имя и замолкает.", "Turkish": "Kayıttaki ses adımı söylüyor, sonra susuyor.",
+     "Arabic": "صوت في التسجيل ينطق اسمي ثم يصمت.", "Chinese": "录音里有个声音叫了我的名字，然后就沉默了。",
+     "Japanese": "メモの声が私の名前を呼び、そして黙った。"},
+    {"English": "A page torn from my own diary. How did it get here?", "German": "Eine Seite aus meinem eigenen Tagebuch. Wie kommt sie hierher?",
+     "Russian": "Страница из моего дневника. Как она сюда попала?", "Turkish": "Kendi günlüğümden yırtılmış bir sayfa. Buraya nasıl geldi?",
+     "Arabic": "صفحة ممزقة من مذكراتي. كيف وصلت إلى هنا؟", "Chinese": "从我自己的日记上撕下的一页。它怎么会在这里？",
+     "Japanese": "私の日記から破られたページ。どうしてここに？"},
+    {"English": "The watch stopped at the hour I woke up here.", "German": "Die Uhr blieb zu der Stunde stehen, in der ich hier aufwachte.",
+     "Russian": "Часы остановились в тот час, когда я здесь проснулась.", "Turkish": "Saat, burada uyandığım saatte durmuş.",
+     "Arabic": "توقفت الساعة عند الوقت الذي استيقظت فيه هنا.", "Chinese": "怀表停在我在这里醒来的那一刻。",
+     "Japanese": "時計は私がここで目覚めた時刻で止まっている。"},
+    {"English": "A postcard from the lighthouse town. No stamp, no name.", "German": "Eine Postkarte aus der Leuchtturmstadt. Keine Marke, kein Name.",
+     "Russian": "Открытка из города с маяком. Ни марки, ни имени.", "Turkish": "Deniz feneri kasabasından bir kartpostal. Pul yok, isim yok.",
+     "Arabic": "بطاقة من بلدة المنارة. بلا طابع ولا اسم.", "Chinese": "来自灯塔小镇的明信片。没有邮票，也没有名字。",
+     "Japanese": "灯台の町からの絵はがき。切手も名前もない。"},
+    {"English": "Someone circled a house on the map. It is my house.", "German": "Jemand hat ein Haus auf der Karte eingekreist. Es ist mein Haus.",
+     "Russian": "Кто-то обвёл на карте дом. Это мой дом.", "Turkish": "Biri haritada bir evi daire içine almış. Bu benim evim.",
+     "Arabic": "أحدهم رسم دائرة حول بيت على الخريطة. إنه بيتي.", "Chinese": "有人在地图上圈出了一栋房子。那是我家。",
+     "Japanese": "誰かが地図の家に丸をつけた。私の家だ。"},
+    {"English": "One glove. Its twin is in my coat pocket.", "German": "Ein Handschuh. Der andere steckt in meiner Manteltasche.",
+     "Russian": "Одна перчатка. Вторая лежит у меня в кармане пальто.", "Turkish": "Tek bir eldiven. Eşi paltomun cebinde.",
+     "Arabic": "قفاز واحد. توأمه في جيب معطفي.", "Chinese": "一只手套。另一只在我的大衣口袋里。",
+     "Japanese": "片方の手袋。もう片方は私のコートのポケットにある。"},
+    {"English": "A hotel bill in my name, for a night I don't remember.", "German": "Eine Hotelrechnung auf meinen Namen, für eine Nacht, an die ich mich nicht erinnere.",
+     "Russian": "Счёт из гостиницы на моё имя, за ночь, которой я не помню.", "Turkish": "Adıma bir otel faturası, hatırlamadığım bir gece için.",
+     "Arabic": "فاتورة فندق باسمي، عن ليلة لا أتذكرها.", "Chinese": "一张写着我名字的酒店账单，那一晚我毫无印象。",
+     "Japanese": "私の名前のホテルの請求書。覚えていない夜のものだ。"},
+    {"English": "On the tape: the sea, and a door closing.", "German": "Auf dem Band: das Meer und eine Tür, die sich schließt.",
+     "Russian": "На кассете шум моря и звук закрывающейся двери.", "Turkish": "Kasette deniz ve kapanan bir kapı sesi var.",
+     "Arabic": "على الشريط: البحر، وباب يُغلق.", "Chinese": "磁带里是大海的声音，还有关门声。",
+     "Japanese": "テープには海の音と、閉まる扉の音。"},
+    {"English": "The compass points at me, not north.", "German": "Der Kompass zeigt auf mich, nicht nach Norden.",
+     "Russian": "Компас показывает на меня, а не на север.", "Turkish": "Pusula kuzeyi değil, beni gösteriyor.",
+     "Arabic": "البوصلة تشير إليّ، لا إلى الشمال.", "Chinese": "指南针指着我，而不是北方。",
+     "Japanese": "コンパスは北ではなく、私を指している。"},
+    {"English": "The last letter: \"You are nearly home.\"", "German": "Der letzte Brief: „Du bist fast zu Hause.“",
+     "Russian": "Последнее письмо: «Ты почти дома».", "Turkish": "Son mektup: \"Neredeyse evdesin.\"",
+     "Arabic": "الرسالة الأخيرة: \"أوشكتِ على الوصول إلى البيت.\"", "Chinese": "最后一封信：“你快到家了。”",
+     "Japanese": "最後の手紙：「もうすぐ家に着くよ。」"},
+]
+
+# The last room's monologue (4644-4645).
+ENDING = [
+    {"English": "Every clue was a step back to myself.", "German": "Jeder Hinweis war ein Schritt zurück zu mir selbst.",
+     "Russian": "Каждая улика была шагом назад, к самой себе.", "Turkish": "Her ipucu kendime dönen bir adımdı.",
+     "Arabic": "كل دليل كان خطوة عائدة إلى نفسي.", "Chinese": "每一条线索，都是我找回自己的一步。",
+     "Japanese": "どの手がかりも、自分へと戻る一歩だった。"},
+    {"English": "The last door is open. Time to go home.", "German": "Die letzte Tür ist offen. Zeit, nach Hause zu gehen.",
+     "Russian": "Последняя дверь открыта. Пора домой.", "Turkish": "Son kapı açık. Eve dönme vakti.",
+     "Arabic": "الباب الأخير مفتوح. حان وقت العودة إلى البيت.", "Chinese": "最后一扇门开了。该回家了。",
+     "Japanese": "最後の扉が開いた。家に帰ろう。"},
+]
+
+LABEL_IDS = {room: 4614 + i for i, (room, _) in enumerate(LABELS)}
+LINE_IDS = {room: 4630 + i for i, (room, _) in enumerate(LABELS)}
+ENDING_IDS = [4644, 4645]
+for i, (room, texts) in enumerate(LABELS):
+    TEXTS[LABEL_IDS[room]] = texts
+    TEXTS[LINE_IDS[room]] = LINES[i]
+for text_id, texts in zip(ENDING_IDS, ENDING):
+    TEXTS[text_id] = texts

@@ -51,6 +51,7 @@ void LanguageManager::awake() {
         language = useSystemLanguageOnFirstEntry
                        ? LanguageChoice::languageFor(device.systemLanguage(), device.localeLanguage())
                        : LanguageChoice::languageFor(predefinedLanguage, device.localeLanguage());
+        language = shippedOrEnglish(language);
         if (store) store->setString(kCurrentLanguageKey, language);
     }
     SwitchToLanguage(language, false);
@@ -63,6 +64,16 @@ void LanguageManager::onDestroy() {
 ScriptableTextContainer* LanguageManager::container() const {
     if (ScriptableTextContainer* c = sTextContainer.get()) return c;
     return ScriptableTextContainer::instance.get();
+}
+
+std::string LanguageManager::shippedOrEnglish(const std::string& language) const {
+    static constexpr const char* kFallback = "English";
+    const ScriptableTextContainer* texts = container();
+    if (!texts || language == kFallback) return language;
+    for (const LanguagesSO& l : texts->languagesSos)
+        if (l.languageID == language) return language;
+    engine::Log::warning("Localization", "no texts ship for the device language " + language + ": showing English");
+    return kFallback;
 }
 
 std::string LanguageManager::specialFontKey(std::string_view language) {

@@ -69,6 +69,9 @@ public:
     // The content key of a language's own font; empty for the others.
     static std::string specialFontKey(std::string_view language);
     ScriptableTextContainer* container() const;
+    // A first start's language when the container lists it; "English", with
+    // one warning, for a language the game ships no texts for.
+    std::string shippedOrEnglish(const std::string& language) const;
 
 private:
     engine::Routine LoadSpecialFontsCor(std::string key, std::string language, bool preload);

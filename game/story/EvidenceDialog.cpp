@@ -91,10 +91,11 @@ void EvidenceDialog::showItem(StoryAssetSingleData& item) {
     if (engine::GameObject* picture = object.child(0))
         if (auto* image = picture->getComponent<engine::UiImage>())
             image->color = collected ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
+    object.setActive(true);
+    // After the activation: a localised label fills itself in when it is enabled.
     if (!collected)
         if (engine::GameObject* label = object.child(2))
             if (auto* text = label->getComponent<engine::UiText>()) text->text.clear();
-    object.setActive(true);
 }
 
 void EvidenceDialog::SetUpContent(bool rightArrow, bool leftArrow) {

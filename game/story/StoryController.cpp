@@ -1,15 +1,36 @@
 #include "game/story/StoryController.h"
 
 #include "game/EngineAccess.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelOrder.h"
 #include "game/story/diary/DiaryController.h"
 #include "game/ui/GameplayScreen.h"
 
 namespace game {
 
-void StoryController::awake() { instance = this; }
+void StoryController::awake() {
+    instance = this;
+    if (!listening_) LevelManager::levelFinished.add(this, &StoryController::LevelFinished);
+    listening_ = true;
+}
 
 void StoryController::start() {
     if (settingsStore().hasKey("storyDialogsDisabled")) storyDialogsEnabled = false;
+}
+
+void StoryController::onDestroy() {
+    if (listening_) LevelManager::levelFinished.removeAll(this);
+    listening_ = false;
+}
+
+void StoryController::LevelFinished() {
+    if (DiaryController* diary = DiaryController::instance.get()) {
+        diary->LevelFinished();
+        return;
+    }
+    LevelOrder* order = LevelOrder::instance.get();
+    const std::vector<int> chapters(DiaryController::kChapterLevels.begin(), DiaryController::kChapterLevels.end());
+    DiaryController::RecordFinishedLevel((order ? order->startedLevelIndex : 0) + 1, chapters);
 }
 
 void StoryController::ResetStoryProgress() {

@@ -2,13 +2,18 @@
 // through, the opening blink opens the story dialog, which types the first
 // room's line, a tap ends it, the envelope is picked up, the showcase is
 // dismissed and the HUD's evidence counter reads one collected item. The
-// room's diary turns into the HUD's diary button, which opens it.
+// room's diary turns into the HUD's diary button, which opens it. Later
+// rooms' envelopes grow the counter and the evidence board.
 #include "DriverErrors.h"
+#include "RoomWalkthrough.h"
 #include "WireOnboarding.h"
 #include "WireRoom.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -74,6 +79,135 @@ TEST(WireStory, RoomA1DiaryTurnsIntoTheHudButtonThatOpensTheFirstSpread) {
     EXPECT_EQ(waitForText(client, "DiaryPageRight", read), "2");
     EXPECT_TRUE(e2e::tapUntilGone(client, "DiaryClose", "DiaryPageLeft")) << "the diary stays open";
 
+    EXPECT_EQ(wire.stop(), 0);
+}
+
+// Picks up the envelope of the room that is up, dismisses the showcase and,
+// when the evidence has a story, taps its line away; the counter's text then.
+std::string collectEnvelope(driver::CorvaneTestClient& client, const std::string& room, bool hasStory,
+                            const std::string& expected) {
+    const std::string envelope = "Envelope" + room;
+    EXPECT_NO_THROW(client.WaitForObject(envelope, 20000)) << "Room " << room << "'s envelope was not placed";
+    EXPECT_TRUE(e2e::tapUntilGone(client, envelope, envelope)) << "Room " << room << "'s envelope is not picked up";
+    EXPECT_NO_THROW(client.WaitForObject("ShowcaseClose", 5000)) << "the showcase did not open";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "ShowcaseClose", "ShowcaseClose"));
+    if (hasStory) {
+        EXPECT_NO_THROW(client.WaitForObject("StoryDialogText", 10000)) << "Room " << room << "'s story did not follow";
+        EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
+    }
+    return waitForText(client, "EvidenceCounterText", [&](const std::string& t) { return t == expected; });
+}
+
+// Spawns Room `room` from the room that is up (`leaving`, one of its test
+// ids) and waits for the new room's first walkthrough object.
+void spawnFrom(driver::CorvaneTestClient& client, const std::string& leaving, const std::string& room) {
+    client.CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room " + room});
+    bool left = false;
+    for (int i = 0; i < 200 && !left; ++i) {
+        left = e2e::errorCodeOf([&] { client.AssertNotVisible(leaving); }) == "<no error>";
+        if (!left) client.Wait(100);
+    }
+    ASSERT_TRUE(left) << "the room before Room " << room << " stays";
+    const e2e::Walkthrough w = e2e::readWalkthrough(room);
+    ASSERT_TRUE(w.problems.empty()) << w.problems.front();
+    ASSERT_NO_THROW(client.WaitForObject(e2e::firstObjectOf(w), 20000)) << "Room " << room << " did not load";
+}
+
+// The envelopes of Room A1 and of later rooms as the play order reaches them
+// (A3; A5, whose envelope comes with the screen blocker; B5's photo for the
+// recordings tab): each pick-up adds one to the HUD counter's "n/16", each
+// later one tells its story, and the evidence board, opened from the
+// counter, shows a tile for each piece found and none for the rest.
+TEST(WireStory, EnvelopesThroughTheRoomsGrowTheCounterAndTheEvidenceBoard) {
+    e2e::WireGame wire(false);
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    ASSERT_NO_THROW(client.WaitForObject("DodCatNext", 20000)) << "the onboarding did not start";
+    ASSERT_GT(e2e::playOnboarding(client), 1);
+    ASSERT_NO_THROW(client.WaitForObject("StoryDialogText", 10000)) << "the opening did not open the story dialog";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
+    EXPECT_EQ(collectEnvelope(client, "A1", false, "1/16"), "1/16");
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+
+    struct Room {
+        const char* id;
+        const char* counter;
+    } rooms[] = {{"A3", "2/16"}, {"A5", "3/16"}, {"B5", "4/16"}};
+    std::string leaving = "drawer";
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.id);
+        ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, r.id));
+        EXPECT_EQ(collectEnvelope(client, r.id, true, r.counter), r.counter);
+        leaving = e2e::firstObjectOf(e2e::readWalkthrough(r.id));
+    }
+    const std::string record = client.GetPlayerPref("StoryAssetsCollected");
+    EXPECT_NE(record.find(R"("evidenceID":10,"assetType":12,"assetGroup":2)"), std::string::npos)
+        << "B5's photo is level 10's evidence in the recordings tab: " << record;
+
+    client.Tap("EvidenceCounter");
+    ASSERT_NO_THROW(client.WaitForObject("EvidenceBack", 5000)) << "the counter does not open the evidence board";
+    for (const char* found : {"EvidenceTileA1", "EvidenceTileA3", "EvidenceTileA5", "EvidenceTileB5"})
+        EXPECT_NO_THROW(client.WaitForObject(found, 3000)) << found << " is not on the board";
+    for (const char* missing : {"EvidenceTileC5", "EvidenceTileN5"})
+        EXPECT_NO_THROW(client.AssertNotVisible(missing)) << missing << " shows before its envelope was found";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "EvidenceBack", "EvidenceBack"));
+
+    EXPECT_EQ(wire.stop(), 0);
+}
+
+// With the story switched off and the shipped remote switches (comics off:
+// "noComic"), entering a chapter's last level (5, 10) opens no tutorial
+// dialog and logs no missing comic: the room is up and playable at once.
+// The chapter comics themselves play from the shipped scenes in
+// ShippedComicsTest.
+TEST(WireStory, WithTheStoryOffAChaptersLastLevelStartsCleanWithoutAComic) {
+    e2e::WireGame wire; // its onboarding passed
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
+    // The opening's story line, when it opens, is tapped away.
+    if (e2e::errorCodeOf([&] { client.WaitForObject("StoryDialogText", 10000); }) == "<no error>") {
+        EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
+    }
+    EXPECT_NO_THROW(client.WaitForObject("PetCat", 5000)) << "the cat is not on the game screen";
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client.CallMethod("TestGameAdapter", "DisableStory");
+
+    std::string leaving = "drawer";
+    for (const char* room : {"A5", "B5"}) {
+        SCOPED_TRACE(room);
+        ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, room));
+        client.Wait(1000); // a comic would open 0.1 s after the entry
+        EXPECT_NO_THROW(client.AssertNotVisible("ComicNext")) << "a comic opened with comics off";
+        EXPECT_NO_THROW(client.AssertNotVisible("EnvelopeA5")) << "with the story off no envelope is placed";
+        leaving = e2e::firstObjectOf(e2e::readWalkthrough(room));
+        EXPECT_NO_THROW(client.Tap(leaving)) << "the room does not take a tap";
+    }
+    EXPECT_EQ(wire.stop(), 0);
+    std::ifstream log(std::filesystem::path(wire.data.path()) / "logs" / "deskbound.log");
+    for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("no comic with id"), std::string::npos) << line;
+}
+
+// Room A5, the first chapter's last level, finished while the diary was
+// never picked up or opened: the chapter is kept all the same, the stored
+// diary progress reads 2 and the diary button, once it exists, opens on it.
+TEST(WireStory, FinishingTheFirstChapterBeforeTheDiaryWasOpenedIsKept) {
+    e2e::WireGame wire; // its onboarding passed
+    ASSERT_TRUE(wire.client);
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room A5", e2e::firstObjectOf(e2e::readWalkthrough("A5"))));
+    std::string before;
+    e2e::errorCodeOf([&] { before = client.GetPlayerPref("DiaryIndex"); }); // absent before a chapter
+    EXPECT_NE(before, "2") << "no chapter yet";
+    ASSERT_NO_FATAL_FAILURE(e2e::playSteps(client, e2e::readWalkthrough("A5")));
+    e2e::expectStoredFinish(client, "A5");
+    std::string index;
+    for (int i = 0; i < 50 && index != "2"; ++i) {
+        if (i > 0) client.Wait(100);
+        e2e::errorCodeOf([&] { index = client.GetPlayerPref("DiaryIndex"); });
+    }
+    EXPECT_EQ(index, "2") << "the first chapter is lost while the diary lies unopened";
     EXPECT_EQ(wire.stop(), 0);
 }
 

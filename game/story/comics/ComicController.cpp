@@ -176,7 +176,7 @@ void ComicController::PlayComicWithID(int id) {
     setActive(comicHolder, true);
     currentComicGroup = 0;
     currentComic = static_cast<int>(found - allComics.begin());
-    HideAllPanels(currentComic);
+    for (int part = 0; part < static_cast<int>(allComics.size()); ++part) HideAllPanels(part); // an earlier comic's too
     comicIndex = id;
     playing_ = true;
     if (SoundManager* sounds = SoundManager::instance.get()) {
@@ -270,6 +270,7 @@ void ComicController::StopComic(bool skip) {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->StopAllSounds();
     raise("Comic" + std::to_string(comicIndex));
     UIManager::Close(DialogIDs::TutorialDialog);
+    setActive(comicHolder, false); // it goes with the tutorial dialog it plays over
     releaseMixer();
 }
 

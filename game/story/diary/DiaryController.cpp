@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/EngineAccess.h"
-#include "game/level/LevelManager.h"
 #include "game/level/LevelOrder.h"
 #include "game/level/LevelStatics.h"
 #include "game/level/reactions/ReactionController.h"
@@ -39,15 +38,6 @@ void DiaryController::start() {
     diaryIndex = settingsStore().getInt(kDiaryIndexKey, 1);
     ActiveDiaryNotes();
     CheckFakeClickClue();
-    if (!listening_) {
-        LevelManager::levelFinished.add(this, &DiaryController::LevelFinished);
-        listening_ = true;
-    }
-}
-
-void DiaryController::onDestroy() {
-    if (listening_) LevelManager::levelFinished.removeAll(this);
-    listening_ = false;
 }
 
 void DiaryController::OnControllerEnabled() {
@@ -121,13 +111,17 @@ void DiaryController::ActiveDiaryNotes() {
 
 void DiaryController::LevelFinished() {
     LevelOrder* order = LevelOrder::instance.get();
-    const int number = (order ? order->startedLevelIndex : 0) + 1;
+    RecordFinishedLevel((order ? order->startedLevelIndex : 0) + 1, comicLevels);
+}
+
+void DiaryController::RecordFinishedLevel(int number, const std::vector<int>& chapterLevels) {
     GameServicesController* services = GameServicesController::instance.get();
     if (number == 1 && services) services->TutorialCompleted();
-    if (std::find(comicLevels.begin(), comicLevels.end(), number) == comicLevels.end()) return;
+    if (std::find(chapterLevels.begin(), chapterLevels.end(), number) == chapterLevels.end()) return;
     const int chapter = number / 5;
     if (services) services->ChapterDone(chapter);
-    ActivateDiaryWithIndex(chapter);
+    if (DiaryController* live = instance.get()) live->ActivateDiaryWithIndex(chapter);
+    else RaiseStoredIndex(chapter + 1); // read when the diary first opens
     showNotificationDot(true);
 }
 

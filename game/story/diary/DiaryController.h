@@ -4,7 +4,9 @@
 // "DiaryIndex" (default 1) and only ever increases; a further spread unlocks
 // for each `newPage` value below it. Finishing a level whose number is in
 // `comicLevels` finishes a chapter (number / 5): it reports the chapter to the
-// game services and raises the progress to chapter + 1. A tap on a
+// game services and raises the progress to chapter + 1, whether or not the
+// diary has ever been opened (the story controller hears the level finish and
+// hands it on, see RecordFinishedLevel). A tap on a
 // DiaryPageClick area turns one spread back (left) or forward (right) within
 // the unlocked spreads; the page labels read 2 * spread + 1 and + 2.
 
@@ -14,6 +16,7 @@
 #include "game/level/minigame/MiniGameInputController.h"
 #include "game/story/StoryStatics.h"
 
+#include <array>
 #include <vector>
 
 namespace game {
@@ -23,6 +26,7 @@ public:
     static constexpr const char* kDiaryIndexKey = "DiaryIndex";
     static constexpr const char* kDiaryButtonKey = "isDiaryButtonActive";
     static inline engine::Handle<DiaryController>& instance = storyStatics.diaryController;
+    static constexpr std::array<int, 6> kChapterLevels{5, 10, 15, 20, 25, 30};
 
     engine::Handle<engine::UiText> pagesTextLeft;
     engine::Handle<engine::UiText> pagesTextRight;
@@ -32,11 +36,10 @@ public:
     int pagesUnlocked = 1;
     int diaryIndex = 1;
     std::vector<int> newPage{1, 2, 3, 4, 5, 6, 7};
-    std::vector<int> comicLevels{5, 10, 15, 20, 25, 30};
+    std::vector<int> comicLevels{kChapterLevels.begin(), kChapterLevels.end()};
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     void OnControllerEnabled() override;
     void OnControllerDisabled() override;
     void Pressed(engine::Vec2 screenPos, engine::RaycastHit2D hit) override;
@@ -56,11 +59,11 @@ public:
     void DiaryClosed();
     // A level finished: the tutorial step after level 1, a chapter after each of `comicLevels`.
     void LevelFinished();
+    // Level `number` finished: the same on the store, the game services and
+    // the HUD's dot, for the live diary (which recounts) or one never opened.
+    static void RecordFinishedLevel(int number, const std::vector<int>& chapterLevels);
     // Recounts the unlocked spreads from `diaryIndex` and opens the newest.
     void ActiveDiaryNotes();
-
-private:
-    bool listening_ = false;
 };
 
 } // namespace game

@@ -25,7 +25,7 @@ TEST_F(LanguageManagerTest, AFirstStartTakesTheDeviceLanguageAndStoresItAtOnce) 
         {platform::SystemLanguage::German, "de", true, "English", "German", "Spielen"},
         {platform::SystemLanguage::Hindi, "hi", true, "German", "English", "Play"},
         {platform::SystemLanguage::German, "de", false, "Japanese", "Japanese", "プレイ"},
-        {platform::SystemLanguage::SerboCroatian, "hr", true, "English", "Croatian", "Play"},
+        {platform::SystemLanguage::SerboCroatian, "hr", true, "English", "English", "Play"}, // no Croatian texts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -46,6 +46,48 @@ TEST_F(LanguageManagerTest, AFirstStartTakesTheDeviceLanguageAndStoresItAtOnce) 
         std::filesystem::remove_all(dataDir());
         game::resetGameState();
     }
+}
+
+// A device language the container does not list (no texts ship for it) is
+// not stored: the first start stores and shows English, says so once, and the
+// language list marks English. A listed one, or a predefined one, is kept.
+TEST_F(LanguageManagerTest, AFirstStartOnALanguageWithoutTextsFallsBackToEnglishAndSaysSo) {
+    struct Case {
+        platform::SystemLanguage device;
+        const char* stored;
+        size_t warnings;
+    } cases[] = {
+        {platform::SystemLanguage::French, "English", 1},
+        {platform::SystemLanguage::Spanish, "English", 1},
+        {platform::SystemLanguage::Vietnamese, "English", 1}, // a special-font language: no font is asked for either
+        {platform::SystemLanguage::Hungarian, "Hungarian", 0},
+        {platform::SystemLanguage::English, "English", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        start();
+        doubles.device->language = c.device;
+        auto* texts = container();
+        engine::LogCapture log;
+        auto* m = manager();
+        EXPECT_EQ(store().getString("CurrentLanguage"), c.stored);
+        EXPECT_EQ(log.count("no texts ship for the device language"), c.warnings);
+        EXPECT_EQ(m->sp_font_active_id, "");
+        frames(5);
+        EXPECT_EQ(texts->currentLanguage, c.stored) << "the language shown is the one stored";
+        EXPECT_EQ(game::LanguageManager::ReturnCurrentLanguage(), c.stored) << "what the language list marks";
+        engine.reset();
+        std::filesystem::remove_all(dataDir());
+        game::resetGameState();
+    }
+    // A returning start keeps what is stored, listed or not.
+    start();
+    store().setString("CurrentLanguage", "French");
+    container();
+    engine::LogCapture log;
+    manager();
+    EXPECT_EQ(store().getString("CurrentLanguage"), "French");
+    EXPECT_EQ(log.count("no texts ship"), 0u);
 }
 
 TEST_F(LanguageManagerTest, SimplifiedChineseLoadsItsFontBeforeAnyTextChanges) {

@@ -122,8 +122,13 @@ TEST_F(ComicControllerTest, ATwoPartComicPlaysEveryPanelThenStopsOnNextWithItsRe
     EXPECT_EQ(ftuSteps(), std::vector<std::string>{"ftu1_005_tut_comic1"});
     EXPECT_EQ(closed, std::vector<DialogIDs>{DialogIDs::TutorialDialog});
     EXPECT_FALSE(comics->IsPlaying());
+    EXPECT_FALSE(comics->comicHolder->activeSelf()) << "the holder goes with the tutorial dialog";
     comics->NextComicGroupButton();
     EXPECT_EQ(reactions.size(), 1u) << "a stopped comic does not stop again";
+
+    comics->PlayComicWithID(102); // the next chapter's comic starts clean
+    EXPECT_TRUE(comics->comicHolder->activeSelf());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(groups[static_cast<size_t>(i)]->alpha, 0) << "comic 101 leaves no panel showing";
 }
 
 TEST_F(ComicControllerTest, APanelStaysItsClipsLessTheirTailPlusItsDuration) {

@@ -28,6 +28,7 @@ protected:
         bus->hint.add([this](const std::string& id, game::CompletionType) { reactions.push_back(id); });
         order = add<game::LevelOrder>("Order");
         add<game::GameServicesController>("Services")->Initialize(); // the first start signs in
+        story = add<game::StoryController>("Story"); // hears the level finish for the diary
     }
     DiaryController* makeDiary(int spreads = 4) {
         diary = add<DiaryController>("Diary");
@@ -53,6 +54,7 @@ protected:
 
     game::ReactionController* bus = nullptr;
     game::LevelOrder* order = nullptr;
+    game::StoryController* story = nullptr;
     DiaryController* diary = nullptr;
     std::vector<std::string> reactions;
 };
@@ -73,7 +75,40 @@ TEST_F(DiaryTest, FinishingAChapterUnlocksTheNextSpreadAndOpensIt) {
     EXPECT_EQ(labels(), "3/4");
     EXPECT_FALSE(diary->allPages[0]->activeSelf());
     EXPECT_TRUE(diary->allPages[1]->activeSelf());
-    EXPECT_EQ(doubles.gameServices->unlocked.back(), "FINISH_CHAPTER_1");
+    EXPECT_EQ(doubles.gameServices->unlocked,
+              (std::vector<std::string>{"TUTORIAL_COMPLETED", "FINISH_CHAPTER_1"})) << "each step once";
+}
+
+// The diary lies inactive until the player first opens it; a chapter finished
+// before that is kept: stored progress, achievement step, the HUD's dot, and
+// the new spread once the diary opens.
+TEST_F(DiaryTest, AChapterFinishedBeforeTheDiaryWasEverOpenedIsKept) {
+    auto* hud = add<game::GameplayScreen>("Hud");
+    hud->diaryOrangeDot = world().createObject("Dot", hud->gameObject());
+    hud->diaryOrangeDot->setActive(false);
+    engine::GameObject* closed = world().createObject("Diary");
+    closed->setActive(false);
+    diary = closed->addComponent<DiaryController>();
+    diary->pagesTextLeft = add<engine::UiText>("Left", closed);
+    diary->pagesTextRight = add<engine::UiText>("Right", closed);
+    for (int i = 0; i < 3; ++i) diary->allPages.push_back(world().createObject("Spread", closed));
+    frames(1);
+    ASSERT_FALSE(DiaryController::instance) << "an inactive diary has not woken";
+
+    finishLevel(4);
+    EXPECT_EQ(store().getInt("DiaryIndex", 1), 1) << "level 4 ends no chapter";
+    finishLevel(5);
+    EXPECT_EQ(store().getInt("DiaryIndex", 0), 2);
+    EXPECT_EQ(doubles.gameServices->unlocked, std::vector<std::string>{"FINISH_CHAPTER_1"});
+    EXPECT_TRUE(hud->diaryOrangeDot->activeSelf()) << "the HUD shows the new entry";
+
+    closed->setActive(true); // the player opens it
+    frames(1);
+    EXPECT_EQ(diary->pagesUnlocked, 2);
+    EXPECT_TRUE(diary->allPages[1]->activeSelf()) << "it opens on the new spread";
+    finishLevel(10);
+    EXPECT_EQ(diary->pagesUnlocked, 3) << "the open diary recounts at once";
+    EXPECT_EQ(doubles.gameServices->unlocked.size(), 1u) << "chapter 2 has no achievement, and nothing counts twice";
 }
 
 TEST_F(DiaryTest, TheProgressOnlyGrows) {
@@ -126,7 +161,6 @@ TEST_F(DiaryTest, TheClueShowsUntilTheDiaryButtonExists) {
 }
 
 TEST_F(DiaryTest, ShowDiaryUnlocksUpToItsIndexWhetherOrNotTheDiaryWasOpened) {
-    auto* story = add<game::StoryController>("Story");
     frames(1);
     story->ShowDiary(2); // no diary yet: the progress waits in the store
     EXPECT_EQ(store().getInt("DiaryIndex", 0), 3);

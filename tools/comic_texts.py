@@ -1,0 +1,37 @@
+"""Captions of the chapter comics (text ids 4810-4821) in every shipped
+language, for tools/generate_story_extras_scenes.py: two panels a comic, the
+comics of levels 5, 10, 15, 20, 25 and 30 in that order."""
+
+CAPTIONS = [
+    {"English": "The first door gives way", "German": "Die erste Tür gibt nach", "Russian": "Первая дверь поддаётся",
+     "Turkish": "İlk kapı açılıyor", "Arabic": "الباب الأول ينفتح", "Chinese": "第一扇门打开了", "Japanese": "最初の扉が開く"},
+    {"English": "A letter waits on the other side", "German": "Dahinter wartet ein Brief", "Russian": "За ней ждёт письмо",
+     "Turkish": "Öbür tarafta bir mektup bekliyor", "Arabic": "رسالة تنتظر في الجهة الأخرى", "Chinese": "门后有一封信在等着",
+     "Japanese": "向こう側で手紙が待っている"},
+    {"English": "A lighthouse on the horizon", "German": "Ein Leuchtturm am Horizont", "Russian": "Маяк на горизонте",
+     "Turkish": "Ufukta bir deniz feneri", "Arabic": "منارة في الأفق", "Chinese": "地平线上的灯塔", "Japanese": "水平線の灯台"},
+    {"English": "The cat knows the way", "German": "Die Katze kennt den Weg", "Russian": "Кошка знает дорогу",
+     "Turkish": "Kedi yolu biliyor", "Arabic": "القطة تعرف الطريق", "Chinese": "猫认得路", "Japanese": "猫は道を知っている"},
+    {"English": "The night train whistles", "German": "Der Nachtzug pfeift", "Russian": "Гудит ночной поезд",
+     "Turkish": "Gece treni düdük çalıyor", "Arabic": "قطار الليل يصفر", "Chinese": "夜车鸣笛", "Japanese": "夜行列車の汽笛"},
+    {"English": "Someone left in a hurry", "German": "Jemand ist in Eile gegangen", "Russian": "Кто-то уехал в спешке",
+     "Turkish": "Biri aceleyle gitmiş", "Arabic": "أحدهم رحل على عجل", "Chinese": "有人匆匆离开了", "Japanese": "誰かが急いで去った"},
+    {"English": "A ring of silver keys", "German": "Ein Ring silberner Schlüssel", "Russian": "Связка серебряных ключей",
+     "Turkish": "Gümüş anahtarlardan bir halka", "Arabic": "حلقة من المفاتيح الفضية", "Chinese": "一串银钥匙",
+     "Japanese": "銀の鍵の束"},
+    {"English": "Every key, one more door", "German": "Jeder Schlüssel, eine Tür mehr", "Russian": "Каждый ключ — ещё одна дверь",
+     "Turkish": "Her anahtar bir kapı daha", "Arabic": "كل مفتاح، باب آخر", "Chinese": "每把钥匙，都多一扇门",
+     "Japanese": "鍵ひとつに、扉ひとつ"},
+    {"English": "A voice on the tape", "German": "Eine Stimme auf dem Band", "Russian": "Голос на плёнке",
+     "Turkish": "Kasette bir ses", "Arabic": "صوت على الشريط", "Chinese": "磁带里的声音", "Japanese": "テープの声"},
+    {"English": "The cat pricks up its ears", "German": "Die Katze spitzt die Ohren", "Russian": "Кошка навострила уши",
+     "Turkish": "Kedi kulaklarını dikiyor", "Arabic": "القطة تنصت باهتمام", "Chinese": "猫竖起了耳朵",
+     "Japanese": "猫が耳をそばだてる"},
+    {"English": "A page from my own diary", "German": "Eine Seite aus meinem Tagebuch", "Russian": "Страница из моего дневника",
+     "Turkish": "Kendi günlüğümden bir sayfa", "Arabic": "صفحة من مذكراتي", "Chinese": "我自己日记里的一页",
+     "Japanese": "私の日記の一ページ"},
+    {"English": "Halfway home", "German": "Auf halbem Weg nach Hause", "Russian": "Полпути до дома", "Turkish": "Eve yarı yolda",
+     "Arabic": "في منتصف الطريق إلى البيت", "Chinese": "回家的路走了一半", "Japanese": "家までの道の半ば"},
+]
+
+FIRST_ID = 4810
