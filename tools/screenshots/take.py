@@ -194,6 +194,15 @@ def play_walkthrough(game, room, until=None):
             time.sleep(0.5)
 
 
+def enter_room_a2(game):
+    """Room A2 loaded after the onboarding, its story line tapped away."""
+    game.pass_onboarding()
+    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room A2")
+    game.wait_for("container")
+    time.sleep(2)  # the loading panel lifts
+    game.pass_story_line()
+
+
 def inventory_bar(game):
     game.pass_onboarding()
     play_walkthrough(game, "a1", until="bar:Note")
@@ -203,22 +212,14 @@ def inventory_bar(game):
 def level_done(game):
     """Room A1 is the tutorial, which ends in its own dialog; Room A2 ends in
     the level-done dialog, on a first start the battle pass's one."""
-    game.pass_onboarding()
-    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room A2")
-    game.wait_for("container")
-    time.sleep(2)  # the loading panel lifts
-    game.pass_story_line()
+    enter_room_a2(game)
     play_walkthrough(game, "a2")
     game.wait_for("BattlePassNextLevelButton", 30)
     time.sleep(2)  # its opening animation and the coins counting up
 
 
 def close_up_puzzle(game):
-    game.pass_onboarding()
-    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room A2")
-    game.wait_for("container")
-    time.sleep(2)  # the loading panel lifts
-    game.pass_story_line()
+    enter_room_a2(game)
     game.tap_until("container", lambda: game.visible("close-zoom-zone"))
     time.sleep(2)  # the close-up opens
 
@@ -236,7 +237,7 @@ SCREENS = {
     "main-menu-arabic.png": (main_menu_arabic, True, MENU),
     "room-a1.png": (room_a1, False, ROOM_A1),
     "close-up-puzzle.png": (close_up_puzzle, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
-    "inventory-bar.png": (inventory_bar, False, ROOM_A1 + ["content/scenes/ui/EvidenceShowcase.json"]),
+    "inventory-bar.png": (inventory_bar, False, ROOM_A1),
     "shop.png": (dialog_over_room("MainShopDialog"), False, ROOM_A1 + ["content/scenes/ui/ShopDialog.json"]),
     "settings.png": (dialog_over_room("SettingsDialog"), False, ROOM_A1 + ["content/scenes/ui/SettingsDialog.json"]),
     "level-done.png": (level_done, False,
@@ -254,7 +255,8 @@ def main():
     unknown = [a for a in args if a not in SCREENS]
     if unknown:
         sys.exit(f"unknown screens {', '.join(unknown)}; the screens are {', '.join(SCREENS)}")
-    if not os.environ.get("DISPLAY"):
+    if not os.environ.get("DESKBOUND_UNDER_XVFB"):  # always the same 1280x720 screen, never a desktop's
+        os.environ["DESKBOUND_UNDER_XVFB"] = "1"
         os.execvp(XVFB[0], XVFB + [sys.executable, __file__, binary, *args])
     taken = {}
     failed = []
