@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/room/InteractableObject.h"
+#include "game/room/camera/Background.h"
 #include "game/ui/presentation/ResolutionController.h"
 
 namespace game {
@@ -16,6 +17,14 @@ namespace {
 
 void setHover(bool on) {
     if (ResolutionController* screen = ResolutionController::instance.get()) screen->SetCursorHover(on);
+}
+
+// The controller whose enter set the hover cursor last. Moving straight from
+// one object to the next may run the new one's enter before the old one's
+// exit; that exit then leaves the cursor to the new one.
+engine::Handle<MouseHoverController>& cursorOwner() {
+    static engine::Handle<MouseHoverController> owner;
+    return owner;
 }
 
 // The front collider under the mouse, found once a frame for every controller.
@@ -64,12 +73,16 @@ void MouseHoverController::onDisable() {
 
 bool MouseHoverController::onPointerEnter(engine::PointerEventData&) {
     hovering_ = true;
+    cursorOwner() = this;
     setHover(true);
     return false;
 }
 
 bool MouseHoverController::onPointerExit(engine::PointerEventData&) {
     hovering_ = false;
+    MouseHoverController* owner = cursorOwner().get();
+    if (owner && owner != this && owner->hovering_) return false;
+    cursorOwner() = nullptr;
     setHover(false);
     return false;
 }
@@ -78,7 +91,9 @@ int MouseHoverController::AttachToUsable(engine::GameObject& root) {
     int added = 0;
     for (InteractableObject* usable : root.getComponentsInChildren<InteractableObject>(true)) {
         engine::GameObject* object = usable->gameObject();
-        if (!object->getComponent<engine::Collider2D>() || object->getComponent<MouseHoverController>()) continue;
+        if (dynamic_cast<Background*>(usable) || !object->getComponent<engine::Collider2D>() ||
+            object->getComponent<MouseHoverController>())
+            continue;
         object->addComponent<MouseHoverController>();
         ++added;
     }

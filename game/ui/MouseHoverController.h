@@ -30,8 +30,9 @@ public:
     bool hovering() const { return hovering_; }
 
     // Gives every usable object under `root` (an interactable with a 2D
-    // collider on its object, zoom-zone triggers among them) the hover
-    // cursor, once. Returns how many it added.
+    // collider on its object, zoom-zone triggers among them; not the room's
+    // background, which only pans) the hover cursor, once. Returns how many
+    // it added.
     static int AttachToUsable(engine::GameObject& root);
 
 private:

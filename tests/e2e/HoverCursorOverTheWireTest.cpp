@@ -1,9 +1,10 @@
 // The hover cursor in Room A1 over the wire: with the opening passed and
 // the envelope collected, the driver moves the mouse (no button down) onto
-// the drawer (a close-up trigger) and the door (a drop spot), where the
-// window shows the hover cursor, then onto the bare wall and off again onto
-// the drawer, and finally over the HUD's home button; the cursor the game
-// reports follows. Nothing is pressed: the drawer's close-up stays shut.
+// the drawer (a close-up trigger), the door (a drop spot) and the painting,
+// straight from one to the next, where the window shows the hover cursor,
+// and onto the bare wall and the HUD's home button, where it shows the
+// arrow; the cursor the game reports follows. Nothing is pressed: the
+// drawer's close-up stays shut.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "WireOnboarding.h"
@@ -20,7 +21,8 @@ namespace {
 
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
-// Above the drawer, below the painting: bare wall, under no HUD.
+// Right of the painting, above the lamp: the bare wall (the room's
+// background, which pans and is used for nothing else), under no HUD.
 const float kWallX = 1500, kWallY = 560;
 
 class HoverCursorOverTheWire : public ::testing::Test {
@@ -47,14 +49,15 @@ TEST_F(HoverCursorOverTheWire, TheCursorTurnsToTheHoverCursorOverWhatCanBeUsedAn
     EXPECT_EQ(cursor(), "arrow") << "nothing hovered yet";
 
     const std::string wall = std::to_string(static_cast<int>(kWallX)) + "," + std::to_string(static_cast<int>(kWallY));
-    ASSERT_EQ(call("GetObjectAt", wall), "") << "the wall point is on an object";
+    ASSERT_EQ(call("GetObjectAt", wall), "room-background") << "the wall point is on an object";
 
     struct Move {
         std::string target; // test id, or "" for the wall
         std::string cursor;
     };
     const Move moves[] = {
-        {"drawer", "hover"}, {"", "arrow"}, {"door", "hover"}, {"drawer", "hover"}, {"", "arrow"}, {"home-button", "arrow"},
+        {"drawer", "hover"}, {"", "arrow"},       {"door", "hover"}, {"painting", "hover"},
+        {"drawer", "hover"}, {"home-button", "arrow"}, {"drawer", "hover"}, {"", "arrow"},
     };
     for (const Move& m : moves) {
         SCOPED_TRACE(m.target.empty() ? "the wall" : m.target);

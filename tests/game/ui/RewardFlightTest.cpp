@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/hints/RenewableHintsSkipsController.h"
 #include "game/room/ClickableObject.h"
+#include "game/room/camera/Background.h"
 #include "game/ui/MouseHoverController.h"
 #include "game/ui/MoveHintsAndSkipAnimation.h"
 #include "game/ui/TimedHelpButton.h"
@@ -172,6 +173,26 @@ TEST_F(RewardFlightTest, TheHoverCursorShowsTheScreenControllersCursorWhileThePo
     EXPECT_EQ(doubles.cursor->resets, 2);
 }
 
+TEST_F(RewardFlightTest, MovingStraightToTheNextObjectKeepsTheHoverCursorWhicheverExitComesLast) {
+    add<game::ResolutionController>("Screen")->cursorTexture = "UI/Cursors/Hand";
+    game::MouseHoverController& a = *add<game::MouseHoverController>("A");
+    game::MouseHoverController& b = *add<game::MouseHoverController>("B");
+    engine::PointerEventData data;
+    a.onPointerEnter(data);
+    b.onPointerEnter(data); // b's enter runs before a's exit
+    a.onPointerExit(data);
+    EXPECT_EQ(doubles.cursor->image, "UI/Cursors/Hand");
+    EXPECT_EQ(doubles.cursor->resets, 0);
+    b.onPointerExit(data);
+    EXPECT_EQ(doubles.cursor->resets, 1);
+
+    a.onPointerEnter(data);
+    a.onPointerExit(data);
+    b.onPointerEnter(data);
+    b.onPointerExit(data);
+    EXPECT_EQ(doubles.cursor->resets, 3) << "in the usual order each exit resets";
+}
+
 TEST_F(RewardFlightTest, EveryInteractableWithAColliderGetsTheHoverCursorOnce) {
     engine::GameObject* root = world().createObject("Level");
     auto* drawer = add<game::ClickableObject>("Drawer", root);
@@ -181,6 +202,7 @@ TEST_F(RewardFlightTest, EveryInteractableWithAColliderGetsTheHoverCursorOnce) {
     hidden->gameObject()->setActive(false);
     add<game::ClickableObject>("NoCollider", root);
     add<engine::BoxCollider2D>("Wall", root);
+    add<game::Background>("RoomBackground", root)->gameObject()->addComponent<engine::BoxCollider2D>();
     auto* outside = add<game::ClickableObject>("Outside");
     outside->gameObject()->addComponent<engine::BoxCollider2D>();
 
