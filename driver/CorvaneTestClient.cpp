@@ -294,6 +294,10 @@ void CorvaneTestClient::Release(const std::string& objectId) { SendAndWait(Creat
 
 void CorvaneTestClient::ReleaseAt(float x, float y) { SendAndWait(atPoint("release", x, y)); }
 
+void CorvaneTestClient::PointerMove(const std::string& objectId) { SendAndWait(CreateCommand("pointerMove", objectId)); }
+
+void CorvaneTestClient::PointerMoveAt(float x, float y) { SendAndWait(atPoint("pointerMove", x, y)); }
+
 void CorvaneTestClient::Drag(const std::string& objectId, float endX, float endY, float duration) {
     Command c = CreateCommand("drag", objectId);
     c.endPositionX = endX;

@@ -64,6 +64,9 @@ public:
     void Hold(const std::string& objectId);
     void Release(const std::string& objectId);
     void ReleaseAt(float x, float y);
+    // Moves the mouse (no button down) onto the object's touch point or to a point.
+    void PointerMove(const std::string& objectId);
+    void PointerMoveAt(float x, float y);
     void Drag(const std::string& objectId, float endX, float endY, float duration = 0.5f);
     void DragAt(float startX, float startY, float endX, float endY, float duration = 0.5f);
     void Pinch(float centerX, float centerY, float scale, float duration = 0.5f, float spread = 100.0f);

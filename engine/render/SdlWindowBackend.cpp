@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/render/WindowMode.h"
 
 #include <SDL.h>
@@ -57,11 +58,17 @@ bool SdlWindowBackend::open(const std::string& title, int width, int height, boo
         Screen::setDpi(ddpi);
     syncScreenSize();
     WindowMode::install(this, [this] { return this->fullscreen(); }, [this](bool on) { return setFullscreen(on); });
+    WindowCursor::install(this, [this](const WindowCursor::State& state) { showCursor(state); });
     return true;
 }
 
 void SdlWindowBackend::close() {
     WindowMode::uninstall(this);
+    WindowCursor::uninstall(this);
+    if (window_) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        freeCursor();
+    }
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     const bool hadWindow = window_ != nullptr;
@@ -71,6 +78,42 @@ void SdlWindowBackend::close() {
     window_ = nullptr;
     textureWidth_ = textureHeight_ = 0;
     if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::freeCursor() {
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = nullptr;
+    cursorShown_ = CursorPicture::Kind::Arrow;
+}
+
+void SdlWindowBackend::showCursor(const WindowCursor::State& state) {
+    std::shared_ptr<const SpriteImage> sprite = state.hover ? SpriteSource::resolve(state.image) : nullptr;
+    CursorPicture picture = CursorPicture::choose(state, sprite.get());
+    SDL_Cursor* made = nullptr;
+    if (picture.kind == CursorPicture::Kind::Picture) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.pixels.width(),
+                                                                  picture.pixels.height(), 32, picture.pixels.width() * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            made = SDL_CreateColorCursor(surface, picture.hotX, picture.hotY);
+            SDL_FreeSurface(surface);
+        }
+        if (!made) {
+            Log::warning("Render", std::string("no colour cursor (") + SDL_GetError() + "); using the hand");
+            picture.kind = CursorPicture::Kind::Hand;
+        }
+    }
+    if (picture.kind == CursorPicture::Kind::Hand) {
+        made = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        if (!made) {
+            Log::warning("Render", std::string("no hand cursor: ") + SDL_GetError());
+            picture.kind = CursorPicture::Kind::Arrow;
+        }
+    }
+    SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+    freeCursor();
+    cursor_ = made;
+    cursorShown_ = picture.kind;
 }
 
 bool SdlWindowBackend::fullscreen() const {

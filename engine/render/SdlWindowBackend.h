@@ -5,9 +5,11 @@
 // becomes the Screen size (checked every frame, so resizes follow). While
 // open it is the WindowMode's window: desktop fullscreen and back to the
 // size it last had as a window. It presents in step with the display while
-// the running loop's vSyncCount() is above 0. It does not consume events; the
-// input layer reads them.
+// the running loop's vSyncCount() is above 0. While open it also shows the
+// WindowCursor: the arrow, the hover picture as a colour cursor, or the
+// system hand. It does not consume events; the input layer reads them.
 
+#include "engine/render/CursorPicture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -16,6 +18,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 
 namespace engine {
 
@@ -43,11 +46,16 @@ public:
     void renderFrame(World& world) override;
     const Image& frame() const override { return software_.frame(); }
     SoftwareRenderer& software() { return software_; }
+    // What the window shows now; the arrow when closed or when SDL refused
+    // the cursor asked for (logged).
+    CursorPicture::Kind cursorShown() const { return cursorShown_; }
 
 private:
     void syncScreenSize();
     void applyVSync();
     void restoreWindowedSize(); // centred on its display
+    void showCursor(const WindowCursor::State& state);
+    void freeCursor();
 
     SoftwareRenderer software_;
     SDL_Window* window_ = nullptr;
@@ -59,6 +67,8 @@ private:
     int windowedHeight_ = 0;
     bool accelerated_ = false;
     bool vsync_ = false; // whether presents now wait for the display
+    SDL_Cursor* cursor_ = nullptr; // the one made for the hover state, freed on change
+    CursorPicture::Kind cursorShown_ = CursorPicture::Kind::Arrow;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@
 #include "game/ui/BlurRenderer.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/MouseHoverController.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -88,8 +89,10 @@ void LevelLoadSteps::SetUpLevel(LevelManager& manager) {
     if (HintManager* hints = HintManager::instance.get()) hints->Setup();
     if (HintHandController* hand = HintHandController::instance.get()) hand->Setup();
     if (SingleLevelController* rules = SingleLevelController::instance.get()) rules->Setup();
-    if (InteractionController* interaction = InteractionController::instance.get())
+    if (InteractionController* interaction = InteractionController::instance.get()) {
         interaction->SetupInteractableCollections();
+        MouseHoverController::AttachToUsable(*interaction->gameObject());
+    }
     if (LevelProgressController* steps = LevelProgressController::instance.get()) steps->Setup(level);
     if (CurrentLevelProgress* bar = CurrentLevelProgress::instance.get()) bar->SetProgress(0, true);
 }

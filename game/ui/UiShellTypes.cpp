@@ -248,10 +248,7 @@ void registerUiShellTypes() {
         .field("iconImage", &TimedHelpButton::iconImage)
         .field("disabledBulb", &TimedHelpButton::disabledBulb)
         .field("button", &TimedHelpButton::button);
-    reg.addComponent<MouseHoverController, Behaviour>("MouseHoverController")
-        .field("hoverCursor", &MouseHoverController::hoverCursor)
-        .field("hotSpotX", &MouseHoverController::hotSpotX)
-        .field("hotSpotY", &MouseHoverController::hotSpotY);
+    reg.addComponent<MouseHoverController, Behaviour>("MouseHoverController");
     registerMenuScreenTypes();
     registerBookTypes();
 }

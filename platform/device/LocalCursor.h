@@ -1,6 +1,7 @@
 #pragma once
-// Cursor changes on the desktop stand-in are log lines; the window keeps
-// its cursor.
+// The desktop's cursor: what is set goes to the engine's window cursor,
+// which the SDL window shows (a colour cursor from the image, or the
+// system hand) and headless runs keep to be read. Each change is logged.
 
 #include "platform/device/Cursor.h"
 

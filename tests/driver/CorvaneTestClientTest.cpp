@@ -159,7 +159,7 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
         else echo(s, text);
     });
     auto client = CorvaneTestClient::Connect("127.0.0.1", server.port());
-    EXPECT_EQ(client->Capabilities().supportedActions.size(), 20u);
+    EXPECT_EQ(client->Capabilities().supportedActions.size(), 21u);
     client->Swipe("slider", driver::SwipeDirection::Up);
     client->Pinch(400, 300, 2.0f);
     client->WaitForCondition("ready");

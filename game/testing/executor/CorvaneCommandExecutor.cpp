@@ -16,6 +16,7 @@
 #include "game/testing/methods/MethodCommand.h"
 #include "game/testing/protocol/CommandResponse.h"
 #include "game/testing/replay/InputReplay.h"
+#include "game/testing/replay/PointerMoveReplay.h"
 #include "game/testing/server/CorvaneServer.h"
 
 #include <exception>
@@ -79,6 +80,7 @@ void CorvaneCommandExecutor::registerHandlers() {
         {"drag", replay(&InputReplay::drag)},
         {"pinch", replay(&InputReplay::pinch)},
         {"rotate", replay(&InputReplay::rotate)},
+        {"pointerMove", [this](const Command& c, const Connection& k) { return PointerMoveReplay::move(*this, c, k); }},
     };
 }
 

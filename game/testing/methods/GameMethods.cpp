@@ -65,6 +65,7 @@ MethodRegistry build() {
     addNoArgs(r, "GetFrameRate", &ScreenOperations::GetFrameRate);
     addOneText(r, "GetScreenPoint", "objectId", &ScreenOperations::GetScreenPoint);
     addOneText(r, "GetObjectAt", "point", &ScreenOperations::GetObjectAt);
+    addNoArgs(r, "GetCursor", &ScreenOperations::GetCursor);
 
     r.addStatic(kAdapter, "PressVirtual", {{"objectId", K::Text, std::nullopt}, {"holdTimeStr", K::Text, ""}},
                 [](engine::Component*, const Args& a) { return MethodResult::value(PressByName::PressVirtual(text(a, 0), text(a, 1))); });

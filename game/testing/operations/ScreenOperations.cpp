@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WindowCursor.h"
 #include "engine/util/Format.h"
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/ids/CorvaneIdRegistry.h"
@@ -51,6 +52,12 @@ MethodResult ScreenOperations::GetObjectAt(const std::string& point) {
         return MethodResult::failure("INVALID_PARAM", "a screen point is \"x,y\", got '" + point + "'");
     const CorvaneTestId* id = CorvaneObjectResolver::Resolve({x, y});
     return MethodResult::value(id ? id->testId : "");
+}
+
+MethodResult ScreenOperations::GetCursor() {
+    const engine::WindowCursor::State& cursor = engine::WindowCursor::state();
+    if (!cursor.hover) return MethodResult::value("arrow");
+    return MethodResult::value(cursor.image.empty() ? "hover" : "hover " + cursor.image);
 }
 
 } // namespace game::testing

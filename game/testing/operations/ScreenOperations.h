@@ -8,7 +8,9 @@
 // and the measuredFrameRate the clock saw); GetScreenPoint "<x>,<y>", the
 // pixel where a driver's pointer touches a tagged object (y up); GetObjectAt
 // the test id a pointer at "<x>,<y>" would touch ("" for none), as the input
-// capture resolves it.
+// capture resolves it; GetCursor the mouse cursor the window shows:
+// "arrow", or "hover" with the hover picture's address after a space when
+// it has one (the SDL window shows the system hand without one).
 
 #include "game/testing/methods/MethodResult.h"
 
@@ -23,6 +25,7 @@ public:
     static MethodResult GetFrameRate();
     static MethodResult GetScreenPoint(const std::string& objectId);
     static MethodResult GetObjectAt(const std::string& point);
+    static MethodResult GetCursor();
 };
 
 } // namespace game::testing

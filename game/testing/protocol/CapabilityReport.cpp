@@ -6,7 +6,8 @@ std::vector<std::string> CapabilityReport::supportedActionNames() {
     return {"tap",           "swipe",         "press",        "hold",           "release",
             "drag",          "waitForObject", "waitForCondition", "assertVisible", "assertNotVisible",
             "loadScene",     "reloadScene",   "getObjectTree", "callMethod",    "setPlayerPref",
-            "getPlayerPref", "setTimeScale",  "getCurrentScene", "pinch",       "rotate"};
+            "getPlayerPref", "setTimeScale",  "getCurrentScene", "pinch",       "rotate",
+            "pointerMove"};
 }
 
 ProtocolValue CapabilityReport::toJson() const {

@@ -2,6 +2,7 @@
 #include "support/LevelTestUtil.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
@@ -9,10 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/hints/RenewableHintsSkipsController.h"
+#include "game/room/ClickableObject.h"
+#include "game/room/camera/Background.h"
 #include "game/ui/MouseHoverController.h"
 #include "game/ui/MoveHintsAndSkipAnimation.h"
 #include "game/ui/TimedHelpButton.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/presentation/ResolutionController.h"
 #include "platform/doubles/ServiceDoubles.h"
 
 namespace {
@@ -142,19 +146,71 @@ TEST_F(TimedHelpButtonTest, EnabledWhileRefillingItShowsTheFillAtOnceAndFollowsT
     EXPECT_FLOAT_EQ(timed->leftFillImage->fillAmount, 0.8f);
 }
 
-TEST_F(RewardFlightTest, TheHoverCursorShowsWhileThePointerRestsOnTheObject) {
+TEST_F(RewardFlightTest, TheHoverCursorShowsTheScreenControllersCursorWhileThePointerRestsOnTheObject) {
     game::MouseHoverController& hover = *add<game::MouseHoverController>("Hover");
-    hover.hoverCursor = "UI/Cursors/Hand";
+    engine::PointerEventData data;
+    hover.onPointerEnter(data);
+    EXPECT_EQ(doubles.cursor->image, "") << "no screen controller: the cursor stays";
+
+    game::ResolutionController& screen = *add<game::ResolutionController>("Screen");
+    screen.cursorTexture = "UI/Cursors/Hand";
+    screen.hotSpot = {4, 2};
     engine::Physics2D::queriesHitTriggers = false;
     hover.start();
     EXPECT_TRUE(engine::Physics2D::queriesHitTriggers);
-    engine::PointerEventData data;
     hover.onPointerEnter(data);
     EXPECT_EQ(doubles.cursor->image, "UI/Cursors/Hand");
+    EXPECT_FLOAT_EQ(doubles.cursor->hotSpotY, 2);
+    EXPECT_EQ(doubles.cursor->mode, platform::CursorMode::ForceSoftware);
     EXPECT_TRUE(hover.hovering());
     hover.onPointerExit(data);
     EXPECT_EQ(doubles.cursor->image, "");
     EXPECT_EQ(doubles.cursor->resets, 1);
+
+    hover.onPointerEnter(data);
+    hover.gameObject()->setActive(false);
+    EXPECT_FALSE(hover.hovering()) << "a hidden object gives the cursor back";
+    EXPECT_EQ(doubles.cursor->resets, 2);
+}
+
+TEST_F(RewardFlightTest, MovingStraightToTheNextObjectKeepsTheHoverCursorWhicheverExitComesLast) {
+    add<game::ResolutionController>("Screen")->cursorTexture = "UI/Cursors/Hand";
+    game::MouseHoverController& a = *add<game::MouseHoverController>("A");
+    game::MouseHoverController& b = *add<game::MouseHoverController>("B");
+    engine::PointerEventData data;
+    a.onPointerEnter(data);
+    b.onPointerEnter(data); // b's enter runs before a's exit
+    a.onPointerExit(data);
+    EXPECT_EQ(doubles.cursor->image, "UI/Cursors/Hand");
+    EXPECT_EQ(doubles.cursor->resets, 0);
+    b.onPointerExit(data);
+    EXPECT_EQ(doubles.cursor->resets, 1);
+
+    a.onPointerEnter(data);
+    a.onPointerExit(data);
+    b.onPointerEnter(data);
+    b.onPointerExit(data);
+    EXPECT_EQ(doubles.cursor->resets, 3) << "in the usual order each exit resets";
+}
+
+TEST_F(RewardFlightTest, EveryInteractableWithAColliderGetsTheHoverCursorOnce) {
+    engine::GameObject* root = world().createObject("Level");
+    auto* drawer = add<game::ClickableObject>("Drawer", root);
+    drawer->gameObject()->addComponent<engine::BoxCollider2D>();
+    auto* hidden = add<game::ClickableObject>("Hidden", root);
+    hidden->gameObject()->addComponent<engine::BoxCollider2D>();
+    hidden->gameObject()->setActive(false);
+    add<game::ClickableObject>("NoCollider", root);
+    add<engine::BoxCollider2D>("Wall", root);
+    add<game::Background>("RoomBackground", root)->gameObject()->addComponent<engine::BoxCollider2D>();
+    auto* outside = add<game::ClickableObject>("Outside");
+    outside->gameObject()->addComponent<engine::BoxCollider2D>();
+
+    EXPECT_EQ(game::MouseHoverController::AttachToUsable(*root), 2);
+    EXPECT_TRUE(drawer->gameObject()->getComponent<game::MouseHoverController>());
+    EXPECT_TRUE(hidden->gameObject()->getComponent<game::MouseHoverController>()) << "inactive objects too";
+    EXPECT_FALSE(outside->gameObject()->getComponent<game::MouseHoverController>());
+    EXPECT_EQ(game::MouseHoverController::AttachToUsable(*root), 0) << "once";
 }
 
 } // namespace

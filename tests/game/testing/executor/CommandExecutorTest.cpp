@@ -34,12 +34,12 @@ struct Case {
 
 } // namespace
 
-TEST_F(CommandExecutorTest, RegistersTheNineteenActionsInTableOrder) {
+TEST_F(CommandExecutorTest, RegistersTheTwentyActionsInTableOrder) {
     EXPECT_EQ(executor->actions(),
               (std::vector<std::string>{"tap", "swipe", "waitForObject", "assertVisible", "assertNotVisible", "loadScene",
                                         "reloadScene", "getObjectTree", "callMethod", "setPlayerPref", "getPlayerPref",
                                         "setTimeScale", "getCurrentScene", "press", "hold", "release", "drag", "pinch",
-                                        "rotate"}));
+                                        "rotate", "pointerMove"}));
 }
 
 TEST_F(CommandExecutorTest, EachImmediateActionAnswersWithItsCodeAndMessage) {
