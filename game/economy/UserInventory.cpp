@@ -13,16 +13,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "Economy";
-// Present while the stored record is the one this run's first start wrote
-// and nothing has changed it: a default record that arrives later (the
-// remote one) still applies. Every save and every start remove it.
-constexpr const char* kFirstStartKey = "LocalUserInventoryFirstStart";
-
-void markFirstStartRecord(engine::SettingsStore& store) {
-    store.setString(kFirstStartKey, "1");
-    store.save();
-}
-
 void balanceNotice() {
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->ScheduleBalanceAdded();
 }
@@ -53,14 +43,13 @@ bool UserInventory::LoadFromJson(const std::string& json) {
 
 void UserInventory::SaveInventory() const {
     engine::SettingsStore& store = settingsStore();
-    store.deleteKey(kFirstStartKey);
+    firstStartRecord = false;
     store.setString(kKey, GetJson());
     if (!store.save()) engine::Log::error(kTag, "the inventory could not be saved now; it is kept in memory");
 }
 
 void UserInventory::LoadStored() {
     engine::SettingsStore& store = settingsStore();
-    store.deleteKey(kFirstStartKey); // a record of an earlier run is the player's
     if (!store.hasKey(kKey)) return;
     if (!LoadFromJson(store.getString(kKey)))
         engine::Log::error(kTag, "the stored inventory is unreadable; the stored text is left as it is");
@@ -70,11 +59,11 @@ void UserInventory::LoadStored() {
 void UserInventory::LoadInventory(const std::string& defaultsJson) {
     const bool adsWereRemoved = adsAreRemoved;
     engine::SettingsStore& store = settingsStore();
-    if (store.hasKey(kFirstStartKey) && store.hasKey(kKey)) {
+    if (firstStartRecord && store.hasKey(kKey)) {
         // This run's first record, unchanged: a later default text applies over it.
         if (!defaultsJson.empty() && LoadFromJson(defaultsJson)) {
             SaveInventory();
-            markFirstStartRecord(store);
+            firstStartRecord = true;
         }
     } else if (store.hasKey(kKey)) {
         if (!LoadFromJson(store.getString(kKey)))
@@ -82,7 +71,7 @@ void UserInventory::LoadInventory(const std::string& defaultsJson) {
     } else {
         if (!defaultsJson.empty()) LoadFromJson(defaultsJson);
         SaveInventory();
-        markFirstStartRecord(store);
+        firstStartRecord = true;
     }
     EconomyManager* economy = EconomyManager::instance.get();
     if (adsWereRemoved && economy) economy->NoAdsDelay();

@@ -54,6 +54,11 @@ public:
     void Reset();
     void ResetInventory() { Reset(); }
 
+    // Not stored: the stored record is the one this run's first start wrote
+    // and nothing has changed it since (a record of an earlier run is the
+    // player's). Kept public so the record stays an aggregate.
+    mutable bool firstStartRecord = false;
+
 private:
     bool add(int& balance, int num, const char* what);
     void afterSpend(const char* help, bool othersAboveZero);

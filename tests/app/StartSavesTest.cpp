@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What every start counts for itself: the session number and its times.
-const std::set<std::string> kSessionKeys = {"SessionsCount", "StartSessionTimestamp", "EndSessionTimestamp",
-                                            "TimeSpentInApplication", "totalTimeInGame"};
+// What every start counts for itself: the session number (the game's and
+// the offers' own) and its times.
+const std::set<std::string> kSessionKeys = {"SessionsCount",          "StartSessionTimestamp", "EndSessionTimestamp",
+                                            "TimeSpentInApplication", "totalTimeInGame",       "user_session_count"};
 
 std::map<std::string, engine::SettingsValue> valuesIn(const fs::path& data) {
     engine::SettingsStore store;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,7 +81,11 @@ TEST(ConsentScreenLanguagesOverTheWire, TheAgeScreenSpeaksTheDevicesLanguage) {
         ASSERT_GT(port, 0);
         auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
         ASSERT_NO_THROW(client->WaitForObject("AgeConfirmButton", 20000)) << "the age screen did not show";
-        const auto tree = client->GetObjectTree();
+        // The button may be tagged a few frames before the texts beside it.
+        auto tree = client->GetObjectTree();
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             textAt(tree, "AgeScreen/Question").starts_with("<") && std::chrono::steady_clock::now() < until;)
+            tree = client->GetObjectTree();
         EXPECT_EQ(textAt(tree, "AgeScreen/Question"), expected[0]);
         EXPECT_EQ(textAt(tree, "Confirm/Label"), expected[1]);
         EXPECT_EQ(textAt(tree, "Background/Label"), expected[5]);

@@ -79,7 +79,7 @@ struct Case {
     const char* name;
     std::string served;
     std::string kept;        // the data folder's remote-config-cache.json, "" for none
-    size_t refusals;         // lines in the log
+    size_t refusals;         // lines in the log a fetch
     std::string blackList;   // stored from the remote values; "" when the defaults serve
 };
 
@@ -131,8 +131,11 @@ TEST(RemoteConfigDepthOverTheWire, ADocumentNestedTooDeepIsRefusedAndTheKeptOneO
         else
             EXPECT_EQ(client->GetPlayerPref("DefaultLevelBlackList"), c.blackList);
         const std::string logged = readText(log);
-        EXPECT_EQ(count(logged, kRefusal), c.refusals) << logged;
-        EXPECT_NE(logged.find(server.url("/remote.json") + ": " + kRefusal), std::string::npos) << logged;
+        // Each fetch (at start, and again when the attribution data asks for
+        // one) refuses the served document, and the kept one when it is deep.
+        const size_t servedRefusals = count(logged, server.url("/remote.json") + ": " + kRefusal);
+        EXPECT_GE(servedRefusals, 1u) << logged;
+        EXPECT_EQ(count(logged, kRefusal), servedRefusals * c.refusals) << logged;
         EXPECT_EQ(readText(data.path() / "remote-config-cache.json"), c.kept) << "a refused document is never kept";
         client.reset();
         EXPECT_EQ(game.stop(), 0);

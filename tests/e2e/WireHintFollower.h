@@ -125,10 +125,20 @@ inline const std::vector<std::string> kHelpDialogButtons{"HelpSkipMiniGameButton
 // What GetHintTargetCover answers while the hint's camera move runs.
 inline const std::string kCameraMoving = "(the camera is moving)";
 
-// The room's end as a player sees it: a level-done dialog up.
+// The room's end as a player sees it: a level-done dialog up (the battle
+// pass's one also while it opens, before its buttons show).
 inline bool roomEnded(driver::CorvaneTestClient& client) {
-    return client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true" || isVisible(client, kLevelDoneContinue) ||
-           isVisible(client, kBattlePassContinue) || isVisible(client, kBattlePassBlockPanel);
+    if (client.CallMethod("TestGameAdapter", "IsLevelComplete") == "true" || isVisible(client, kLevelDoneContinue) ||
+        isVisible(client, kBattlePassContinue) || isVisible(client, kBattlePassBlockPanel))
+        return true;
+    const auto within = [](const std::string& path, const std::string& dialog) {
+        return path == dialog || path.starts_with(dialog + "/");
+    };
+    for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects)
+        if (o.active && (within(o.debugPath, "UI/DialogCanvas/BattlepassLevelDoneDialog") ||
+                         within(o.debugPath, "UI/DialogCanvas/LevelDoneDialog")))
+            return true;
+    return false;
 }
 
 // Does what a hint that points ("tap ID", "drag ID ID", "tapAt X Y") asks:

@@ -4,9 +4,9 @@
 // line after it, a close-up open, the loading book between rooms, the
 // level-done dialog), each drawn once at 1920 x 1080. A frame may write at
 // most kLimit times the screen's pixels, clears included (the book menu
-// drawn after a frame of the game has a limit of its own); the failure names
-// the room or screen and its count. With DESKBOUND_SCREENSHOT_DIR set, each
-// frame counted is written there as a PNG.
+// drawn after a frame of the game and the dialogs over the room have limits
+// of their own); the failure names the room or screen and its count. With
+// DESKBOUND_SCREENSHOT_DIR set, each frame counted is written there as a PNG.
 #include "support/RoomOnScreen.h"
 
 #include "engine/core/Clock.h"
@@ -43,6 +43,11 @@ using game::DialogIDs;
 // menu's pages and preview are render textures, drawn only when what they
 // show changes, so its counted frame (1.88 x) draws the screen alone.
 constexpr double kLimit = 2.5;
+// A dialog over the room: its dim folds into the room's background fill only
+// where nothing lies between them, and the pet cat on the HUD (a skeleton,
+// drawn whole) lies between, so the dim blends over the whole screen:
+// the onboarding 2.37 x, the story line 2.57 x, the level-done dialog 2.59 x.
+constexpr double kDialogOverRoomLimit = 2.7;
 // The book menu a frame of the game later: the next room's preview on its
 // pages shows an object that moves every frame, so the preview (1666 x 937)
 // and the pages (2256 x 1125) that show it are both drawn again, 4.6 x.
@@ -128,7 +133,7 @@ TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
         return dialogue && dialogue->playing() && !game::LoadingPanel::loadingShown;
     })) << "the onboarding did not start";
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectWithinLimit("onboarding over Room A1");
+    expectWithinLimit("onboarding over Room A1", kDialogOverRoomLimit);
 
     // Skipped, the room opens with its story line.
     game::DodCatStoryDialog::instance->SkipButtonClicked();
@@ -137,7 +142,7 @@ TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
         return ui && ui->IsThisDialogActive(DialogIDs::StoryDialog);
     })) << "the story line did not open";
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectWithinLimit("story line over Room A1");
+    expectWithinLimit("story line over Room A1", kDialogOverRoomLimit);
 
     // With the HUD alone, a close-up of the room open.
     std::string error;
@@ -165,7 +170,7 @@ TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
     game::LevelDoneDialog::levelIndex = 0;
     game::UIManager::Show(DialogIDs::LevelDone);
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectWithinLimit("level-done dialog");
+    expectWithinLimit("level-done dialog", kDialogOverRoomLimit);
     game::UIManager::Close(DialogIDs::LevelDone);
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/MouseHoverController.h"
 #include "game/testing/resolution/CorvaneObjectResolver.h"
 
 #include <optional>
@@ -28,9 +29,14 @@ bool ReplayTargets::IsPhysicsObject(const engine::GameObject& object) {
     return object.getComponent<engine::Collider2D>() != nullptr;
 }
 
+// The hover cursor's controller follows the pointer but takes no press: a
+// room object that has one is still pressed through the physics.
 bool ReplayTargets::HasEventSystemHandler(const engine::GameObject& object) {
+    const auto takesPresses = [](const engine::PointerHandler& h) {
+        return dynamic_cast<const MouseHoverController*>(&h) == nullptr;
+    };
     for (const engine::GameObject* go = &object; go; go = go->parent())
-        if (anyHandler(*go, [](const engine::PointerHandler&) { return true; })) return true;
+        if (anyHandler(*go, takesPresses)) return true;
     return false;
 }
 
