@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/room/InteractableObject.h"
 #include "game/room/camera/Background.h"
+#include "game/ui/UiStatics.h"
 #include "game/ui/presentation/ResolutionController.h"
 
 namespace game {
@@ -22,15 +23,12 @@ void setHover(bool on) {
 // The controller whose enter set the hover cursor last. Moving straight from
 // one object to the next may run the new one's enter before the old one's
 // exit; that exit then leaves the cursor to the new one.
-engine::Handle<MouseHoverController>& cursorOwner() {
-    static engine::Handle<MouseHoverController> owner;
-    return owner;
-}
+engine::Handle<MouseHoverController>& cursorOwner() { return uiStatics.hoverCursorOwner; }
 
 // The front collider under the mouse, found once a frame for every controller.
 const engine::Collider2D* colliderUnderMouse() {
-    static int64_t frame = -1;
-    static engine::Handle<engine::Collider2D> front;
+    long long& frame = uiStatics.hoverLookupFrame;
+    engine::Handle<engine::Collider2D>& front = uiStatics.hoverFrontCollider;
     if (frame == engine::Time::frameCount()) return front.get();
     frame = engine::Time::frameCount();
     front = nullptr;

@@ -10,6 +10,10 @@
 #include "game/GameState.h"
 #include "game/ui/LevelDoneState.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace game {
 
 class BlurRenderer;
@@ -23,6 +27,7 @@ class LevelDoneDialog;
 class LoadingPanel;
 class MainMenuScreen;
 class MainSettingsDialog;
+class MouseHoverController;
 class UIManager;
 
 // The screen the HUD panels were last fitted to; kept across scene loads.
@@ -67,6 +72,11 @@ struct UiStatics {
     engine::Handle<LevelDoneDialog> levelDoneDialog;
     engine::Handle<MainSettingsDialog> mainSettingsDialog;
     engine::Handle<BookMainSettingsDialog> bookMainSettingsDialog;
+    // The hover controller whose enter set the hover cursor last, and the
+    // front collider under the mouse in the frame it was looked up.
+    engine::Handle<MouseHoverController> hoverCursorOwner;
+    long long hoverLookupFrame = -1;
+    engine::Handle<engine::Collider2D> hoverFrontCollider;
 
     bool operator==(const UiStatics&) const = default;
 };

@@ -202,6 +202,8 @@ inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run, const
         client.Wait(100);
     }
     if (errorCodeOf([&] { client.Tap("HudHelpButton"); }) != "<no error>") {
+        // A level-done dialog opening over the HUD takes the tap.
+        if (roomEnded(client)) return true;
         run.stuck = "the HUD's help button does not show";
         return false;
     }

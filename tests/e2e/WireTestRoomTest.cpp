@@ -35,6 +35,12 @@ protected:
         return argument.empty() ? client->CallMethod("TestGameAdapter", method)
                                 : client->CallMethod("TestGameAdapter", method, {argument});
     }
+    // Waits (polling, 20 s at most) until the object is on the scene shown:
+    // the scenes slide for a second, longer on a loaded machine.
+    void waitOnCurrentScene(const std::string& object) {
+        for (int polls = 0; polls < 200 && call("IsObjectOnCurrentScene", object) != "true"; ++polls) client->Wait(100);
+        client->Wait(1000); // the slide to it
+    }
     void tapAll(std::initializer_list<const char*> ids, int pauseMs) {
         for (const char* id : ids) {
             EXPECT_NO_THROW(client->Tap(id)) << id;
@@ -184,7 +190,7 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
     // Scene 2, by the switch operation.
     EXPECT_EQ(call("SwitchSceneForObject", "Keypad"), "false") << "the keypad is on the scene shown";
     EXPECT_EQ(call("SwitchSceneForObject", "BellsTrigger"), "true");
-    client->Wait(1000); // the scenes slide
+    waitOnCurrentScene("BellsTrigger");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "BellsTrigger"), "true");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "Keypad"), "false");
 
@@ -207,7 +213,7 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
 
     // Back to scene 1 by the switch itself.
     client->Tap("switch-scene");
-    client->Wait(1000);
+    waitOnCurrentScene("Keypad");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "Keypad"), "true");
 
     client->Tap(kBarLitLantern);

@@ -8,6 +8,8 @@
 #include "platform/device/LocalShareSheet.h"
 #include "platform/device/LocalVibration.h"
 
+#include "engine/render/WindowCursor.h"
+
 #include <optional>
 
 using namespace platform_test;
@@ -104,12 +106,16 @@ TEST_F(LocalDeviceServicesTest, DesktopStandInsLogWhatTheyWouldDo) {
     vibration.vibrate(50);
     vibration.vibratePattern({0, 50, 50, 50});
     vibration.vibrateStandard();
+    // The cursor is the window's: set, it shows the hover picture; reset, the arrow.
     platform::LocalCursor cursor;
     cursor.setCursor("UI/HoverCursor", 4, 2, platform::CursorMode::ForceSoftware);
+    EXPECT_TRUE(engine::WindowCursor::state().hover);
+    EXPECT_EQ(engine::WindowCursor::state().image, "UI/HoverCursor");
     cursor.resetCursor();
+    EXPECT_FALSE(engine::WindowCursor::state().hover);
     for (const char* line : {"toast: No Internet Connection", "open settings: Wi-Fi", "app moved to the back",
                              "vibrate 50 ms", "vibrate pattern 0 50 50 50", "vibrate standard", "cursor UI/HoverCursor",
-                             "drawn by software", "cursor reset"})
+                             "cursor reset"})
         EXPECT_TRUE(log.contains(engine::LogLevel::Info, line)) << line;
 }
 

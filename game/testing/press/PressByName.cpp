@@ -16,6 +16,7 @@
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/gameadapter/TestCoroutineRunner.h"
 #include "game/testing/press/InteractableLookup.h"
+#include "game/ui/MouseHoverController.h"
 
 #include <algorithm>
 
@@ -51,10 +52,13 @@ bool sendUp(engine::GameObject& object, engine::PointerEventData& data, PointerC
     return false;
 }
 
+// A hover cursor's controller takes no press: a room object that has one is
+// still pressed through the input manager.
 bool hasPointerHandler(engine::GameObject& object) {
     for (engine::Transform* t = &object.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
-            if (dynamic_cast<engine::PointerHandler*>(c.get())) return true;
+            if (dynamic_cast<engine::PointerHandler*>(c.get()) && !dynamic_cast<MouseHoverController*>(c.get()))
+                return true;
     return false;
 }
 

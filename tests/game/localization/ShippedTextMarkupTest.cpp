@@ -117,14 +117,20 @@ class ShippedLineBreakTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The shipped fonts under their catalogue addresses, fallbacks first,
-        // as the catalogue registers them.
+        // as the catalogue registers them; the library as it was (its default
+        // and language fonts too) comes back after the suite.
+        before() = engine::FontLibrary::shared();
         for (const char* name : {"Latin", "Arabic", "CJK", "Sans"})
             ASSERT_TRUE(engine::FontLibrary::shared().load(std::string("Fonts/") + name,
                                                            content() / "fonts" / (std::string(name) + ".font.json")))
                 << name;
     }
-    static void TearDownTestSuite() {
-        for (const char* name : {"Sans", "CJK", "Arabic", "Latin"}) engine::FontLibrary::shared().remove(std::string("Fonts/") + name);
+    static void TearDownTestSuite() { engine::FontLibrary::shared() = before(); }
+
+private:
+    static engine::FontLibrary& before() {
+        static engine::FontLibrary library;
+        return library;
     }
 };
 
