@@ -106,6 +106,9 @@ def main_page():
         obj("BookTagline", [centred(1692, 560, 1000, 160), text("Escape the rooms, one puzzle at a time.", 54), localized(13)]),
         obj("BookHint", [centred(1692, 330, 1000, 160), text("Open the levels tab to replay any room you have reached.", 44),
                          localized(3100)]),
+        button("MoreGamesButton", 1692, 150, 560, 120, [0.45, 0.3, 0.2, 1], "More games", 2402,
+               [{"target": {"path": "UI/DialogCanvas/MainMenu/Frame/Panel"}, "component": "BookInterfaceController",
+                 "method": "MoreGames"}], "BookMoreGamesButton"),
     ], True, [{"type": "MainBookScreenCanvas", "fields": {
         "levelPreviewCamera": {"path": "BookPreviewCamera", "component": "Camera"},
         "levelPreview": {"path": "Book/Pages/MainPage/PreviewFrame/LevelPreview", "component": "RawImage"}}}])

@@ -1,0 +1,159 @@
+// The UI shell's dialogs over the test protocol, in the shipped scenes: each
+// dialog id of the table opens its dialog on the bus, shows its buttons and
+// closes from its own close button; the book's "More games" opens the
+// promoted apps' list, which the remote "cross_promo" document replaces; a
+// start from a tapped reward notification opens the reward dialog, whose
+// collect grants the bundle.
+#include "DriverErrors.h"
+#include "GameProcess.h"
+#include "ProcessRunner.h"
+#include "SwitchedProfile.h"
+#include "WireOnboarding.h"
+
+#include "driver/CorvaneTestClient.h"
+#include "engine/services/SettingsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kGame = DESKBOUND_GAME_EXE;
+const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+
+// A player past the first room's tutorial: the game opens on the main menu.
+void seedReturningPlayer(const std::string& data) {
+    engine::SettingsStore settings;
+    ASSERT_TRUE(settings.open(data));
+    settings.setInt("isDiaryButtonActive", 1);
+    ASSERT_TRUE(settings.save());
+}
+
+struct MenuRun {
+    MenuRun(const std::string& data, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--headless", "--fps", "60", "--test-server=0", "--data", data, "--content", kContent};
+        args.insert(args.end(), extra.begin(), extra.end());
+        game = std::make_unique<GameProcess>(kGame, args);
+        const int port = game->waitForTestServerPort(60);
+        EXPECT_GT(port, 0);
+        if (port <= 0) return;
+        client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    }
+    int stop() {
+        client.reset();
+        return game->stop();
+    }
+    std::unique_ptr<GameProcess> game;
+    std::unique_ptr<driver::CorvaneTestClient> client;
+};
+
+// The display text of the tagged object `id` in the object tree (empty when absent).
+std::string displayText(driver::CorvaneTestClient& client, const std::string& id) {
+    for (const auto& o : client.GetObjectTree().objects)
+        if (o.id == id) return o.displayText;
+    return {};
+}
+
+int coins(driver::CorvaneTestClient& client) {
+    const std::string stored = client.GetPlayerPref("LocalUserInventory");
+    return stored.empty() ? -1 : nlohmann::json::parse(stored).value("coinsBalance", -1);
+}
+
+struct DialogCase {
+    const char* id;                   // the DialogIDs name raised on the bus
+    std::vector<const char*> buttons; // shown once it is open
+    const char* close;                // its own close button
+};
+
+const std::vector<DialogCase> kDialogs = {
+    {"StarterPackUnsuccessfulPurchaseDialog", {"StarterPurchaseFailedClose"}, "StarterPurchaseFailedClose"},
+    {"SpecialOfferStandardUnsuccessfulPurchaseDialog", {"StandardPurchaseFailedClose"}, "StandardPurchaseFailedClose"},
+    {"SpecialOfferTempUnsuccessfulPurchaseDialog", {"TempPurchaseFailedClose"}, "TempPurchaseFailedClose"},
+    {"NewSpecialOfferUnsuccessfulPurchaseDialog", {"NewOfferPurchaseFailedClose"}, "NewOfferPurchaseFailedClose"},
+    {"NoInternetLevelDialog", {"NoInternetLevelConnectButton", "NoInternetLevelCloseButton"}, "NoInternetLevelCloseButton"},
+    {"MoreGamesDialog", {"MoreGamesEntry0", "MoreGamesEntry1", "MoreGamesEntry2", "MoreGamesClose"}, "MoreGamesClose"},
+    // last: its close loads the final level again behind the menu
+    {"AllLevelsCompletedDialog",
+     {"AllLevelsCompletedEntry0", "AllLevelsCompletedEntry1", "AllLevelsCompletedEntry2", "AllLevelsCompletedMoreGamesButton",
+      "AllLevelsCompletedAgainButton"},
+     "AllLevelsCompletedAgainButton"},
+};
+
+TEST(WireShellDialogs, EachDialogIdOpensItsDialogWithItsButtonsAndClosesFromItsCloseButton) {
+    TempDir data;
+    ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
+    MenuRun run(data.path());
+    ASSERT_TRUE(run.client);
+    auto& client = *run.client;
+    ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 30000)) << "the game did not open on the main menu";
+    client.Wait(2000); // the loading panel lifts
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.id);
+        for (const char* b : c.buttons) EXPECT_NE(e2e::errorCodeOf([&] { client.AssertVisible(b); }), "<no error>") << b << " shows before its dialog opens";
+        ASSERT_EQ(client.CallMethod("TestGameAdapter", "OpenDialog", {c.id}), "true");
+        for (const char* b : c.buttons) EXPECT_NO_THROW(client.WaitForObject(b, 5000)) << b;
+        EXPECT_TRUE(e2e::tapUntilGone(client, c.close, c.close)) << "the close button does not close the dialog";
+        for (const char* b : c.buttons) EXPECT_NO_THROW(client.AssertNotVisible(b)) << b << " stays after the close";
+    }
+    EXPECT_EQ(run.stop(), 0);
+}
+
+TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocumentReplacesIt) {
+    {
+        TempDir data;
+        ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
+        MenuRun run(data.path());
+        ASSERT_TRUE(run.client);
+        auto& client = *run.client;
+        ASSERT_NO_THROW(client.WaitForObject("BookMoreGamesButton", 30000)) << "the book shows no More games button";
+        client.Wait(2000);
+        client.Tap("BookMoreGamesButton");
+        ASSERT_NO_THROW(client.WaitForObject("MoreGamesEntry2", 5000)) << "More games did not open the list";
+        EXPECT_NE(displayText(client, "MoreGamesEntry0").find("Deskbound: The Attic"), std::string::npos);
+        EXPECT_NE(displayText(client, "MoreGamesEntry2").find("Deskbound: Night Train"), std::string::npos);
+        EXPECT_EQ(run.stop(), 0);
+    }
+    // A document of two entries: two rows, named as it names them, the third hidden.
+    TempDir data, config;
+    ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
+    nlohmann::json entry = {{"gameNameAndroid", "Remote One"}, {"packageName", "com.deskbound.one"}, {"fileName", "attic"}};
+    nlohmann::json second = entry;
+    second["gameNameAndroid"] = "Remote Two";
+    second["fileName"] = "lighthouse";
+    const nlohmann::json document = {{"timeLimit", 12}, {"crossDatas", {entry, second}}};
+    MenuRun run(data.path(), {"--device-profile", e2e::writeProfile(config.path(), {{"cross_promo", document}})});
+    ASSERT_TRUE(run.client);
+    auto& client = *run.client;
+    ASSERT_NO_THROW(client.WaitForObject("BookMoreGamesButton", 30000));
+    client.Wait(2000);
+    client.Tap("BookMoreGamesButton");
+    ASSERT_NO_THROW(client.WaitForObject("MoreGamesEntry1", 5000));
+    EXPECT_NE(displayText(client, "MoreGamesEntry0").find("Remote One"), std::string::npos);
+    EXPECT_NE(displayText(client, "MoreGamesEntry1").find("Remote Two"), std::string::npos);
+    EXPECT_NO_THROW(client.AssertNotVisible("MoreGamesEntry2")) << "a row beyond the remote list shows";
+    EXPECT_EQ(run.stop(), 0);
+}
+
+TEST(WireShellDialogs, AStartFromARewardNotificationOpensTheRewardDialogWhoseCollectGrantsTheBundle) {
+    TempDir data;
+    ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
+    std::ofstream(std::string(data.path()) + "/notification-opened.json") << R"({"id": 117, "fireTimeUtc": 1000})";
+    MenuRun run(data.path());
+    ASSERT_TRUE(run.client);
+    auto& client = *run.client;
+    ASSERT_NO_THROW(client.WaitForObject("RewardDialogCollect", 30000)) << "the free-coins notification opened no reward dialog";
+    client.Wait(1000);
+    const int before = coins(client);
+    EXPECT_TRUE(e2e::tapUntilGone(client, "RewardDialogCollect", "RewardDialogCollect"));
+    client.Wait(1000);
+    EXPECT_EQ(coins(client), std::max(before, 0) + 150) << "the collect did not grant the notification's 150 coins";
+    EXPECT_EQ(run.stop(), 0);
+}
+
+} // namespace
