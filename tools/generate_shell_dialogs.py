@@ -116,6 +116,127 @@ def all_levels_completed():
     return dialog(name, name, comp, fields, [title, trophy] + rows + [more, again], escape=False)
 
 
+MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+
+
+def menu_button(name, anchor, pivot, pos, size, color, dialog_id, test_id, children, calls=(), active=False):
+    node = button(name, 0, 0, size[0], size[1], list(calls), 0, "", test_id)
+    node["components"][0]["fields"].update({"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "pivot": pivot})
+    node["components"][1]["fields"]["color"] = color
+    node["components"].insert(3, {"type": "ButtonAction", "fields": {"openDialogs": [dialog_id], "closeDialogs": []}})
+    node["children"] = children
+    if not active:
+        node["active"] = False
+    return node
+
+
+RIGHT, LEFT = [0.5, 0.5], [0, 0.5]
+
+
+def tagged(node, test_id):
+    node["components"].append({"type": "CorvaneTestId", "fields": {"testId": test_id}})
+    return node
+
+
+def menu_buttons():
+    """The main menu's evidence button (left, above the battle pass) and the
+    coupon, discount and holiday-discount buttons (right, below the live
+    event), each with its countdown: (object, screen fields)."""
+    evidence = menu_button("EvidenceButton", LEFT, [0, 0.5], [24, 80], [280, 120], [0.25, 0.55, 0.55, 1], "EvidenceDialog",
+                           "MainMenuEvidenceButton", [label("Label", 0, 0, 260, 100, "Evidence", 32, 726, [0.12, 0.1, 0.08, 1])],
+                           [{"target": {"path": MENU}, "component": "MainMenuScreen", "method": "ArchiveClick"}], active=True)
+    coupon = menu_button("CouponButton", RIGHT, [0.5, 0.5], [800, -200], [280, 100], [0.2, 0.5, 0.3, 1],
+                         "SpecialOfferCouponDialog", "MainMenuCouponButton",
+                         [label("Label", 0, 20, 260, 50, "Special offer", 30, 4109),
+                          tagged(label("Timer", 0, -25, 260, 40, "", 26), "MainMenuCouponTimer")])
+    def discount(name, dialog_id, test_id, color, tid, title):
+        return menu_button(name, RIGHT, [0.5, 0.5], [800, -320], [280, 100], color, dialog_id, test_id,
+                           [label("Label", -40, 20, 180, 50, title, 30, tid),
+                            tagged(label("Percent", 95, 20, 80, 50, "", 30, 0, GOLD), test_id.replace("Button", "Percent")),
+                            tagged(label("Timer", 0, -25, 260, 40, "", 26), test_id.replace("Button", "Timer"))])
+    plain = discount("DiscountButton", "SpecialOfferDiscountDialog", "MainMenuDiscountButton", [0.75, 0.35, 0.2, 1], 4109,
+                     "Special offer")
+    xmas = discount("DiscountXmasButton", "SpecialOfferDiscountXmasDialog", "MainMenuDiscountXmasButton", [0.7, 0.15, 0.2, 1],
+                    4117, "Holiday sale")
+    path = lambda *parts: "/".join((MENU,) + parts)  # noqa: E731
+    text = lambda *parts: {"path": path(*parts), "component": "UiText"}  # noqa: E731
+    fields = {"evidenceButton": {"path": path("EvidenceButton")},
+              "specialOfferTimer": {"path": path("CouponButton")}, "specialOfferTimerText": text("CouponButton", "Timer"),
+              "specialOfferDiscountButton": {"path": path("DiscountButton")},
+              "specialOfferDiscountTimerText": text("DiscountButton", "Timer"),
+              "specialOfferDiscountPercentText": text("DiscountButton", "Percent"),
+              "specialOfferDiscountXmasButton": {"path": path("DiscountXmasButton")},
+              "specialOfferDiscountXmasTimerText": text("DiscountXmasButton", "Timer"),
+              "specialOfferDiscountXmasPercentText": text("DiscountXmasButton", "Percent")}
+    return [evidence, coupon, plain, xmas], fields
+
+
+def object_span(text, name):
+    """Where the object named `name` stands in the scene text (from its
+    opening brace to its closing one), or None."""
+    at = text.find('"name": "%s"' % name)
+    if at < 0:
+        return None
+    start = text.rfind("{", 0, at)
+    depth, i, quoted = 0, start, False
+    while True:
+        c = text[i]
+        if quoted:
+            if c == "\\":
+                i += 1
+            elif c == '"':
+                quoted = False
+        elif c == '"':
+            quoted = True
+        elif c in "{[":
+            depth += 1
+        elif c in "}]":
+            depth -= 1
+            if depth == 0:
+                return start, i + 1
+        i += 1
+
+
+def indented(value, indent):
+    return ("\n" + " " * indent).join(json.dumps(value, indent=2, ensure_ascii=False).split("\n"))
+
+
+def remove_object(text, name):
+    """The scene text without the object named `name` and its line."""
+    span = object_span(text, name)
+    if not span:
+        return text
+    line_start = text.rfind("\n", 0, span[0]) + 1
+    end = span[1]
+    if text[end] == ",":
+        end += 1
+    if text[end] == "\n":
+        end += 1
+    return text[:line_start] + text[end:]
+
+
+def place_menu_buttons(path):
+    """Adds the buttons before the book blocker and their fields after the
+    battle-pass button's, in the file's own layout; the rest stays as it is."""
+    old = path.read_text(encoding="utf-8")
+    nodes, fields = menu_buttons()
+    text = old
+    for node in nodes:  # a rerun replaces them
+        text = remove_object(text, node["name"])
+    blocker = object_span(text, "BookBlocker")[0]
+    line_start = text.rfind("\n", 0, blocker) + 1
+    indent = blocker - line_start
+    text = text[:line_start] + "".join(" " * indent + indented(n, indent) + ",\n" for n in nodes) + text[line_start:]
+    if '"evidenceButton"' not in text:
+        anchor = text.find('"battlePassButton": {')
+        field_indent = anchor - text.rfind("\n", 0, anchor) - 1
+        close = text.find("}", anchor) + 1
+        extra = "".join(",\n" + " " * field_indent + json.dumps(k) + ": " + indented(v, field_indent) for k, v in fields.items())
+        text = text[:close] + extra + text[close:]
+    if text != old:
+        path.write_text(text, encoding="utf-8")
+
+
 def controller():
     return {"root": {"name": "CrossPromoController", "components": [{"type": "CrossPromoController", "fields": {
         "crossPromoData": {"timeLimit": 24, "crossDatas": cross_datas()}}}]}}
@@ -209,6 +330,7 @@ def main():
     start = add_include(start, "ui/LiveOpsTemplatesServices.json", '{ "include": "ui/CrossPromo.json" }')
     if start != start_path.read_text(encoding="utf-8"):
         start_path.write_text(start, encoding="utf-8")
+    place_menu_buttons(ui / "MainMenu.json")
     add_icons(args.content)
     add_remote_document(args.content)
 

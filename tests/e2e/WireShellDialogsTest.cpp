@@ -3,7 +3,8 @@
 // closes from its own close button; the book's "More games" opens the
 // promoted apps' list, which the remote "cross_promo" document replaces; a
 // start from a tapped reward notification opens the reward dialog, whose
-// collect grants the bundle.
+// collect grants the bundle; the main menu shows the evidence button and,
+// once a coupon or discount runs, its button with the time left.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -154,6 +156,67 @@ TEST(WireShellDialogs, AStartFromARewardNotificationOpensTheRewardDialogWhoseCol
     client.Wait(1000);
     EXPECT_EQ(coins(client), std::max(before, 0) + 150) << "the collect did not grant the notification's 150 coins";
     EXPECT_EQ(run.stop(), 0);
+}
+
+struct RunningOfferCase {
+    const char* document;  // the remote document that switches the offer on
+    nlohmann::json fields; // its members beyond the shipped ones
+    const char* dialogClose;
+    const char* button, *timer, *percent; // the main menu's button, countdown and percent (or none)
+    const char* otherButton;              // the form of the discount that stays hidden (or none)
+};
+
+// From the first level on: the coupon, the plain and the holiday discount.
+const std::vector<RunningOfferCase> kRunningOffers = {
+    {"specialOfferCoupon", {{"enabled", true}, {"activateOnLevel", 1}}, "CouponClose", "MainMenuCouponButton", "MainMenuCouponTimer",
+     nullptr, nullptr},
+    {"specialOfferDiscount", {{"enabled", true}, {"activateOnLevel", 1}, {"discountPercent", 25}, {"isXmas", false}}, "DiscountClose",
+     "MainMenuDiscountButton", "MainMenuDiscountTimer", "MainMenuDiscountPercent", "MainMenuDiscountXmasButton"},
+    {"specialOfferDiscount", {{"enabled", true}, {"activateOnLevel", 1}, {"discountPercent", 40}, {"isXmas", true}}, "XmasClose",
+     "MainMenuDiscountXmasButton", "MainMenuDiscountXmasTimer", "MainMenuDiscountXmasPercent", "MainMenuDiscountButton"},
+};
+
+// "HH:MM:SS" with hours of any length.
+bool isCountdown(const std::string& text) {
+    const size_t first = text.find(':'), second = text.rfind(':');
+    if (first == std::string::npos || first == 0 || second != first + 3 || text.size() != second + 3) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != first && i != second && !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonWithItsCountdown) {
+    for (const RunningOfferCase& c : kRunningOffers) {
+        SCOPED_TRACE(c.button);
+        TempDir data, config;
+        ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
+        nlohmann::json document = {{"remoteConfigId", c.document}, {"maxActivationCount", 2}, {"duration", 86400},
+                                   {"offerNorAvailableForXHours", 120}};
+        document.update(c.fields);
+        MenuRun run(data.path(), {"--device-profile", e2e::writeProfile(config.path(), {{c.document, document}})});
+        ASSERT_TRUE(run.client);
+        auto& client = *run.client;
+        ASSERT_NO_THROW(client.WaitForObject("MainMenuEvidenceButton", 30000)) << "the story is on and the menu has no evidence button";
+        client.Wait(2000);
+        EXPECT_NO_THROW(client.AssertNotVisible(c.button)) << "the button shows before its offer runs";
+
+        // Room A4 tells no story, so entering it starts the offer and shows its dialog.
+        client.CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room A4"});
+        ASSERT_NO_THROW(client.WaitForObject(c.dialogClose, 60000)) << "the level entry showed no offer";
+        ASSERT_TRUE(e2e::tapUntilGone(client, c.dialogClose, c.dialogClose));
+        ASSERT_NO_THROW(client.WaitForObject("home-button", 10000)) << "the game screen did not come back after the offer";
+        ASSERT_TRUE(e2e::tapUntilGone(client, "home-button", "home-button")) << "the level is not left";
+
+        ASSERT_NO_THROW(client.WaitForObject(c.button, 20000)) << "the main menu shows no button of the running offer";
+        client.Wait(500);
+        const std::string countdown = displayText(client, c.timer);
+        EXPECT_TRUE(isCountdown(countdown)) << "countdown: " << countdown;
+        EXPECT_EQ(countdown.substr(0, 3), "23:") << "a day's offer just started: " << countdown;
+        if (c.percent) EXPECT_EQ(displayText(client, c.percent), "-" + std::to_string(c.fields["discountPercent"].get<int>()) + "%");
+        if (c.otherButton) EXPECT_NO_THROW(client.AssertNotVisible(c.otherButton)) << "both forms of the discount show";
+        EXPECT_NO_THROW(client.AssertVisible("MainMenuEvidenceButton"));
+        EXPECT_EQ(run.stop(), 0);
+    }
 }
 
 } // namespace
