@@ -29,16 +29,16 @@ namespace {
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
-// A player past the first room's tutorial: the game opens on the main menu.
-void seedReturningPlayer(const std::string& data) {
-    engine::SettingsStore settings;
-    ASSERT_TRUE(settings.open(data));
-    settings.setInt("isDiaryButtonActive", 1);
-    ASSERT_TRUE(settings.save());
-}
-
+// A player past the first room's tutorial, at the main menu once the
+// loading panel has lifted.
 struct MenuRun {
-    MenuRun(const std::string& data, std::vector<std::string> extra = {}) {
+    explicit MenuRun(const std::string& data, std::vector<std::string> extra = {}) {
+        {
+            engine::SettingsStore settings;
+            EXPECT_TRUE(settings.open(data));
+            settings.setInt("isDiaryButtonActive", 1);
+            EXPECT_TRUE(settings.save());
+        }
         std::vector<std::string> args{"--headless", "--fps", "60", "--test-server=0", "--data", data, "--content", kContent};
         args.insert(args.end(), extra.begin(), extra.end());
         game = std::make_unique<GameProcess>(kGame, args);
@@ -46,6 +46,8 @@ struct MenuRun {
         EXPECT_GT(port, 0);
         if (port <= 0) return;
         client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+        EXPECT_NO_THROW(client->WaitForObject("MainMenuPlayButton", 30000)) << "the game did not open on the main menu";
+        client->Wait(2000); // the loading panel lifts
     }
     int stop() {
         client.reset();
@@ -89,12 +91,9 @@ const std::vector<DialogCase> kDialogs = {
 
 TEST(WireShellDialogs, EachDialogIdOpensItsDialogWithItsButtonsAndClosesFromItsCloseButton) {
     TempDir data;
-    ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
     MenuRun run(data.path());
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
-    ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 30000)) << "the game did not open on the main menu";
-    client.Wait(2000); // the loading panel lifts
     for (const DialogCase& c : kDialogs) {
         SCOPED_TRACE(c.id);
         for (const char* b : c.buttons) EXPECT_NE(e2e::errorCodeOf([&] { client.AssertVisible(b); }), "<no error>") << b << " shows before its dialog opens";
@@ -109,12 +108,9 @@ TEST(WireShellDialogs, EachDialogIdOpensItsDialogWithItsButtonsAndClosesFromItsC
 TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocumentReplacesIt) {
     {
         TempDir data;
-        ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
-        MenuRun run(data.path());
+            MenuRun run(data.path());
         ASSERT_TRUE(run.client);
         auto& client = *run.client;
-        ASSERT_NO_THROW(client.WaitForObject("BookMoreGamesButton", 30000)) << "the book shows no More games button";
-        client.Wait(2000);
         client.Tap("BookMoreGamesButton");
         ASSERT_NO_THROW(client.WaitForObject("MoreGamesEntry2", 5000)) << "More games did not open the list";
         EXPECT_NE(displayText(client, "MoreGamesEntry0").find("Deskbound: The Attic"), std::string::npos);
@@ -123,7 +119,6 @@ TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocu
     }
     // A document of two entries: two rows, named as it names them, the third hidden.
     TempDir data, config;
-    ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
     nlohmann::json entry = {{"gameNameAndroid", "Remote One"}, {"packageName", "com.deskbound.one"}, {"fileName", "attic"}};
     nlohmann::json second = entry;
     second["gameNameAndroid"] = "Remote Two";
@@ -132,8 +127,6 @@ TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocu
     MenuRun run(data.path(), {"--device-profile", e2e::writeProfile(config.path(), {{"cross_promo", document}})});
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
-    ASSERT_NO_THROW(client.WaitForObject("BookMoreGamesButton", 30000));
-    client.Wait(2000);
     client.Tap("BookMoreGamesButton");
     ASSERT_NO_THROW(client.WaitForObject("MoreGamesEntry1", 5000));
     EXPECT_NE(displayText(client, "MoreGamesEntry0").find("Remote One"), std::string::npos);
@@ -144,13 +137,11 @@ TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocu
 
 TEST(WireShellDialogs, AStartFromARewardNotificationOpensTheRewardDialogWhoseCollectGrantsTheBundle) {
     TempDir data;
-    ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
     std::ofstream(std::string(data.path()) + "/notification-opened.json") << R"({"id": 117, "fireTimeUtc": 1000})";
     MenuRun run(data.path());
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
     ASSERT_NO_THROW(client.WaitForObject("RewardDialogCollect", 30000)) << "the free-coins notification opened no reward dialog";
-    client.Wait(1000);
     const int before = coins(client);
     EXPECT_TRUE(e2e::tapUntilGone(client, "RewardDialogCollect", "RewardDialogCollect"));
     client.Wait(1000);
@@ -189,15 +180,13 @@ TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonW
     for (const RunningOfferCase& c : kRunningOffers) {
         SCOPED_TRACE(c.button);
         TempDir data, config;
-        ASSERT_NO_FATAL_FAILURE(seedReturningPlayer(data.path()));
-        nlohmann::json document = {{"remoteConfigId", c.document}, {"maxActivationCount", 2}, {"duration", 86400},
+            nlohmann::json document = {{"remoteConfigId", c.document}, {"maxActivationCount", 2}, {"duration", 86400},
                                    {"offerNorAvailableForXHours", 120}};
         document.update(c.fields);
         MenuRun run(data.path(), {"--device-profile", e2e::writeProfile(config.path(), {{c.document, document}})});
         ASSERT_TRUE(run.client);
         auto& client = *run.client;
-        ASSERT_NO_THROW(client.WaitForObject("MainMenuEvidenceButton", 30000)) << "the story is on and the menu has no evidence button";
-        client.Wait(2000);
+        EXPECT_NO_THROW(client.AssertVisible("MainMenuEvidenceButton")) << "the story is on and the menu has no evidence button";
         EXPECT_NO_THROW(client.AssertNotVisible(c.button)) << "the button shows before its offer runs";
 
         // Room A4 tells no story, so entering it starts the offer and shows its dialog.

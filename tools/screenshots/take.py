@@ -48,8 +48,10 @@ ROOM_A1 = HUD + ["content/rooms/a1/[A-Z]*.json", "content/rooms/a1/AssetBarAsset
 class Game:
     """The game in a window on a fresh data folder, its test server connected."""
 
-    def __init__(self, binary, seed=None):
+    def __init__(self, binary, seed=None, files=None):
         self.data = pathlib.Path(tempfile.mkdtemp())
+        for name, text in (files or {}).items():  # data files the game finds on starting
+            (self.data / name).write_text(text)
         if seed:
             tool = pathlib.Path(binary).parent / "deskbound-tool"
             for key, value, kind in seed:
@@ -231,6 +233,31 @@ def dialog_over_room(name):
     return screen
 
 
+def more_games(game):
+    """The book's More games pressed on the main menu."""
+    game.wait_for("BookMoreGamesButton", 30)
+    time.sleep(3)
+    game.tap_until("BookMoreGamesButton", lambda: game.visible("MoreGamesEntry0"))
+    time.sleep(1.5)
+
+
+def dialog_over_menu(name):
+    def screen(game):
+        game.wait_for("MainMenuPlayButton", 30)
+        time.sleep(3)
+        game.open_dialog(name)
+    return screen
+
+
+def reward_dialog(game):
+    """A start from the free-coins notification opens its reward."""
+    game.wait_for("RewardDialogCollect", 30)
+    time.sleep(2)
+
+
+# Data files of a start from a tapped notification (the free coins).
+FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 1000}'}
+
 # picture: (how the game gets there, whether it starts as a returning player, the scene files it shows)
 SCREENS = {
     "main-menu.png": (main_menu, True, MENU),
@@ -244,7 +271,15 @@ SCREENS = {
                        HUD + ["content/rooms/a2/[A-Z]*.json", "content/scenes/ui/BattlepassLevelDoneDialog.json"]),
     "language-list.png": (dialog_over_room("ChooseLanguageDialog"), False,
                           ROOM_A1 + ["content/scenes/ui/ChooseLanguageDialog.json"]),
+    "more-games-dialog.png": (more_games, True, MENU + ["content/scenes/ui/MoreGamesDialog.json"]),
+    "purchase-failed-starter.png": (dialog_over_menu("StarterPackUnsuccessfulPurchaseDialog"), True,
+                                    MENU + ["content/scenes/ui/StarterPackPurchaseFailedDialog.json"]),
+    "no-internet-level-dialog.png": (dialog_over_menu("NoInternetLevelDialog"), True,
+                                     MENU + ["content/scenes/ui/NoInternetLevelDialog.json"]),
+    "reward-dialog.png": (reward_dialog, True, MENU + ["content/scenes/ui/RewardDialog.json"]),
 }
+# Pictures whose start needs data files beside the settings.
+FILES = {"reward-dialog.png": FROM_NOTIFICATION}
 
 
 def main():
@@ -262,7 +297,7 @@ def main():
     failed = []
     for picture in args or SCREENS:
         reach, returning, scenes = SCREENS[picture]
-        game = Game(binary, RETURNING if returning else None)
+        game = Game(binary, RETURNING if returning else None, FILES.get(picture))
         try:
             reach(game)
             game.shoot(picture)
