@@ -4,7 +4,9 @@
 // promoted apps' list, which the remote "cross_promo" document replaces; a
 // start from a tapped reward notification opens the reward dialog, whose
 // collect grants the bundle; the main menu shows the evidence button and,
-// once a coupon or discount runs, its button with the time left.
+// once a coupon or discount runs, its button with the time left; the book's
+// settings sheet switches and stores as the full settings do and opens the
+// feedback link.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -20,6 +22,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +149,56 @@ TEST(WireShellDialogs, AStartFromARewardNotificationOpensTheRewardDialogWhoseCol
     EXPECT_TRUE(e2e::tapUntilGone(client, "RewardDialogCollect", "RewardDialogCollect"));
     client.Wait(1000);
     EXPECT_EQ(coins(client), std::max(before, 0) + 150) << "the collect did not grant the notification's 150 coins";
+    EXPECT_EQ(run.stop(), 0);
+}
+
+// Whether `id` is hidden within a few seconds.
+bool becomesHidden(driver::CorvaneTestClient& client, const std::string& id) {
+    for (int i = 0; i < 20; ++i) {
+        if (e2e::errorCodeOf([&] { client.AssertNotVisible(id); }) == "<no error>") return true;
+        client.Wait(150);
+    }
+    return false;
+}
+
+// Whether the game's log holds `line`, waiting for it a while.
+bool logShows(driver::CorvaneTestClient& client, const std::string& data, const std::string& line) {
+    for (int i = 0; i < 40; ++i) {
+        std::ifstream log(data + "/logs/deskbound.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        if (text.find(line) != std::string::npos) return true;
+        client.Wait(250);
+    }
+    return false;
+}
+
+TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensTheFeedbackLink) {
+    TempDir data;
+    MenuRun run(data.path());
+    ASSERT_TRUE(run.client);
+    auto& client = *run.client;
+    client.Tap("BookSettingsButton");
+    ASSERT_NO_THROW(client.WaitForObject("BookSettingsSoundToggle", 5000)) << "the book's Settings did not open its sheet";
+    EXPECT_NO_THROW(client.AssertVisible("BookSettingsSoundOn"));
+    EXPECT_NO_THROW(client.AssertNotVisible("BookSettingsSoundOff"));
+    EXPECT_EQ(client.GetPlayerPref("SoundOn"), "sss");
+
+    client.Tap("BookSettingsSoundToggle");
+    EXPECT_NO_THROW(client.WaitForObject("BookSettingsSoundOff", 3000)) << "the sound pair does not follow the switch";
+    EXPECT_NO_THROW(client.AssertNotVisible("BookSettingsSoundOn"));
+    EXPECT_EQ(client.GetPlayerPref("SoundOn"), "") << "sound off keeps its stored key";
+
+    client.Tap("BookSettingsDifficultyButton");
+    ASSERT_NO_THROW(client.WaitForObject("BookSettingsEasyButton", 3000)) << "the difficulty choice did not open";
+    client.Tap("BookSettingsEasyButton");
+    EXPECT_TRUE(becomesHidden(client, "BookSettingsEasyButton")) << "the choice stays after Easy";
+    EXPECT_EQ(client.GetPlayerPref("EasyModeOn"), "1");
+
+    client.Tap("BookSettingsFeedbackButton");
+    EXPECT_TRUE(logShows(client, data.path(), "https://deskbound.example/feedback")) << "the feedback link was not asked for";
+
+    EXPECT_TRUE(e2e::tapUntilGone(client, "BookSettingsCloseButton", "BookSettingsSoundToggle")) << "the sheet does not close";
+    EXPECT_NO_THROW(client.AssertVisible("BookMoreGamesButton")) << "the page's own buttons are not back";
     EXPECT_EQ(run.stop(), 0);
 }
 

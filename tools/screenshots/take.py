@@ -241,6 +241,14 @@ def more_games(game):
     time.sleep(1.5)
 
 
+def book_settings(game):
+    """The book's Settings pressed on the main menu."""
+    game.wait_for("BookSettingsButton", 30)
+    time.sleep(3)
+    game.tap_until("BookSettingsButton", lambda: game.visible("BookSettingsSoundToggle"))
+    time.sleep(1.5)
+
+
 def dialog_over_menu(name):
     def screen(game):
         game.wait_for("MainMenuPlayButton", 30)
@@ -277,6 +285,7 @@ SCREENS = {
     "no-internet-level-dialog.png": (dialog_over_menu("NoInternetLevelDialog"), True,
                                      MENU + ["content/scenes/ui/NoInternetLevelDialog.json"]),
     "reward-dialog.png": (reward_dialog, True, MENU + ["content/scenes/ui/RewardDialog.json"]),
+    "book-settings-sheet.png": (book_settings, True, MENU),
 }
 # Pictures whose start needs data files beside the settings.
 FILES = {"reward-dialog.png": FROM_NOTIFICATION}
