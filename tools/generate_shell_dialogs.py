@@ -130,7 +130,7 @@ def menu_button(name, anchor, pivot, pos, size, color, dialog_id, test_id, child
     return node
 
 
-RIGHT, LEFT = [0.5, 0.5], [0, 0.5]
+RIGHT, LEFT = [1, 0.5], [0, 0.5]
 
 
 def tagged(node, test_id):
@@ -141,16 +141,17 @@ def tagged(node, test_id):
 def menu_buttons():
     """The main menu's evidence button (left, above the battle pass) and the
     coupon, discount and holiday-discount buttons (right, below the live
-    event), each with its countdown: (object, screen fields)."""
+    event, in one place: the level entry never starts one while another
+    runs), each with its countdown: (object, screen fields)."""
     evidence = menu_button("EvidenceButton", LEFT, [0, 0.5], [24, 80], [280, 120], [0.25, 0.55, 0.55, 1], "EvidenceDialog",
                            "MainMenuEvidenceButton", [label("Label", 0, 0, 260, 100, "Evidence", 32, 726, [0.12, 0.1, 0.08, 1])],
                            [{"target": {"path": MENU}, "component": "MainMenuScreen", "method": "ArchiveClick"}], active=True)
-    coupon = menu_button("CouponButton", RIGHT, [0.5, 0.5], [800, -200], [280, 100], [0.2, 0.5, 0.3, 1],
+    coupon = menu_button("CouponButton", RIGHT, [1, 0.5], [-24, -215], [280, 100], [0.2, 0.5, 0.3, 1],
                          "SpecialOfferCouponDialog", "MainMenuCouponButton",
                          [label("Label", 0, 20, 260, 50, "Special offer", 30, 4109),
                           tagged(label("Timer", 0, -25, 260, 40, "", 26), "MainMenuCouponTimer")])
     def discount(name, dialog_id, test_id, color, tid, title):
-        return menu_button(name, RIGHT, [0.5, 0.5], [800, -320], [280, 100], color, dialog_id, test_id,
+        return menu_button(name, RIGHT, [1, 0.5], [-24, -215], [280, 100], color, dialog_id, test_id,
                            [label("Label", -40, 20, 180, 50, title, 30, tid),
                             tagged(label("Percent", 95, 20, 80, 50, "", 30, 0, GOLD), test_id.replace("Button", "Percent")),
                             tagged(label("Timer", 0, -25, 260, 40, "", 26), test_id.replace("Button", "Timer"))])
@@ -290,7 +291,7 @@ def add_remote_document(content):
     line = '  "cross_promo": ' + json.dumps({"timeLimit": 24, "crossDatas": cross_datas()}, ensure_ascii=False)
     text = re.sub(r'\n  "cross_promo": .*', "", text)
     end = text.rstrip().rfind("}")
-    body = text[:end].rstrip()
+    body = text[:end].rstrip().rstrip(",")
     text = body + ",\n" + line + "\n}\n"
     if text != path.read_text(encoding="utf-8"):
         path.write_text(text, encoding="utf-8")

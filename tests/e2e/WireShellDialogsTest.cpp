@@ -254,8 +254,12 @@ TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonW
         const std::string countdown = displayText(client, c.timer);
         EXPECT_TRUE(isCountdown(countdown)) << "countdown: " << countdown;
         EXPECT_EQ(countdown.substr(0, 3), "23:") << "a day's offer just started: " << countdown;
-        if (c.percent) EXPECT_EQ(displayText(client, c.percent), "-" + std::to_string(c.fields["discountPercent"].get<int>()) + "%");
-        if (c.otherButton) EXPECT_NO_THROW(client.AssertNotVisible(c.otherButton)) << "both forms of the discount show";
+        if (c.percent) {
+            EXPECT_EQ(displayText(client, c.percent), "-" + std::to_string(c.fields["discountPercent"].get<int>()) + "%");
+        }
+        if (c.otherButton) {
+            EXPECT_NO_THROW(client.AssertNotVisible(c.otherButton)) << "both forms of the discount show";
+        }
         EXPECT_NO_THROW(client.AssertVisible("MainMenuEvidenceButton"));
         EXPECT_EQ(run.stop(), 0);
     }

@@ -109,7 +109,9 @@ TEST_F(LevelEndAndStoryDialogsTest, TheAllLevelsDialogFillsItsRowsFromTheCrossPr
         entry.fileName = name;
         promo->crossPromoData.crossDatas.push_back(entry);
         // D has no icon in the cache and no fallback image: its row hides
-        if (std::string(name) != "D") ASSERT_TRUE(engine::PngIO::write(icons.path() / (std::string(name) + ".png"), engine::Image(4, 4)));
+        if (std::string(name) != "D") {
+            ASSERT_TRUE(engine::PngIO::write(icons.path() / (std::string(name) + ".png"), engine::Image(4, 4)));
+        }
     }
     auto* all = screen<game::AllLevelsCompletedDialog>(DialogIDs::AllLevelsCompletedDialog);
     for (int i = 0; i < 6; ++i) {

@@ -76,6 +76,7 @@ TEST(CrossPromoGuards, NamesAddressesAndPackagesFromTheDocumentAreChecked) {
 
     const fs::path folder = "/data/IconImages";
     EXPECT_EQ(CrossPromoGuards::CachePath(folder, "icon"), folder / "icon.png");
+    EXPECT_EQ(CrossPromoGuards::CachePath(folder / "", "icon"), folder / "icon.png") << "the cache folder as the game names it, with its separator";
     EXPECT_FALSE(CrossPromoGuards::CachePath(folder, "../../home/x"));
 }
 
