@@ -186,7 +186,7 @@ TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensThe
     client.Tap("BookSettingsSoundToggle");
     EXPECT_NO_THROW(client.WaitForObject("BookSettingsSoundOff", 3000)) << "the sound pair does not follow the switch";
     EXPECT_NO_THROW(client.AssertNotVisible("BookSettingsSoundOn"));
-    EXPECT_EQ(client.GetPlayerPref("SoundOn"), "") << "sound off keeps its stored key";
+    EXPECT_NE(e2e::errorCodeOf([&] { client.GetPlayerPref("SoundOn"); }), "<no error>") << "sound off keeps its stored key";
 
     client.Tap("BookSettingsDifficultyButton");
     ASSERT_NO_THROW(client.WaitForObject("BookSettingsEasyButton", 3000)) << "the difficulty choice did not open";
@@ -205,18 +205,18 @@ TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensThe
 struct RunningOfferCase {
     const char* document;  // the remote document that switches the offer on
     nlohmann::json fields; // its members beyond the shipped ones
-    const char* dialogClose;
+    const char* dialogBuy; // the offer dialog's buy, which opens the shop
     const char* button, *timer, *percent; // the main menu's button, countdown and percent (or none)
     const char* otherButton;              // the form of the discount that stays hidden (or none)
 };
 
 // From the first level on: the coupon, the plain and the holiday discount.
 const std::vector<RunningOfferCase> kRunningOffers = {
-    {"specialOfferCoupon", {{"enabled", true}, {"activateOnLevel", 1}}, "CouponClose", "MainMenuCouponButton", "MainMenuCouponTimer",
+    {"specialOfferCoupon", {{"enabled", true}, {"activateOnLevel", 1}}, "CouponBuy", "MainMenuCouponButton", "MainMenuCouponTimer",
      nullptr, nullptr},
-    {"specialOfferDiscount", {{"enabled", true}, {"activateOnLevel", 1}, {"discountPercent", 25}, {"isXmas", false}}, "DiscountClose",
+    {"specialOfferDiscount", {{"enabled", true}, {"activateOnLevel", 1}, {"discountPercent", 25}, {"isXmas", false}}, "DiscountBuy",
      "MainMenuDiscountButton", "MainMenuDiscountTimer", "MainMenuDiscountPercent", "MainMenuDiscountXmasButton"},
-    {"specialOfferDiscount", {{"enabled", true}, {"activateOnLevel", 1}, {"discountPercent", 40}, {"isXmas", true}}, "XmasClose",
+    {"specialOfferDiscount", {{"enabled", true}, {"activateOnLevel", 1}, {"discountPercent", 40}, {"isXmas", true}}, "XmasBuy",
      "MainMenuDiscountXmasButton", "MainMenuDiscountXmasTimer", "MainMenuDiscountXmasPercent", "MainMenuDiscountButton"},
 };
 
@@ -244,9 +244,11 @@ TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonW
 
         // Room A4 tells no story, so entering it starts the offer and shows its dialog.
         client.CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room A4"});
-        ASSERT_NO_THROW(client.WaitForObject(c.dialogClose, 60000)) << "the level entry showed no offer";
-        ASSERT_TRUE(e2e::tapUntilGone(client, c.dialogClose, c.dialogClose));
-        ASSERT_NO_THROW(client.WaitForObject("home-button", 10000)) << "the game screen did not come back after the offer";
+        ASSERT_NO_THROW(client.WaitForObject(c.dialogBuy, 60000)) << "the level entry showed no offer";
+        ASSERT_TRUE(e2e::tapUntilGone(client, c.dialogBuy, c.dialogBuy));
+        ASSERT_NO_THROW(client.WaitForObject("ShopCloseButton", 10000)) << "the offer's buy did not open the shop";
+        ASSERT_TRUE(e2e::tapUntilGone(client, "ShopCloseButton", "ShopCloseButton"));
+        ASSERT_NO_THROW(client.WaitForObject("home-button", 10000)) << "the game screen did not come back after the shop";
         ASSERT_TRUE(e2e::tapUntilGone(client, "home-button", "home-button")) << "the level is not left";
 
         ASSERT_NO_THROW(client.WaitForObject(c.button, 20000)) << "the main menu shows no button of the running offer";
