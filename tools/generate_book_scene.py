@@ -383,7 +383,8 @@ def book():
 
 def preview_camera():
     """The room's live preview on the main page; shown with the main page."""
-    return {"root": obj("BookPreviewCamera", [{"type": "Camera", "fields": {"orthographicSize": 5.4, "depth": -10}}],
+    return {"root": obj("BookPreviewCamera", [{"type": "Camera", "fields": {"orthographicSize": 5.4, "depth": -10}},
+                                              {"type": "Animator", "fields": {"controller": "Animations/MenuCamera"}}],
                         active=False, position=[0, 0, -10])}
 
 
