@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -32,17 +33,19 @@ namespace {
 const std::string kGame = DESKBOUND_GAME_EXE;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 
-// A player past the first room's tutorial, at the main menu once the
-// loading panel has lifted.
+// A player past the first room's tutorial on a data folder of its own
+// (`prepare` may add files first), at the main menu once the loading panel
+// has lifted.
 struct MenuRun {
-    explicit MenuRun(const std::string& data, std::vector<std::string> extra = {}) {
+    explicit MenuRun(std::vector<std::string> extra = {}, const std::function<void(const std::string&)>& prepare = {}) {
         {
             engine::SettingsStore settings;
-            EXPECT_TRUE(settings.open(data));
+            EXPECT_TRUE(settings.open(data.path()));
             settings.setInt("isDiaryButtonActive", 1);
             EXPECT_TRUE(settings.save());
         }
-        std::vector<std::string> args{"--headless", "--fps", "60", "--test-server=0", "--data", data, "--content", kContent};
+        if (prepare) prepare(data.path());
+        std::vector<std::string> args{"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content", kContent};
         args.insert(args.end(), extra.begin(), extra.end());
         game = std::make_unique<GameProcess>(kGame, args);
         const int port = game->waitForTestServerPort(60);
@@ -56,6 +59,7 @@ struct MenuRun {
         client.reset();
         return game->stop();
     }
+    TempDir data;
     std::unique_ptr<GameProcess> game;
     std::unique_ptr<driver::CorvaneTestClient> client;
 };
@@ -93,8 +97,7 @@ const std::vector<DialogCase> kDialogs = {
 };
 
 TEST(WireShellDialogs, EachDialogIdOpensItsDialogWithItsButtonsAndClosesFromItsCloseButton) {
-    TempDir data;
-    MenuRun run(data.path());
+    MenuRun run;
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
     for (const DialogCase& c : kDialogs) {
@@ -110,8 +113,7 @@ TEST(WireShellDialogs, EachDialogIdOpensItsDialogWithItsButtonsAndClosesFromItsC
 
 TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocumentReplacesIt) {
     {
-        TempDir data;
-            MenuRun run(data.path());
+        MenuRun run;
         ASSERT_TRUE(run.client);
         auto& client = *run.client;
         client.Tap("BookMoreGamesButton");
@@ -121,13 +123,13 @@ TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocu
         EXPECT_EQ(run.stop(), 0);
     }
     // A document of two entries: two rows, named as it names them, the third hidden.
-    TempDir data, config;
+    TempDir config;
     nlohmann::json entry = {{"gameNameAndroid", "Remote One"}, {"packageName", "com.deskbound.one"}, {"fileName", "attic"}};
     nlohmann::json second = entry;
     second["gameNameAndroid"] = "Remote Two";
     second["fileName"] = "lighthouse";
     const nlohmann::json document = {{"timeLimit", 12}, {"crossDatas", {entry, second}}};
-    MenuRun run(data.path(), {"--device-profile", e2e::writeProfile(config.path(), {{"cross_promo", document}})});
+    MenuRun run({"--device-profile", e2e::writeProfile(config.path(), {{"cross_promo", document}})});
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
     client.Tap("BookMoreGamesButton");
@@ -139,9 +141,9 @@ TEST(WireShellDialogs, TheBookMoreGamesButtonOpensTheShippedListAndTheRemoteDocu
 }
 
 TEST(WireShellDialogs, AStartFromARewardNotificationOpensTheRewardDialogWhoseCollectGrantsTheBundle) {
-    TempDir data;
-    std::ofstream(std::string(data.path()) + "/notification-opened.json") << R"({"id": 117, "fireTimeUtc": 1000})";
-    MenuRun run(data.path());
+    MenuRun run({}, [](const std::string& data) {
+        std::ofstream(data + "/notification-opened.json") << R"({"id": 117, "fireTimeUtc": 1000})";
+    });
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
     ASSERT_NO_THROW(client.WaitForObject("RewardDialogCollect", 30000)) << "the free-coins notification opened no reward dialog";
@@ -173,8 +175,7 @@ bool logShows(driver::CorvaneTestClient& client, const std::string& data, const 
 }
 
 TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensTheFeedbackLink) {
-    TempDir data;
-    MenuRun run(data.path());
+    MenuRun run;
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
     client.Tap("BookSettingsButton");
@@ -195,7 +196,7 @@ TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensThe
     EXPECT_EQ(client.GetPlayerPref("EasyModeOn"), "1");
 
     client.Tap("BookSettingsFeedbackButton");
-    EXPECT_TRUE(logShows(client, data.path(), "https://deskbound.example/feedback")) << "the feedback link was not asked for";
+    EXPECT_TRUE(logShows(client, run.data.path(), "https://deskbound.example/feedback")) << "the feedback link was not asked for";
 
     EXPECT_TRUE(e2e::tapUntilGone(client, "BookSettingsCloseButton", "BookSettingsSoundToggle")) << "the sheet does not close";
     EXPECT_NO_THROW(client.AssertVisible("BookMoreGamesButton")) << "the page's own buttons are not back";
@@ -232,11 +233,11 @@ bool isCountdown(const std::string& text) {
 TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonWithItsCountdown) {
     for (const RunningOfferCase& c : kRunningOffers) {
         SCOPED_TRACE(c.button);
-        TempDir data, config;
+        TempDir config;
             nlohmann::json document = {{"remoteConfigId", c.document}, {"maxActivationCount", 2}, {"duration", 86400},
                                    {"offerNorAvailableForXHours", 120}};
         document.update(c.fields);
-        MenuRun run(data.path(), {"--device-profile", e2e::writeProfile(config.path(), {{c.document, document}})});
+        MenuRun run({"--device-profile", e2e::writeProfile(config.path(), {{c.document, document}})});
         ASSERT_TRUE(run.client);
         auto& client = *run.client;
         EXPECT_NO_THROW(client.AssertVisible("MainMenuEvidenceButton")) << "the story is on and the menu has no evidence button";
