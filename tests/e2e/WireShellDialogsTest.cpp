@@ -230,7 +230,7 @@ bool isCountdown(const std::string& text) {
     return true;
 }
 
-TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonWithItsCountdown) {
+TEST(WireShellDialogs, TheMainMenuShowsARunningOffersButtonWithItsCountdownAndItsEvidenceButtonOpensTheBoard) {
     for (const RunningOfferCase& c : kRunningOffers) {
         SCOPED_TRACE(c.button);
         TempDir config;
@@ -263,7 +263,8 @@ TEST(WireShellDialogs, TheMainMenuShowsTheEvidenceButtonAndARunningOffersButtonW
         if (c.otherButton) {
             EXPECT_NO_THROW(client.AssertNotVisible(c.otherButton)) << "both forms of the discount show";
         }
-        EXPECT_NO_THROW(client.AssertVisible("MainMenuEvidenceButton"));
+        client.Tap("MainMenuEvidenceButton");
+        EXPECT_NO_THROW(client.WaitForObject("EvidenceBack", 5000)) << "the evidence button did not open the evidence board";
         EXPECT_EQ(run.stop(), 0);
     }
 }
