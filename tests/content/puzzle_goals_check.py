@@ -18,7 +18,7 @@ import unittest
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(SOURCE / "tools"))
-from rooms.goals import BOTTOM_FREE_ABOVE, TOP_FREE_BELOW, piece_heights  # noqa: E402
+from rooms.goals import BOTTOM_FREE_ABOVE, TOP_FREE_BELOW, band_of, piece_heights  # noqa: E402
 from rooms.hints import LANGUAGES  # noqa: E402
 
 LINE = re.compile(r'<line\b[^>]*\bid="\s*(\d+)\s*"[^>]*>(.*?)</line>', re.S)
@@ -107,6 +107,25 @@ def problems_in(content):
 class PuzzleGoalsTest(unittest.TestCase):
     def test_every_close_up_of_the_play_order_says_its_goal_in_every_language(self):
         self.assertEqual(problems_in(SOURCE / "content"), [])
+
+
+class GoalBandTest(unittest.TestCase):
+    """The generator's band: the bottom one unless the pieces reach into it and leave the top one free."""
+
+    def test_the_band_follows_the_pieces_and_not_the_body(self):
+        def close_up(*heights, body=0):
+            pieces = [{"name": f"Piece{k}", "position": [0, y], "scale": [1, 0.5],
+                       "components": [{"type": "SpriteRenderer"}]} for k, y in enumerate(heights)]
+            pieces.append({"name": "Body", "scale": [8, body], "components": [{"type": "SpriteRenderer"}]})
+            return {"children": [{"name": "Dim", "scale": [60, 30], "components": [{"type": "SpriteRenderer"}]},
+                                 {"name": "Puzzle", "children": pieces}]}
+        cases = [((0, -3), 10, "bottom"),   # a tall body behind the line is no piece
+                 ((-4, 1), 0, "top"),
+                 ((-4, 3), 0, "bottom"),     # no band is free: the bottom one
+                 ((), 0, "bottom")]
+        for heights, body, band in cases:
+            with self.subTest(heights=heights):
+                self.assertEqual(band_of(close_up(*heights, body=body)), band)
 
 
 class PuzzleGoalsCheckTest(unittest.TestCase):

@@ -131,7 +131,6 @@ def add_goal(close_up_zone, item, tasks, goals):
     """Adds the goal line of `item` (a lock or puzzle: "family" or "kind") to its close-up."""
     close_up = close_up_zone["children"][0]
     goal = goal_of(item.get("kind") or item["family"], goals)
-    close_up["children"] = [c for c in close_up["children"] if c.get("name") != f"{item['name']}Goal"]
     close_up["children"].append(goal_line(item["name"], goal["id"], band_of(close_up),
                                           solved_reaction(item["name"], tasks)))
 
