@@ -39,8 +39,9 @@ NUMBERS = range(31000, 32000)
 BOTTOM_FREE_ABOVE = -3.45
 TOP_FREE_BELOW = 2.6
 # The label in canvas units (a 1920 x 1080 reference): its width leaves the
-# HUD's corner buttons free, its height fits two lines at the smallest size.
-WIDTH, HEIGHT = 1200, 70
+# HUD's corner buttons and the helper beside the bar free, its height fits
+# two lines of a long text at a smaller size.
+WIDTH, HEIGHT = 1000, 70
 BOTTOM_OFFSET, TOP_OFFSET = 110, 215
 
 
