@@ -37,12 +37,12 @@ NUMBERS = range(31000, 32000)
 # when a band is free: the view is 10.8 high, the HUD takes about 2 units at
 # the top and 1 at the bottom, and the line needs about 0.7.
 BOTTOM_FREE_ABOVE = -3.45
-TOP_FREE_BELOW = 2.6
+TOP_FREE_BELOW = 2.45
 # The label in canvas units (a 1920 x 1080 reference): its width leaves the
 # HUD's corner buttons and the helper beside the bar free, its height fits
 # two lines of a long text at a smaller size.
-WIDTH, HEIGHT = 1000, 70
-BOTTOM_OFFSET, TOP_OFFSET = 110, 215
+WIDTH, HEIGHT = 1000, 72
+BOTTOM_OFFSET, TOP_OFFSET = 116, 215
 
 
 def load(content=pathlib.Path("content")):
