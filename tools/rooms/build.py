@@ -22,7 +22,10 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
 - every puzzle's and lock's sounds (tools/rooms/sounds.py);
 - the mini-games' text hints from each room's hints.json: the table
   content/localization/MinigameHints.json and their lines, numbers 30000 to
-  30999, in content/localization/<Language>.xml (tools/rooms/hints.py).
+  30999, in content/localization/<Language>.xml (tools/rooms/hints.py);
+- every lock's and puzzle's goal line in its close-up, and the lines,
+  numbers 31000 to 31999, in the language files, from
+  content/rooms/puzzle_goals.json (tools/rooms/goals.py).
 
 It builds everything in a scratch folder from the sources and the
 hand-written files, then copies (or, with --check, compares) what differs.
@@ -91,7 +94,7 @@ import tempfile
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(TOOLS))
 
-from rooms import hints, locks, sounds  # noqa: E402
+from rooms import goals, hints, locks, sounds  # noqa: E402
 from rooms.layouts import frames  # noqa: E402
 from rooms.placement import add_names, write  # noqa: E402
 
@@ -267,7 +270,7 @@ def generate(repository, output):
     out = output / "content"
     seeds = ["catalogue.json", "levels/LevelList.json"]
     seeds += [f for room, source in sources.items() for f in authored_files(room, source)]
-    seeds += hints.seeds()
+    seeds += hints.seeds() + [goals.SOURCE]
     for seed in seeds:
         if (content / seed).exists():
             (out / seed).parent.mkdir(parents=True, exist_ok=True)
@@ -281,6 +284,7 @@ def generate(repository, output):
     finally:
         os.chdir(here)
     hints.write_hints(out, content)
+    goals.write_lines(out, content)
     return sorted([str(p.relative_to(out)) for p in out.rglob("*.json")] + hints.seeds())
 
 

@@ -1,9 +1,10 @@
 """Placing a room's close-ups: each lock or puzzle becomes a close-up
 "<Name>Zone" in the room's ZoomZoneAssets package (its inactive child
-"<Name>CloseUp" holds the lock or puzzle), a trigger in InteractableAssets
-that opens it (with a mark shown once it is solved), the mini-game hub, the
-room's finish ("RoomSolved" in ActionListeners), the names in the level
-asset, and the tasks joining the collection whose reaction is "RoomSolved".
+"<Name>CloseUp" holds the lock or puzzle and its goal line, tools/rooms/goals.py),
+a trigger in InteractableAssets that opens it (with a mark shown once it is
+solved), the mini-game hub, the room's finish ("RoomSolved" in
+ActionListeners), the names in the level asset, and the tasks joining the
+collection whose reaction is "RoomSolved".
 
 Only the placed objects are replaced (in place, by name); other children of
 the packages and other tasks and names of the level asset are kept.
@@ -15,6 +16,7 @@ import json
 import pathlib
 import sys
 
+from rooms import goals
 from rooms.objects import Ids, art, dumps, spaced, sprite, tint
 
 
@@ -106,6 +108,9 @@ def place_in_room(room, items, close_ups, triggers, tasks, collection_of):
     if len(set(names)) != len(names):
         sys.exit(f"{room}: a trigger or close-up name is used twice: {names}")
     content = pathlib.Path("content")
+    goal_texts = goals.load(content)
+    for item, close_up in zip(items, close_ups):
+        goals.add_goal(close_up, item, tasks, goal_texts)
     folder = content / "rooms" / room.lower()
     zones = load(folder / "ZoomZoneAssets.json", f"Room {room} ZoomZoneAssets")
     put(zones.setdefault("children", []), close_ups)

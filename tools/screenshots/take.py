@@ -227,6 +227,14 @@ def close_up_puzzle(game):
     time.sleep(2)  # the close-up opens
 
 
+def close_up_puzzle_arabic(game):
+    """Another of Room A2's puzzles, its goal line in Arabic."""
+    enter_room_a2(game)
+    game.language("Arabic")
+    game.tap_until("shelf", lambda: game.visible("close-zoom-zone"))
+    time.sleep(2)
+
+
 def dialog_over_room(name):
     def screen(game):
         game.pass_onboarding()
@@ -303,6 +311,7 @@ SCREENS = {
     "main-menu-arabic.png": (main_menu_arabic, True, MENU),
     "room-a1.png": (room_a1, False, ROOM_A1),
     "close-up-puzzle.png": (close_up_puzzle, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
+    "close-up-puzzle-arabic.png": (close_up_puzzle_arabic, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
     "inventory-bar.png": (inventory_bar, False, ROOM_A1),
     "shop.png": (dialog_over_room("MainShopDialog"), False, ROOM_A1 + ["content/scenes/ui/ShopDialog.json"]),
     "settings.png": (dialog_over_room("SettingsDialog"), False, ROOM_A1 + ["content/scenes/ui/SettingsDialog.json"]),
