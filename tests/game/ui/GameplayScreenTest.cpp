@@ -144,6 +144,7 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         const char* name;
         bool starter, standard, temp, coupon, discount, couponActive, discountActive, xmas, storyLevel;
         DialogIDs expected;
+        bool firstRoomUnfinished = false;
     };
     const Case cases[] = {
         {"all wanted: starter first", true, true, true, true, true, false, false, false, false, DialogIDs::SpecialOfferDialog},
@@ -156,6 +157,10 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         {"story level: no coupon", false, false, false, true, false, false, false, false, true, DialogIDs::None},
         {"story level: no discount", false, false, false, false, true, false, false, false, true, DialogIDs::None},
         {"packs win on a story level", false, false, true, true, false, false, false, false, true, DialogIDs::SpecialOfferDialog_Temp},
+        {"first room unfinished: no coupon", false, false, false, true, false, false, false, false, false, DialogIDs::None, true},
+        {"first room unfinished: no discount", false, false, false, false, true, false, false, false, false, DialogIDs::None, true},
+        {"first room unfinished: packs all the same", true, false, false, true, false, false, false, false, false,
+         DialogIDs::SpecialOfferDialog, true},
     };
     using Type = game::SpecialOfferController::SpecialOfferType;
     const std::pair<Type, const char*> counters[] = {
@@ -172,6 +177,7 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         if (c.couponActive) offers->specialOfferCoupon.active = true;
         if (c.discountActive) offers->specialOfferDiscount.active = true;
         offers->specialOfferDiscount.isXmas = c.xmas;
+        store().setInt("isDiaryButtonActive", c.firstRoomUnfinished ? 0 : 1);
         story->scStoryData->storyData.storyLevelData.clear();
         if (c.storyLevel) {
             game::StorySCData::SingleStoryLevelData entry;
