@@ -3,8 +3,8 @@
 // Room A4. The main menu's lobby icon opens the welcome gift message, whose
 // shipped picture shows, and its Collect button pays; entering Room A4 opens
 // the coupon dialog, whose button leads to the shop's coupon cards, and a
-// coupon card is bought on the local store; the second showing of the main
-// menu opens the starter bundle offer, bought on the local store. Once the
+// coupon card is bought on the local store; a later showing of the main menu
+// (every second one) opens the starter bundle offer, bought on the local store. Once the
 // coupon's hour has passed, the next entry opens the discount dialog with
 // its -30% and the shop shows the discount cards.
 // DESKBOUND_SCREENSHOT_DIR, when set, receives a picture of each dialog.
@@ -59,6 +59,14 @@ std::string textAt(driver::CorvaneTestClient& client, const std::string& path) {
     return "<" + path + " not shown>";
 }
 
+// The test ids shown now, for a failure's message.
+std::string shownIds(driver::CorvaneTestClient& client) {
+    std::string ids;
+    for (const auto& o : client.GetObjectTree().objects)
+        if (o.active && !o.id.empty()) ids += (ids.empty() ? "" : " ") + o.id;
+    return ids;
+}
+
 std::string pictureSize(driver::CorvaneTestClient& client, const std::string& id) {
     std::string size;
     for (int i = 0; i < 40 && size.empty(); ++i) {
@@ -107,7 +115,7 @@ void buyOnTheCoinsPage(driver::CorvaneTestClient& client, const std::string& car
     client.Tap("PurchaseSuccessCollectButton");
     client.Wait(500);
     client.Tap("ShopCloseButton");
-    EXPECT_NO_THROW(client.WaitForObject("home-button", 8000)) << "closing the shop did not lead back to the room";
+    ASSERT_NO_THROW(client.WaitForObject("home-button", 8000)) << "closing the shop did not lead back to the room: " << shownIds(client);
 }
 
 TEST(WireDesktopLiveOps, TheGiftMessageTheCouponTheOfferAndTheDiscountAreMetInPlay) {
@@ -155,10 +163,21 @@ TEST(WireDesktopLiveOps, TheGiftMessageTheCouponTheOfferAndTheDiscountAreMetInPl
         client->Tap("CouponBuy");
         ASSERT_NO_FATAL_FAILURE(buyOnTheCoinsPage(*client, "ShopBuyCoupon_coins_500", 1000));
 
-        // The main menu's second showing of the run opens the starter bundle.
-        client->Wait(1000);
-        client->Tap("home-button");
-        ASSERT_NO_THROW(client->WaitForObject("OfferBuyButton", 15000)) << "the starter bundle offer did not open";
+        // Every second showing of the main menu that counts (one while the
+        // offer is active: the start's may come before it is) opens the
+        // starter bundle; the room stays loaded behind the menu.
+        bool offered = false;
+        for (int visit = 0; visit < 3 && !offered; ++visit) {
+            client->Wait(1000);
+            if (visit > 0) {
+                client->Tap("MainMenuPlayButton");
+                ASSERT_NO_THROW(client->WaitForObject("home-button", 10000)) << "Play did not go back into the room";
+                client->Wait(1000);
+            }
+            client->Tap("home-button");
+            offered = e2e::errorCodeOf([&] { client->WaitForObject("OfferBuyButton", 6000); }) == "<no error>";
+        }
+        ASSERT_TRUE(offered) << "the starter bundle offer did not open: " << shownIds(*client);
         client->Wait(500);
         picture(*client, data.path(), "starter-bundle-offer.png");
         const json before = shop_wire::inventory(*client);

@@ -165,6 +165,9 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
     using Type = game::SpecialOfferController::SpecialOfferType;
     const std::pair<Type, const char*> counters[] = {
         {Type::StarterPack, "Starter"}, {Type::StandardPack, ""}, {Type::TempPack, "Temp"}, {Type::Coupon, "Coupon"}, {Type::Discount, "Discount"}};
+    // A player past the first room's tutorial; what the start does for one settles first.
+    store().setInt("isDiaryButtonActive", 1);
+    seconds(1.5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool wanted[] = {c.starter, c.standard, c.temp, c.coupon, c.discount};
