@@ -84,6 +84,6 @@ TEST_P(WireShopPrices, TheCoinCardsShowTheStoresPricesInTheDevicesFormat) {
 INSTANTIATE_TEST_SUITE_P(, WireShopPrices,
                          ::testing::Values(Device{"en", "€0.99", "€1.99", "", ""},
                                            Device{"de", "0,99\u00A0€", "1,99\u00A0€", "", "shop-prices-german.png"}),
-                         [](const ::testing::TestParamInfo<Device>& info) { return std::string(info.param.language); });
+                         [](const ::testing::TestParamInfo<Device>& p) { return std::string(p.param.language); });
 
 } // namespace

@@ -105,8 +105,8 @@ TEST(WireWheel, AFreeSpinAndASpinForAVideoArePaidByTheCollectDialog) {
     client->Wait(4000); // the wheel's first look comes 3 s after start: a first run's spin is free
 
     client->Tap("MainMenuSpinButton");
-    const Balance free = stopAndCollect(*client, data.path(), true);
-    EXPECT_GT(free.total(), 0);
+    const Balance freeSpin = stopAndCollect(*client, data.path(), true);
+    EXPECT_GT(freeSpin.total(), 0);
     EXPECT_FALSE(client->GetPlayerPref("timeOfLastFreeSpin").empty()) << "the free spin is not kept";
 
     // The wheel stays open: the next spins are paid by a video, until one wins coins.
