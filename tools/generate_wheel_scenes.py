@@ -123,13 +123,16 @@ def collect_dialog():
                                       "font": "Fonts/Text-Bold"}}]}
     fields = {"rewardHolder": {"path": COLLECT + "/Box/RewardHolder"},
               "rewardAmountText": {"path": COLLECT + "/Box/Amount", "component": "UiText"}}
-    return dialog(name, name, {"type": "DailyorSpinRewardDialog", "fields": fields}, [
+    scene = dialog(name, name, {"type": "DailyorSpinRewardDialog", "fields": fields}, [
         text("Title", "You won!", 3508, (0, 180), (800, 80), 44),
         holder,
         amount,
         button("Collect", "Collect", 3004, (0, -170), [call(COLLECT, "DailyorSpinRewardDialog", "CollectButton")],
                test_id="SpinCollectButton"),
     ], size=(800, 520))
+    # Back collects (the dialog's own handler), so the bus does not close it unpaid.
+    component(scene, "DialogInstance")["fields"]["controlEscapeButton"] = False
+    return scene
 
 
 def menu_button():

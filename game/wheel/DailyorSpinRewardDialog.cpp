@@ -5,6 +5,7 @@
 #include "game/economy/EconomyStatics.h"
 #include "game/economy/ResultDialogRows.h"
 #include "game/economy/RewardableItem.h"
+#include "game/room/input/InputManager.h"
 #include "game/ui/UIManager.h"
 #include "game/wheel/SpinTheWheelController.h"
 
@@ -13,6 +14,7 @@ namespace game {
 void DailyorSpinRewardDialog::onEnable() {
     isEnabled = true;
     collected_ = false;
+    if (InputManager* input = InputManager::instance.get()) input->systemBackButton.add(this, &DailyorSpinRewardDialog::BackButton);
     const RewardableItem* bundle = EconomyConstants::rewardableItemStatic.get();
     if (!bundle) {
         UIManager::Close(DialogIDs::SpinCollectRewardDialog);
@@ -26,7 +28,10 @@ void DailyorSpinRewardDialog::onEnable() {
     result_rows::number(rewardAmountText, bundle->firstAmount());
 }
 
-void DailyorSpinRewardDialog::onDisable() { isEnabled = false; }
+void DailyorSpinRewardDialog::onDisable() {
+    isEnabled = false;
+    if (InputManager* input = InputManager::instance.get()) input->systemBackButton.removeAll(this);
+}
 
 void DailyorSpinRewardDialog::CollectButton() {
     if (collected_) return;

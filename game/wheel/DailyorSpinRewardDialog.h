@@ -5,7 +5,8 @@
 // back) grants the bundle once; then, when the wheel has no free or video
 // spin left (TimeLocked), it closes the wheel too and opens the main menu,
 // else the wheel stays open for the next spin. Shown without a bundle it
-// closes itself and grants nothing. While it shows, the wheel's back
+// closes itself and grants nothing. The system back button collects too
+// (heard while the dialog is enabled). While it shows, the wheel's back
 // handling waits (`isEnabled`).
 
 #include "game/wheel/WheelStatics.h"
