@@ -33,7 +33,8 @@ void fill(std::shared_ptr<Interface>& slot, Args&&... args) {
 }
 
 void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, const ServiceSession& session) {
-    fill<Store, LocalStore>(s.store, p.section("store"), f.dataDir, f.contentDir);
+    fill<Store, LocalStore>(s.store, p.section("store"), f.dataDir, f.contentDir,
+                            profileValue<std::string>(p.section("device"), "language", "en"));
     fill<Ads, LocalAds>(s.ads, p.section("ads"));
     fill<AnalyticsSink, LocalAnalyticsSink>(s.analytics, p.section("analytics"), f.dataDir);
     fill<GameServices, LocalGameServices>(s.gameServices, p.section("gameServices"), f.dataDir);

@@ -52,12 +52,12 @@ def label(name, x, y, w, h, t, size, tid=0, color=LIGHT, children=None):
 def box(name, x, y, w, h, color, children=()):
     return {"name": name, "components": [rect(x, y, w, h), image(color)], "children": list(children)}
 
-def button(name, x, y, w, h, calls, tid, t, testId, close=None):
+def button(name, x, y, w, h, calls, tid, t, testId, close=None, then=()):
     comps = [rect(x, y, w, h), image([0.85, 0.62, 0.25, 1], True),
              {"type": "Button", "fields": {"onClickCalls": {"calls": calls + [
                  {"target": {"path": "Audio/ButtonClick"}, "component": "AudioSource", "method": "PlayOneShot"}]}}}]
     if close:
-        comps.append({"type": "ButtonAction", "fields": {"openDialogs": [], "closeDialogs": [close]}})
+        comps.append({"type": "ButtonAction", "fields": {"openDialogs": list(then), "closeDialogs": [close]}})
     comps.append({"type": "CorvaneTestId", "fields": {"testId": testId}})
     lab = {"name": "Label", "components": [rect(full=True), {"type": "UiText", "fields": {"text": t, "fontSize": 32, "color": DARK,
            "alignment": "MiddleCenter", "font": "Fonts/Text-Bold", "bestFit": True, "minSize": 14, "maxSize": 32}}]}
@@ -150,12 +150,15 @@ def shopWide(name, dialogId, comp, titleId, titleText, sentenceId, sentence, ext
                label("Available", 0, -100, 400, 40, "", 28),
                label("Time", 0, -140, 400, 40, "", 28),
                button("Buy", -150, -240, 260, 80, call(name, comp, "BuyButton"), 3003, "Buy", tag + "Buy"),
-               button("Close", 150, -240, 260, 80, [], 12, "Close", tag + "Close", close=dialogId)]
+               # Opened as a level starts, over the room: closed, the HUD comes back.
+               button("Close", 150, -240, 260, 80, [], 12, "Close", tag + "Close", close=dialogId, then=["GamePlayMenu"])]
     if sentenceId and comp == "SpecialOfferDiscountDialog":
         content[1]["components"].pop()  # the dialog writes the sentence with its badge
     fields = {"timeText": ref("Time", "UiText"), "offerAvailableTime": ref("Available", "UiText")}
     fields.update(extra)
-    return dialog(name, dialogId, comp, fields, content)
+    scene = dialog(name, dialogId, comp, fields, content)
+    scene["components"][1]["fields"]["openDialogsOnClose"] = ["GamePlayMenu"]
+    return scene
 
 
 def packSuccess(name, dialogId, packId, titleId, titleText, tag):

@@ -297,7 +297,8 @@ def store_products():
     for _, _, product, amount, _ in COIN_PACKS:
         price = PRICES[product]
         for suffix, coins, value in (("_coupon", 2 * amount, price), ("_discount", amount, round(price * (1 - DISCOUNT), 2))):
-            products.append({"id": product + suffix, "title": str(coins) + " coins", "price": "%.2f EUR" % value,
+            # The local store writes the price text in the device's locale.
+            products.append({"id": product + suffix, "title": str(coins) + " coins",
                              "priceMicros": int(round(value * 1000000)), "currency": "EUR"})
     return products
 

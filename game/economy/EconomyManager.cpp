@@ -12,6 +12,7 @@
 #include "game/level/audio/SoundManager.h"
 #include "game/startup/GameServicesController.h"
 #include "game/ui/UIManager.h"
+#include "game/wheel/WheelStatics.h"
 #include "game/startup/notifications/NotificationsManager.h"
 
 #include <algorithm>
@@ -367,7 +368,8 @@ void EconomyManager::LogEarnVirtualCurrencyReward(const RewardableItem& item) {
         source = "free";
         placement = "on_notification";
     } else if (id.find("spin_reward") != std::string::npos) {
-        source = "free";
+        // How the wheel's spin was paid: free, or for a rewarded video.
+        source = wheelStatics.dailyRewardFreeOrVideo.empty() ? "free" : wheelStatics.dailyRewardFreeOrVideo;
         placement = "on_daily_reward";
     } else {
         return;

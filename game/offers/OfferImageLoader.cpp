@@ -12,6 +12,7 @@
 #include "engine/util/Utf.h"
 #include "platform/docstore/PlayerTextRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <initializer_list>
@@ -66,6 +67,38 @@ std::filesystem::path OfferImageLoader::GetCachedImagePath(const std::string& li
     return folder() / (filePrefix + HashText(LinkHash(link)) + ".png");
 }
 
+std::filesystem::path OfferImageLoader::content() const {
+    if (!contentDir.empty()) return contentDir;
+    if (engine::Engine* e = engine::Engine::current()) return e->options().contentDir;
+    return {};
+}
+
+std::optional<std::filesystem::path> OfferImageLoader::ContentPicture(std::string_view link) {
+    const std::string_view scheme = kContentScheme;
+    if (link.substr(0, scheme.size()) != scheme) return std::nullopt;
+    const std::string_view rest = link.substr(scheme.size());
+    if (rest.empty() || rest.front() == '/' || rest.find('\\') != std::string_view::npos || rest.find(':') != std::string_view::npos)
+        return std::nullopt;
+    std::filesystem::path path;
+    size_t begin = 0;
+    while (begin <= rest.size()) {
+        const size_t end = std::min(rest.find('/', begin), rest.size());
+        const std::string_view segment = rest.substr(begin, end - begin);
+        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
+        path /= std::string(segment);
+        begin = end + 1;
+    }
+    return path;
+}
+
+std::filesystem::path OfferImageLoader::LocalPath(const std::string& link) const {
+    if (link.rfind(kContentScheme, 0) == 0) {
+        const std::optional<std::filesystem::path> relative = ContentPicture(link);
+        return relative ? content() / *relative : std::filesystem::path();
+    }
+    return GetCachedImagePath(link);
+}
+
 std::string OfferImageLoader::FormatOf(const std::vector<uint8_t>& bytes) {
     auto starts = [&bytes](std::initializer_list<int> magic, std::size_t at = 0) {
         if (bytes.size() < at + magic.size()) return false;
@@ -109,21 +142,43 @@ void OfferImageLoader::cache(std::vector<uint8_t> bytes, std::filesystem::path p
     });
 }
 
+engine::Routine OfferImageLoader::readFile(std::shared_ptr<FileRead> read) {
+    ++*fileWork_;
+    onWorker([read, work = fileWork_] {
+        std::ifstream in(read->path, std::ios::binary);
+        if (in) read->data.assign(std::istreambuf_iterator<char>(in), {});
+        if (!in && !in.eof()) read->error = "cannot read " + read->path.string();
+        read->done.store(true, std::memory_order_release);
+        --*work;
+    });
+    while (!read->done.load(std::memory_order_acquire)) co_await engine::NextFrame{};
+}
+
 engine::Routine OfferImageLoader::LoadImageFromURL(std::string link, std::shared_ptr<Result> out) {
+    if (link.rfind(kContentScheme, 0) == 0) {
+        const std::filesystem::path file = LocalPath(link);
+        if (file.empty()) {
+            engine::Log::warning(logTag, "content picture refused (a plain path inside the content folder only): " + link.substr(0, 256));
+            out->done = true;
+            co_return;
+        }
+        auto read = std::make_shared<FileRead>();
+        read->path = file;
+        co_await readFile(read);
+        std::string error = read->error.empty() && read->data.empty() ? "no file " + file.string() : read->error;
+        if (!read->data.empty()) {
+            if (auto image = Decode(read->data, &error)) out->image = engine::Texture::make(std::move(*image));
+        }
+        if (!out->image) engine::Log::warning(logTag, "content picture not loaded: " + link.substr(0, 256) + " (" + error + ")");
+        out->done = true;
+        co_return;
+    }
     const std::filesystem::path path = GetCachedImagePath(link);
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         auto read = std::make_shared<FileRead>();
         read->path = path;
-        ++*fileWork_;
-        onWorker([read, work = fileWork_] {
-            std::ifstream in(read->path, std::ios::binary);
-            if (in) read->data.assign(std::istreambuf_iterator<char>(in), {});
-            if (!in && !in.eof()) read->error = "cannot read " + read->path.string();
-            read->done.store(true, std::memory_order_release);
-            --*work;
-        });
-        while (!read->done.load(std::memory_order_acquire)) co_await engine::NextFrame{};
+        co_await readFile(read);
         if (!read->error.empty()) engine::Log::warning(logTag, "Failed to read cached image: " + read->error);
         if (!read->data.empty()) {
             std::string error;

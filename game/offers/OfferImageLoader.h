@@ -12,7 +12,9 @@
 // everything else on the main thread. The fetcher can be replaced (tests).
 // Another user may give the loader its own folder and file prefix, and a list
 // of allowed hosts: with one, only https links on those hosts are fetched,
-// and without redirects.
+// and without redirects. A link "content:<path>" names a shipped picture in
+// the content folder (plain relative segments only: no "..", no absolute
+// path); it is read from there and never cached or fetched.
 
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
@@ -41,6 +43,7 @@ public:
     static constexpr size_t kMaxImageBytes = size_t{4} * 1024 * 1024;
     static constexpr uint64_t kMaxPixels = uint64_t{2048} * 2048;
     static constexpr const char* kFolder = "OfferImages";
+    static constexpr const char* kContentScheme = "content:";
 
     // What a load gives: done once the load has ended, image none on failure.
     struct Result {
@@ -48,7 +51,8 @@ public:
         std::shared_ptr<const engine::Texture> image;
     };
 
-    std::filesystem::path dataDir; // empty: the engine's data folder
+    std::filesystem::path dataDir;    // empty: the engine's data folder
+    std::filesystem::path contentDir; // empty: the engine's content folder
     Fetcher fetcher;               // empty: HTTP on the engine's workers
     std::string folderName = kFolder;
     std::string filePrefix = "offer_image_";
@@ -68,6 +72,12 @@ public:
     // IsFetchableLink, and on an allowed host when the loader has a list.
     bool MayFetch(std::string_view link) const;
     std::filesystem::path GetCachedImagePath(const std::string& link) const;
+    // The relative path a "content:" link names; none for any other link or
+    // for a path that is empty, absolute or has an empty, "." or ".." segment.
+    static std::optional<std::filesystem::path> ContentPicture(std::string_view link);
+    // Where the link's picture lies on disk: the content file of a "content:"
+    // link (empty when it names no safe path), else its cache file.
+    std::filesystem::path LocalPath(const std::string& link) const;
     // "PNG", "JPEG", "GIF", "WebP" or "unknown", by the data's first bytes.
     static std::string FormatOf(const std::vector<uint8_t>& bytes);
     // The picture when it is a PNG that decodes; else none and *error says why.
@@ -81,6 +91,8 @@ public:
 private:
     struct FileRead;
     std::filesystem::path folder() const;
+    std::filesystem::path content() const;
+    engine::Routine readFile(std::shared_ptr<FileRead> read);
     void fetch(engine::HttpRequest request, std::function<void(const engine::HttpResult&)> done);
     void cache(std::vector<uint8_t> bytes, std::filesystem::path path);
     static void onWorker(std::function<void()> work);

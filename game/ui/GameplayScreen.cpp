@@ -193,15 +193,18 @@ void GameplayScreen::offerOnEntry() {
     if (!offers) return;
     StorySystemController* story = StorySystemController::instance.get();
     const bool storyLevel = story && story->IsStoryLevel(startedLevelIndex());
+    // The shop-wide offers wait for a player past the first room's tutorial
+    // (a room reached otherwise, as a test's spawn, offers neither).
+    const bool shopOffers = !storyLevel && settingsStore().getInt(kDiaryKey, 0) == 1;
     if (offers->ShouldShowSpecialOfferDialogStarter()) {
         openOffer(DialogIDs::SpecialOfferDialog);
     } else if (offers->ShouldShowSpecialOfferDialog()) {
         openOffer(DialogIDs::SpecialOfferDialog_StandardPack);
     } else if (offers->ShouldShowSpecialOfferDialogTempPack()) {
         openOffer(DialogIDs::SpecialOfferDialog_Temp);
-    } else if (!offers->specialOfferDiscount.active && !storyLevel && offers->ShouldShowSpecialOfferDialogCoupon()) {
+    } else if (!offers->specialOfferDiscount.active && shopOffers && offers->ShouldShowSpecialOfferDialogCoupon()) {
         openOffer(DialogIDs::SpecialOfferCouponDialog);
-    } else if (!offers->specialOfferCoupon.active && !storyLevel && offers->ShouldShowSpecialOfferDialogDiscount()) {
+    } else if (!offers->specialOfferCoupon.active && shopOffers && offers->ShouldShowSpecialOfferDialogDiscount()) {
         openOffer(offers->specialOfferDiscount.isXmas ? DialogIDs::SpecialOfferDiscountXmasDialog : DialogIDs::SpecialOfferDiscountDialog);
     }
 }

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "game/ads/AdsManager.h"
 #include "game/economy/EconomyStatics.h"
+#include "game/level/audio/SoundManager.h"
 #include "game/ui/UIManager.h"
 #include "game/wheel/SpinTheWheelController.h"
+#include "game/wheel/SpinTheWheelReward.h"
 
 #include <cmath>
 #include <numeric>
@@ -16,7 +19,18 @@ namespace {
 constexpr const char* kAutoStop = "StopSpinning";
 constexpr int kControlAutoStart = 0, kControlStop = 1, kControlVideo = 2, kControlStopped = 3, kControlNone = 4;
 constexpr float kStopControlDelay = 1.7f;
+constexpr float kRollFadeIn = 1.0f;
+constexpr float kPrepareAdsDelay = 0.5f;
+
+SoundManager* sounds() { return SoundManager::instance.get(); }
+
 } // namespace
+
+void SpinTheWheelDialog::start() {
+    speed_ = 0;
+    for (size_t i = 0; i < spinTheWheelRewards.size() && i < rewardableItems.size(); ++i)
+        if (SpinTheWheelReward* label = spinTheWheelRewards[i].get()) label->SetReward(rewardableItems[i]);
+}
 
 void SpinTheWheelDialog::onEnable() {
     dialogActive = true;
@@ -29,9 +43,11 @@ void SpinTheWheelDialog::onEnable() {
     } else if (wheelStatics.videoReadyForSpin) {
         ShowControl(kControlVideo);
     }
+    invoke("PrepareAds", kPrepareAdsDelay);
 }
 
 void SpinTheWheelDialog::onDisable() {
+    cancelInvoke("PrepareAds");
     if (engine::GameObject* close = closeButton.get()) close->setActive(true);
     dialogActive = false;
 }
@@ -62,6 +78,10 @@ void SpinTheWheelDialog::StartSpinning() {
 
 engine::Routine SpinTheWheelDialog::Snap() {
     co_await engine::WaitSeconds{kCatSnapSeconds};
+    if (SoundManager* sound = sounds()) {
+        sound->PlaySound(SoundItem::Wheel_Cat_Finger_Snap);
+        sound->FadeInSound(SoundItem::Wheel_Rock_Loop, kRollFadeIn, true, 1.0f);
+    }
     catAnimInProgress = false;
     ShowControl(kControlNone);
     wheelIsSpinning = true;
@@ -134,6 +154,7 @@ void SpinTheWheelDialog::StopSpinning() {
     const int target = DrawTargetSector();
     if (decelerateWheel) return;
     wheelDeceleration = BrakingFor(target);
+    if (SoundManager* sound = sounds()) sound->FadeOutSound(SoundItem::Wheel_Rock_Loop, speed_ / std::max(wheelDeceleration, 0.01f));
     decelerateWheel = true;
     ShowControl(kControlNone);
     cancelInvoke(kAutoStop);
@@ -150,9 +171,12 @@ void SpinTheWheelDialog::Stopped() {
         engine::Log::error("SpinTheWheelDialog", "no bundle on sector " + std::to_string(sector));
         return;
     }
-    EconomyConstants::rewardableItemStatic = std::make_shared<RewardableItem>(rewardableItems[static_cast<size_t>(sector)]);
+    const RewardableItem& won = rewardableItems[static_cast<size_t>(sector)];
+    EconomyConstants::rewardableItemStatic = std::make_shared<RewardableItem>(won);
     EconomyConstants::purchasableItemStatic = nullptr;
     UIManager::Show(DialogIDs::SpinCollectRewardDialog);
+    if (!won.rewards.empty() && static_cast<int>(won.rewards.front().itemType) <= static_cast<int>(EconomyItemType::Skips))
+        if (SoundManager* sound = sounds()) sound->PlaySound(SoundItem::Purchase_Coins);
 }
 
 void SpinTheWheelDialog::BackPressed() {
@@ -171,14 +195,35 @@ void SpinTheWheelDialog::CloseButton() {
     }
 }
 
+void SpinTheWheelDialog::PrepareAds() {
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads) return;
+    ads->InitializeAds();
+    ads->RequestVideo(AdLocation::SpinAgain); // loaded ahead for the spin after this one
+}
+
 void SpinTheWheelDialog::SpinAgain() {
-    if (wheelIsSpinning) return;
-    // The rewarded video for "SpinAgain" answers through VideoWatchedForSpinAgain.
-    engine::Log::warning("SpinTheWheelDialog", "no rewarded video can be asked for the wheel yet");
+    if (wheelIsSpinning || catAnimInProgress) return;
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads) {
+        engine::Log::warning("SpinTheWheelDialog", "no ads manager: no video to spin again for");
+        return;
+    }
+    // A watched video answers through VideoWatchedForSpinAgain.
+    if (ads->IsRewardedVideoReady(AdLocation::SpinAgain)) {
+        ads->PlayVideoForItem(std::nullopt, AdLocation::SpinAgain);
+    } else {
+        engine::Log::info("SpinTheWheelDialog", "no video is ready to spin again for; one is asked for");
+        ads->RequestVideo(AdLocation::SpinAgain);
+    }
 }
 
 void SpinTheWheelDialog::VideoWatchedForSpinAgain() {
-    if (dialogActive) StartSpinning();
+    if (!dialogActive) return;
+    wheelStatics.dailyRewardFreeOrVideo = "rewarded_video";
+    StartSpinning();
+    // The next video loads while this spin runs, so the stop can offer it.
+    if (AdsManager* ads = AdsManager::instance.get()) ads->RequestVideo(AdLocation::SpinAgain);
 }
 
 } // namespace game

@@ -6,7 +6,11 @@
 // by the bundles' weights. The bundle under the pointer goes to the collect
 // dialog, which grants it. The wheel's angle falls by one sector per
 // kSecondsPerSector at speed 1; the sector under the pointer is angle / 45
-// (angle + 180 with the pointer at the bottom).
+// (angle + 180 with the pointer at the bottom). Each sector's label shows
+// its bundle when the dialog first starts. Sounds: the cat's snap, the
+// rolling loop faded in with the spin and out with the braking, and a coin
+// sound for the won bundle. Spin again asks for the rewarded video of
+// "SpinAgain"; a watched one starts a spin paid by video.
 
 #include "game/wheel/WheelStatics.h"
 
@@ -25,6 +29,8 @@ class GameObject;
 
 namespace game {
 
+class SpinTheWheelReward;
+
 class SpinTheWheelDialog : public engine::Behaviour {
 public:
     static inline engine::Handle<SpinTheWheelDialog>& instance = wheelStatics.spinTheWheelDialog;
@@ -33,6 +39,7 @@ public:
     static constexpr float kCatSnapSeconds = 1.2f;
 
     std::vector<RewardableItem> rewardableItems;
+    std::vector<engine::Handle<SpinTheWheelReward>> spinTheWheelRewards; // the sector labels, in sector order
     std::vector<engine::Handle<engine::GameObject>> controlButtons;
     engine::Handle<engine::GameObject> wheelPivot;
     engine::Handle<engine::GameObject> closeButton;
@@ -52,6 +59,7 @@ public:
     int shownControl = -1;
 
     void awake() override { instance = this; }
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -60,6 +68,8 @@ public:
     void StartSpinning();
     void StopSpinning();
     void SpinAgain();
+    // Starts the ads and has the spin-again video loaded ahead (0.5 s after the dialog shows).
+    void PrepareAds();
     void VideoWatchedForSpinAgain();
     void CloseButton();
     void BackPressed();

@@ -17,6 +17,7 @@ struct WheelStatics {
     bool autoStartWheelOnEnable = false;
     bool videoReadyForSpin = false;
     std::string dailyRewardFreeOrVideo; // how the last spin was paid, for the grant's analytics
+    bool collectDialogShown = false;    // the collect dialog is up
 
     bool operator==(const WheelStatics&) const = default;
 };

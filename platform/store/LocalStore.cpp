@@ -4,6 +4,7 @@
 #include "engine/files/AtomicFileWriter.h"
 #include "engine/log/Log.h"
 #include "platform/core/MainThread.h"
+#include "platform/store/PriceFormat.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,7 +32,8 @@ std::optional<LocalStore::Outcome> LocalStore::parseOutcome(const std::string& t
     return std::nullopt;
 }
 
-LocalStore::LocalStore(const Json& section, const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
+LocalStore::LocalStore(const Json& section, const std::filesystem::path& dataDir, const std::filesystem::path& contentDir,
+                       const std::string& locale) {
     available_ = profileValue(section, "available", true);
     settleFrames_ = std::max(1, profileValue(section, "settleFrames", 30));
     defaultOutcome_ = parseOutcome(profileValue<std::string>(section, "purchaseOutcome", "succeed")).value_or(Outcome::Succeed);
@@ -54,6 +56,8 @@ LocalStore::LocalStore(const Json& section, const std::filesystem::path& dataDir
             product.priceMicros = profileValue<long long>(p, "priceMicros", 0);
             product.currency = profileValue<std::string>(p, "currency", "");
             product.consumable = profileValue(p, "consumable", true);
+            if (product.price.empty() && !product.currency.empty())
+                product.price = PriceFormat::format(product.priceMicros, product.currency, locale);
             products_.push_back(std::move(product));
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The store of a desktop run, from the profile's "store" section:
 //   "products": [{"id", "title", "price", "priceMicros", "currency", "consumable"}],
+//       a product without a "price" text shows its priceMicros in its
+//       currency as a store of the device's locale writes it (PriceFormat),
 //   "purchaseOutcome": "succeed" | "fail" | "cancel" | "pending" | "refund" |
 //       "pendingThenPaid" (default succeed),
 //   "outcomes": {"<product id>": outcome}, "available": bool (default true),
@@ -29,7 +31,7 @@ namespace platform {
 class LocalStore : public Store {
 public:
     explicit LocalStore(const Json& section, const std::filesystem::path& dataDir = {},
-                        const std::filesystem::path& contentDir = {});
+                        const std::filesystem::path& contentDir = {}, const std::string& locale = "en");
 
     void initialize(std::function<void(bool)> done) override;
     std::vector<Product> products() const override { return products_; }

@@ -196,6 +196,9 @@ inline std::string followLockSlots(driver::CorvaneTestClient& client, HintRun& r
 inline bool followOneHint(driver::CorvaneTestClient& client, HintRun& run, const std::string& stopAt = {}) {
     // A story line that opens over the room is read and tapped away first.
     if (isVisible(client, "StoryTapToContinue")) tapUntilGone(client, "StoryTapToContinue", "StoryDialogText");
+    // So is a shop-wide offer that opens at the room's entry.
+    for (const char* close : {"CouponClose", "DiscountClose", "XmasClose"})
+        if (isVisible(client, close)) tapUntilGone(client, close, close);
     // The HUD comes back after a story line or a close-up's move; the room may end meanwhile.
     for (int waited = 0; !isVisible(client, "HudHelpButton") && waited < 10000; waited += 100) {
         if (roomEnded(client)) return true;

@@ -5,6 +5,7 @@
 #include "GameProcess.h"
 #include "ProcessRunner.h"
 #include "ShopWire.h"
+#include "SwitchedProfile.h"
 
 #include "driver/CorvaneTestClient.h"
 #include "engine/services/SettingsStore.h"
@@ -26,21 +27,21 @@ using nlohmann::json;
 const std::string kContent = std::string(DESKBOUND_SOURCE_DIR) + "/content";
 const std::string kBackground = "https://cdn.deskbound.invalid/offers/wire_background.png";
 
-// The shipped profile with the offer's product on the store and the offer in remote configuration.
+// The shipped profile with the offer's product on the store, reading the
+// shipped remote document with the offer in its place.
 std::string writeProfile(const fs::path& folder) {
-    json profile = json::parse(std::ifstream(kContent + "/config/device-profile.json"));
-    profile["store"]["products"].push_back(
-        {{"id", "offer_wire_pack"}, {"title", "Wire pack"}, {"price", "2.99 EUR"}, {"priceMicros", 2990000}, {"currency", "EUR"}});
     const json offer = {{"offerID", "wire_offer"}, {"durationInHours", 24}, {"autoTriggerType", "LevelComplete"},
                         {"offerButtonType", "Billing"}, {"iapProductId", "offer_wire_pack"}, {"coins", 700}, {"hints", 3},
                         {"backgroundImageUrl", kBackground}, {"titleText", "text:4010"}, {"maxTimesToShow", 1}};
-    profile["remoteConfig"]["values"]["new_special_offers_config"] =
-        json{{"allOffers", json::array({offer})}, {"remoteConfigKey", "new_special_offers_config"},
-             {"remoteConfigOffersList", "new_special_offers_list"}, {"systemEnabled", true}};
-    profile["remoteConfig"]["values"]["new_special_offers_list"] = json{{"offer_ids", {"wire_offer"}}};
-    const fs::path file = folder / "device-profile.json";
+    const std::string file = e2e::writeProfile(
+        folder, {{"new_special_offers_config", {{"allOffers", json::array({offer})}, {"remoteConfigKey", "new_special_offers_config"},
+                                                {"remoteConfigOffersList", "new_special_offers_list"}, {"systemEnabled", true}}},
+                 {"new_special_offers_list", {{"offer_ids", {"wire_offer"}}}}});
+    json profile = json::parse(std::ifstream(file));
+    profile["store"]["products"].push_back(
+        {{"id", "offer_wire_pack"}, {"title", "Wire pack"}, {"price", "2.99 EUR"}, {"priceMicros", 2990000}, {"currency", "EUR"}});
     std::ofstream(file) << profile.dump(1);
-    return file.string();
+    return file;
 }
 
 TEST(WireOffers, ALevelEndOfferIsShownBoughtOnTheLocalStoreAndItsGoodsArriveOnce) {

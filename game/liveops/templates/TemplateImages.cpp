@@ -39,7 +39,7 @@ void TemplateImages::Count(InAppMessageSO::TemplateData& message) const {
     int onDisk = 0;
     for (const std::string& link : links) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(loader_.GetCachedImagePath(link), ec)) ++onDisk;
+        if (std::filesystem::is_regular_file(loader_.LocalPath(link), ec)) ++onDisk;
     }
     message.templateTexturesForDownload = static_cast<int>(links.size());
     message.templateTexturesDownladed = onDisk;

@@ -3,7 +3,8 @@
 // button backgrounds, score images and lobby icons, by their links. A link
 // is loaded once a run through the offers' picture loader (its own cache
 // folder "KinoaImages" in the data folder, file names from a hash of the
-// link, https only and only from `allowedHosts`); a loaded picture goes into
+// link, https only and only from `allowedHosts`, or a shipped "content:"
+// picture); a loaded picture goes into
 // every raw image waiting for it, which is shown then. A link that does not
 // load is not tried again this run: its raw images stay hidden, so the
 // placeholder art under them shows, and the loader's log line is the only

@@ -3,6 +3,7 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/shop/CoinsShopCard.h"
+#include "game/wheel/WheelStatics.h"
 
 using namespace economy_test;
 
@@ -33,6 +34,7 @@ TEST_F(EconomyManagerTest, TheCoinEarningOfABundleFollowsItsId) {
         int amount;
         const char* source; // nullptr: nothing logged
         const char* placement;
+        const char* wheelPaidBy = ""; // how the wheel's spin was paid
     } cases[] = {
         {"level_finished_reward", 30, "free", "on_level_complete"},
         {"Level_Finished_Reward", 60, "rewarded_video", "on_level_complete"},
@@ -41,11 +43,14 @@ TEST_F(EconomyManagerTest, TheCoinEarningOfABundleFollowsItsId) {
         {"tutorial_finished_reward", 10, "free", "on_tutorial_finished"},
         {"free_coins_reward_1", 10, "free", "on_notification"},
         {"daily_spin_reward_2", 10, "free", "on_daily_reward"},
+        {"spin_reward_4", 200, "free", "on_daily_reward", "free"},
+        {"spin_reward_4", 200, "rewarded_video", "on_daily_reward", "rewarded_video"},
         {"something_else", 10, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.amount));
         doubles.analytics->events.clear();
+        game::wheelStatics.dailyRewardFreeOrVideo = c.wheelPaidBy;
         const int before = economy->coins;
         RewardableItem bundle{{{EconomyItemType::Coins, c.amount}}, c.id};
         economy->RewardItem(bundle, "free", "level_complete");

@@ -133,6 +133,37 @@ TEST(OfferCatalogueTest, CacheNamesComeFromTheLinkHashAlone) {
         EXPECT_FALSE(game::OfferImageLoader::IsFetchableLink(refused)) << refused;
 }
 
+TEST(OfferCatalogueTest, AContentLinkNamesOnlyAPlainPathInsideTheContentFolder) {
+    struct Case {
+        const char* link;
+        const char* path; // nullptr: refused
+    } cases[] = {{"content:sprites/offers/Icon.png", "sprites/offers/Icon.png"},
+                 {"content:Icon.png", "Icon.png"},
+                 {"content:", nullptr},
+                 {"content:/etc/passwd", nullptr},
+                 {"content:../secret.png", nullptr},
+                 {"content:sprites/../../secret.png", nullptr},
+                 {"content:sprites/./Icon.png", nullptr},
+                 {"content:sprites//Icon.png", nullptr},
+                 {"content:sprites/", nullptr},
+                 {"content:sprites\\Icon.png", nullptr},
+                 {"content:C:/Icon.png", nullptr},
+                 {"https://cdn.test/content:Icon.png", nullptr},
+                 {"Content:Icon.png", nullptr}};
+    for (const Case& c : cases) {
+        const auto path = game::OfferImageLoader::ContentPicture(c.link);
+        if (c.path) EXPECT_EQ(path, std::filesystem::path(c.path)) << c.link;
+        else EXPECT_FALSE(path.has_value()) << c.link;
+    }
+    game::OfferImageLoader loader;
+    loader.dataDir = "/data";
+    loader.contentDir = "/game/content";
+    EXPECT_EQ(loader.LocalPath("content:sprites/Icon.png"), std::filesystem::path("/game/content/sprites/Icon.png"));
+    EXPECT_EQ(loader.LocalPath("content:../x.png"), std::filesystem::path());
+    EXPECT_EQ(loader.LocalPath("abc"), loader.GetCachedImagePath("abc"));
+    EXPECT_FALSE(game::OfferImageLoader::IsFetchableLink("content:sprites/Icon.png"));
+}
+
 TEST(OfferCatalogueTest, PicturesOtherThanPngAndJpegAreToldByTheirBytesAndRefusedWithAReason) {
     using Bytes = std::vector<uint8_t>;
     engine::Image pixel(1, 1);

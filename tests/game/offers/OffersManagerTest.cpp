@@ -177,6 +177,35 @@ TEST_F(OffersManagerTest, PicturesAreCachedUnderTheHashOfTheirLink) {
     EXPECT_TRUE(engine::PngIO::read(path).has_value());
 }
 
+TEST_F(OffersManagerTest, ShippedPicturesAreReadFromTheContentFolderAndNeitherFetchedNorCached) {
+    const std::filesystem::path content = dataDir() / "shipped";
+    std::filesystem::create_directories(content / "sprites" / "offers");
+    const std::vector<uint8_t> picture = png(12, 6);
+    std::ofstream(content / "sprites" / "offers" / "Background.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(picture.data()), static_cast<std::streamsize>(picture.size()));
+    std::ofstream(dataDir() / "outside.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(picture.data()), static_cast<std::streamsize>(picture.size()));
+    manager->images.contentDir = content;
+    Offer shipped = offer("shipped");
+    shipped.backgroundImageUrl = "content:sprites/offers/Background.png";
+    shipped.iconImageUrl = "content:sprites/offers/Background.png";
+    Offer missing = offer("missing");
+    missing.backgroundImageUrl = "content:sprites/offers/Nothing.png";
+    Offer outside = offer("outside");
+    outside.backgroundImageUrl = "content:../outside.png";
+    process({shipped, missing, outside}, {"shipped", "missing", "outside"});
+
+    const Offer* ready = manager->GetActiveOfferByID("shipped");
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(ready->isReady);
+    ASSERT_TRUE(ready->loadedBackgroundSprite && ready->loadedIconSprite);
+    EXPECT_EQ(ready->loadedBackgroundSprite->image().width(), 12);
+    EXPECT_EQ(activeIds(), std::vector<std::string>{"shipped"}) << "a missing picture or a path out of the folder is no background";
+    EXPECT_TRUE(fetched.empty()) << "a shipped picture is never downloaded";
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "OfferImages")) << "nor copied into the cache";
+    EXPECT_TRUE(log.contains("content picture refused"));
+}
+
 TEST_F(OffersManagerTest, AStoreOfferIsReadyOnlyOnceItsProductIsPriced) {
     Offer billed = offer("store");
     billed.offerButtonType = ButtonType::Billing;

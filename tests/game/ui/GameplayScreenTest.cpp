@@ -144,6 +144,7 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         const char* name;
         bool starter, standard, temp, coupon, discount, couponActive, discountActive, xmas, storyLevel;
         DialogIDs expected;
+        bool firstRoomUnfinished = false;
     };
     const Case cases[] = {
         {"all wanted: starter first", true, true, true, true, true, false, false, false, false, DialogIDs::SpecialOfferDialog},
@@ -156,10 +157,17 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         {"story level: no coupon", false, false, false, true, false, false, false, false, true, DialogIDs::None},
         {"story level: no discount", false, false, false, false, true, false, false, false, true, DialogIDs::None},
         {"packs win on a story level", false, false, true, true, false, false, false, false, true, DialogIDs::SpecialOfferDialog_Temp},
+        {"first room unfinished: no coupon", false, false, false, true, false, false, false, false, false, DialogIDs::None, true},
+        {"first room unfinished: no discount", false, false, false, false, true, false, false, false, false, DialogIDs::None, true},
+        {"first room unfinished: packs all the same", true, false, false, true, false, false, false, false, false,
+         DialogIDs::SpecialOfferDialog, true},
     };
     using Type = game::SpecialOfferController::SpecialOfferType;
     const std::pair<Type, const char*> counters[] = {
         {Type::StarterPack, "Starter"}, {Type::StandardPack, ""}, {Type::TempPack, "Temp"}, {Type::Coupon, "Coupon"}, {Type::Discount, "Discount"}};
+    // A player past the first room's tutorial; what the start does for one settles first.
+    store().setInt("isDiaryButtonActive", 1);
+    seconds(1.5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool wanted[] = {c.starter, c.standard, c.temp, c.coupon, c.discount};
@@ -172,6 +180,7 @@ TEST_F(GameplayScreenTest, AtMostOneOfferOpensAtEntryByPrecedence) {
         if (c.couponActive) offers->specialOfferCoupon.active = true;
         if (c.discountActive) offers->specialOfferDiscount.active = true;
         offers->specialOfferDiscount.isXmas = c.xmas;
+        store().setInt("isDiaryButtonActive", c.firstRoomUnfinished ? 0 : 1);
         story->scStoryData->storyData.storyLevelData.clear();
         if (c.storyLevel) {
             game::StorySCData::SingleStoryLevelData entry;
