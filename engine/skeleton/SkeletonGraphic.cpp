@@ -49,14 +49,14 @@ void SkeletonGraphic::paint(Image& target, const Rect& r) const {
     Color own;
     SkeletonAnimation* skeleton = drawnSkeleton(own);
     if (!skeleton) return;
-    const float scale = this->scale();
+    const float unit = scale();
     const float H = static_cast<float>(target.height());
     const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
     const RasterTarget rt{&target, nullptr, PixelRect{0, 0, target.width(), target.height()}};
     for (const SkeletonAnimation::DrawnQuad& q : skeleton->drawnQuads()) {
         RasterVertex v[4];
         for (size_t i = 0; i < 4; ++i)
-            v[i] = {cx + q.corners[i].x * scale, H - (cy + q.corners[i].y * scale), q.uvs[i].x, q.uvs[i].y};
+            v[i] = {cx + q.corners[i].x * unit, H - (cy + q.corners[i].y * unit), q.uvs[i].x, q.uvs[i].y};
         const Rgba8 tint = toRgba8(q.tint * own);
         Rasterizer::fillTriangle(rt, v[0], v[1], v[2], q.texture.get(), tint, StencilTest::None);
         Rasterizer::fillTriangle(rt, v[0], v[2], v[3], q.texture.get(), tint, StencilTest::None);
