@@ -80,6 +80,10 @@ void FrameLoop::pace(double now) {
     frameStarts_[static_cast<std::size_t>(frameStartCount_ % kMeasuredFrames)] = now;
     ++frameStartCount_;
     if (targetFrameRate_ <= 0) return;
+    // A frame run before it was due (its caller did not wait) leaves the
+    // schedule as it was: frames run back to back at start do not push
+    // the next paced one into the future.
+    if (nextFrameDue_ > 0 && now < nextFrameDue_) return;
     const double period = 1.0 / targetFrameRate_;
     const bool onSchedule = nextFrameDue_ > 0 && now - nextFrameDue_ < period;
     nextFrameDue_ = (onSchedule ? nextFrameDue_ : now) + period;

@@ -69,7 +69,8 @@ public:
     int vSyncCount() const { return vSyncCount_; }
     // Real seconds from now until the next frame is due at the target rate;
     // 0 without a target or when it is due. A frame later than one whole
-    // period starts the schedule again rather than running frames back to back.
+    // period starts the schedule again rather than running frames back to back;
+    // one run before it was due (nobody waited) leaves the schedule as it was.
     double secondsUntilNextFrame() const;
     // Frames per real second over the last frames (up to kMeasuredFrames);
     // 0 before two frames have run.

@@ -10,6 +10,7 @@
 
 #include "engine/render/Rasterizer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -33,6 +34,13 @@ public:
     void addText(std::string_view text);
     // The texture's stamp; none adds 0.
     void addTexture(const Texture* texture);
+    // The texture's stamp, for a texture shown upright over `at` (x0, y0,
+    // x1, y1 in target pixels, rows from the top) from the texels of `uv`
+    // (u0, v0, u1, v1; v0 at the bottom edge): where two keys' part differs
+    // only by such stamps, and the texture knows where it changed between
+    // them (Texture::changedSince), only the target pixels that show those
+    // texels differ. The texture must outlive the key damage() is given.
+    void addTextureShown(const Texture* texture, const std::array<float, 4>& at, const std::array<float, 4>& uv);
     // A copy kept and compared with == to the other key's: a record whose
     // fields may grow, or an owner held so that its object stays the same.
     template <class T>
@@ -74,8 +82,18 @@ private:
         size_t bytes = 0, kept = 0; // where it starts
         PixelRect box;
     };
+    // A texture shown over target pixels (addTextureShown): where its stamp is.
+    struct Shown {
+        size_t part = 0, at = 0; // its part and the offset of its stamp in bytes_
+        const Texture* texture = nullptr;
+        std::array<float, 4> place{}, uv{};
+    };
     // Whether part `part` (-1: what comes before the first) is the same in both.
     bool samePart(const ContentKey& other, long part) const;
+    // Where part `part` differs from the other key's when only the stamps
+    // of textures shown in it differ, each changed in a known area; false
+    // when it cannot say.
+    bool shownDamage(const ContentKey& other, size_t part, PixelRect& area) const;
 
     void append(const void* data, size_t size) {
         if (size == 0) return;
@@ -87,6 +105,7 @@ private:
     std::vector<unsigned char> bytes_;
     std::vector<std::shared_ptr<const KeptBase>> kept_;
     std::vector<Part> parts_;
+    std::vector<Shown> shown_;
     bool known_ = true;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -31,7 +32,16 @@ public:
     // For the renderer: the pixels its camera draws into, without a new
     // stamp, and the new stamp once something was drawn there.
     Image& drawTarget() { return texture_->image_; }
-    void markDrawn() { texture_->stamp_ = Texture::nextStamp(); }
+    void markDrawn() {
+        texture_->changedFrom_ = 0;
+        texture_->stamp_ = Texture::nextStamp();
+    }
+    // Drawn again only in `area` (x0, y0, x1, y1): the rest is as before.
+    void markDrawn(const std::array<int, 4>& area) {
+        texture_->changedFrom_ = texture_->stamp_;
+        texture_->changed_ = area;
+        texture_->stamp_ = texture_->changedTo_ = Texture::nextStamp();
+    }
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -258,9 +258,10 @@ bool SoftwareRenderer::keptAsDrawn(PixelRect& damaged) {
     return false;
 }
 
-void SoftwareRenderer::rememberDrawn() {
+void SoftwareRenderer::rememberDrawn(const PixelRect& drawn) {
     if (!runTexture_) return;
-    runTexture_->markDrawn();
+    if (drawn == PixelRect{0, 0, runTexture_->width(), runTexture_->height()}) runTexture_->markDrawn();
+    else runTexture_->markDrawn({drawn.x0, drawn.y0, drawn.x1, drawn.y1});
     if (runKey_.known()) drawn_.push_back({runTexture_->texture()->stamp(), std::move(runKey_), true});
     runKey_.clear();
     runKey_.unknown();
@@ -319,7 +320,7 @@ void SoftwareRenderer::flush(Image* target) {
             foldBlends();
         }
         drawTarget(*target, area);
-        rememberDrawn();
+        rememberDrawn(area);
     }
     folds_.clear();
     ops_.clear();

@@ -32,7 +32,9 @@
 // of it is kept so (the rest draws over what was there); anything a key
 // cannot describe draws it. When only some draws differ (their key's
 // parts), only the pixels they touch now or touched then are drawn again,
-// every draw clipped to them. setKeepsUnchanged(false) draws every frame.
+// every draw clipped to them; a render texture it shows that was itself
+// drawn again in part changes only the pixels that show its changed texels
+// (ContentKey::addTextureShown). setKeepsUnchanged(false) draws every frame.
 
 #include "engine/render/BandPool.h"
 #include "engine/render/CanvasPass.h"
@@ -142,7 +144,8 @@ private:
     // Whether the run's texture still holds what its key describes, but
     // for the pixels in *damaged (none when it is kept whole).
     bool keptAsDrawn(PixelRect& damaged);
-    void rememberDrawn();
+    // Remembers the run's key; `drawn`: the pixels drawn again.
+    void rememberDrawn(const PixelRect& drawn);
     void describeView(const View& view, const DrawList& list, bool clears);
     void planView(const Camera& cam, const DrawList& list, const Image& target);
     void planSteps(const Camera& cam, const DrawList& list, const Image& target, View& view);

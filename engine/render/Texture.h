@@ -8,6 +8,7 @@
 
 #include "engine/render/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,15 @@ public:
     }
     const std::string& name() const { return name_; }
     uint64_t stamp() const { return stamp_; }
+    // The pixels in which the current stamp's image may differ from that of
+    // stamp `since` (x0, y0, x1, y1, rows from the top), when its writer
+    // said so: a render texture drawn again in part. False when `since` is
+    // not the stamp just before or the change is not known.
+    bool changedSince(uint64_t since, std::array<int, 4>& area) const {
+        if (changedFrom_ == 0 || since != changedFrom_ || stamp_ != changedTo_) return false;
+        area = changed_;
+        return true;
+    }
 
 private:
     friend class RenderTexture; // its camera draws into the image, then renews the stamp once
@@ -60,6 +70,8 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;
     uint64_t stamp_ = nextStamp();
+    uint64_t changedFrom_ = 0, changedTo_ = 0; // with changed_, set by RenderTexture::markDrawn
+    std::array<int, 4> changed_{};
 };
 
 } // namespace engine

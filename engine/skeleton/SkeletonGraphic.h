@@ -9,11 +9,20 @@
 
 namespace engine {
 
+class SkeletonAnimation;
+
 class SkeletonGraphic : public Graphic {
 public:
     float pixelsPerUnit = 100;
 
     void paint(Image& target, const Rect& screenRect) const override;
+    // The box of the skeleton's drawn quads, placed as paint() places them.
+    bool paintBounds(const Rect& screenRect, Rect& bounds) const override;
+
+private:
+    // The skeleton drawn and its tint, or null when nothing shows.
+    SkeletonAnimation* drawnSkeleton(Color& own) const;
+    float scale() const; // target pixels per skeleton unit
 };
 
 } // namespace engine

@@ -28,6 +28,10 @@ public:
     // with the graphic's rect in screen pixels (y up). Images and texts are
     // drawn by the painter itself; the default draws nothing.
     virtual void paint(Image& /*target*/, const Rect& /*screenRect*/) const {}
+    // A rectangle in screen pixels (y up) that holds every pixel paint()
+    // may touch given the same screenRect (empty: it touches none); false
+    // when the graphic cannot say, and it may touch the whole target.
+    virtual bool paintBounds(const Rect& /*screenRect*/, Rect& /*bounds*/) const { return false; }
 };
 
 } // namespace engine

@@ -163,10 +163,18 @@ void UiCanvasPass::planGraphic(const Graphic& graphic, Member member, size_t can
         }
         planned.text = true;
     } else {
-        // Graphics of modules above ui paint the whole target, unmasked.
+        // Graphics of modules above ui paint the whole target, unmasked,
+        // within the bounds they give.
         if (!member.shapes.empty() || !(member.clip == PixelRect{0, 0, target_.width(), target_.height()})) return;
         draw.box = member.clip;
         draw.banded = false;
+        if (Rect bounds; graphic.paintBounds(UiTree::screenRect(go), bounds)) {
+            if (!(bounds.width > 0) || !(bounds.height > 0)) return;
+            PixelRect box, inside;
+            pixelsOfFill(bounds, static_cast<float>(target_.height()), member.clip, box, inside);
+            if (box.empty()) return;
+            draw.box = meetRects({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, member.clip);
+        }
     }
     planned.what = std::move(member);
     planned_.push_back(std::move(planned));
@@ -277,7 +285,8 @@ void UiCanvasPass::describe(size_t index, ContentKey& key) const {
     key.add(p.fills.fills.size());
     for (const UiFill& f : p.fills.fills) {
         key.add(f.rect.x, f.rect.y, f.rect.width, f.rect.height);
-        key.addTexture(f.texture);
+        const float H = static_cast<float>(target_.height());
+        key.addTextureShown(f.texture, {f.rect.x, H - f.rect.yMax(), f.rect.xMax(), H - f.rect.y}, {f.uv.u0, f.uv.v0, f.uv.u1, f.uv.v1});
         key.add(f.uv.u0, f.uv.v0, f.uv.u1, f.uv.v1);
         key.add(f.tint);
     }

@@ -3,10 +3,10 @@
 // the way (the book menu at start, the onboarding over Room A1, the story
 // line after it, a close-up open, the loading book between rooms, the
 // level-done dialog), each drawn once at 1920 x 1080. A frame may write at
-// most kLimit times the screen's pixels, clears included (the book menu
-// drawn after a frame of the game and the dialogs over the room have limits
-// of their own); the failure names the room or screen and its count. With
-// DESKBOUND_SCREENSHOT_DIR set, each frame counted is written there as a PNG.
+// most kLimit times the screen's pixels, clears included, the book menu
+// drawn after a frame of the game too; the failure names the room or screen
+// and its count. With DESKBOUND_SCREENSHOT_DIR set, each frame counted is
+// written there as a PNG.
 #include "support/RoomOnScreen.h"
 
 #include "engine/core/Clock.h"
@@ -38,20 +38,15 @@ namespace {
 
 using game::DialogIDs;
 
-// Pixels one frame may write, as a multiple of the screen's. Every room and
-// screen stays under 2.1 x (the close-up is the most, at 2.07 x); the book
-// menu's pages and preview are render textures, drawn only when what they
-// show changes, so its counted frame (1.88 x) draws the screen alone.
+// Pixels one frame may write, as a multiple of the screen's, for every
+// room and screen. All stay under 2.1 x (the close-up is the most, at
+// 2.07 x). The book menu's pages and preview are render textures, drawn
+// only where what they show changed: a frame of the game later the
+// preview's moving object is drawn again in its own few pixels, and the
+// pages only where those pixels show (1.88 x, the screen alone). A dialog's
+// dim folds into the room's fill around what lies between them, the pet
+// cat's skeleton among them (1.65 x to 1.89 x).
 constexpr double kLimit = 2.5;
-// A dialog over the room: its dim folds into the room's background fill only
-// where nothing lies between them, and the pet cat on the HUD (a skeleton,
-// drawn whole) lies between, so the dim blends over the whole screen:
-// the onboarding 2.37 x, the story line 2.57 x, the level-done dialog 2.59 x.
-constexpr double kDialogOverRoomLimit = 2.7;
-// The book menu a frame of the game later: the next room's preview on its
-// pages shows an object that moves every frame, so the preview (1666 x 937)
-// and the pages (2256 x 1125) that show it are both drawn again, 4.6 x.
-constexpr double kBookMenuRunningLimit = 4.7;
 
 class PixelCountGuardTest : public ::testing::Test {
 protected:
@@ -68,7 +63,7 @@ protected:
     // also fills the framebuffer it makes, which no later frame does.
     // afterLogic: the counted frame follows a frame of the game's logic
     // (what moves has moved); else it is drawn again as it was.
-    void expectWithinLimit(const std::string& what, double limit = kLimit, bool afterLogic = false) {
+    void expectWithinLimit(const std::string& what, bool afterLogic = false) {
         auto* renderer = dynamic_cast<engine::SoftwareRenderer*>(&game_->game().renderer());
         ASSERT_NE(renderer, nullptr) << "headless runs draw with the software renderer";
         for (int i = 0; i < 2; ++i) {
@@ -88,7 +83,7 @@ protected:
             std::replace(file.begin(), file.end(), ' ', '-');
             EXPECT_TRUE(renderer->writePng(std::filesystem::path(dir) / (file + ".png"))) << what;
         }
-        EXPECT_LE(multiple, limit) << line << " (the limit is " << limit << " x)";
+        EXPECT_LE(multiple, kLimit) << line << " (the limit is " << kLimit << " x)";
     }
 
     void start() {
@@ -121,7 +116,7 @@ TEST_F(PixelCountGuardTest, TheBookMenuAtStartForAReturningPlayer) {
     ASSERT_TRUE(game_->waitFor([] { return !game::LoadingPanel::loadingShown; }));
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
     expectWithinLimit("book menu at start");
-    expectWithinLimit("book menu at start, a frame later", kBookMenuRunningLimit, true);
+    expectWithinLimit("book menu at start, a frame later", true);
 }
 
 TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
@@ -133,7 +128,7 @@ TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
         return dialogue && dialogue->playing() && !game::LoadingPanel::loadingShown;
     })) << "the onboarding did not start";
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectWithinLimit("onboarding over Room A1", kDialogOverRoomLimit);
+    expectWithinLimit("onboarding over Room A1");
 
     // Skipped, the room opens with its story line.
     game::DodCatStoryDialog::instance->SkipButtonClicked();
@@ -142,7 +137,7 @@ TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
         return ui && ui->IsThisDialogActive(DialogIDs::StoryDialog);
     })) << "the story line did not open";
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectWithinLimit("story line over Room A1", kDialogOverRoomLimit);
+    expectWithinLimit("story line over Room A1");
 
     // With the HUD alone, a close-up of the room open.
     std::string error;
@@ -170,7 +165,7 @@ TEST_F(PixelCountGuardTest, TheScreensOverRoomA1) {
     game::LevelDoneDialog::levelIndex = 0;
     game::UIManager::Show(DialogIDs::LevelDone);
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectWithinLimit("level-done dialog", kDialogOverRoomLimit);
+    expectWithinLimit("level-done dialog");
     game::UIManager::Close(DialogIDs::LevelDone);
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
 

@@ -44,6 +44,22 @@ TEST(FramePacingTest, FramesAreDueOnePeriodApartAndALateOneRestartsTheSchedule) 
     EXPECT_EQ(loop.secondsUntilNextFrame(), 0);
 }
 
+TEST(FramePacingTest, FramesRunBeforeTheyAreDueDoNotPushTheScheduleBack) {
+    // A start that runs its loading frames back to back, then paces.
+    FakeClock clock;
+    FrameLoop loop(&clock, 1);
+    loop.setTargetFrameRate(10);
+    loop.frame();
+    for (int i = 0; i < 20; ++i) {
+        clock.advance(0.001);
+        loop.frame();
+    }
+    EXPECT_NEAR(loop.secondsUntilNextFrame(), 0.1 - 0.02, 1e-9) << "still due one period after the first";
+    clock.advance(loop.secondsUntilNextFrame());
+    loop.frame();
+    EXPECT_NEAR(loop.secondsUntilNextFrame(), 0.1, 1e-9);
+}
+
 TEST(FramePacingTest, TheMeasuredRateIsWhatTheClockSawOverTheLastFrames) {
     FakeClock clock;
     FrameLoop loop(&clock, 1);

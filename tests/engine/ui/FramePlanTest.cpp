@@ -15,6 +15,22 @@
 namespace ui_test {
 namespace {
 
+// Paints a green block over its rect from a module above ui, and says
+// where it paints unless told not to.
+class Block : public Graphic {
+public:
+    bool bounded = true;
+    void paint(Image& target, const Rect& r) const override {
+        const int H = target.height();
+        for (int y = H - static_cast<int>(r.yMax()); y < H - static_cast<int>(r.y); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) target.setPixel(x, y, Rgba8{0, 200, 0, 255});
+    }
+    bool paintBounds(const Rect& r, Rect& bounds) const override {
+        bounds = r;
+        return bounded;
+    }
+};
+
 // The camera over two red sprites on the 200 x 100 screen.
 class FramePlanTest : public PixelFixture {
 protected:
@@ -151,6 +167,30 @@ TEST_F(FramePlanTest, ADimOverAFillIsFoldedIntoIt) {
         renderer.setSkipsCovered(false);
         renderer.renderFrame(world());
         EXPECT_GT(renderer.stats().pixelsWritten, 2 * 200 * 100) << c.name;
+    }
+}
+
+// A graphic that paints itself between the fill and the dim: the dim
+// folds around the pixels it says it may touch; one that cannot say keeps
+// the dim from folding.
+TEST_F(FramePlanTest, ADimFoldsAroundAGraphicThatSaysWhereItPaints) {
+    Placement p;
+    p.anchorMin = p.anchorMax = {0, 0};
+    p.position = {60, 50};
+    p.size = {10, 10};
+    auto* block = rect("Block", makeCanvas("Hud", 2)->gameObject(), p)->addComponent<Block>();
+    GameObject* dialog = makeCanvas("Dialog", 3)->gameObject();
+    image("Dim", dialog, {100, 50}, {200, 100}, {0, 0, 0, 0.5f});
+    for (bool bounded : {true, false}) {
+        block->bounded = bounded;
+        expectSameBytes(bounded ? "bounded" : "unbounded");
+        const Rgba8 dimmed = renderer.frame().pixel(60, 50);
+        EXPECT_NEAR(dimmed.g, 100, 2) << "the dim lies over the block";
+        EXPECT_EQ(dimmed.r, 0);
+        if (bounded) // the fill, the sprites, and the dim over them and the block's box (at most)
+            EXPECT_LE(renderer.stats().pixelsWritten, 200 * 100 + 2 * 20 * 20 + 2 * 20 * 20 + 12 * 12);
+        else
+            EXPECT_GE(renderer.stats().pixelsWritten, 2 * 200 * 100 + 2 * 20 * 20);
     }
 }
 

@@ -207,6 +207,51 @@ TEST_F(RenderTextureKeptTest, APageIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     }
 }
 
+// A texture the page shows that is drawn again in part (a small sprite on
+// it moves) draws the page again only where the changed texels show, not
+// under the whole picture of it.
+TEST_F(RenderTextureKeptTest, ATextureDrawnAgainInPartDrawsThePageAgainWhereItsChangeShows) {
+    constexpr int kPreviewLayer = 4;
+    Camera::main()->cullingMask = ~((1u << kPageLayer) | (1u << kPreviewLayer));
+    Camera* previewCamera = camera("PreviewCamera", {200, 0, -10}, 1u << kPreviewLayer, {0.3f, 0.3f, 0.6f, 1});
+    previewCamera->depth = -1;
+    previewCamera->orthographicSize = 1.4f; // 28 pixels high: 10 a unit
+    previewCamera->targetTexture = RenderTexture::make(28, 28, FilterMode::Bilinear);
+    GameObject* mover = world().createObject("Mover");
+    mover->setLayer(kPreviewLayer);
+    mover->transform().setPosition({200, 0, 0});
+    mover->addComponent<SpriteRenderer>()->setSprite(
+        SpriteImage::fromTexture(Texture::make(Image(4, 4, kRed), FilterMode::Point), 10));
+    // Shown at half size, 14 x 14 pixels of the page.
+    auto* preview = rect("Preview", world().find("Page"), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {72, 14}, {14, 14}})
+                        ->addComponent<RawImage>();
+    preview->renderTexture = previewCamera->targetTexture;
+    frames();
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 10; ++i) {
+            frames();
+            if (renderer.stats().texturesKept == 3) return true;
+        }
+        return false;
+    }()) << "the page, the inset and the preview are not kept";
+    const int64_t screenOnly = renderer.stats().pixelsWritten;
+
+    for (float x : {200.1f, 200.5f, 199.2f}) {
+        const Image before = page->readPixels();
+        mover->transform().setPosition({x, 0, 0});
+        frames();
+        EXPECT_EQ(renderer.stats().texturesKept, 1) << x << ": the inset alone is kept";
+        EXPECT_EQ(renderer.stats().texturesPartlyDrawn, 2) << x << ": the preview and the page, each in part";
+        EXPECT_NE(page->readPixels(), before) << x;
+        // Drawn again under the whole preview, the page alone would write
+        // its clear and the preview's 14 x 14 pixels there; here the
+        // preview's part and the page's together write less.
+        EXPECT_LT(renderer.stats().pixelsWritten - screenOnly, 2 * 14 * 14) << x;
+        expectAsDrawnAnew("the preview's sprite moved");
+        frames();
+    }
+}
+
 // Targets the renderer cannot tell are as before are drawn every frame
 // (what they held shows through, or a graphic paints itself).
 TEST_F(RenderTextureKeptTest, WhatCannotBeToldUnchangedIsDrawnEveryFrame) {
