@@ -112,13 +112,13 @@ def numbered(content, sources):
     return out
 
 
-def rewrite_lines(text, lines):
-    """`text` (a language file) with its lines of NUMBERS replaced by `lines`: where the first of
+def rewrite_lines(text, lines, numbers=NUMBERS):
+    """`text` (a language file) with its lines of `numbers` replaced by `lines`: where the first of
     them stood, or before </root> when it has none. Every other byte stays as it is."""
     block = "".join(line + "\n" for line in lines)
     pieces, at, placed = [], 0, None
     for m in LINE.finditer(text):
-        if int(m.group(1)) not in NUMBERS:
+        if int(m.group(1)) not in numbers:
             continue
         pieces.append(text[at:m.start()])
         if placed is None:
