@@ -8,11 +8,17 @@
 
 namespace game {
 
-void LocalizedPlaceholder::onEnable() {
+void LocalizedPlaceholder::registerText() {
     ScriptableTextContainer* texts = ScriptableTextContainer::instance.get();
     registered_ = texts && textId >= 0 ? texts->find(textId) : nullptr;
     if (registered_) registered_->textRefreshed.add(this, &LocalizedPlaceholder::RefreshLabel);
     RefreshLabel();
+}
+
+void LocalizedPlaceholder::onEnable() { registerText(); }
+
+void LocalizedPlaceholder::start() {
+    if (!registered_) registerText();
 }
 
 void LocalizedPlaceholder::onDisable() {

@@ -83,6 +83,19 @@ TEST_F(LocalizedPlaceholderTest, AnUnknownTextLeavesTheLabelEmptyNeverTheName) {
     EXPECT_EQ(unset->label, "");
 }
 
+TEST_F(LocalizedPlaceholderTest, EnabledBeforeTheTextsWereReadItLooksAgainWhenItStarts) {
+    switchTo("German");
+    const engine::Handle<game::ScriptableTextContainer> held = game::ScriptableTextContainer::instance;
+    game::ScriptableTextContainer::instance = nullptr;
+    engine::SpriteRenderer* early = object("Door", 6000);
+    EXPECT_EQ(early->label, "");
+    game::ScriptableTextContainer::instance = held;
+    frames(2);
+    EXPECT_EQ(early->label, "Tür");
+    switchTo("English");
+    EXPECT_EQ(early->label, "Door") << "and follows a switch from then on";
+}
+
 TEST_F(LocalizedPlaceholderTest, TheLabelIsDrawnInTheLanguagesFont) {
     switchTo("German");
     engine::SpriteRenderer* door = object("Door", 6000);
