@@ -12,7 +12,8 @@ package under content/):
   trigger, a clickable, a drop spot, an item) with a placeholder says its
   name.
 
-Exits 1 naming each fault.
+Exits 1 naming each fault. --self-test checks that it names each kind of
+fault in a made-up package.
 """
 import json
 import pathlib
@@ -111,5 +112,31 @@ def main():
     print(f"the placeholders of {seen} files say no internal name")
 
 
+def self_test():
+    def art(name, label=None, text=None):
+        fields = {"sprite": PLACEHOLDER, **({"label": label} if label else {})}
+        return {"name": name, "components": [{"type": "SpriteRenderer", "fields": fields},
+                                             *([{"type": "LocalizedPlaceholder", "fields": {"textId": text}}]
+                                               if text is not None else [])]}
+    package = {"name": "Room Z9 InteractableAssets", "children": [
+        {"name": "Shelf", "components": [{"type": "ZoomZoneClickObject"}], "children": [art("Shelf")]},
+        {"name": "Key", "components": [{"type": "CollectableObject"}], "children": [art("Key", text=7)]},
+        {"name": "Board", "children": [art("Look", label="Look"), art("A", label="A"), art("Tile", text=8)]},
+        {"name": "Door", "components": [{"type": "ClickEventObject"}], "children": [art("Door", text=6)]}]}
+    texts = {language: {6: "Door", 7: "Key", 8: "Tile"} for language in LANGUAGES}
+    del texts["Arabic"][8]
+    faults = []
+    check(package, [], "z9", "Room Z9", faults, texts, {"Room Z9_Key": 9})
+    unnamed(package, faults, "z9")
+    expected = ["z9: item Key says text 7, its name is 9",
+                "z9: Room Z9 InteractableAssets/Board/Look shows the name 'Look'",
+                "z9: Room Z9 InteractableAssets/Board/Tile's label text 8 is missing in Arabic",
+                "z9: the room object Shelf says nothing"]
+    if sorted(faults) != sorted(expected):
+        print("expected:", *sorted(expected), "named:", *sorted(faults), sep="\n  ")
+        sys.exit(1)
+    print("each kind of fault is named")
+
+
 if __name__ == "__main__":
-    main()
+    self_test() if "--self-test" in sys.argv[1:] else main()
