@@ -55,45 +55,61 @@ std::string glyphText(std::string_view label) {
 }
 
 struct Key {
-    std::string label;
+    PlaceholderLabel label;
     Rgba8 fill;
+    PlaceholderShape shape;
     int width, height;
     bool operator<(const Key& o) const {
-        return std::tie(label, fill.r, fill.g, fill.b, fill.a, width, height) <
-               std::tie(o.label, o.fill.r, o.fill.g, o.fill.b, o.fill.a, o.width, o.height);
+        return std::tie(label, fill.r, fill.g, fill.b, fill.a, shape, width, height) <
+               std::tie(o.label, o.fill.r, o.fill.g, o.fill.b, o.fill.a, o.shape, o.width, o.height);
     }
 };
 
-} // namespace
+PlaceholderArt::LabelPainter& painter() {
+    static PlaceholderArt::LabelPainter installed;
+    return installed;
+}
 
-Image PlaceholderArt::draw(std::string_view label, Color fillColour, int width, int height) {
-    width = std::clamp(width, kMinSize, kMaxSize);
-    height = std::clamp(height, kMinSize, kMaxSize);
-    Rgba8 fill = toRgba8(fillColour);
-    fill.a = 255;
-    Image image(width, height, fill);
-
-    Rgba8 border{static_cast<uint8_t>(fill.r * 3 / 5), static_cast<uint8_t>(fill.g * 3 / 5),
-                 static_cast<uint8_t>(fill.b * 3 / 5), 255};
-    for (int x = 0; x < width; ++x) {
-        image.setPixel(x, 0, border);
-        image.setPixel(x, height - 1, border);
+// Whether pixel (x, y) lies inside the shape.
+bool inside(PlaceholderShape shape, int x, int y, int width, int height) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    switch (shape) {
+    case PlaceholderShape::Box: return true;
+    case PlaceholderShape::Rounded: {
+        const float r = std::min(w, h) / 5;
+        const float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
     }
-    for (int y = 0; y < height; ++y) {
-        image.setPixel(0, y, border);
-        image.setPixel(width - 1, y, border);
+    case PlaceholderShape::Oval: {
+        const float dx = (px - w / 2) / (w / 2), dy = (py - h / 2) / (h / 2);
+        return dx * dx + dy * dy <= 1;
     }
+    }
+    return true;
+}
 
+// The part of the picture a label is written in.
+PixelRect labelArea(PlaceholderShape shape, int width, int height) {
+    int insetX = kInset, insetY = kInset;
+    if (shape == PlaceholderShape::Rounded) insetX += std::min(width, height) / 10;
+    if (shape == PlaceholderShape::Oval) { // the rectangle inside the ellipse
+        insetX = std::max(kInset, static_cast<int>(static_cast<float>(width) * 0.15f));
+        insetY = std::max(kInset, static_cast<int>(static_cast<float>(height) * 0.15f));
+    }
+    return {insetX, insetY, width - insetX, height - insetY};
+}
+
+void drawBitmapLabel(Image& image, std::string_view label, PixelRect area, Rgba8 ink) {
     const std::string glyphs = glyphText(label);
-    if (glyphs.empty()) return image;
-    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    const Rgba8 ink = luminance > 140 ? Rgba8{20, 20, 20, 255} : Rgba8{250, 250, 250, 255};
-
-    const int areaW = width - 2 * kInset;
-    const int areaH = height - 2 * kInset;
+    if (glyphs.empty()) return;
+    const int areaW = area.x1 - area.x0;
+    const int areaH = area.y1 - area.y0;
+    if (areaW <= 0 || areaH <= 0) return;
     // Largest scale at which the wrapped label fits without splitting a word,
     // else the largest at which it fits; text stays below a third of the height.
-    const int maxScale = std::max(1, height / (3 * BitmapFont::kGlyphHeight));
+    const int maxScale = std::max(1, image.height() / (3 * BitmapFont::kGlyphHeight));
     int scale = 0;
     std::vector<std::string> lines;
     for (int pass = 0; pass < 2 && scale == 0; ++pass) {
@@ -121,27 +137,63 @@ Image PlaceholderArt::draw(std::string_view label, Color fillColour, int width, 
     if (static_cast<int>(lines.size()) > fitting) lines.resize(static_cast<size_t>(fitting));
 
     const int blockH = static_cast<int>(lines.size()) * lineStep - scale;
-    int y = kInset + (areaH - blockH) / 2;
+    int y = area.y0 + (areaH - blockH) / 2;
     for (const std::string& line : lines) {
-        int x = kInset + (areaW - BitmapFont::textWidth(line, scale)) / 2;
+        int x = area.x0 + (areaW - BitmapFont::textWidth(line, scale)) / 2;
         BitmapFont::draw(image, x, y, line, scale, ink);
         y += lineStep;
     }
+}
+
+} // namespace
+
+void PlaceholderArt::setLabelPainter(LabelPainter p) { painter() = std::move(p); }
+
+const PlaceholderArt::LabelPainter& PlaceholderArt::labelPainter() { return painter(); }
+
+Image PlaceholderArt::draw(const PlaceholderLabel& label, Color fillColour, PlaceholderShape shape, int width,
+                           int height) {
+    width = std::clamp(width, kMinSize, kMaxSize);
+    height = std::clamp(height, kMinSize, kMaxSize);
+    Rgba8 fill = toRgba8(fillColour);
+    fill.a = 255;
+    Image image(width, height);
+
+    const Rgba8 border{static_cast<uint8_t>(fill.r * 3 / 5), static_cast<uint8_t>(fill.g * 3 / 5),
+                       static_cast<uint8_t>(fill.b * 3 / 5), 255};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!inside(shape, x, y, width, height)) continue;
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1 ||
+                              !inside(shape, x - 1, y, width, height) || !inside(shape, x + 1, y, width, height) ||
+                              !inside(shape, x, y - 1, width, height) || !inside(shape, x, y + 1, width, height);
+            image.setPixel(x, y, edge ? border : fill);
+        }
+
+    if (label.text.empty()) return image;
+    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    const Rgba8 ink = luminance > 140 ? Rgba8{20, 20, 20, 255} : Rgba8{250, 250, 250, 255};
+    const PixelRect area = labelArea(shape, width, height);
+    if (area.empty()) return image;
+    if (painter() && painter()(image, label, area, ink)) return image;
+    drawBitmapLabel(image, label.text, area, ink);
     return image;
 }
 
-std::shared_ptr<const Texture> PlaceholderArt::texture(std::string_view label, Color fill, int width, int height) {
+std::shared_ptr<const Texture> PlaceholderArt::texture(const PlaceholderLabel& label, Color fill,
+                                                       PlaceholderShape shape, int width, int height) {
     static std::map<Key, std::weak_ptr<const Texture>> cache;
     width = std::clamp(width, kMinSize, kMaxSize);
     height = std::clamp(height, kMinSize, kMaxSize);
-    Key key{std::string(label), toRgba8(fill), width, height};
+    Key key{label, toRgba8(fill), shape, width, height};
     auto it = cache.find(key);
     if (it != cache.end()) {
         if (auto held = it->second.lock()) return held;
     }
     if (cache.size() > 512) std::erase_if(cache, [](const auto& e) { return e.second.expired(); });
-    std::shared_ptr<const Texture> made =
-        Texture::make(draw(label, fill, width, height), FilterMode::Point, "placeholder:" + key.label);
+    std::shared_ptr<const Texture> made = Texture::make(draw(label, fill, shape, width, height),
+                                                        label.text.empty() ? FilterMode::Point : FilterMode::Bilinear,
+                                                        "placeholder:" + label.text);
     cache[key] = made;
     return made;
 }

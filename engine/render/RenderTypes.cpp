@@ -34,7 +34,10 @@ void registerRenderTypes() {
         .field("color", &SpriteRenderer::color)
         .field("flipX", &SpriteRenderer::flipX)
         .field("flipY", &SpriteRenderer::flipY)
-        .field("maskInteraction", &SpriteRenderer::maskInteraction);
+        .field("maskInteraction", &SpriteRenderer::maskInteraction)
+        .field("label", &SpriteRenderer::label)
+        .field("labelFont", &SpriteRenderer::labelFont)
+        .field("shape", &SpriteRenderer::shape);
 
     reg.addComponent<SpriteMask, Behaviour>("SpriteMask")
         .field("shape", &SpriteMask::shape)

@@ -47,8 +47,7 @@ Bounds SpriteRenderer::bounds() const {
 
 std::shared_ptr<const Texture> SpriteRenderer::placeholderTexture(const SpriteImage& s) {
     const bool white = color.r >= 1 && color.g >= 1 && color.b >= 1;
-    const std::string& label = gameObject()->name();
-    Color fill = white ? PlaceholderArt::colorForName(label) : Color{color.r, color.g, color.b, 1};
+    Color fill = white ? PlaceholderArt::colorForName(gameObject()->name()) : Color{color.r, color.g, color.b, 1};
     Rgba8 fill8 = toRgba8(fill);
     // Sized by the world scale (in steps of 8 pixels) so the label keeps its
     // proportions on stretched objects.
@@ -60,9 +59,13 @@ std::shared_ptr<const Texture> SpriteRenderer::placeholderTexture(const SpriteIm
         return 8 * static_cast<int>(std::lround(std::isnan(steps) ? 1.0 : std::clamp(steps, 1.0, 128.0)));
     };
     const Vec2 size{static_cast<float>(pixels(s.rect.width, scale.x)), static_cast<float>(pixels(s.rect.height, scale.y))};
-    if (!placeholder_ || label != placeholderLabel_ || !(fill8 == placeholderFill_) || size != placeholderSize_) {
-        placeholder_ = PlaceholderArt::texture(label, fill, static_cast<int>(size.x), static_cast<int>(size.y));
-        placeholderLabel_ = label;
+    const PlaceholderLabel written{label, labelFont, labelLanguage, labelRightToLeft};
+    if (!placeholder_ || written != placeholderLabel_ || shape != placeholderShape_ || !(fill8 == placeholderFill_) ||
+        size != placeholderSize_) {
+        placeholder_ =
+            PlaceholderArt::texture(written, fill, shape, static_cast<int>(size.x), static_cast<int>(size.y));
+        placeholderLabel_ = written;
+        placeholderShape_ = shape;
         placeholderFill_ = fill8;
         placeholderSize_ = size;
     }

@@ -141,13 +141,17 @@ std::vector<SkeletonAnimation::DrawnQuad> SkeletonAnimation::drawnQuads() const 
             v0 = sprite->rect.y / th;
             v1 = sprite->rect.yMax() / th;
         } else {
+            // An attachment is a part of the figure: a rounded shape in the
+            // slot's colour (a white slot takes a colour from the name), unlabelled.
+            const bool white = q.tint.r >= 1 && q.tint.g >= 1 && q.tint.b >= 1;
             std::shared_ptr<const Texture>& cached = placeholders_[a->name];
             if (!cached)
-                cached = PlaceholderArt::texture(a->name, PlaceholderArt::colorForName(a->name),
+                cached = PlaceholderArt::texture({}, white ? PlaceholderArt::colorForName(a->name) : Color{1, 1, 1, 1},
+                                                 PlaceholderShape::Rounded,
                                                  std::clamp(static_cast<int>(sprite->rect.width), 8, 1024),
                                                  std::clamp(static_cast<int>(sprite->rect.height), 8, 1024));
             q.texture = cached;
-            q.tint = Color{1, 1, 1, q.tint.a};
+            if (white) q.tint = Color{1, 1, 1, q.tint.a};
         }
         q.uvs = {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
         out.push_back(std::move(q));

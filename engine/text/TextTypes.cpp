@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/PlaceholderLabelPainter.h"
 #include "engine/text/WorldText.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void registerTextTypes() {
     TypeBuilder<WorldText> b = TypeRegistry::instance().addComponent<WorldText, Renderer>("WorldText");
     b.field("color", &WorldText::color).field("size", &WorldText::size).field("pixelsPerUnit", &WorldText::pixelsPerUnit);
     addTextFields(b);
+    PlaceholderLabelPainter::install();
 }
 
 } // namespace engine

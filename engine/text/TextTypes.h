@@ -6,6 +6,7 @@
 //              italic, wrap, justified, overflow, bestFit, minSize,
 //              maxSize, lineSpacing, characterSpacing, rightToLeft,
 //              outlineColor, outlineWidth
+// and makes PlaceholderLabelPainter the placeholders' label painter.
 // Calling again is harmless.
 
 namespace engine {

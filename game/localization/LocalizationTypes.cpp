@@ -8,6 +8,7 @@
 #include "game/localization/LanguageChoice.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/LocalizeMe.h"
+#include "game/localization/LocalizedPlaceholder.h"
 #include "game/localization/OnlyLocalizeFont.h"
 #include "game/localization/ScriptableTextContainer.h"
 #include "game/localization/SingleAssetNameLocalizationHolder.h"
@@ -52,6 +53,9 @@ void registerLocalizationTypes() {
         .method("LoadAllFonts", &LanguageManager::LoadAllFonts)
         .method("LoaderTimeOut", &LanguageManager::LoaderTimeOut)
         .method("UnloadFonts", &LanguageManager::UnloadFonts);
+    reg.addComponent<LocalizedPlaceholder, Behaviour>("LocalizedPlaceholder")
+        .field("textId", &LocalizedPlaceholder::textId)
+        .method("RefreshLabel", &LocalizedPlaceholder::RefreshLabel);
     reg.addRecord<LocalizeMe::ReplaceText>("ReplaceText")
         .field("code", &LocalizeMe::ReplaceText::code)
         .field("replaceText", &LocalizeMe::ReplaceText::replaceText);

@@ -72,7 +72,7 @@ class RoomBuildCheckTest(unittest.TestCase):
         german = self.content / "localization/German.xml"
         before = german.read_text()
         # a hand-written line after the hint block stays after it
-        german.write_text(before.replace("</root>", '<line size="1.0" id="6000">Von Hand</line>\n</root>'))
+        german.write_text(before.replace("</root>", '<line size="1.0" id="5990">Von Hand</line>\n</root>'))
         hand_written = german.read_text()
         path = self.content / "rooms/k5/hints.json"
         hints = json.loads(path.read_text())
@@ -84,7 +84,7 @@ class RoomBuildCheckTest(unittest.TestCase):
         self.assertIn(">Drück die Finger &amp; zähl mit</line>", after)
         outside = [line for line in hand_written.splitlines() if not re.search(r'id="30\d{3}"', line)]
         self.assertEqual([line for line in after.splitlines() if line in outside], outside)
-        self.assertTrue(after.endswith('<line size="1.0" id="6000">Von Hand</line>\n</root>\n'))
+        self.assertTrue(after.endswith('<line size="1.0" id="5990">Von Hand</line>\n</root>\n'))
         self.assertEqual(run(self.scratch, "--check").returncode, 0)
 
     def test_a_stale_hint_line_or_table_entry_is_named(self):

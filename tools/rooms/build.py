@@ -20,6 +20,8 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
   "Audio/Puzzles/<Sound>" entries of the puzzles' sounds (the other
   entries, and the place of each among them, are kept);
 - every puzzle's and lock's sounds (tools/rooms/sounds.py);
+- the placeholders' labels and the room objects' names, their lines 6000
+  to 6299 in content/localization/<Language>.xml (tools/rooms/art.py);
 - the mini-games' text hints from each room's hints.json: the table
   content/localization/MinigameHints.json and their lines, numbers 30000 to
   30999, in content/localization/<Language>.xml (tools/rooms/hints.py);
@@ -94,7 +96,7 @@ import tempfile
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(TOOLS))
 
-from rooms import goals, hints, locks, sounds  # noqa: E402
+from rooms import art, goals, hints, locks, sounds  # noqa: E402
 from rooms.layouts import frames  # noqa: E402
 from rooms.placement import add_names, write  # noqa: E402
 
@@ -281,10 +283,12 @@ def generate(repository, output):
         write_bases(pathlib.Path("content"), sources)
         place_rooms(sources)
         sounds.answer_rooms(sources, [f"{letter}{n}" for letter in LETTERS for n in range(1, 6)])
+        art.label_rooms(pathlib.Path("content"), [f"{letter}{n}" for letter in LETTERS for n in range(1, 6)], content)
     finally:
         os.chdir(here)
     hints.write_hints(out, content)
     goals.write_lines(out, content)
+    art.write_names(out)
     return sorted([str(p.relative_to(out)) for p in out.rglob("*.json")] + hints.seeds())
 
 

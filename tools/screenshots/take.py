@@ -235,6 +235,12 @@ def close_up_puzzle_arabic(game):
     time.sleep(2)
 
 
+def close_up_sliding_blocks(game):
+    enter_room_a2(game)
+    game.tap_until("shelf", lambda: game.visible("close-zoom-zone"))
+    time.sleep(2)  # the close-up opens
+
+
 def dialog_over_room(name):
     def screen(game):
         game.pass_onboarding()
@@ -312,6 +318,7 @@ SCREENS = {
     "room-a1.png": (room_a1, False, ROOM_A1),
     "close-up-puzzle.png": (close_up_puzzle, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
     "close-up-puzzle-arabic.png": (close_up_puzzle_arabic, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
+    "close-up-sliding-blocks.png": (close_up_sliding_blocks, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
     "inventory-bar.png": (inventory_bar, False, ROOM_A1),
     "shop.png": (dialog_over_room("MainShopDialog"), False, ROOM_A1 + ["content/scenes/ui/ShopDialog.json"]),
     "settings.png": (dialog_over_room("SettingsDialog"), False, ROOM_A1 + ["content/scenes/ui/SettingsDialog.json"]),

@@ -76,11 +76,14 @@ std::vector<ObjectInfo> CorvaneIdRegistry::getObjectTree() {
         info.dynamicKey = c->dynamicKey;
         // What a text shows now (empty while it shows nothing), or the
         // object's name while all its texts are hidden (never a text it once
-        // showed, in another language perhaps); the tagged text is kept as the
-        // object's identity and shown only for an object without texts.
+        // showed, in another language perhaps); a room object shows the label
+        // of its placeholder; the tagged text is kept as the object's identity
+        // and shown only for an object without texts.
         const engine::UiText* shown = ObjectRoles::firstText(go);
+        const std::string* label = shown ? nullptr : ObjectRoles::placeholderLabel(go);
         info.displayText = shown                    ? shown->text
                            : ObjectRoles::hasText(go) ? go.name()
+                           : label                    ? *label
                                                       : c->displayText;
         info.objectRole = c->objectRole;
         info.debugPath = TestIdNames::debugPath(go);

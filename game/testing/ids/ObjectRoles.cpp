@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -59,6 +60,18 @@ const engine::UiText* ObjectRoles::firstText(const engine::GameObject& object) {
 
 bool ObjectRoles::hasText(const engine::GameObject& object) {
     return object.getComponentInChildren<engine::UiText>(true) != nullptr;
+}
+
+const std::string* ObjectRoles::placeholderLabel(const engine::GameObject& object) {
+    auto said = [](const engine::GameObject& o) -> const std::string* {
+        const auto* sprite = o.getComponent<engine::SpriteRenderer>();
+        return sprite && !sprite->label.empty() ? &sprite->label : nullptr;
+    };
+    if (const std::string* own = said(object)) return own;
+    for (const engine::GameObject* child : object.children())
+        if (child->activeInHierarchy())
+            if (const std::string* label = said(*child)) return label;
+    return nullptr;
 }
 
 std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {

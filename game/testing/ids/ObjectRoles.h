@@ -24,6 +24,9 @@ public:
     static const engine::UiText* firstText(const engine::GameObject& object);
     // Whether the object or anything below it carries a UI text, shown or hidden.
     static bool hasText(const engine::GameObject& object);
+    // The label written on the placeholder of the object or of one of its
+    // active children (a room object's name); null when none says anything.
+    static const std::string* placeholderLabel(const engine::GameObject& object);
     // The first UI text's text when it is not empty, else the object's name.
     static std::string extractDisplayText(const engine::GameObject& object);
 };

@@ -1,6 +1,6 @@
 // Sprites and PNG images far too large: a huge scale, a header claiming
 // billions of pixels, images over the pixel budget. Each draws as the
-// labelled placeholder (with a log line) instead of overflowing or
+// placeholder (with a log line) instead of overflowing or
 // allocating what the file claims.
 
 #include "RenderTestUtil.h"

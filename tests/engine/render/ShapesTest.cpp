@@ -104,27 +104,29 @@ TEST_F(RenderFixture, RenderTextureIsReadBackAndUsedAsATexture) {
     EXPECT_EQ(at({0, 2.5f, 0}), kBlack);
 }
 
-TEST_F(RenderFixture, PlaceholderShowsTheObjectsName) {
+TEST_F(RenderFixture, PlaceholderShowsItsLabelNeverTheObjectsName) {
     addCamera("Cam", {1, 1, 1, 1});
     GameObject* go = world().createObject("Door");
     auto* r = go->addComponent<SpriteRenderer>();
     r->setSprite("Rooms/A1/Door"); // no resolver: a placeholder of 1 x 1 unit
     go->transform().setLocalScale({4, 4, 1});
-    draw();
-
     const Rgba8 fill = toRgba8(PlaceholderArt::colorForName("Door"));
+    auto inkInside = [&] {
+        int ink = 0;
+        for (int y = 32; y < 68; ++y)
+            for (int x = 32; x < 68; ++x)
+                if (!near(pixel(x, y), fill, 40)) ++ink;
+        return ink;
+    };
+    draw();
     EXPECT_EQ(at({0, -1.5f, 0}), fill);
     EXPECT_EQ(at({2.5f, 0, 0}), kWhite) << "outside: the background";
-    std::set<uint32_t> colours;
-    int ink = 0;
-    for (int y = 32; y < 68; ++y)
-        for (int x = 32; x < 68; ++x) {
-            Rgba8 p = pixel(x, y);
-            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
-            if (!near(p, fill, 40)) ++ink;
-        }
-    EXPECT_GT(ink, 60) << "the name's pixels";
-    EXPECT_LT(ink, 36 * 36 / 2);
+    EXPECT_EQ(inkInside(), 0) << "without a label nothing is written, the object's name neither";
+
+    r->label = "Door";
+    draw();
+    EXPECT_GT(inkInside(), 60) << "the label's pixels";
+    EXPECT_LT(inkInside(), 36 * 36 / 2);
 
     // Coloured renderers fill with their colour; a dark fill gets light text.
     r->color = {0.1f, 0.1f, 0.4f, 1};
@@ -136,6 +138,72 @@ TEST_F(RenderFixture, PlaceholderShowsTheObjectsName) {
     EXPECT_EQ(art.pixel(0, 0), (Rgba8{122, 122, 122, 255}));
     EXPECT_EQ(art.pixel(39, 15), art.pixel(0, 0));
     EXPECT_EQ(art.pixel(1, 1), (Rgba8{204, 204, 204, 255}));
+}
+
+TEST_F(RenderFixture, PlaceholderShapesLeaveTheirCornersClear) {
+    const Rgba8 fill{204, 204, 204, 255}, edge{122, 122, 122, 255}, clear{};
+    struct Case {
+        PlaceholderShape shape;
+        Rgba8 corner, edgeMiddle;
+    } cases[] = {
+        {PlaceholderShape::Box, edge, edge},
+        {PlaceholderShape::Rounded, clear, edge},
+        {PlaceholderShape::Oval, clear, edge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::enumName(c.shape));
+        Image art = PlaceholderArt::draw(PlaceholderLabel{}, {0.8f, 0.8f, 0.8f, 1}, c.shape, 80, 40);
+        EXPECT_EQ(art.pixel(0, 0), c.corner);
+        EXPECT_EQ(art.pixel(79, 39), c.corner);
+        EXPECT_EQ(art.pixel(40, 0), c.edgeMiddle) << "the top edge's middle";
+        EXPECT_EQ(art.pixel(0, 20), c.edgeMiddle) << "the left edge's middle";
+        EXPECT_EQ(art.pixel(40, 20), fill);
+    }
+    // The renderer draws its own shape; the room behind shows through the corners.
+    addCamera("Cam", {1, 1, 1, 1});
+    auto* r = world().createObject("Lens")->addComponent<SpriteRenderer>();
+    r->setSprite("Rooms/A1/Lens");
+    r->color = {0.2f, 0.2f, 0.6f, 1};
+    r->transform().setLocalScale({4, 4, 1});
+    r->shape = PlaceholderShape::Oval;
+    draw();
+    EXPECT_EQ(at({0, 0, 0}), toRgba8({0.2f, 0.2f, 0.6f, 1}));
+    EXPECT_EQ(at({1.85f, 1.85f, 0}), kWhite) << "outside the oval";
+}
+
+TEST_F(RenderFixture, PlaceholderLabelsGoThroughTheInstalledPainter) {
+    struct Restore {
+        PlaceholderArt::LabelPainter before = PlaceholderArt::labelPainter();
+        ~Restore() { PlaceholderArt::setLabelPainter(before); }
+    } restore;
+    std::vector<std::pair<std::string, PixelRect>> asked;
+    bool paints = true;
+    PlaceholderArt::setLabelPainter([&](Image& image, const PlaceholderLabel& label, PixelRect area, Rgba8 ink) {
+        asked.emplace_back(label.text + "|" + label.font, area);
+        if (paints) image.setPixel(area.x0, area.y0, ink);
+        return paints;
+    });
+    PlaceholderLabel label{"Tür", "Fonts/Text-Regular", "German", false};
+    Image painted = PlaceholderArt::draw(label, {0.9f, 0.9f, 0.9f, 1}, PlaceholderShape::Box, 100, 60);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "Tür|Fonts/Text-Regular");
+    EXPECT_EQ(asked[0].second, (PixelRect{2, 2, 98, 58}));
+    EXPECT_EQ(painted.pixel(2, 2), (Rgba8{20, 20, 20, 255})) << "dark ink on a light fill";
+
+    // An oval writes inside the ellipse; a painter without a font falls back to the bitmap font.
+    paints = false;
+    Image fallback = PlaceholderArt::draw(label, {0.9f, 0.9f, 0.9f, 1}, PlaceholderShape::Oval, 100, 60);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].second, (PixelRect{15, 9, 85, 51}));
+    int ink = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (fallback.pixel(x, y) == (Rgba8{20, 20, 20, 255})) ++ink;
+    EXPECT_GT(ink, 10);
+
+    // An empty label asks nothing.
+    PlaceholderArt::draw(PlaceholderLabel{}, {0.9f, 0.9f, 0.9f, 1}, PlaceholderShape::Box, 100, 60);
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(RenderFixture, PlaceholderWrapsLongNamesAndSurvivesOddOnes) {

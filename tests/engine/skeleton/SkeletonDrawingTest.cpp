@@ -66,7 +66,7 @@ TEST_F(SkeletonDrawing, ColourAlphaAndSlotColourTint) {
 
 TEST_F(SkeletonDrawing, AttachmentsWithoutArtDrawAsPlaceholders) {
     SkeletonSlotState* hand = skel->findSlot("hand");
-    hand->setAttachment("open"); // no sprite: a labelled placeholder of 1 x 1 unit
+    hand->setAttachment("open"); // no sprite: an unlabelled placeholder of 1 x 1 unit
     draw();
     const Rgba8 p = at({2, 0, 0});
     EXPECT_NE(p, kBlack);

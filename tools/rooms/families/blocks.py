@@ -5,11 +5,18 @@ from 8 along `walk` a 4 x 4 board, cells (column, row) from the top left; the
 exit is the right cell of row 1.
 """
 
+from rooms.art import named
 from rooms.objects import art, ref, sprite, tint
 from rooms.parts import collider
 
 
 BLOCK_STEP = (1.7, 1.43)
+
+
+def look(o, main, horizontal):
+    """A block's picture: the way it slides, and a star on the one to free."""
+    o["components"][0]["fields"]["label"] = ("★ " if main else "") + ("↔" if horizontal else "↕")
+    return o
 
 
 def build(p, ids):
@@ -22,6 +29,7 @@ def build(p, ids):
     cells = [{"name": f"Cell{c}{r}", "id": ids.take(), "position": [*at((c, r)), -0.05], "scale": [1, 1],
               "components": [sprite([0.25, 0.55, 0.3, 1] if (c, r) == d["exit"] else [0.3, 0.3, 0.35, 1]),
                              collider([0.3, 0.3])]} for c, r in order]
+    named(cells[0], "Exit")  # the exit cell; the others are plain cells
     pieces, solved = [], []
     for k, (name, main, horizontal, covered) in enumerate(d["blocks"]):
         xs = [at(c)[0] for c in covered]
@@ -34,10 +42,10 @@ def build(p, ids):
         pieces.append({"name": f"{p['name']}{name}", "id": ids.take(), "position": [*centre, -0.1], "scale": [1, 1],
                        "components": [collider(size),
                                       {"type": "SlidingBlock", "fields": {"mainPiece": main, "horizontal": horizontal}}],
-                       "children": probes + [art("Look", colour, [0, 0, -0.01], size)]})
+                       "children": probes + [look(art("Look", colour, [0, 0, -0.01], size), main, horizontal)]})
         if main:
             exit_x = at(d["exit"])[0] - (xs[-1] - centre[0])
-            solved.append(art(f"Solved{name}", colour, [round(exit_x, 3), centre[1], -0.1], size))
+            solved.append(look(art(f"Solved{name}", colour, [round(exit_x, 3), centre[1], -0.1], size), main, horizontal))
     normal_id, skip_id = ids.take(), ids.take()
     children = [{"name": "Blocks", "id": normal_id, "children": cells + pieces},
                 {"name": "Solved", "id": skip_id, "active": False, "children": solved}]

@@ -1,0 +1,288 @@
+"""The rooms' placeholder art: one palette, one style and the names written on it.
+
+Every room object without a picture is a placeholder (engine PlaceholderArt):
+a shape in one colour with a darker edge. This module decides, for every
+package the build writes, what each placeholder says and how it looks:
+
+- a room object the player meets (an object with an InteractableCollection:
+  a close-up's trigger, a clickable, a drop spot, an item) gets its
+  player-facing name: a LocalizedPlaceholder naming its text, a rounded
+  shape, and a colour of PALETTE. Items take their name from the item-name
+  table (localization/ItemNames.json, "<level name>_<object name>"); the
+  other objects take the noun of NOUNS their name ends in (or that
+  OBJECT_NOUNS gives);
+- a puzzle piece shows what tells it apart: a letter, a digit or a symbol
+  its family draws (the families set "label" on the sprite themselves; the
+  pieces named after the letter or digit they show get it here);
+- every other part (a cell, a hit area, a frame, an empty slot) says nothing.
+
+The nouns' texts are the lines NUMBERS of localization/<Language>.xml,
+written in one block where they stood (the first time: before </root>).
+A placeholder that already has a label or a LocalizedPlaceholder (set by
+hand in an authored package, or by a family) is left as it is.
+"""
+
+import json
+import re
+import sys
+import zlib
+from xml.sax.saxutils import escape
+
+from rooms.hints import LANGUAGES, rewrite_lines
+from rooms.objects import PLACEHOLDER, dumps
+
+NUMBERS = range(6000, 6300)
+ITEM_TABLE = "localization/ItemNames.json"
+PACKAGES = ["InteractableAssets", "ZoomZoneAssets"]
+
+# One palette for the room objects: warm woods, metals and paints, chosen by
+# the noun so that alike objects look alike in every room.
+PALETTE = [[0.72, 0.52, 0.34, 1], [0.55, 0.62, 0.70, 1], [0.80, 0.68, 0.40, 1], [0.52, 0.66, 0.52, 1],
+           [0.74, 0.50, 0.50, 1], [0.60, 0.55, 0.74, 1], [0.45, 0.62, 0.68, 1], [0.80, 0.60, 0.45, 1]]
+ROUNDED = "Rounded"
+
+# id, key, then the texts in LANGUAGES order:
+# English, German, Turkish, Russian, Japanese, Chinese, Arabic.
+NOUNS = [
+    (6000, "Door", "Door", "Tür", "Kapı", "Дверь", "ドア", "门", "باب"),
+    (6001, "Painting", "Painting", "Gemälde", "Tablo", "Картина", "絵画", "油画", "لوحة"),
+    (6002, "Lamp", "Lamp", "Lampe", "Lamba", "Лампа", "ランプ", "台灯", "مصباح"),
+    (6003, "Drawer", "Drawer", "Schublade", "Çekmece", "Ящик", "引き出し", "抽屉", "درج"),
+    (6004, "Diary", "Diary", "Tagebuch", "Günlük", "Дневник", "日記", "日记", "مذكرات"),
+    (6005, "Exit", "Exit", "Ausgang", "Çıkış", "Выход", "出口", "出口", "مخرج"),
+    (6006, "Alarm", "Alarm", "Alarmanlage", "Alarm", "Сигнализация", "警報器", "警报器", "جهاز إنذار"),
+    (6007, "Anvil", "Anvil", "Amboss", "Örs", "Наковальня", "金床", "铁砧", "سندان"),
+    (6008, "Basket", "Basket", "Korb", "Sepet", "Корзина", "かご", "篮子", "سلة"),
+    (6009, "Bed", "Bed", "Bett", "Yatak", "Кровать", "ベッド", "床", "سرير"),
+    (6010, "ConveyorBelt", "Conveyor belt", "Förderband", "Taşıma bandı", "Конвейер", "ベルトコンベア", "传送带",
+     "سير ناقل"),
+    (6011, "Bins", "Bins", "Mülleimer", "Çöp kutuları", "Мусорные баки", "ごみ箱", "垃圾桶", "صناديق القمامة"),
+    (6012, "Board", "Board", "Tafel", "Pano", "Доска", "ボード", "板子", "لوح"),
+    (6013, "Bookcase", "Bookcase", "Bücherregal", "Kitaplık", "Книжный шкаф", "本棚", "书柜", "خزانة كتب"),
+    (6014, "Bowl", "Bowl", "Schale", "Kase", "Миска", "ボウル", "碗", "وعاء"),
+    (6015, "Box", "Box", "Kiste", "Kutu", "Коробка", "箱", "盒子", "صندوق"),
+    (6016, "Cabinet", "Cabinet", "Schrank", "Dolap", "Шкаф", "キャビネット", "柜子", "خزانة"),
+    (6017, "Candlestick", "Candlestick", "Kerzenständer", "Şamdan", "Подсвечник", "燭台", "烛台", "شمعدان"),
+    (6018, "Cart", "Cart", "Wagen", "Araba", "Тележка", "台車", "推车", "عربة"),
+    (6019, "Case", "Case", "Koffer", "Çanta", "Футляр", "ケース", "箱子", "حقيبة"),
+    (6020, "Chest", "Chest", "Truhe", "Sandık", "Сундук", "宝箱", "箱柜", "صندوق كبير"),
+    (6021, "Circuit", "Circuit", "Schaltkreis", "Devre", "Схема", "回路", "电路", "دائرة كهربائية"),
+    (6022, "Clock", "Clock", "Uhr", "Saat", "Часы", "時計", "时钟", "ساعة"),
+    (6023, "AirConditioner", "Air conditioner", "Klimaanlage", "Klima", "Кондиционер", "エアコン", "空调", "مكيف هواء"),
+    (6024, "Console", "Console", "Konsole", "Konsol", "Пульт", "操作盤", "控制台", "لوحة تحكم"),
+    (6025, "Container", "Container", "Behälter", "Kap", "Контейнер", "容器", "容器", "حاوية"),
+    (6026, "Counter", "Counter", "Theke", "Tezgâh", "Стойка", "カウンター", "柜台", "منضدة"),
+    (6027, "Crate", "Crate", "Holzkiste", "Sandık", "Ящик", "木箱", "板条箱", "صندوق خشبي"),
+    (6028, "Cupboard", "Cupboard", "Küchenschrank", "Büfe", "Буфет", "戸棚", "橱柜", "خزانة مطبخ"),
+    (6029, "Desk", "Desk", "Schreibtisch", "Masa", "Стол", "机", "书桌", "مكتب"),
+    (6030, "CipherDisc", "Cipher disc", "Chiffrierscheibe", "Şifre diski", "Шифровальный диск", "暗号盤", "密码盘",
+     "قرص التشفير"),
+    (6031, "Doll", "Doll", "Puppe", "Bebek", "Кукла", "人形", "玩偶", "دمية"),
+    (6032, "Frame", "Frame", "Rahmen", "Çerçeve", "Рамка", "額縁", "画框", "إطار"),
+    (6033, "Freezer", "Freezer", "Gefrierschrank", "Dondurucu", "Морозильник", "冷凍庫", "冰柜", "مجمد"),
+    (6034, "Fridge", "Fridge", "Kühlschrank", "Buzdolabı", "Холодильник", "冷蔵庫", "冰箱", "ثلاجة"),
+    (6035, "FloorGrid", "Floor tiles", "Bodenfliesen", "Yer karoları", "Плитка пола", "床タイル", "地砖", "بلاط الأرضية"),
+    (6036, "Vent", "Vent", "Lüftung", "Havalandırma", "Вентиляция", "通気口", "通风口", "فتحة تهوية"),
+    (6037, "Jar", "Jar", "Glas", "Kavanoz", "Банка", "瓶", "罐子", "برطمان"),
+    (6038, "Laptop", "Laptop", "Laptop", "Dizüstü bilgisayar", "Ноутбук", "ノートパソコン", "笔记本电脑",
+     "حاسوب محمول"),
+    (6039, "Lid", "Lid", "Deckel", "Kapak", "Крышка", "ふた", "盖子", "غطاء"),
+    (6040, "Lock", "Lock", "Schloss", "Kilit", "Замок", "錠", "锁", "قفل"),
+    (6041, "Lockbox", "Lockbox", "Kassette", "Kilitli kutu", "Сейф-шкатулка", "鍵付きの箱", "保险盒", "صندوق مقفل"),
+    (6042, "Locker", "Locker", "Spind", "Kilitli dolap", "Шкафчик", "ロッカー", "储物柜", "خزانة مقفلة"),
+    (6043, "Machine", "Machine", "Automat", "Makine", "Автомат", "機械", "机器", "آلة"),
+    (6044, "Monitor", "Monitor", "Bildschirm", "Monitör", "Монитор", "モニター", "显示器", "شاشة"),
+    (6045, "Notebook", "Notebook", "Notizbuch", "Defter", "Блокнот", "ノート", "笔记本", "دفتر"),
+    (6046, "Panel", "Panel", "Schalttafel", "Panel", "Панель", "パネル", "面板", "لوحة"),
+    (6047, "Piano", "Piano", "Klavier", "Piyano", "Пианино", "ピアノ", "钢琴", "بيانو"),
+    (6048, "Picture", "Picture", "Bild", "Resim", "Рисунок", "写真", "图画", "صورة"),
+    (6049, "Rocks", "Rocks", "Steine", "Taşlar", "Камни", "岩", "石堆", "صخور"),
+    (6050, "Pipe", "Pipe", "Rohr", "Boru", "Труба", "パイプ", "管道", "أنبوب"),
+    (6051, "FlowerPot", "Flower pot", "Blumentopf", "Saksı", "Цветочный горшок", "植木鉢", "花盆", "أصيص زهور"),
+    (6052, "Printer", "Printer", "Drucker", "Yazıcı", "Принтер", "プリンター", "打印机", "طابعة"),
+    (6053, "Projector", "Projector", "Projektor", "Projektör", "Проектор", "プロジェクター", "投影仪", "جهاز عرض"),
+    (6054, "Rack", "Rack", "Gestell", "Raf", "Стойка", "ラック", "架子", "حامل"),
+    (6055, "Remote", "Remote", "Fernbedienung", "Kumanda", "Пульт", "リモコン", "遥控器", "جهاز تحكم"),
+    (6056, "Safe", "Safe", "Tresor", "Kasa", "Сейф", "金庫", "保险箱", "خزنة"),
+    (6057, "Scale", "Scale", "Waage", "Terazi", "Весы", "はかり", "秤", "ميزان"),
+    (6058, "Screen", "Screen", "Anzeige", "Ekran", "Экран", "画面", "屏幕", "شاشة عرض"),
+    (6059, "Radio", "Radio", "Radio", "Radyo", "Радио", "ラジオ", "收音机", "راديو"),
+    (6060, "Shelf", "Shelf", "Regal", "Raf", "Полка", "棚", "架子", "رف"),
+    (6061, "Sink", "Sink", "Waschbecken", "Lavabo", "Раковина", "流し台", "水槽", "مغسلة"),
+    (6062, "Stand", "Stand", "Ständer", "Stand", "Подставка", "スタンド", "支架", "حامل"),
+    (6063, "Statue", "Statue", "Statue", "Heykel", "Статуя", "像", "雕像", "تمثال"),
+    (6064, "Suitcase", "Suitcase", "Koffer", "Bavul", "Чемодан", "スーツケース", "行李箱", "حقيبة سفر"),
+    (6065, "Table", "Table", "Tisch", "Masa", "Стол", "テーブル", "桌子", "طاولة"),
+    (6066, "Tablet", "Tablet", "Tablet", "Tablet", "Планшет", "タブレット", "平板电脑", "جهاز لوحي"),
+    (6067, "FishTank", "Fish tank", "Aquarium", "Akvaryum", "Аквариум", "水槽", "鱼缸", "حوض سمك"),
+    (6068, "Telescope", "Telescope", "Teleskop", "Teleskop", "Телескоп", "望遠鏡", "望远镜", "تلسكوب"),
+    (6069, "Terminal", "Terminal", "Terminal", "Terminal", "Терминал", "端末", "终端", "محطة طرفية"),
+    (6070, "Toy", "Toy", "Spielzeug", "Oyuncak", "Игрушка", "おもちゃ", "玩具", "لعبة"),
+    (6071, "Tray", "Tray", "Tablett", "Tepsi", "Поднос", "トレー", "托盘", "صينية"),
+    (6072, "Wall", "Wall", "Wand", "Duvar", "Стена", "壁", "墙", "جدار"),
+    (6073, "Wallet", "Wallet", "Geldbörse", "Cüzdan", "Кошелёк", "財布", "钱包", "محفظة"),
+    (6074, "Wardrobe", "Wardrobe", "Kleiderschrank", "Gardırop", "Гардероб", "洋服だんす", "衣柜", "خزانة ملابس"),
+    (6075, "Gate", "Gate", "Tor", "Kapı", "Ворота", "門", "大门", "بوابة"),
+    (6076, "BatteryHolder", "Battery holder", "Batteriefach", "Pil yuvası", "Батарейный отсек", "電池ボックス",
+     "电池盒", "حامل البطارية"),
+    (6077, "CardReader", "Card reader", "Kartenleser", "Kart okuyucu", "Считыватель карт", "カードリーダー",
+     "读卡器", "قارئ البطاقات"),
+    (6078, "Patient", "Patient", "Patient", "Hasta", "Пациент", "患者", "病人", "المريض"),
+    (6079, "Wife", "Wife", "Ehefrau", "Eşi", "Жена", "妻", "妻子", "الزوجة"),
+    (6080, "Passage", "Passage", "Durchgang", "Geçit", "Проход", "通路", "通道", "ممر"),
+    (6081, "Note", "Note", "Zettel", "Not", "Записка", "メモ", "便条", "ورقة"),
+    (6082, "Code", "Code", "Code", "Şifre", "Код", "暗号", "密码", "الرمز"),
+    (6083, "SmallKey", "Small key", "Kleiner Schlüssel", "Küçük anahtar", "Маленький ключ", "小さな鍵", "小钥匙",
+     "مفتاح صغير"),
+    (6084, "BoltCutters", "Bolt cutters", "Bolzenschneider", "Cıvata makası", "Болторез", "ボルトカッター", "断线钳",
+     "قاطعة مسامير"),
+    (6085, "Battery", "Battery", "Batterie", "Pil", "Батарейка", "電池", "电池", "بطارية"),
+    (6086, "KeyCard", "Key card", "Schlüsselkarte", "Anahtar kart", "Ключ-карта", "カードキー", "门卡", "بطاقة مفتاح"),
+    (6087, "Envelope", "Envelope", "Umschlag", "Zarf", "Конверт", "封筒", "信封", "ظرف"),
+    (6088, "Dossier", "Dossier", "Akte", "Dosya", "Досье", "調書", "档案", "ملف"),
+    (6089, "Lantern", "Lantern", "Laterne", "Fener", "Фонарь", "ランタン", "灯笼", "فانوس"),
+    (6090, "Keypad", "Keypad", "Tastenfeld", "Tuş takımı", "Кодовая панель", "テンキー", "键盘", "لوحة المفاتيح"),
+    (6091, "Cover", "Cover", "Abdeckung", "Kapak", "Крышка", "カバー", "盖板", "غطاء"),
+    (6092, "Bench", "Bench", "Werkbank", "Tezgâh", "Верстак", "作業台", "工作台", "طاولة عمل"),
+]
+
+# The nouns of objects whose name does not end in theirs (by the object's name).
+OBJECT_NOUNS = {
+    "AirConditioner": "AirConditioner", "ConveyorBelt": "ConveyorBelt", "WasteBins": "Bins",
+    "CipherDisk": "CipherDisc", "FloorGrid": "FloorGrid", "VentGrille": "Vent", "RockPile": "Rocks",
+    "FlowerPot": "FlowerPot", "RadioSet": "Radio", "FishTank": "FishTank", "RabbitToy": "Toy",
+    "ArcadeMachine": "Machine", "SlotMachineStand": "Machine", "ChainedGate": "Gate",
+    "InstrumentBox": "Box", "BatteryHolder": "BatteryHolder", "CardReader": "CardReader",
+    "SwitchScene": "Passage", "SwitchNote": "Note", "CodeClue": "Code", "LanternGlass": "Lantern",
+    "LanternBase": "Lantern", "LabAlarm": "Alarm", "AlarmBox": "Alarm", "SmallKey": "SmallKey",
+    "BoltCutters": "BoltCutters", "Battery": "Battery", "KeyCard": "KeyCard", "KeypadSlotA": "Keypad",
+    "KeypadSlotB": "Keypad", "GridPicture": "Picture", "PictureWall": "Wall", "HandStatue": "Statue",
+}
+
+# Pieces named after the letter or digit they show ("A", "Digit7", "...Shows3").
+SHOWN = [re.compile(r"([A-Z])"), re.compile(r"Digit(\d)"), re.compile(r".*Shows([0-9A-Z])")]
+
+BY_KEY = {key: number for number, key, *_ in NOUNS}
+
+# The symbols that tell a set's colours apart beside the colour itself, by the colour's index.
+SYMBOLS = ["●", "▲", "■", "◆", "★", "✚", "♥", "☾"]
+EXIT = BY_KEY["Exit"]
+
+
+def marked(o, v):
+    """`o` (an art object of colour `v` of its set) showing that colour's symbol."""
+    o["components"][0]["fields"]["label"] = SYMBOLS[v % len(SYMBOLS)]
+    return o
+
+
+def named(o, key):
+    """`o` (an art object) saying the noun `key` in the player's language."""
+    o["components"].append({"type": "LocalizedPlaceholder", "fields": {"textId": BY_KEY[key]}})
+    return o
+
+
+def noun_of(name):
+    """The NOUNS key of an object's name: OBJECT_NOUNS, the whole name, or its last word; None when
+    none is a noun."""
+    if name in OBJECT_NOUNS:
+        return OBJECT_NOUNS[name]
+    if name in BY_KEY:
+        return name
+    words = re.findall(r"[A-Z][a-z]*", name)
+    return words[-1] if words and words[-1] in BY_KEY else None
+
+
+def colour_of(key):
+    return PALETTE[zlib.crc32(key.encode()) % len(PALETTE)]
+
+
+def item_numbers(content):
+    """The item-name table: item key -> text number."""
+    table = json.loads((content / ITEM_TABLE).read_text())
+    return {e["localizationKey"]: int(e["localizationData"]) for e in table["localizationData"]}
+
+
+def placeholder(o):
+    """The placeholder sprite on `o` (its fields), or None."""
+    for c in o.get("components", []):
+        if c.get("type") == "SpriteRenderer" and c.get("fields", {}).get("sprite") == PLACEHOLDER:
+            return c["fields"]
+    return None
+
+
+def labelled(o):
+    return any(c.get("type") == "LocalizedPlaceholder" for c in o.get("components", [])) or \
+        bool((placeholder(o) or {}).get("label"))
+
+
+def components(o):
+    return [c.get("type") for c in o.get("components", [])]
+
+
+def name_object(art, number, key):
+    """`art` (a placeholder) says the text `number`, in the room objects' style."""
+    fields = placeholder(art)
+    fields["shape"] = ROUNDED
+    fields["color"] = colour_of(key)
+    art["components"].append({"type": "LocalizedPlaceholder", "fields": {"textId": number}})
+
+
+def label_tree(o, level_name, items, room_level):
+    """Names the room objects under `o` (all of them when `room_level`, else the items) and marks
+    its pieces, in place."""
+    kinds = components(o)
+    if "InteractableCollection" in kinds and (room_level or "CollectableObject" in kinds):
+        arts = [a for a in [o] + o.get("children", []) if placeholder(a) is not None]
+        if arts and not any(labelled(a) for a in arts):
+            name = o.get("name", "")
+            item = items.get(f"{level_name}_{name}") if "CollectableObject" in kinds else None
+            key = noun_of(name)
+            if item is not None or key is not None:
+                # the object's own pictures (its states), else its first: the rest are its parts
+                arts = [a for a in arts if a.get("name") == name] or arts[:1]
+                for a in arts:
+                    name_object(a, item if item is not None else BY_KEY[key], key or name)
+    fields = placeholder(o)
+    if fields is not None and not labelled(o):
+        for pattern in SHOWN:
+            m = pattern.fullmatch(o.get("name", ""))
+            if m:
+                fields["label"] = m.group(1)
+                break
+    for child in o.get("children", []):
+        label_tree(child, level_name, items, room_level)
+
+
+def label_rooms(content, rooms, tables):
+    """Labels the placeholders of every package of `rooms` under `content` (rewriting only those
+    that change), the item names read from the item-name table under `tables`."""
+    items = item_numbers(tables)
+    for room in rooms:
+        for kind in PACKAGES:
+            path = content / "rooms" / room.lower() / f"{kind}.json"
+            if not path.exists():
+                continue
+            text = path.read_text()
+            package = json.loads(text)
+            before = json.dumps(package)
+            label_tree(package, f"Room {room}", items, kind == "InteractableAssets")
+            if json.dumps(package) != before:  # in the file's own layout
+                plain = text == json.dumps(json.loads(text), indent=2) + "\n"
+                path.write_text((json.dumps(package, indent=2) if plain else dumps(package)) + "\n")
+
+
+def seeds():
+    """The files the names rewrite in place, relative to content/."""
+    return [f"localization/{language}.xml" for language in LANGUAGES]
+
+
+def write_names(content):
+    """The nouns' lines in the language files under `content`."""
+    for number, key, *texts in NOUNS:
+        if number not in NUMBERS or len(texts) != len(LANGUAGES):
+            sys.exit(f"art.py: noun {key} needs a number in {NUMBERS.start}..{NUMBERS.stop - 1} and "
+                     f"{len(LANGUAGES)} texts")
+    for k, language in enumerate(LANGUAGES):
+        path = content / "localization" / f"{language}.xml"
+        lines = [f'<line size="1.0" id="{number}">{escape(texts[k])}</line>' for number, _, *texts in NOUNS]
+        path.write_bytes(rewrite_lines(path.read_bytes().decode("utf-8"), lines, NUMBERS).encode("utf-8"))
