@@ -218,6 +218,12 @@ game::testing::ObjectTreeResponse CorvaneTestClient::GetObjectTree(double second
     return tree;
 }
 
+game::testing::ObjectInfo CorvaneTestClient::GetObjectInfo(const std::string& objectId, double seconds) {
+    for (game::testing::ObjectInfo& info : GetObjectTree(seconds).objects)
+        if (info.id == objectId) return std::move(info);
+    throw CorvaneTestError("No object '" + objectId + "' in the object tree", "NOT_FOUND");
+}
+
 void CorvaneTestClient::sleepSeconds(double seconds) {
     waitFor([] { return false; }, seconds);
 }

@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -64,6 +66,12 @@ bool ObjectRoles::hasText(const engine::GameObject& object) {
 std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {
     const engine::UiText* first = firstText(object);
     return first && !first->text.empty() ? first->text : object.name();
+}
+
+float ObjectRoles::effectiveAlpha(const engine::GameObject& object) {
+    if (const auto* graphic = object.getComponent<engine::Graphic>()) return graphic->effectiveAlpha();
+    if (const auto* sprite = object.getComponent<engine::SpriteRenderer>()) return sprite->color.a;
+    return engine::CanvasGroup::effectiveAlpha(object);
 }
 
 } // namespace game::testing
