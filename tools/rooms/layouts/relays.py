@@ -10,8 +10,9 @@ the room's puzzles, whose triggers, tasks and reactions it names:
 
 - closeOnSolve: when `reaction` is heard, the relay (ActionListeners'
   "RoomEvents") is handed the name `trigger`; it raises a reaction of that
-  name, which closes the open close-up and leaves its trigger inactive (it
-  no longer opens, and its highlight goes).
+  name, which "<trigger>Shut" in InteractableAssets answers: the open
+  close-up closes, and the trigger goes inactive (it no longer opens) and
+  drops its highlight.
 - shortcut: a room object `name`, shown from `shownBy` until `hiddenBy`;
   its tap (a click outside the room's flow, reaction `name` + "Used")
   finishes the mini-game `finishes` through the object's mini-game finisher
@@ -27,6 +28,7 @@ from rooms.objects import PLACEHOLDER, ref, sprite
 from rooms.placement import add_names, load, put, room_collection, write
 
 DUST_SECONDS = 1.5
+SHUT_DELAY = 0.6  # the solved close-up shows its end first
 
 
 def set_active(object_id, active):
@@ -38,17 +40,26 @@ def on(reaction, calls):
 
 
 def relay(events_id, close_on_solve):
-    """The room's name relay: each name it is handed is raised as a reaction, answered here."""
-    answers = []
-    for entry in close_on_solve:
-        answers.append(on(entry["reaction"], [{"target": ref(events_id), "component": "MultiEventController",
-                                               "method": "InvokeMultiEvent", "argument": entry["trigger"]}]))
-        answers.append({"reactionId": entry["trigger"], "reactionType": "CloseZoomZone", "disableZoomZone": True,
-                        "delay": 0.6})
+    """The room's name relay: each name it is handed is raised as a reaction."""
+    handed = [on(entry["reaction"], [{"target": ref(events_id), "component": "MultiEventController",
+                                      "method": "InvokeMultiEvent", "argument": entry["trigger"]}])
+              for entry in close_on_solve]
     return {"name": "RoomEvents", "id": events_id, "components": [
         {"type": "MultiEventController", "fields": {"multiEvent": {"calls": [
             {"target": ref(events_id), "component": "ReactionObject", "method": "ForceInvokeReaction"}]}}},
-        {"type": "ReactionObject", "fields": {"reactionEvents": answers}}]}
+        {"type": "ReactionObject", "fields": {"reactionEvents": handed}}]}
+
+
+def shut(room, trigger):
+    """The answer to the name `trigger`: the open close-up closes, and the trigger goes inactive and
+    drops its highlight."""
+    target = {"path": f"Room {room} InteractableAssets/{trigger}"}
+    calls = [{"target": target, "component": "ZoomZoneClickObject", "method": "SetIsActive", "argument": False},
+             {"target": target, "component": "InteractableCollection", "method": "HandleZZActiveStateChanged",
+              "argument": False}]
+    return {"name": f"{trigger}Shut", "components": [{"type": "ReactionObject", "fields": {"reactionEvents": [
+        {"reactionId": trigger, "reactionType": "CloseZoomZone", "delay": SHUT_DELAY},
+        {**on(trigger, calls), "delay": SHUT_DELAY}]}}]}
 
 
 def shortcut_objects(ids, shortcut):
@@ -91,10 +102,13 @@ def place(room, placement, source):
     level = json.loads(level_path.read_text())
     add_names(level, "reactionIds", [e["trigger"] for e in close_on_solve])
     shortcut = placement.get("shortcut")
+    room_objects = load(folder / "InteractableAssets.json", f"Room {room} InteractableAssets")
+    placed = [shut(room, e["trigger"]) for e in close_on_solve]
     if shortcut:
-        room_objects = load(folder / "InteractableAssets.json", f"Room {room} InteractableAssets")
-        put(room_objects.setdefault("children", []), list(shortcut_objects(placement["idBase"] + 2, shortcut)))
-        write(folder / "InteractableAssets.json", room_objects)
+        placed += list(shortcut_objects(placement["idBase"] + 2, shortcut))
+    put(room_objects.setdefault("children", []), placed)
+    write(folder / "InteractableAssets.json", room_objects)
+    if shortcut:
         dust_name = shortcut["dust"]["address"].split("/")[-1]
         write(folder / f"{dust_name}.json", dust_template(dust_name, shortcut["dust"]))
 
