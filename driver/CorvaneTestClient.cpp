@@ -219,8 +219,15 @@ game::testing::ObjectTreeResponse CorvaneTestClient::GetObjectTree(double second
 }
 
 game::testing::ObjectInfo CorvaneTestClient::GetObjectInfo(const std::string& objectId, double seconds) {
-    for (game::testing::ObjectInfo& info : GetObjectTree(seconds).objects)
+    std::vector<game::testing::ObjectInfo> objects = GetObjectTree(seconds).objects;
+    const std::string dashed = "--" + objectId;
+    auto endsDashed = [&](const std::string& id) {
+        return id.size() > dashed.size() && id.compare(id.size() - dashed.size(), dashed.size(), dashed) == 0;
+    };
+    for (game::testing::ObjectInfo& info : objects)
         if (info.id == objectId) return std::move(info);
+    for (game::testing::ObjectInfo& info : objects)
+        if (endsDashed(info.id)) return std::move(info);
     throw CorvaneTestError("No object '" + objectId + "' in the object tree", "NOT_FOUND");
 }
 

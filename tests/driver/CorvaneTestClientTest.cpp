@@ -202,19 +202,21 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
 
 TEST(CorvaneTestClient, AnObjectsEntryIsFoundInTheTreeWithItsAlpha) {
     game::testing::ObjectTreeResponse tree;
-    tree.objects.resize(2);
-    tree.objects[0].id = "close-zoom-zone";
+    tree.objects.resize(3);
+    tree.objects[0].id = "hud--close-zoom-zone";
     tree.objects[0].alpha = 0.0f;
     tree.objects[1].id = "door";
+    tree.objects[2].id = "door-frame--door";
+    tree.objects[2].alpha = 0.5f;
     FakeServer server([&](FakeServer& s, const std::string& text) {
         if (text.find("getObjectTree") != std::string::npos) s.send(tree.toText());
         else echo(s, text);
     });
     auto client = CorvaneTestClient::Connect("127.0.0.1", server.port());
     EXPECT_EQ(client->GetObjectInfo("close-zoom-zone").alpha, 0.0f);
-    EXPECT_EQ(client->GetObjectInfo("door").alpha, 1.0f);
+    EXPECT_EQ(client->GetObjectInfo("door").alpha, 1.0f) << "an exact id comes before a dashed suffix";
     try {
-        client->GetObjectInfo("window");
+        client->GetObjectInfo("zoom-zone");
         ADD_FAILURE() << "an id the tree lacks is found";
     } catch (const driver::CorvaneTestError& e) {
         EXPECT_EQ(e.errorCode(), "NOT_FOUND");
