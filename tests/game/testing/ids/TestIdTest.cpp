@@ -308,6 +308,6 @@ TEST_F(TestIdTest, TheObjectTreeReportsHowOpaqueEachObjectDraws) {
     EXPECT_FLOAT_EQ(alpha["Glow"], 0.4f);
     EXPECT_FLOAT_EQ(alpha["Lamp"], 1.0f);
     panel->getComponent<engine::CanvasGroup>()->alpha = 0;
-    for (const auto& info : CorvaneIdRegistry::getObjectTree())
-        if (info.name == "CloseButton") EXPECT_EQ(info.alpha, 0.0f) << "a faded group is not read at once";
+    for (const auto& info : CorvaneIdRegistry::getObjectTree()) alpha[info.name] = info.alpha;
+    EXPECT_EQ(alpha["CloseButton"], 0.0f) << "a faded group is not read at once";
 }
