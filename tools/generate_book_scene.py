@@ -106,9 +106,99 @@ def main_page():
         obj("BookTagline", [centred(1692, 560, 1000, 160), text("Escape the rooms, one puzzle at a time.", 54), localized(13)]),
         obj("BookHint", [centred(1692, 330, 1000, 160), text("Open the levels tab to replay any room you have reached.", 44),
                          localized(3100)]),
+        button("MoreGamesButton", 1972, 150, 500, 120, [0.45, 0.3, 0.2, 1], "More games", 2402,
+               [{"target": {"path": "UI/DialogCanvas/MainMenu/Frame/Panel"}, "component": "BookInterfaceController",
+                 "method": "MoreGames"}], "BookMoreGamesButton"),
+        button("SettingsButton", 1412, 150, 500, 120, [0.45, 0.3, 0.2, 1], "Settings", 2401,
+               [{"target": {"path": SHEET}, "method": "SetActive", "argument": True}], "BookSettingsButton"),
+        settings_sheet(),
     ], True, [{"type": "MainBookScreenCanvas", "fields": {
         "levelPreviewCamera": {"path": "BookPreviewCamera", "component": "Camera"},
         "levelPreview": {"path": "Book/Pages/MainPage/PreviewFrame/LevelPreview", "component": "RawImage"}}}])
+
+
+SHEET = "Book/Pages/MainPage/SettingsSheet"
+SHEET_W, SHEET_H = PAGE_W // 2, PAGE_H
+ROW_COLOR = [0.55, 0.45, 0.35, 1]
+
+
+def sheet_call(method):
+    return [{"target": {"path": SHEET}, "component": "BookMainSettingsDialog", "method": method}]
+
+
+def sheet_button(name, column, row, caption, text_id, calls, test_id, children=()):
+    """A button of the settings sheet in its two columns of rows."""
+    x, y = (290, 838)[column], 930 - 110 * row
+    comps = [centred(x, y, 500, 90), image(ROW_COLOR, True),
+             {"type": "Button", "fields": {"onClickCalls": {"calls": calls + [
+                 {"target": {"path": "Audio/ButtonClick"}, "component": "AudioSource", "method": "PlayOneShot"}]}}},
+             {"type": "CorvaneTestId", "fields": {"testId": test_id}}]
+    caption_box = [rect((0, 0), (0.62, 1))] if children else [fill()]
+    return obj(name, comps, [obj("Label", caption_box + [text(caption, 38, font="Fonts/Text-Bold"), localized(text_id)])] + list(children))
+
+
+def indicator(name, caption, text_id, test_id, active):
+    return obj(name, [rect((0.62, 0.1), (0.98, 0.9)), image([0.93, 0.89, 0.80, 1]),
+                      {"type": "CorvaneTestId", "fields": {"testId": test_id}}],
+               [obj("Label", [fill(), text(caption, 34, font="Fonts/Text-Bold"), localized(text_id)])], active=active)
+
+
+def switch(name, column, row, caption, text_id, method, tag):
+    return sheet_button(name + "Row", column, row, caption, text_id, sheet_call(method), "BookSettings%sToggle" % tag, [
+        indicator(name + "On", "On", 720, "BookSettings%sOn" % tag, True),
+        indicator(name + "Off", "Off", 721, "BookSettings%sOff" % tag, False)])
+
+
+def settings_sheet():
+    """The full settings' twin on the book's right page, opened by the page's
+    Settings button and closed by its own: the switches, the difficulty, the
+    other dialogs, the outside links (feedback among them) and the cloud save."""
+    def level(name, caption, text_id):
+        return obj(name, [rect((0.62, 0), (1, 1)), text(caption, 34, font="Fonts/Text-Bold"), localized(text_id)])
+    difficulty = sheet_button("DifficultyRow", 0, 2, "Difficulty", 705, sheet_call("DifficultyButton"), "BookSettingsDifficultyButton",
+                              [level("EasyLabel", "Easy", 706), level("NormalLabel", "Normal", 707)])
+    hide = [{"target": {"path": SHEET}, "method": "SetActive", "argument": False}]
+    choice = obj("DifficultyPanel", [rect((0, 0), (1, 1)), image([0, 0, 0, 0.5], True), {"type": "Button", "fields": {
+        "onClickCalls": {"calls": sheet_call("DiffPanelClicked")}}}], [
+        obj("Choice", [centred(SHEET_W / 2, SHEET_H / 2, 640, 420), image(PAPER, True)], [
+            obj("Title", [centred(320, 350, 600, 80), text("Difficulty", 46, font="Fonts/Text-Bold"), localized(705)]),
+            obj("EasyButton", [centred(320, 230, 480, 100), image(ROW_COLOR, True), {"type": "Button", "fields": {
+                "onClickCalls": {"calls": sheet_call("EasyClicked")}}}, {"type": "CorvaneTestId", "fields": {"testId": "BookSettingsEasyButton"}}],
+                [obj("Label", [fill(), text("Easy", 40, font="Fonts/Text-Bold"), localized(706)]),
+                 obj("Check", [centred(440, 50, 40, 40), image([0.2, 0.5, 0.3, 1])], active=False)]),
+            obj("NormalButton", [centred(320, 100, 480, 100), image(ROW_COLOR, True), {"type": "Button", "fields": {
+                "onClickCalls": {"calls": sheet_call("NormalClicked")}}}, {"type": "CorvaneTestId", "fields": {"testId": "BookSettingsNormalButton"}}],
+                [obj("Label", [fill(), text("Normal", 40, font="Fonts/Text-Bold"), localized(707)]),
+                 obj("Check", [centred(440, 50, 40, 40), image([0.2, 0.5, 0.3, 1])])]),
+        ])], active=False)
+    rows = [
+        switch("Sound", 0, 0, "Sound", 701, "ToggleSound", "Sound"),
+        switch("Music", 1, 0, "Music", 702, "ToggleMusic", "Music"),
+        switch("Vibration", 0, 1, "Vibration", 703, "ToggleVibration", "Vibration"),
+        switch("Fullscreen", 1, 1, "Fullscreen", 704, "ToggleFullscreen", "Fullscreen"),
+        difficulty,
+        sheet_button("LanguageButton", 1, 2, "Language", 11, sheet_call("Language"), "BookSettingsLanguageButton"),
+        sheet_button("CreditsButton", 0, 3, "Credits", 709, sheet_call("Credits"), "BookSettingsCreditsButton"),
+        sheet_button("RateButton", 1, 3, "Rate the game", 712, sheet_call("RateGame"), "BookSettingsRateButton"),
+        sheet_button("PrivacyButton", 0, 4, "Privacy policy", 713, sheet_call("PrivacyPolicy"), "BookSettingsPrivacyButton"),
+        sheet_button("MoreGamesButton", 1, 4, "More games", 714, sheet_call("MoreGames"), "BookSettingsMoreGamesButton"),
+        sheet_button("FeedbackButton", 0, 5, "Feedback", 722, sheet_call("GiveFeedback"), "BookSettingsFeedbackButton"),
+        sheet_button("ResetProgressButton", 1, 5, "Reset progress", 710, sheet_call("ResetProgress"), "BookSettingsResetProgressButton"),
+        sheet_button("IntroButton", 0, 6, "Intro", 711, sheet_call("ShowIntro"), "BookSettingsIntroButton"),
+        sheet_button("SaveButton", 1, 6, "Save progress", 715, sheet_call("SaveProgress"), "BookSettingsSaveButton"),
+        sheet_button("LoadButton", 0, 7, "Load progress", 716, sheet_call("LoadProgress"), "BookSettingsLoadButton"),
+        sheet_button("CloseButton", 1, 7, "Close", 12, hide, "BookSettingsCloseButton"),
+    ]
+    fields = {f: {"path": "%s/%s" % (SHEET, p)} for f, p in (
+        ("soundOn", "SoundRow/SoundOn"), ("soundOff", "SoundRow/SoundOff"), ("musicOn", "MusicRow/MusicOn"),
+        ("musicOff", "MusicRow/MusicOff"), ("vibrationOn", "VibrationRow/VibrationOn"), ("vibrationOff", "VibrationRow/VibrationOff"),
+        ("fullscreenOn", "FullscreenRow/FullscreenOn"), ("fullscreenOff", "FullscreenRow/FullscreenOff"),
+        ("easyDiff", "DifficultyRow/EasyLabel"), ("normalDiff", "DifficultyRow/NormalLabel"),
+        ("easyDiffCheck", "DifficultyPanel/Choice/EasyButton/Check"), ("normalDiffCheck", "DifficultyPanel/Choice/NormalButton/Check"),
+        ("diffPanel", "DifficultyPanel"))}
+    title = obj("Title", [centred(SHEET_W / 2, 1040, 1000, 90), text("Settings", 64, font="Fonts/Text-Bold"), localized(700)])
+    return obj("SettingsSheet", [centred(PAGE_W * 0.75, PAGE_H / 2, SHEET_W, SHEET_H), image(PAPER, True),
+                                 {"type": "BookMainSettingsDialog", "fields": fields}], [title] + rows + [choice], active=False)
 
 
 SHOP = "Book/Pages/ShopPage"
@@ -293,7 +383,8 @@ def book():
 
 def preview_camera():
     """The room's live preview on the main page; shown with the main page."""
-    return {"root": obj("BookPreviewCamera", [{"type": "Camera", "fields": {"orthographicSize": 5.4, "depth": -10}}],
+    return {"root": obj("BookPreviewCamera", [{"type": "Camera", "fields": {"orthographicSize": 5.4, "depth": -10}},
+                                              {"type": "Animator", "fields": {"controller": "Animations/MenuCamera"}}],
                         active=False, position=[0, 0, -10])}
 
 

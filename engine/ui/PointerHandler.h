@@ -29,6 +29,9 @@ public:
     virtual bool handlesPointerClick() const { return true; }
     // Whether this component takes begin-drag, drag and end-drag events.
     virtual bool handlesDrag() const { return false; }
+    // Whether this component only follows the pointer's enter and exit and
+    // takes no press: an object whose handlers all say so is not a UI target.
+    virtual bool hoverOnly() const { return false; }
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@
 #include "game/CheatAccess.h"
 #include "game/startup/IconWorkLifecycle.h"
 #include "game/startup/StartupStatics.h"
+#include "game/ui/crosspromo/CrossPromoController.h"
 #include "platform/Services.h"
 #include "platform/remoteconfig/DefaultsBuilder.h"
 
@@ -30,6 +31,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "FirebaseCustomController";
+constexpr const char* kCrossPromoDocument = "cross_promo";
 constexpr const char* kFetchedMarker = "aaa";
 constexpr const char* kForceFetch = "CallForceFetch";
 
@@ -259,6 +261,12 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
             offers->ReadRemoteDocuments(values.getString(SpecialOfferCoupon::kRunningFlag), values.getString(SpecialOfferDiscount::kRunningFlag));
         readLiveEventSettings(values.getString(LiveOpsData::remoteConfigId));
         LoadTopPayingDevicesFromRemote(values.getString("top_paying_devices"));
+        if (CrossPromoController* promo = CrossPromoController::instance.get()) {
+            const std::string document = values.getString(kCrossPromoDocument);
+            if (!document.empty() && !promo->crossPromoData.LoadFromJson(document))
+                engine::Log::warning(kTag, "the cross-promotion document is not read; the shipped list serves");
+            promo->SetUpCrossPromo();
+        }
         OnAudienceSegmentDataReady();
         break;
     default: break;
@@ -322,6 +330,7 @@ void FirebaseCustomController::Fallback() {
     if (EconomyManager* economy = EconomyManager::instance.get()) economy->inventory.LoadInventory(userInventoryDefaultsJson);
     if (AdsManager* ads = AdsManager::instance.get()) ads->InitializeAds();
     if (SpecialOfferController* offers = SpecialOfferController::instance.get()) offers->SetUpSpecialOffer();
+    if (CrossPromoController* promo = CrossPromoController::instance.get()) promo->SetUpCrossPromo(); // the shipped list
     if (const LiveOpsController* liveOps = LiveOpsController::instance.get(); liveOps && !liveOps->liveOpsSettings.field.liveOpsList.empty())
         LiveOpsRemoteConfigLoaded();
 }

@@ -2,21 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/ui/UiText.h"
+#include "game/ui/crosspromo/CrossPromoList.h"
 #include "game/level/LevelOrder.h"
 #include "platform/Services.h"
 
 namespace game {
 
-void AllLevelsCompletedDialog::start() {
-    for (size_t i = 0; i < crossPromoSingleFields.size(); ++i) {
-        engine::UiText* row = crossPromoSingleFields[i].get();
-        if (!row) continue;
-        const bool filled = i < crossDatas.size();
-        if (filled) row->text = crossDatas[i];
-        row->gameObject()->setActive(filled);
-    }
-}
+void AllLevelsCompletedDialog::start() { CrossPromoList::Fill(crossPromoSingleFields); }
 
 void AllLevelsCompletedDialog::onEnable() { shown_ = true; }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The dialog after the last level: its rows show the first entries of the
-// "more games" list (rows beyond the list are hidden), its button opens the
-// store's more-games page, and hiding it (with isAllDone) loads the final
-// level again behind the main menu.
+// The dialog after the last level: when it starts, its rows show the first
+// entries of the cross-promotion list (rows beyond the list are hidden), its
+// button opens the store's more-games page, and hiding it (with isAllDone)
+// loads the final level again behind the main menu.
+
+#include "game/ui/crosspromo/CrossPromoSingleField.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -10,17 +12,11 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-class UiText;
-} // namespace engine
-
 namespace game {
 
 class AllLevelsCompletedDialog : public engine::Behaviour {
 public:
-    std::vector<std::string> crossDatas;                           // the other games' names
-    std::vector<engine::Handle<engine::UiText>> crossPromoSingleFields; // one row each
+    std::vector<engine::Handle<CrossPromoSingleField>> crossPromoSingleFields; // one row each
     std::string moreGamesUrl;
     bool isAllDone = true;
 

@@ -103,7 +103,6 @@ void registerMenuScreenTypes() {
         .field("tutorialGroup", &Tutorial::Entry::tutorialGroup);
     reg.addComponent<TutorialControll, Behaviour>("TutorialControll").field("allReactions", &Tutorial::allReactions);
     reg.addComponent<AllLevelsCompletedDialog, Behaviour>("AllLevelsCompletedDialog")
-        .field("crossDatas", &AllLevelsCompletedDialog::crossDatas)
         .field("crossPromoSingleFields", &AllLevelsCompletedDialog::crossPromoSingleFields)
         .field("moreGamesUrl", &AllLevelsCompletedDialog::moreGamesUrl)
         .field("isAllDone", &AllLevelsCompletedDialog::isAllDone)

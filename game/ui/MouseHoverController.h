@@ -27,6 +27,7 @@ public:
     bool onPointerEnter(engine::PointerEventData&) override;
     bool onPointerExit(engine::PointerEventData&) override;
     bool handlesPointerClick() const override { return false; }
+    bool hoverOnly() const override { return true; }
     bool hovering() const { return hovering_; }
 
     // Gives every usable object under `root` (an interactable with a 2D

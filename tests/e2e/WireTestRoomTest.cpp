@@ -17,8 +17,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,29 +37,45 @@ protected:
         return argument.empty() ? client->CallMethod("TestGameAdapter", method)
                                 : client->CallMethod("TestGameAdapter", method, {argument});
     }
-    // Waits (polling, 20 s at most) until the object is on the scene shown:
-    // the scenes slide for a second, longer on a loaded machine.
-    void waitOnCurrentScene(const std::string& object) {
-        for (int polls = 0; polls < 200 && call("IsObjectOnCurrentScene", object) != "true"; ++polls) client->Wait(100);
-        client->Wait(1000); // the slide to it
+    // Polls `done` until it holds or `timeoutMs` have passed; whether it holds.
+    bool pollUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+        for (int waited = 0; waited < timeoutMs; waited += 50) {
+            if (done()) return true;
+            client->Wait(50);
+        }
+        return done();
     }
-    void tapAll(std::initializer_list<const char*> ids, int pauseMs) {
+    // Until the game takes input again and no mini-game animates.
+    void waitSettled() { EXPECT_NO_THROW(client->WaitForCondition("settled", 20000)); }
+    // Until the object named `object` is on the scene shown and the slide to
+    // it has ended (the object of test id `id` stands still on the screen).
+    void waitOnCurrentScene(const std::string& object, const std::string& id) {
+        EXPECT_TRUE(pollUntil([&] { return call("IsObjectOnCurrentScene", object) == "true"; }, 20000)) << object;
+        std::string last;
+        EXPECT_TRUE(pollUntil([&] {
+            const std::string now = call("GetScreenPoint", id);
+            return std::exchange(last, now) == now;
+        }, 20000)) << id << " does not come to rest";
+        waitSettled();
+    }
+    void tapAll(std::initializer_list<const char*> ids) {
         for (const char* id : ids) {
             EXPECT_NO_THROW(client->Tap(id)) << id;
-            client->Wait(pauseMs);
+            waitSettled();
         }
     }
+    bool showing(const std::string& id) { return e2e::errorCodeOf([&] { client->AssertVisible(id); }) == "<no error>"; }
     // Opens a close-up by its trigger and waits for `inside` in it.
     void openCloseUp(const std::string& trigger, const std::string& inside) {
         client->Tap(trigger);
         ASSERT_NO_THROW(client->WaitForObject(kCloseButton, 4000)) << trigger << ": the close-up did not open";
         ASSERT_NO_THROW(client->WaitForObject(inside, 4000)) << trigger << ": " << inside << " is not in it";
-        client->Wait(500);
+        waitSettled();
     }
     void closeCloseUp() {
         call("CloseZoomZone");
-        client->Wait(600);
-        ASSERT_NO_THROW(client->AssertNotVisible(kCloseButton)) << "the close-up did not close";
+        ASSERT_TRUE(pollUntil([&] { return !showing(kCloseButton); })) << "the close-up did not close";
+        waitSettled();
     }
 
     // Where the tree puts the object named `name` (world units), if it is tagged.
@@ -72,7 +90,7 @@ protected:
         c.endObjectId = onto;
         c.duration = 0.5f;
         EXPECT_NO_THROW(client->SendAndWait(c)) << from << " onto " << onto;
-        client->Wait(300);
+        waitSettled();
     }
     void expectAt(const std::string& name, float x, float y, float within, const std::string& what) {
         const auto o = find(name);
@@ -134,12 +152,15 @@ void WireTestRoom::playMechanics() {
     wagon.duration = 2.5f;
     client->SendCommand(wagon);
     EXPECT_NO_THROW(client->WaitForObject("mechanics-lamp", 2500)) << "the wagon on the scale did not light the lamp";
-    client->Wait(1500);
-    EXPECT_NO_THROW(client->AssertNotVisible("mechanics-lamp")) << "the wagon back home left the lamp on";
+    EXPECT_TRUE(pollUntil([&] { return !showing("mechanics-lamp"); })) << "the wagon back home left the lamp on";
+    waitSettled();
 
     // The ping-pong mover goes to its other end on a tap.
     client->Tap("shuttle");
-    client->Wait(800);
+    pollUntil([&] {
+        const auto o = find("Shuttle");
+        return o && std::fabs(o->positionX - 5) <= 0.02f && std::fabs(o->positionY + 3) <= 0.02f;
+    });
     expectAt("Shuttle", 5, -3, 0.02f, "the shuttle at its other end");
 
     // The line slider to its end raises its reaction; the bead follows its
@@ -152,7 +173,7 @@ void WireTestRoom::playMechanics() {
 
     // The jigsaw: three turns put the right piece upright, a drag onto the
     // left piece's joint closes the one joint and the mini-game finishes.
-    tapAll({"jigsaw-right", "jigsaw-right", "jigsaw-right"}, 400);
+    tapAll({"jigsaw-right", "jigsaw-right", "jigsaw-right"});
     dragOnto("jigsaw-right", "jigsaw-joint");
     ASSERT_NO_THROW(client->WaitForObject("jigsaw-mark", 4000)) << "the jigsaw did not finish";
     closeCloseUp();
@@ -171,7 +192,7 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
     EXPECT_EQ(call("IsMultiSceneActive"), "false") << "Room A1 has one scene";
     call("SpawnLevelByID", "Test Room");
     ASSERT_NO_THROW(client->WaitForObject("keypad-slot-a", 20000)) << "the test room did not load";
-    client->Wait(1500); // the loading panel lifts
+    EXPECT_NO_THROW(client->WaitForCondition("ready", 20000)) << "the loading panel did not lift";
     EXPECT_EQ(call("IsMultiSceneActive"), "true");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "Keypad"), "true");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "BellsTrigger"), "false");
@@ -181,21 +202,21 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
 
     // Scene 1: the keypad's code is "21"; the first piece of the lantern.
     EXPECT_NO_THROW(client->AssertNotVisible("keypad-open"));
-    tapAll({"keypad-slot-a", "keypad-slot-a", "keypad-slot-b"}, 400);
+    tapAll({"keypad-slot-a", "keypad-slot-a", "keypad-slot-b"});
     ASSERT_NO_THROW(client->WaitForObject("keypad-open", 4000)) << "the keypad did not open";
     client->Tap("lantern-glass");
     ASSERT_NO_THROW(client->WaitForObject(kBarLantern, 4000)) << "the lantern did not show in the bar";
-    client->Wait(1500); // the flight ends
+    waitSettled(); // the flight ends
 
     // Scene 2, by the switch operation.
     EXPECT_EQ(call("SwitchSceneForObject", "Keypad"), "false") << "the keypad is on the scene shown";
     EXPECT_EQ(call("SwitchSceneForObject", "BellsTrigger"), "true");
-    waitOnCurrentScene("BellsTrigger");
+    waitOnCurrentScene("BellsTrigger", "bells-trigger");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "BellsTrigger"), "true");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "Keypad"), "false");
 
     openCloseUp("bells-trigger", "bell-a");
-    tapAll({"bell-a", "bell-a", "bell-b"}, 300);
+    tapAll({"bell-a", "bell-a", "bell-b"});
     ASSERT_NO_THROW(client->WaitForObject("bells-done-mark", 4000)) << "the bells did not finish";
     EXPECT_NO_THROW(client->WaitForObject("relay-lamp", 4000)) << "the relay did not hear the keypad and the bells";
     closeCloseUp();
@@ -208,12 +229,12 @@ TEST_F(WireTestRoom, ADriverPlaysEveryMechanicOfTheTestRoomToItsFinish) {
     // The second piece completes the lantern, which crafts into the lit one.
     client->Tap("lantern-base");
     ASSERT_NO_THROW(client->WaitForObject(kBarLitLantern, 5000)) << "the lantern was not crafted";
-    client->Wait(1500);
-    EXPECT_NO_THROW(client->AssertNotVisible(kBarLantern)) << "the crafted lantern stays in the bar";
+    EXPECT_TRUE(pollUntil([&] { return !showing(kBarLantern); })) << "the crafted lantern stays in the bar";
+    waitSettled();
 
     // Back to scene 1 by the switch itself.
     client->Tap("switch-scene");
-    waitOnCurrentScene("Keypad");
+    waitOnCurrentScene("Keypad", "keypad-slot-a");
     EXPECT_EQ(call("IsObjectOnCurrentScene", "Keypad"), "true");
 
     client->Tap(kBarLitLantern);

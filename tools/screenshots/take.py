@@ -48,15 +48,18 @@ ROOM_A1 = HUD + ["content/rooms/a1/[A-Z]*.json", "content/rooms/a1/AssetBarAsset
 class Game:
     """The game in a window on a fresh data folder, its test server connected."""
 
-    def __init__(self, binary, seed=None):
+    def __init__(self, binary, seed=None, files=None, options=None):
         self.data = pathlib.Path(tempfile.mkdtemp())
+        for name, text in (files or {}).items():  # data files the game finds on starting
+            (self.data / name).write_text(text)
+        extra = options(self.data) if options else []
         if seed:
             tool = pathlib.Path(binary).parent / "deskbound-tool"
             for key, value, kind in seed:
                 subprocess.run([str(tool), "settings", "set", key, value, "--type", kind, "--data", str(self.data)],
                                check=True, stdout=subprocess.DEVNULL)
         self.proc = subprocess.Popen([binary, "--test-server=0", "--data", str(self.data),
-                                      "--content", str(ROOT / "content")],
+                                      "--content", str(ROOT / "content"), *extra],
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         port = None
         for line in self.proc.stdout:
@@ -231,6 +234,69 @@ def dialog_over_room(name):
     return screen
 
 
+def more_games(game):
+    """The book's More games pressed on the main menu."""
+    game.wait_for("BookMoreGamesButton", 30)
+    time.sleep(3)
+    game.tap_until("BookMoreGamesButton", lambda: game.visible("MoreGamesEntry0"))
+    time.sleep(1.5)
+
+
+def book_settings(game):
+    """The book's Settings pressed on the main menu."""
+    game.wait_for("BookSettingsButton", 30)
+    time.sleep(3)
+    game.tap_until("BookSettingsButton", lambda: game.visible("BookSettingsSoundToggle"))
+    time.sleep(1.5)
+
+
+def dialog_over_menu(name):
+    def screen(game):
+        game.wait_for("MainMenuPlayButton", 30)
+        time.sleep(3)
+        game.open_dialog(name)
+    return screen
+
+
+def reward_dialog(game):
+    """A start from the free-coins notification opens its reward."""
+    game.wait_for("RewardDialogCollect", 30)
+    time.sleep(2)
+
+
+def running_coupon(data):
+    """A device profile whose remote document runs the coupon from the first level on."""
+    remote = json.loads((ROOT / "content" / "config" / "remote-config.json").read_text())
+    remote["specialOfferCoupon"] = {"remoteConfigId": "specialOfferCoupon", "enabled": True, "activateOnLevel": 1,
+                                    "maxActivationCount": 2, "duration": 86400, "offerNorAvailableForXHours": 120}
+    (data / "remote-config.json").write_text(json.dumps(remote))
+    profile = json.loads((ROOT / "content" / "config" / "device-profile.json").read_text())
+    profile["remoteConfig"]["file"] = str(data / "remote-config.json")
+    (data / "device-profile.json").write_text(json.dumps(profile))
+    return ["--device-profile", str(data / "device-profile.json")]
+
+
+def main_menu_coupon(game):
+    """Room A4 (no story) starts the coupon; bought through the shop and back to the menu."""
+    game.wait_for("MainMenuPlayButton", 30)
+    time.sleep(2)
+    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room A4")
+    game.wait_for("CouponBuy", 60)
+    time.sleep(1)
+    game.tap_until_gone("CouponBuy")
+    game.wait_for("ShopCloseButton")
+    time.sleep(1)
+    game.tap_until_gone("ShopCloseButton")
+    game.wait_for("home-button")
+    time.sleep(1)
+    game.tap_until_gone("home-button")
+    game.wait_for("MainMenuCouponButton")
+    time.sleep(3)
+
+
+# Data files of a start from a tapped notification (the free coins).
+FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 1000}'}
+
 # picture: (how the game gets there, whether it starts as a returning player, the scene files it shows)
 SCREENS = {
     "main-menu.png": (main_menu, True, MENU),
@@ -244,7 +310,19 @@ SCREENS = {
                        HUD + ["content/rooms/a2/[A-Z]*.json", "content/scenes/ui/BattlepassLevelDoneDialog.json"]),
     "language-list.png": (dialog_over_room("ChooseLanguageDialog"), False,
                           ROOM_A1 + ["content/scenes/ui/ChooseLanguageDialog.json"]),
+    "more-games-dialog.png": (more_games, True, MENU + ["content/scenes/ui/MoreGamesDialog.json"]),
+    "purchase-failed-starter.png": (dialog_over_menu("StarterPackUnsuccessfulPurchaseDialog"), True,
+                                    MENU + ["content/scenes/ui/StarterPackPurchaseFailedDialog.json"]),
+    "no-internet-level-dialog.png": (dialog_over_menu("NoInternetLevelDialog"), True,
+                                     MENU + ["content/scenes/ui/NoInternetLevelDialog.json"]),
+    "reward-dialog.png": (reward_dialog, True, MENU + ["content/scenes/ui/RewardDialog.json"]),
+    "book-settings-sheet.png": (book_settings, True, MENU),
+    "main-menu-coupon.png": (main_menu_coupon, True, MENU + ["content/scenes/ui/SpecialOfferCouponDialog.json"]),
 }
+# Pictures whose start needs data files beside the settings.
+FILES = {"reward-dialog.png": FROM_NOTIFICATION}
+# Pictures whose start needs more options, made from the data folder.
+OPTIONS = {"main-menu-coupon.png": running_coupon}
 
 
 def main():
@@ -262,7 +340,7 @@ def main():
     failed = []
     for picture in args or SCREENS:
         reach, returning, scenes = SCREENS[picture]
-        game = Game(binary, RETURNING if returning else None)
+        game = Game(binary, RETURNING if returning else None, FILES.get(picture), OPTIONS.get(picture))
         try:
             reach(game)
             game.shoot(picture)

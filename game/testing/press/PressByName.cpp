@@ -16,7 +16,6 @@
 #include "game/testing/executor/ScreenPosition.h"
 #include "game/testing/gameadapter/TestCoroutineRunner.h"
 #include "game/testing/press/InteractableLookup.h"
-#include "game/ui/MouseHoverController.h"
 
 #include <algorithm>
 
@@ -52,12 +51,12 @@ bool sendUp(engine::GameObject& object, engine::PointerEventData& data, PointerC
     return false;
 }
 
-// A hover cursor's controller takes no press: a room object that has one is
-// still pressed through the input manager.
+// A hover-only handler takes no press: a room object that has one is still
+// pressed through the input manager.
 bool hasPointerHandler(engine::GameObject& object) {
     for (engine::Transform* t = &object.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
-            if (dynamic_cast<engine::PointerHandler*>(c.get()) && !dynamic_cast<MouseHoverController*>(c.get()))
+            if (auto* handler = dynamic_cast<engine::PointerHandler*>(c.get()); handler && !handler->hoverOnly())
                 return true;
     return false;
 }

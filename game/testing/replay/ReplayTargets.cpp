@@ -6,7 +6,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/MouseHoverController.h"
 #include "game/testing/resolution/CorvaneObjectResolver.h"
 
 #include <optional>
@@ -29,12 +28,10 @@ bool ReplayTargets::IsPhysicsObject(const engine::GameObject& object) {
     return object.getComponent<engine::Collider2D>() != nullptr;
 }
 
-// The hover cursor's controller follows the pointer but takes no press: a
-// room object that has one is still pressed through the physics.
+// A hover-only handler takes no press: a room object that has one is still
+// pressed through the physics.
 bool ReplayTargets::HasEventSystemHandler(const engine::GameObject& object) {
-    const auto takesPresses = [](const engine::PointerHandler& h) {
-        return dynamic_cast<const MouseHoverController*>(&h) == nullptr;
-    };
+    const auto takesPresses = [](const engine::PointerHandler& h) { return !h.hoverOnly(); };
     for (const engine::GameObject* go = &object; go; go = go->parent())
         if (anyHandler(*go, takesPresses)) return true;
     return false;

@@ -19,6 +19,7 @@
 #include "game/ui/book/WorldToUIRaycastMapper.h"
 #include "game/ui/crosspromo/CrossPromoController.h"
 #include "game/ui/crosspromo/CrossPromoItem.h"
+#include "game/ui/crosspromo/CrossPromoList.h"
 #include "game/ui/crosspromo/CrossPromoSingleField.h"
 #include "game/ui/levellist/ChooseLevelButton.h"
 #include "game/ui/levellist/ChooseLevelDialog.h"
@@ -133,6 +134,8 @@ void registerBookTypes() {
         .field("crossData", &CrossPromoSingleField::crossData)
         .method("SetUp", &CrossPromoSingleField::SetUp)
         .method("ClickButton", &CrossPromoSingleField::ClickButton);
+    reg.addComponent<CrossPromoList, Behaviour>("CrossPromoList")
+        .field("fields", &CrossPromoList::fields);
 
     registerPresentationTypes();
 }

@@ -71,6 +71,7 @@ engine::Routine CrossPromoController::DownloadIcons() {
         }
         std::error_code ec;
         if (std::filesystem::exists(*path, ec)) continue;
+        if (entry.iconUrl.empty()) continue; // a local icon only: the fallback image serves
         if (!CrossPromoGuards::IsFetchableIconUrl(entry.iconUrl)) {
             engine::Log::warning(kTag, "icon address refused (https only): " + entry.iconUrl);
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Downloads the promoted apps' icons into the icon cache, one entry at a
-// time in list order: an entry whose cache file exists is skipped; an entry
+// time in list order: an entry whose cache file exists, or that has no icon
+// address (its fallback image serves), is skipped; an entry
 // whose name or address fails the guards is skipped with a log line; the
 // others are fetched (https only, at most kMaxIconBytes, decoded as PNG)
 // and, a second after success, written as <cache>/<fileName>.png; a second

@@ -50,7 +50,8 @@ std::optional<std::filesystem::path> CrossPromoGuards::CachePath(const std::file
     if (!IsSafeFileName(name)) return std::nullopt;
     // A safe name holds no separator and no dot: the file is a direct child.
     const std::filesystem::path path = folder / (name + ".png");
-    if (path.parent_path().lexically_normal() != folder.lexically_normal()) return std::nullopt;
+    // Compared as folders, so that a folder given with its trailing separator matches.
+    if ((path.parent_path() / "").lexically_normal() != (folder / "").lexically_normal()) return std::nullopt;
     return path;
 }
 

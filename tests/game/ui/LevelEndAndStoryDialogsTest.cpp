@@ -2,6 +2,8 @@
 // switch dialogs: what each stores, grants, opens and reports.
 #include "ScreenFixture.h"
 
+#include "engine/render/Image.h"
+#include "engine/render/PngIO.h"
 #include "engine/ui/UiText.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/economy/EconomyManager.h"
@@ -10,6 +12,8 @@
 #include "game/startup/GameServicesController.h"
 #include "game/story/StorySystemController.h"
 #include "game/ui/AllLevelsCompletedDialog.h"
+#include "game/ui/crosspromo/CrossPromoController.h"
+#include "game/ui/crosspromo/CrossPromoSingleField.h"
 #include "game/ui/DialogInstance.h"
 #include "game/ui/DisableStoryDialog.h"
 #include "game/ui/DisableTutorialDialog.h"
@@ -24,6 +28,7 @@
 namespace {
 
 using game::DialogIDs;
+using test_support::TempDir;
 
 class LevelEndAndStoryDialogsTest : public ui_test::ScreenFixture {
 protected:
@@ -94,17 +99,34 @@ TEST_F(LevelEndAndStoryDialogsTest, TheTutorialRewardIsGrantedOncePerInstallatio
               std::vector<std::string>{game::GameServicesController::kTutorialAchievement});
 }
 
-TEST_F(LevelEndAndStoryDialogsTest, TheAllLevelsDialogFillsItsRowsAndLoadsTheFinalLevelWhenClosed) {
+TEST_F(LevelEndAndStoryDialogsTest, TheAllLevelsDialogFillsItsRowsFromTheCrossPromotionListAndLoadsTheFinalLevelWhenClosed) {
+    TempDir icons;
+    auto* promo = add<game::CrossPromoController>("CrossPromo");
+    promo->cacheFolder = icons.path();
+    for (const char* name : {"A", "B", "C", "D"}) {
+        game::CrossPromoItem::CrossData entry;
+        entry.gameNameAndroid = std::string("Game ") + name;
+        entry.fileName = name;
+        promo->crossPromoData.crossDatas.push_back(entry);
+        // D has no icon in the cache and no fallback image: its row hides
+        if (std::string(name) != "D") {
+            ASSERT_TRUE(engine::PngIO::write(icons.path() / (std::string(name) + ".png"), engine::Image(4, 4)));
+        }
+    }
     auto* all = screen<game::AllLevelsCompletedDialog>(DialogIDs::AllLevelsCompletedDialog);
-    all->crossDatas = {"A", "B", "C"};
-    for (int i = 0; i < 5; ++i)
-        all->crossPromoSingleFields.push_back(
-            world().createObject("Row" + std::to_string(i), all->gameObject())->addComponent<engine::UiText>());
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* row = world().createObject("Row" + std::to_string(i), all->gameObject());
+        auto* field = row->addComponent<game::CrossPromoSingleField>();
+        field->gameName = world().createObject("Name", row)->addComponent<engine::UiText>();
+        all->crossPromoSingleFields.push_back(field);
+    }
     game::UIManager::Show(DialogIDs::AllLevelsCompletedDialog);
     frames(2);
     std::string rows;
-    for (auto& row : all->crossPromoSingleFields) rows += row->gameObject()->activeSelf() ? row->text : "-";
-    EXPECT_EQ(rows, "ABC--");
+    for (auto& row : all->crossPromoSingleFields)
+        rows += row->gameObject()->activeSelf() ? row->gameName->text.substr(5) : std::string("-");
+    EXPECT_EQ(rows, "ABC---") << "rows beyond the list and a row without an icon are hidden";
+    EXPECT_EQ(all->crossPromoSingleFields[1]->crossData.fileName, "B");
     EXPECT_FALSE(order->loadFinalAgain);
     game::UIManager::Close(DialogIDs::AllLevelsCompletedDialog);
     EXPECT_TRUE(order->loadFinalAgain);

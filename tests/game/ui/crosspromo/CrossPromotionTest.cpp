@@ -76,6 +76,7 @@ TEST(CrossPromoGuards, NamesAddressesAndPackagesFromTheDocumentAreChecked) {
 
     const fs::path folder = "/data/IconImages";
     EXPECT_EQ(CrossPromoGuards::CachePath(folder, "icon"), folder / "icon.png");
+    EXPECT_EQ(CrossPromoGuards::CachePath(folder / "", "icon"), folder / "icon.png") << "the cache folder as the game names it, with its separator";
     EXPECT_FALSE(CrossPromoGuards::CachePath(folder, "../../home/x"));
 }
 
@@ -118,7 +119,8 @@ TEST_F(CrossPromoTest, IconsAreFetchedOverHttpsOnlyIntoTheCacheOneAtATime) {
     controller->crossPromoData.crossDatas = {
         entry("cached", "https://cdn.example.com/cached.png"), entry("../../escape", "https://cdn.example.com/e.png"),
         entry("plain", "http://cdn.example.com/plain.png"),    entry("local", "file:///etc/passwd"),
-        entry("first", "https://cdn.example.com/first.png"),   entry("second", "https://cdn.example.com/second.png")};
+        entry("first", "https://cdn.example.com/first.png"),   entry("second", "https://cdn.example.com/second.png"),
+        entry("shipped", "")};
     frames(2);
     EXPECT_TRUE(requests.empty()) << "nothing before SetUpCrossPromo";
 
@@ -130,7 +132,7 @@ TEST_F(CrossPromoTest, IconsAreFetchedOverHttpsOnlyIntoTheCacheOneAtATime) {
     EXPECT_TRUE(requests[0].httpsOnly);
     EXPECT_EQ(requests[0].maxBodyBytes, CrossPromoGuards::kMaxIconBytes);
     EXPECT_TRUE(log.contains("icon name refused"));
-    EXPECT_TRUE(log.contains("https only"));
+    EXPECT_EQ(log.count("https only"), 2u) << "an entry without an icon address is skipped quietly: its fallback image serves";
 
     answer(false);
     seconds(0.9);
