@@ -218,6 +218,19 @@ game::testing::ObjectTreeResponse CorvaneTestClient::GetObjectTree(double second
     return tree;
 }
 
+game::testing::ObjectInfo CorvaneTestClient::GetObjectInfo(const std::string& objectId, double seconds) {
+    std::vector<game::testing::ObjectInfo> objects = GetObjectTree(seconds).objects;
+    const std::string dashed = "--" + objectId;
+    auto endsDashed = [&](const std::string& id) {
+        return id.size() > dashed.size() && id.compare(id.size() - dashed.size(), dashed.size(), dashed) == 0;
+    };
+    for (game::testing::ObjectInfo& info : objects)
+        if (info.id == objectId) return std::move(info);
+    for (game::testing::ObjectInfo& info : objects)
+        if (endsDashed(info.id)) return std::move(info);
+    throw CorvaneTestError("No object '" + objectId + "' in the object tree", "NOT_FOUND");
+}
+
 void CorvaneTestClient::sleepSeconds(double seconds) {
     waitFor([] { return false; }, seconds);
 }

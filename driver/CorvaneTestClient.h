@@ -91,6 +91,10 @@ public:
     game::testing::CapabilityReport Capabilities(double seconds = 5.0);
     // Asks for the object tree and returns the next one that arrives.
     game::testing::ObjectTreeResponse GetObjectTree(double seconds = 5.0);
+    // The tree's entry of the object with this id, else of one whose id ends
+    // in "--" and this id (as the game's look-up takes it); throws NOT_FOUND
+    // when the tree has neither.
+    game::testing::ObjectInfo GetObjectInfo(const std::string& objectId, double seconds = 5.0);
 
     // A command with the next request id; with an id, its selector too.
     game::testing::Command CreateCommand(const std::string& action, const std::string& objectId = {});

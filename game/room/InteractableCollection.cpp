@@ -8,6 +8,7 @@
 #include "game/hints/HintHandController.h"
 #include "game/level/scenes/MultipleScenesController.h"
 #include "game/room/InteractableObject.h"
+#include "game/room/camera/Background.h"
 #include "game/room/mechanics/Keypad.h"
 
 namespace game {
@@ -28,9 +29,12 @@ void InteractableCollection::onEnable() {
 }
 
 // On the sorting of the room art (the first child's sprite), or "Default" 0.
+// The room's backdrop and the close-ups' blocker take presses but offer
+// nothing to use, so they show none.
 void InteractableCollection::ShowHighlight() {
     HighlighterManager* highlights = HighlighterManager::instance.get();
     if (!highlights) return;
+    if (gameObject()->getComponent<Background>() || !gameObject()->getComponent<InteractableObject>()) return;
     const engine::GameObject* first = gameObject()->children().empty() ? nullptr : gameObject()->children().front();
     const auto* sprite = first ? first->getComponent<engine::SpriteRenderer>() : nullptr;
     highlights->ShowHighlight(gameObject(), interactableName, sprite ? sprite->sortingLayerName : "Default",

@@ -200,6 +200,29 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
     EXPECT_EQ(sent[4].requestId, "req_6");
 }
 
+TEST(CorvaneTestClient, AnObjectsEntryIsFoundInTheTreeWithItsAlpha) {
+    game::testing::ObjectTreeResponse tree;
+    tree.objects.resize(3);
+    tree.objects[0].id = "hud--close-zoom-zone";
+    tree.objects[0].alpha = 0.0f;
+    tree.objects[1].id = "door";
+    tree.objects[2].id = "door-frame--door";
+    tree.objects[2].alpha = 0.5f;
+    FakeServer server([&](FakeServer& s, const std::string& text) {
+        if (text.find("getObjectTree") != std::string::npos) s.send(tree.toText());
+        else echo(s, text);
+    });
+    auto client = CorvaneTestClient::Connect("127.0.0.1", server.port());
+    EXPECT_EQ(client->GetObjectInfo("close-zoom-zone").alpha, 0.0f);
+    EXPECT_EQ(client->GetObjectInfo("door").alpha, 1.0f) << "an exact id comes before a dashed suffix";
+    try {
+        client->GetObjectInfo("zoom-zone");
+        ADD_FAILURE() << "an id the tree lacks is found";
+    } catch (const driver::CorvaneTestError& e) {
+        EXPECT_EQ(e.errorCode(), "NOT_FOUND");
+    }
+}
+
 TEST(CorvaneTestClient, AServerThatGoesAwayEndsWaitsByTimeOut) {
     auto server = std::make_unique<FakeServer>([](FakeServer&, const std::string&) {});
     auto client = CorvaneTestClient::Connect("127.0.0.1", server->port());

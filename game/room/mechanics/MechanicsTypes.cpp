@@ -11,6 +11,7 @@
 #include "game/room/mechanics/FollowObjectHolder.h"
 #include "game/room/mechanics/Keypad.h"
 #include "game/room/mechanics/MultiEventController.h"
+#include "game/room/mechanics/MyMultiEvent.h"
 #include "game/room/mechanics/MultipleReactionEventInvoker.h"
 #include "game/room/mechanics/ParentChange.h"
 #include "game/room/mechanics/ParentHolder.h"
@@ -171,7 +172,9 @@ void registerMechanicsTypes() {
         .field("reactionEventList", &MultipleReactionEventInvoker::reactionEventList)
         .field("mainReactionEvent", &MultipleReactionEventInvoker::mainReactionEvent)
         .method("Subscribe", &MultipleReactionEventInvoker::Subscribe);
+    reg.addRecord<MyMultiEvent>("MyMultiEvent").field("calls", &MyMultiEvent::calls);
     reg.addComponent<MultiEventController, engine::Behaviour>("MultiEventController")
+        .field("multiEvent", &MultiEventController::multiEvent)
         .method("InvokeMultiEvent", &MultiEventController::InvokeMultiEvent);
     reg.addComponent<FollowObjectHolder, engine::Behaviour>("FollowObjectHolder")
         .field("followObjectId", &FollowObjectHolder::followObjectId);

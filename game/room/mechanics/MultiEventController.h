@@ -1,11 +1,11 @@
 #pragma once
 // A scene-wide relay: InvokeMultiEvent hands an object name to every
-// listener of multiEvent.
+// listener of multiEvent, those code adds and the calls authored in data.
 
 #include "game/room/RoomStatics.h"
+#include "game/room/mechanics/MyMultiEvent.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 
 #include <string>
 
@@ -13,7 +13,6 @@ namespace game {
 
 class MultiEventController : public engine::Behaviour {
 public:
-    using MyMultiEvent = engine::Event<std::string>;
     static inline engine::Handle<MultiEventController>& instance = roomStatics.multiEventController;
 
     MyMultiEvent multiEvent;

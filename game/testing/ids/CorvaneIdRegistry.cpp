@@ -87,6 +87,7 @@ std::vector<ObjectInfo> CorvaneIdRegistry::getObjectTree() {
                                                       : c->displayText;
         info.objectRole = c->objectRole;
         info.debugPath = TestIdNames::debugPath(go);
+        info.alpha = ObjectRoles::effectiveAlpha(go);
         tree.push_back(std::move(info));
     }
     return tree;

@@ -112,7 +112,7 @@ void CorvaneRuntimeTagger::collectCandidates(engine::GameObject& object, const s
     CorvaneTestId* childAnchor = anchor;
     if (own && (own->isManualOverride || object.getComponent<engine::Canvas>())) childAnchor = own;
 
-    if (!own && ObjectRoles::isRelevant(object)) {
+    if ((!own || isCopyOfTagged(*own)) && ObjectRoles::isRelevant(object)) {
         TagCandidate c{&object, kebab, path, {}, {}};
         if (anchor && !anchor->testId.empty()) {
             c.anchorId = anchor->testId;
@@ -135,7 +135,8 @@ int CorvaneRuntimeTagger::resolveCandidatesAndAssign(const std::vector<TagCandid
     int assigned = 0;
     for (const TagCandidate& c : candidates) {
         engine::GameObject* obj = c.obj.get();
-        if (!obj || obj->getComponent<CorvaneTestId>()) continue;
+        CorvaneTestId* copied = obj ? obj->getComponent<CorvaneTestId>() : nullptr;
+        if (!obj || (copied && !isCopyOfTagged(*copied))) continue;
         std::string id = candidateId(c);
         if (count[id] != 1 || existing.contains(id)) {
             id = c.fullPath;
@@ -144,14 +145,21 @@ int CorvaneRuntimeTagger::resolveCandidatesAndAssign(const std::vector<TagCandid
         if (used.contains(id)) id = withSmallestFreeSuffix(id, used);
         used.insert(id);
 
-        CorvaneTestId* component = obj->addComponent<CorvaneTestId>();
+        CorvaneTestId* component = copied ? copied : obj->addComponent<CorvaneTestId>();
         component->anchorId = c.anchorId;
         component->localId = c.localId;
         component->setTestId(id);
+        assigned_[id] = component;
         enrichMetadata(*component);
         ++assigned;
     }
     return assigned;
+}
+
+bool CorvaneRuntimeTagger::isCopyOfTagged(const CorvaneTestId& id) const {
+    if (id.isManualOverride) return false;
+    auto it = assigned_.find(id.testId);
+    return it != assigned_.end() && it->second && it->second.get() != &id;
 }
 
 void CorvaneRuntimeTagger::enrichMetadata(CorvaneTestId& id) const {

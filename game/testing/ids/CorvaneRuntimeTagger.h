@@ -4,11 +4,13 @@
 // after every scene load, at once when a level has loaded (its room is built
 // into the running scene), and every rescanInterval seconds of game time.
 // Objects named "[CorvaneUTester]" and everything beneath them are skipped.
-// It never adds a second id component and never replaces an id.
+// It never adds a second id component and never replaces an id, except the
+// one a copy of a tagged object (an instantiated template) brought along.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,9 +50,13 @@ private:
     void collectCandidates(engine::GameObject& object, const std::string& parentPath, CorvaneTestId* anchor,
                            std::vector<TagCandidate>& out) const;
     int resolveCandidatesAndAssign(const std::vector<TagCandidate>& candidates);
+    // An id component copied with its object (an instantiated template)
+    // from one this tagger gave the id to.
+    bool isCopyOfTagged(const CorvaneTestId& id) const;
     void enrichMetadata(CorvaneTestId& id) const;
     void refreshExistingMetadata() const;
 
+    std::map<std::string, engine::Handle<CorvaneTestId>> assigned_; // the ids given, by id
     engine::EventConnection sceneLoadedConnection_;
     bool subscribed_ = false;
 };

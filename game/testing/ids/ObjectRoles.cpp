@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -77,6 +78,12 @@ const std::string* ObjectRoles::placeholderLabel(const engine::GameObject& objec
 std::string ObjectRoles::extractDisplayText(const engine::GameObject& object) {
     const engine::UiText* first = firstText(object);
     return first && !first->text.empty() ? first->text : object.name();
+}
+
+float ObjectRoles::effectiveAlpha(const engine::GameObject& object) {
+    if (const auto* graphic = object.getComponent<engine::Graphic>()) return graphic->effectiveAlpha();
+    if (const auto* sprite = object.getComponent<engine::SpriteRenderer>()) return sprite->color.a;
+    return engine::CanvasGroup::effectiveAlpha(object);
 }
 
 } // namespace game::testing

@@ -2,7 +2,8 @@
 // What a tagged object is to a driver: its role word (first match of
 // Button, InputField, Toggle, Slider, ScrollRect, Image, Text, Canvas,
 // Collider, Renderer, else GameObject), the object-tree type word (the same without Collider and
-// Renderer), whether the tagger wants an id for it, and its visible text.
+// Renderer), whether the tagger wants an id for it, its visible text and how
+// opaque it draws.
 
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     static const std::string* placeholderLabel(const engine::GameObject& object);
     // The first UI text's text when it is not empty, else the object's name.
     static std::string extractDisplayText(const engine::GameObject& object);
+    // How opaque the object draws: its UI graphic's colour alpha times the
+    // canvas groups on it and above, else its sprite's colour alpha, else the
+    // canvas groups' alpha alone.
+    static float effectiveAlpha(const engine::GameObject& object);
 };
 
 } // namespace game::testing

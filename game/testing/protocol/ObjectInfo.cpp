@@ -16,6 +16,7 @@ ProtocolValue ObjectInfo::toJson() const {
     json["displayText"] = displayText;
     json["objectRole"] = objectRole;
     json["debugPath"] = debugPath;
+    json["alpha"] = ProtocolJson::number(alpha);
     return json;
 }
 
@@ -33,6 +34,7 @@ ObjectInfo ObjectInfo::fromJson(const ProtocolValue& json) {
     ProtocolJson::read(json, "displayText", out.displayText);
     ProtocolJson::read(json, "objectRole", out.objectRole);
     ProtocolJson::read(json, "debugPath", out.debugPath);
+    ProtocolJson::read(json, "alpha", out.alpha);
     return out;
 }
 

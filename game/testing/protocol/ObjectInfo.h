@@ -22,6 +22,9 @@ struct ObjectInfo {
     std::string displayText;
     std::string objectRole;
     std::string debugPath; // raw names from the scene root, joined by "/"
+    // How opaque it draws: its graphic's colour alpha times the canvas
+    // groups above it, or its sprite's colour alpha; 1 when the answer has none.
+    float alpha = 1.0f;
 
     ProtocolValue toJson() const;
     // Missing members keep their defaults.

@@ -80,6 +80,32 @@ TEST_F(RelayTest, TheNameRelayPassesTheNameToEveryListener) {
     EXPECT_EQ(game::MultiEventController::instance.get(), names);
 }
 
+// The calls authored in data: one without an argument whose method takes a
+// string gets the relayed name, one with its own argument keeps it, and one
+// whose target is gone is passed over without stopping the rest.
+TEST_F(RelayTest, TheNameRelaysDataCallsGetTheNameUnlessTheyCarryTheirOwn) {
+    auto* names = add<game::MultiEventController>("Names");
+    engine::GameObject* named = world().createObject("Named");
+    engine::GameObject* fixed = world().createObject("Fixed");
+    engine::GameObject* gone = world().createObject("Gone");
+    auto call = [](engine::GameObject* target, engine::Json argument) {
+        engine::PersistentCall c;
+        c.target = target;
+        c.component = "GameObject";
+        c.method = "SetName";
+        c.argument = std::move(argument);
+        return c;
+    };
+    names->multiEvent.calls = {call(gone, nullptr), call(named, nullptr), call(fixed, "Kept")};
+    world().destroyImmediate(gone);
+    Heard got;
+    names->multiEvent.add([&](std::string n) { got.push_back(n); });
+    names->InvokeMultiEvent("Lamp");
+    EXPECT_EQ(got, Heard{"Lamp"});
+    EXPECT_EQ(named->name(), "Lamp");
+    EXPECT_EQ(fixed->name(), "Kept");
+}
+
 // Two roots stand for two separately loaded pieces of content.
 class FollowTest : public LevelFixture {
 protected:

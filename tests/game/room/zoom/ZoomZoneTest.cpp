@@ -6,7 +6,9 @@
 #include "game/hints/HighlighterManager.h"
 #include "game/hints/HintManager.h"
 #include "game/Constants.h"
+#include "game/room/ClickableObject.h"
 #include "game/room/DroppableObject.h"
+#include "game/room/InteractableCollection.h"
 #include "game/room/InteractableObjectEvents.h"
 #include "game/room/camera/Background.h"
 #include "game/room/zoom/SkipAddingZoomZoneMaterial.h"
@@ -396,6 +398,26 @@ TEST_F(ZoomZoneHighlightTest, AZoneClosedInactiveDropsItsHighlightAndGetsItBackW
     game::Constants::highlightsEnabled = false;
     collection->HandleZZActiveStateChanged(false);
     EXPECT_TRUE(highlighter->HighlightOf("BoxCloseUp")) << "with highlights off the zone's state changes nothing";
+}
+
+// What the player can use is highlighted; the room's backdrop and the
+// close-ups' blocker take presses too, but offer nothing to use.
+TEST_F(ZoomZoneHighlightTest, NeitherTheBackdropNorTheBlockerIsHighlighted) {
+    auto touchable = [&](const std::string& name, auto addInteractable) {
+        engine::GameObject* go = world().createObject(name);
+        go->setActive(false);
+        go->addComponent<game::InteractableCollection>()->interactableName = name;
+        go->addComponent<engine::BoxCollider2D>();
+        addInteractable(go);
+        go->setActive(true);
+    };
+    touchable("Backdrop", [](engine::GameObject* go) { go->addComponent<game::Background>(); });
+    touchable("Blocker", [](engine::GameObject*) {});
+    touchable("Drawer", [](engine::GameObject* go) { go->addComponent<game::ClickableObject>(); });
+    batch();
+    EXPECT_TRUE(highlighter->HighlightOf("Drawer"));
+    EXPECT_FALSE(highlighter->HighlightOf("Backdrop"));
+    EXPECT_FALSE(highlighter->HighlightOf("Blocker"));
 }
 
 TEST_F(ZoomZoneHighlightTest, AZoneClosedActiveKeepsItsHighlight) {

@@ -7,7 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/testing/adapters/AdapterRegistry.h"
@@ -263,4 +265,49 @@ TEST_F(TestIdTest, TheIdentityAdapterGivesDynamicKeysAndItsErrorsAreOnlyWarnings
     t->scanAndTagAll(); // the refresh takes the new key, and is silent about errors
     EXPECT_EQ(key->getComponent<CorvaneTestId>()->dynamicKey, "item:key-2");
     EXPECT_EQ(log.count("Failed to get dynamic key"), 1u);
+}
+
+// A copy of a tagged template (a highlight made from it) brings the
+// template's id along; the next scan gives the copy an id of its own and
+// leaves the template's alone.
+TEST_F(TestIdTest, ACopyOfATaggedTemplateGetsAnIdOfItsOwn) {
+    engine::GameObject* templ = drawn("HighlightTemplate");
+    templ->setActive(false);
+    CorvaneRuntimeTagger* t = tagger();
+    t->scanAndTagAll();
+    ASSERT_EQ(idOf(templ), "highlight-template");
+    engine::GameObject* copy = engine::instantiate(*templ, nullptr);
+    copy->setName("Highlight_Lamp");
+    copy->setActive(true);
+    ASSERT_EQ(idOf(copy), "highlight-template") << "the copy did not bring the template's id along";
+    EXPECT_EQ(t->scanAndTagAll(), 1);
+    EXPECT_EQ(idOf(copy), "highlight-lamp");
+    EXPECT_EQ(idOf(templ), "highlight-template");
+    EXPECT_EQ(CorvaneIdRegistry::findById("highlight-lamp"), copy);
+    EXPECT_EQ(copy->getComponents<CorvaneTestId>().size(), 1u) << "a second id component was added";
+    EXPECT_EQ(t->scanAndTagAll(), 0) << "a copy once named keeps its id";
+}
+
+// The tree's alpha: a UI graphic's colour alpha times the canvas groups on
+// and above it, a sprite's colour alpha, or the groups alone.
+TEST_F(TestIdTest, TheObjectTreeReportsHowOpaqueEachObjectDraws) {
+    engine::GameObject* panel = world().createObject("Panel");
+    panel->addComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    engine::GameObject* button = world().createObject("CloseButton", panel);
+    button->addComponent<engine::UiImage>()->color.a = 0.5f;
+    button->addComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    engine::GameObject* holder = world().createObject("Holder", panel);
+    holder->addComponent<engine::BoxCollider2D>();
+    drawn("Glow")->getComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 0.4f};
+    drawn("Lamp")->getComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 1};
+    tagger()->scanAndTagAll();
+    std::map<std::string, float> alpha;
+    for (const auto& info : CorvaneIdRegistry::getObjectTree()) alpha[info.name] = info.alpha;
+    EXPECT_FLOAT_EQ(alpha["CloseButton"], 0.125f);
+    EXPECT_FLOAT_EQ(alpha["Holder"], 0.5f);
+    EXPECT_FLOAT_EQ(alpha["Glow"], 0.4f);
+    EXPECT_FLOAT_EQ(alpha["Lamp"], 1.0f);
+    panel->getComponent<engine::CanvasGroup>()->alpha = 0;
+    for (const auto& info : CorvaneIdRegistry::getObjectTree()) alpha[info.name] = info.alpha;
+    EXPECT_EQ(alpha["CloseButton"], 0.0f) << "a faded group is not read at once";
 }

@@ -108,7 +108,10 @@ TEST(ProtocolRecords, TreeAndInputMessagesKeepTheirKeyOrderAndLongTimestamps) {
     EXPECT_EQ(tree.toText(),
               R"({"protocolVersion":2,"type":"objectTree","action":"objectTree","requestId":"","objects":[)"
               R"({"id":"main-menu--play","name":"","type":"","active":true,"positionX":0.0,"positionY":0.0,)"
-              R"("anchorId":"","localId":"","dynamicKey":"","displayText":"","objectRole":"","debugPath":""}]})");
+              R"("anchorId":"","localId":"","dynamicKey":"","displayText":"","objectRole":"","debugPath":"","alpha":1.0}]})");
+    // An entry from a server that sends no alpha reads as opaque; a sent one is kept.
+    EXPECT_EQ(ObjectInfo::fromJson(parsed(R"({"id":"a"})")).alpha, 1.0f);
+    EXPECT_EQ(ObjectInfo::fromJson(parsed(R"({"id":"a","alpha":0.25})")).alpha, 0.25f);
 
     InputEvent input;
     input.action = "swipe";
