@@ -1,11 +1,18 @@
-// The shipped screens laid out by their anchors at 16:9, 4:3 and 21:9: on
-// each (the main menu, a room's HUD, a close-up, the shop, the settings,
-// the level-done dialog, the language list) no two visible interactive
-// elements overlap and none leaves the screen's safe area. An element is a
-// selectable that a press can reach: active, interactable, drawn (its
-// groups' alpha above 0) and of some size; one inside another (a toggle's
-// knob in its track) is one element. With DESKBOUND_SCREENSHOT_DIR set,
-// each screen is also written there as a PNG.
+// The shipped screens laid out by their anchors at 16:9, 4:3 and 21:9: the
+// room's HUD, a close-up, the main menu and every dialog of the start scene
+// (each DialogInstance it holds, so a dialog added to the scene is walked
+// too), opened where the game opens it: over the room's HUD, or over the
+// main menu for the menu's own dialogs. On each, the canvases that show are
+// walked together, and no two visible interactive elements overlap and none
+// leaves the screen's safe area.
+//
+// An element is a selectable that a press can reach: active, interactable,
+// drawn (its groups' alpha above 0), of some size, and hit by a press at
+// some point of its rect with nothing in front of it there but other
+// elements; so a modal dialog's dim takes what is under it out of the walk,
+// while a button that covers another is still caught. One inside another
+// (a toggle's knob in its track) is one element. With
+// DESKBOUND_SCREENSHOT_DIR set, each screen is also written there as a PNG.
 #include "support/RoomOnScreen.h"
 
 #include "engine/core/Clock.h"
@@ -13,9 +20,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiTree.h"
+#include "engine/util/EnumNames.h"
 #include "game/GameState.h"
 #include "game/room/zoom/ZoomZoneClickObject.h"
 #include "game/room/zoom/ZoomZoneController.h"
@@ -48,8 +59,12 @@ std::string pathOf(const engine::GameObject& object) {
     return path;
 }
 
-// The interactive elements a player sees under `root`.
-std::vector<Element> elementsUnder(const engine::GameObject& root) {
+bool within(const engine::GameObject* object, const engine::GameObject* root) {
+    return object == root || object->isChildOf(root);
+}
+
+// The selectables under `root` that show and take presses, before the ray casts.
+std::vector<Element> candidatesUnder(const engine::GameObject& root) {
     std::vector<Element> out;
     for (engine::Selectable* s : root.getComponentsInChildren<engine::Selectable>()) {
         const engine::GameObject& object = *s->gameObject();
@@ -62,6 +77,31 @@ std::vector<Element> elementsUnder(const engine::GameObject& root) {
         out.push_back({pathOf(object), r, &object});
     }
     return out;
+}
+
+// Whether a press reaches `e` at some point of its rect: there the ray cast
+// hits it, and whatever it hits first is part of some element.
+bool reachable(const Element& e, const std::vector<Element>& all, const engine::EventSystem& events) {
+    const auto ownedByAnElement = [&](const engine::GameObject* hit) {
+        return std::any_of(all.begin(), all.end(), [&](const Element& other) { return within(hit, other.object); });
+    };
+    constexpr int kSamples = 5;
+    for (int i = 0; i < kSamples; ++i)
+        for (int j = 0; j < kSamples; ++j) {
+            const engine::Vec2 at{e.rect.x + e.rect.width * (static_cast<float>(i) + 0.5f) / kSamples,
+                                  e.rect.y + e.rect.height * (static_cast<float>(j) + 0.5f) / kSamples};
+            bool blocked = false;
+            for (const engine::UiRaycastResult& hit : events.raycastAll(at)) {
+                const engine::GameObject* object = hit.gameObject.get();
+                if (!object) continue;
+                if (within(object, e.object)) {
+                    if (!blocked) return true;
+                    break;
+                }
+                if (!ownedByAnElement(object)) blocked = true;
+            }
+        }
+    return false;
 }
 
 // Overlap deeper than a pixel (touching edges are fine).
@@ -82,7 +122,34 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
 
-class HudLayoutTest : public ::testing::Test {
+// Where the game opens a dialog. The room's HUD unless the table says otherwise.
+enum class Over { RoomHud, MainMenu, NotWalked };
+struct Placement {
+    DialogIDs id;
+    Over over;
+};
+constexpr Placement kPlacements[] = {
+    {DialogIDs::GamePlayMenu, Over::NotWalked}, // the HUD itself, walked with the room
+    {DialogIDs::MainMenu, Over::NotWalked},     // walked as a screen of its own
+    // The main menu's settings and what opens from them.
+    {DialogIDs::MainSettings, Over::MainMenu},
+    {DialogIDs::CreditsInfoDialog, Over::MainMenu},
+    {DialogIDs::SaveLoadDialog, Over::MainMenu},
+    {DialogIDs::ReplaceProgressDialog, Over::MainMenu},
+    {DialogIDs::ResetProgressDialog, Over::MainMenu},
+    {DialogIDs::QuitGameDialog, Over::MainMenu},
+    {DialogIDs::CheatDialog, Over::MainMenu},
+    {DialogIDs::NewSpecialOfferCheatDialog, Over::MainMenu},
+    {DialogIDs::BattlepassCurrentStateDialog, Over::MainMenu},
+};
+
+Over placementOf(DialogIDs id) {
+    for (const Placement& p : kPlacements)
+        if (p.id == id) return p.over;
+    return Over::RoomHud;
+}
+
+class HudLayoutTest : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
         game_ = std::make_unique<test_support::RoomOnScreen>(std::string(DESKBOUND_SOURCE_DIR) + "/content", &clock_);
@@ -91,6 +158,8 @@ protected:
         // The room's next story line may open over the HUD: the HUD is checked alone.
         game::UIManager::Close(DialogIDs::StoryDialog);
         game_->frames(test_support::RoomOnScreen::kSettleFrames);
+        engine::Screen::setSize(GetParam().width, GetParam().height);
+        game_->frames(test_support::RoomOnScreen::kSettleFrames);
     }
     void TearDown() override {
         game_.reset();
@@ -98,26 +167,33 @@ protected:
         game::resetGameState();
     }
 
-    void setShape(const Shape& shape) {
-        engine::Screen::setSize(shape.width, shape.height);
-        game_->frames(test_support::RoomOnScreen::kSettleFrames);
+    engine::World& world() { return game_->game().engine().world(); }
+
+    // The dialogs of the start scene, by id.
+    std::vector<DialogIDs> shippedDialogs() {
+        std::vector<DialogIDs> ids;
+        for (game::DialogInstance* d : world().findObjectsOfType<game::DialogInstance>(true))
+            if (d->dialogInstanceId != DialogIDs::None) ids.push_back(d->dialogInstanceId);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return ids;
     }
 
-    engine::GameObject* dialogObject(DialogIDs id) {
-        for (game::DialogInstance* d : game_->game().engine().world().findObjectsOfType<game::DialogInstance>())
-            if (d->dialogInstanceId == id) return d->gameObject();
-        return nullptr;
-    }
-
-    // Checks the elements under each root on the screen shown now.
-    void expectLaidOut(const std::string& what, const Shape& shape, const std::vector<const engine::GameObject*>& roots) {
+    // Checks the elements of every canvas on the screen shown now.
+    void expectLaidOut(const std::string& what) {
+        const Shape& shape = GetParam();
         SCOPED_TRACE(what + " at " + shape.name);
-        std::vector<Element> elements;
-        for (const engine::GameObject* root : roots) {
-            ASSERT_NE(root, nullptr);
-            std::vector<Element> more = elementsUnder(*root);
-            elements.insert(elements.end(), more.begin(), more.end());
+        const engine::EventSystem* events = engine::EventSystem::current();
+        ASSERT_NE(events, nullptr);
+        std::vector<Element> candidates;
+        for (const engine::Canvas* canvas : engine::UiTree::rootCanvases(world())) {
+            if (canvas->targetTexture()) continue; // drawn into a page, pressed through its mesh
+            std::vector<Element> more = candidatesUnder(*canvas->gameObject());
+            candidates.insert(candidates.end(), more.begin(), more.end());
         }
+        std::vector<Element> elements;
+        for (const Element& e : candidates)
+            if (reachable(e, candidates, *events)) elements.push_back(e);
         EXPECT_FALSE(elements.empty()) << what << " shows nothing to press";
         const engine::Rect safe = engine::Screen::safeArea();
         for (const Element& e : elements) {
@@ -137,30 +213,42 @@ protected:
         if (const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR")) {
             auto* renderer = dynamic_cast<engine::SoftwareRenderer*>(&game_->game().renderer());
             ASSERT_NE(renderer, nullptr);
-            renderer->renderFrame(game_->game().engine().world());
+            renderer->renderFrame(world());
             std::string file = what + "-" + shape.name;
             std::replace(file.begin(), file.end(), ' ', '-');
             EXPECT_TRUE(renderer->writePng(std::filesystem::path(dir) / (file + ".png")));
         }
     }
 
-    // A dialog shown over the room, checked, and closed.
-    void expectDialogLaidOut(const std::string& what, DialogIDs id, const Shape& shape) {
+    bool open(DialogIDs id) {
         game::UIManager::Show(id);
-        ASSERT_TRUE(game_->waitFor([&] { return game::UIManager::instance->IsThisDialogActive(id); })) << what;
+        if (!game_->waitFor([&] { return game::UIManager::instance->IsThisDialogActive(id); })) return false;
         game_->frames(test_support::RoomOnScreen::kSettleFrames);
-        expectLaidOut(what, shape, {dialogObject(id)});
-        game::UIManager::Close(id);
-        game_->frames(test_support::RoomOnScreen::kSettleFrames);
+        return true;
     }
 
-    engine::GameObject* gameCanvas() { return game_->game().engine().world().find("UI/GameCanvas"); }
+    // Closes every dialog but the HUD, the last opened first.
+    void backToTheHud() {
+        for (int round = 0; round < 4; ++round) {
+            const std::vector<DialogIDs> opened = game::UIManager::instance->openedDialogs;
+            bool closed = false;
+            for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+                if (*it != DialogIDs::GamePlayMenu) {
+                    game::UIManager::Close(*it);
+                    closed = true;
+                }
+            game_->frames(test_support::RoomOnScreen::kSettleFrames / 3);
+            if (!closed) break;
+        }
+        if (!game::UIManager::instance->IsGameplayActive()) open(DialogIDs::GamePlayMenu);
+        game_->frames(test_support::RoomOnScreen::kSettleFrames);
+    }
 
     engine::FakeClock clock_;
     std::unique_ptr<test_support::RoomOnScreen> game_;
 };
 
-TEST_F(HudLayoutTest, TheRoomHudAndACloseUpAtEveryShape) {
+TEST_P(HudLayoutTest, TheRoomHudAndACloseUp) {
     app::GameApp& game = game_->game();
     game::ZoomZoneController* zones = game::ZoomZoneController::instance.get();
     ASSERT_NE(zones, nullptr);
@@ -173,29 +261,37 @@ TEST_F(HudLayoutTest, TheRoomHudAndACloseUpAtEveryShape) {
         }
     }
     ASSERT_NE(trigger, nullptr) << "Room A1 shows no close-up trigger";
-    for (const Shape& shape : kShapes) {
-        setShape(shape);
-        expectLaidOut("room hud", shape, {gameCanvas()});
-        trigger->InteractableClicked({});
-        ASSERT_TRUE(game_->waitFor([&] { return zones->isSomethingOpened() && !zones->isMoving(); }));
-        game_->frames(test_support::RoomOnScreen::kSettleFrames);
-        expectLaidOut("close-up", shape, {gameCanvas()});
-        zones->CloseButtonZoomZoneClicked();
-        ASSERT_TRUE(game_->waitFor([&] { return !zones->isSomethingOpened() && !zones->isMoving(); }));
-        game_->frames(test_support::RoomOnScreen::kSettleFrames);
+    expectLaidOut("room hud");
+    trigger->InteractableClicked({});
+    ASSERT_TRUE(game_->waitFor([&] { return zones->isSomethingOpened() && !zones->isMoving(); }));
+    game_->frames(test_support::RoomOnScreen::kSettleFrames);
+    expectLaidOut("close-up");
+    zones->CloseButtonZoomZoneClicked();
+    ASSERT_TRUE(game_->waitFor([&] { return !zones->isSomethingOpened() && !zones->isMoving(); }));
+}
+
+TEST_P(HudLayoutTest, TheMainMenu) {
+    ASSERT_TRUE(open(DialogIDs::MainMenu));
+    expectLaidOut("main menu");
+}
+
+// Every dialog of the start scene, where the game opens it.
+TEST_P(HudLayoutTest, EveryShippedDialog) {
+    const std::vector<DialogIDs> dialogs = shippedDialogs();
+    ASSERT_GT(dialogs.size(), 50u) << "the start scene's dialogs were not found";
+    for (DialogIDs id : dialogs) {
+        const Over over = placementOf(id);
+        if (over == Over::NotWalked) continue;
+        const std::string name = engine::enumName(id);
+        if (over == Over::MainMenu) ASSERT_TRUE(open(DialogIDs::MainMenu)) << name;
+        if (id == DialogIDs::LevelDone || id == DialogIDs::LevelDoneBattlePass) game::LevelDoneDialog::levelIndex = 0;
+        EXPECT_TRUE(open(id)) << name << " does not open";
+        expectLaidOut(name);
+        backToTheHud();
     }
 }
 
-TEST_F(HudLayoutTest, TheDialogsAtEveryShape) {
-    for (const Shape& shape : kShapes) {
-        setShape(shape);
-        expectDialogLaidOut("shop", DialogIDs::MainShopDialog, shape);
-        expectDialogLaidOut("settings", DialogIDs::SettingsDialog, shape);
-        expectDialogLaidOut("language list", DialogIDs::ChooseLanguageDialog, shape);
-        game::LevelDoneDialog::levelIndex = 0;
-        expectDialogLaidOut("level-done dialog", DialogIDs::LevelDone, shape);
-        expectDialogLaidOut("main menu", DialogIDs::MainMenu, shape);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Shapes, HudLayoutTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 } // namespace
