@@ -9,9 +9,10 @@
 // An element is a selectable that a press can reach: active, interactable,
 // drawn (its groups' alpha above 0), of some size, and hit by a press at
 // some point of its rect with nothing in front of it there but other
-// elements; so a modal dialog's dim takes what is under it out of the walk,
-// while a button that covers another is still caught. One inside another
-// (a toggle's knob in its track) is one element. With
+// elements; so a modal dialog's dim (or a tap-anywhere button that covers
+// the whole screen) takes what is under it out of the walk, while a button
+// that covers another is still caught. One inside another (a toggle's knob
+// in its track) is one element. With
 // DESKBOUND_SCREENSHOT_DIR set, each screen is also written there as a PNG.
 #include "support/RoomOnScreen.h"
 
@@ -28,6 +29,10 @@
 #include "engine/ui/UiTree.h"
 #include "engine/util/EnumNames.h"
 #include "game/GameState.h"
+#include "game/economy/EconomyStatics.h"
+#include "game/economy/PurchasableItem.h"
+#include "game/economy/RewardableItem.h"
+#include "game/liveops/templates/InAppMessageSO.h"
 #include "game/room/zoom/ZoomZoneClickObject.h"
 #include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/DialogInstance.h"
@@ -63,6 +68,13 @@ bool within(const engine::GameObject* object, const engine::GameObject* root) {
     return object == root || object->isChildOf(root);
 }
 
+// Whether `r` covers the whole screen: a tap-anywhere catcher, which is a
+// backdrop like a dim rather than an element beside others.
+bool coversTheScreen(const engine::Rect& r) {
+    return r.x <= 1 && r.y <= 1 && r.x + r.width >= static_cast<float>(engine::Screen::width()) - 1 &&
+           r.y + r.height >= static_cast<float>(engine::Screen::height()) - 1;
+}
+
 // The selectables under `root` that show and take presses, before the ray casts.
 std::vector<Element> candidatesUnder(const engine::GameObject& root) {
     std::vector<Element> out;
@@ -73,7 +85,7 @@ std::vector<Element> candidatesUnder(const engine::GameObject& root) {
         const auto* rt = object.getComponent<engine::RectTransform>();
         if (!rt || !rt->canvas()) continue;
         const engine::Rect r = rt->screenRect();
-        if (r.width < 1 || r.height < 1) continue;
+        if (r.width < 1 || r.height < 1 || coversTheScreen(r)) continue;
         out.push_back({pathOf(object), r, &object});
     }
     return out;
@@ -122,11 +134,19 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
 
-// Where the game opens a dialog. The room's HUD unless the table says otherwise.
+// Where the game opens a dialog, and what it shows only with: the room's HUD
+// and nothing unless the table says otherwise.
 enum class Over { RoomHud, MainMenu, NotWalked };
+enum class Needs {
+    Nothing,
+    APurchase,      // the item just bought, whose rewards it lists
+    ARewardBundle,  // the rewards being granted
+    ALiveOpsMessage // a message of the dialog's template
+};
 struct Placement {
     DialogIDs id;
     Over over;
+    Needs needs = Needs::Nothing;
 };
 constexpr Placement kPlacements[] = {
     {DialogIDs::GamePlayMenu, Over::NotWalked}, // the HUD itself, walked with the room
@@ -137,16 +157,77 @@ constexpr Placement kPlacements[] = {
     {DialogIDs::SaveLoadDialog, Over::MainMenu},
     {DialogIDs::ReplaceProgressDialog, Over::MainMenu},
     {DialogIDs::ResetProgressDialog, Over::MainMenu},
-    {DialogIDs::QuitGameDialog, Over::MainMenu},
     {DialogIDs::CheatDialog, Over::MainMenu},
     {DialogIDs::NewSpecialOfferCheatDialog, Over::MainMenu},
     {DialogIDs::BattlepassCurrentStateDialog, Over::MainMenu},
+    // A store purchase's result, over the room where the shop returns.
+    {DialogIDs::SuccessfulPurchaseDialog, Over::RoomHud, Needs::APurchase},
+    {DialogIDs::LiveOpsRewardDialog, Over::RoomHud, Needs::ARewardBundle},
+    {DialogIDs::NewSpecialOfferRewardDialog, Over::RoomHud, Needs::ARewardBundle},
+    {DialogIDs::ProgressionDialog_Kinoa, Over::RoomHud, Needs::ALiveOpsMessage},
+    {DialogIDs::DarkTemplateDialog_Kinoa, Over::RoomHud, Needs::ALiveOpsMessage},
+    {DialogIDs::MainCTADialog_Kinoa, Over::RoomHud, Needs::ALiveOpsMessage},
+    // Not walked here: what they show only with a state this room does not
+    // reach (each is laid out by its own dialog tests).
+    {DialogIDs::IntroDummyDialog, Over::NotWalked},       // the intro's stand-in: nothing to press
+    {DialogIDs::TutorialDialog, Over::NotWalked},         // a chapter's comic, with its panels
+    {DialogIDs::LiveOpsLeaderboardDialog, Over::NotWalked}, // a live event that runs
+    {DialogIDs::NewSpecialOfferDialog, Over::NotWalked},  // an offer that runs
+    {DialogIDs::RewardDialogKinoa, Over::NotWalked},      // a message's granted reward
+    {DialogIDs::StarterPackSuccessfulPurchaseDialog, Over::NotWalked}, // a pack bought in the store
+    {DialogIDs::SpecialOfferStandardSuccessfulPurchaseDialog, Over::NotWalked},
+    {DialogIDs::SpecialOfferTempSuccessfulPurchaseDialog, Over::NotWalked},
+    {DialogIDs::RollingThreeCtaDialog, Over::NotWalked},   // a message with its boxes
+    {DialogIDs::RollingTwoCtaDialog, Over::NotWalked},
+    {DialogIDs::MainTwoCTADialog_Kinoa, Over::NotWalked},
+    {DialogIDs::MainThreeCTADialog_Kinoa, Over::NotWalked},
 };
 
-Over placementOf(DialogIDs id) {
+Placement placementOf(DialogIDs id) {
     for (const Placement& p : kPlacements)
-        if (p.id == id) return p.over;
-    return Over::RoomHud;
+        if (p.id == id) return p;
+    return {id, Over::RoomHud};
+}
+
+// Coins, hints and skips: every row a reward dialog has.
+std::vector<game::RewardableItem::Reward> threeRewards() {
+    return {{game::EconomyItemType::Coins, 1000}, {game::EconomyItemType::Hints, 5}, {game::EconomyItemType::Skips, 2}};
+}
+
+void provide(const Placement& p) {
+    switch (p.needs) {
+    case Needs::Nothing:
+        break;
+    case Needs::APurchase: {
+        auto item = std::make_shared<game::PurchasableItem>();
+        item->itemType = game::PurchasableItem::ItemType::SpecialOffer;
+        item->removeAds = true;
+        item->rewards = threeRewards();
+        game::EconomyConstants::purchasableItemStatic = item;
+        break;
+    }
+    case Needs::ARewardBundle: {
+        auto bundle = std::make_shared<game::RewardableItem>();
+        bundle->rewards = threeRewards();
+        game::EconomyConstants::rewardableItemStatic = bundle;
+        break;
+    }
+    case Needs::ALiveOpsMessage: {
+        game::InAppMessageSO::TemplateData message;
+        message.MessageId = "layout-" + engine::enumName(p.id);
+        message.dialogID = p.id;
+        for (const char* key : {"main", "second", "third"}) {
+            game::InAppMessageSO::ButtonData button;
+            button.label = std::string("Take the ") + key;
+            button.button_key = key;
+            message.buttonData.push_back(button);
+        }
+        message.textsData.push_back({"title", "A message for the layout", {}});
+        message.textsData.push_back({"description", "Its text, two lines long, the way a message reads.", {}});
+        game::InAppMessageSO::Shared()->templates.push_back(message);
+        break;
+    }
+    }
 }
 
 class HudLayoutTest : public ::testing::TestWithParam<Shape> {
@@ -159,6 +240,8 @@ protected:
         game::UIManager::Close(DialogIDs::StoryDialog);
         game_->frames(test_support::RoomOnScreen::kSettleFrames);
         engine::Screen::setSize(GetParam().width, GetParam().height);
+        game_->frames(test_support::RoomOnScreen::kSettleFrames);
+        game::UIManager::Close(DialogIDs::StoryDialog);
         game_->frames(test_support::RoomOnScreen::kSettleFrames);
     }
     void TearDown() override {
@@ -179,12 +262,10 @@ protected:
         return ids;
     }
 
-    // Checks the elements of every canvas on the screen shown now.
-    void expectLaidOut(const std::string& what) {
-        const Shape& shape = GetParam();
-        SCOPED_TRACE(what + " at " + shape.name);
+    // The elements a press reaches on every canvas on the screen now.
+    std::vector<Element> reachableElements() {
         const engine::EventSystem* events = engine::EventSystem::current();
-        ASSERT_NE(events, nullptr);
+        if (!events) return {};
         std::vector<Element> candidates;
         for (const engine::Canvas* canvas : engine::UiTree::rootCanvases(world())) {
             if (canvas->targetTexture()) continue; // drawn into a page, pressed through its mesh
@@ -194,6 +275,15 @@ protected:
         std::vector<Element> elements;
         for (const Element& e : candidates)
             if (reachable(e, candidates, *events)) elements.push_back(e);
+        return elements;
+    }
+
+    // Checks the elements of every canvas on the screen shown now.
+    void expectLaidOut(const std::string& what) {
+        const Shape& shape = GetParam();
+        SCOPED_TRACE(what + " at " + shape.name);
+        ASSERT_NE(engine::EventSystem::current(), nullptr);
+        const std::vector<Element> elements = reachableElements();
         EXPECT_FALSE(elements.empty()) << what << " shows nothing to press";
         const engine::Rect safe = engine::Screen::safeArea();
         for (const Element& e : elements) {
@@ -220,11 +310,19 @@ protected:
         }
     }
 
+    // The main menu as the HUD's home button opens it: the HUD closes.
+    bool openTheMainMenu() {
+        game::UIManager::Close(DialogIDs::GamePlayMenu);
+        return open(DialogIDs::MainMenu);
+    }
+
     bool open(DialogIDs id) {
         game::UIManager::Show(id);
         if (!game_->waitFor([&] { return game::UIManager::instance->IsThisDialogActive(id); })) return false;
         game_->frames(test_support::RoomOnScreen::kSettleFrames);
-        return true;
+        // A dialog whose buttons come in after its opening animation.
+        for (int i = 0; i < 10 && reachableElements().empty(); ++i) game_->frames(test_support::RoomOnScreen::kSettleFrames);
+        return game::UIManager::instance->IsThisDialogActive(id);
     }
 
     // Closes every dialog but the HUD, the last opened first.
@@ -261,17 +359,17 @@ TEST_P(HudLayoutTest, TheRoomHudAndACloseUp) {
         }
     }
     ASSERT_NE(trigger, nullptr) << "Room A1 shows no close-up trigger";
-    expectLaidOut("room hud");
+    expectLaidOut("hud");
     trigger->InteractableClicked({});
     ASSERT_TRUE(game_->waitFor([&] { return zones->isSomethingOpened() && !zones->isMoving(); }));
     game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    expectLaidOut("close-up");
+    expectLaidOut("hud close-up");
     zones->CloseButtonZoomZoneClicked();
     ASSERT_TRUE(game_->waitFor([&] { return !zones->isSomethingOpened() && !zones->isMoving(); }));
 }
 
 TEST_P(HudLayoutTest, TheMainMenu) {
-    ASSERT_TRUE(open(DialogIDs::MainMenu));
+    ASSERT_TRUE(openTheMainMenu());
     expectLaidOut("main menu");
 }
 
@@ -280,11 +378,14 @@ TEST_P(HudLayoutTest, EveryShippedDialog) {
     const std::vector<DialogIDs> dialogs = shippedDialogs();
     ASSERT_GT(dialogs.size(), 50u) << "the start scene's dialogs were not found";
     for (DialogIDs id : dialogs) {
-        const Over over = placementOf(id);
-        if (over == Over::NotWalked) continue;
+        const Placement placement = placementOf(id);
+        if (placement.over == Over::NotWalked) continue;
         const std::string name = engine::enumName(id);
-        if (over == Over::MainMenu) ASSERT_TRUE(open(DialogIDs::MainMenu)) << name;
-        if (id == DialogIDs::LevelDone || id == DialogIDs::LevelDoneBattlePass) game::LevelDoneDialog::levelIndex = 0;
+        if (placement.over == Over::MainMenu) {
+            ASSERT_TRUE(openTheMainMenu()) << name;
+        }
+        provide(placement);
+        game::LevelDoneDialog::levelIndex = 0;
         EXPECT_TRUE(open(id)) << name << " does not open";
         expectLaidOut(name);
         backToTheHud();
@@ -292,6 +393,6 @@ TEST_P(HudLayoutTest, EveryShippedDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLayoutTest, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 } // namespace
