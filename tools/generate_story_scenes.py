@@ -201,7 +201,7 @@ def evidence_showcase():
             {"name": "Closed", "components": image([0.8, 0.64, 0.4, 1], stretch=True)},
             {"name": "Open", "active": False, "components": image([0.86, 0.7, 0.46, 1], (0, 120), (560, 200))}]},
         {"name": "Pictures", "components": [rect(stretch=True)], "children": pictures},
-        button("Close", "OK", 3202, (0, -430), [call(f"{panel}/Content", name, "EscapeButtonClicked")], test_id="ShowcaseClose")]}]
+        button("Close", "OK", 3202, (0, -400), [call(f"{panel}/Content", name, "EscapeButtonClicked")], test_id="ShowcaseClose")]}]
     tree["components"][1]["fields"]["controlEscapeButton"] = False
     return tree
 
