@@ -167,8 +167,8 @@ constexpr Placement kPlacements[] = {
     {DialogIDs::ProgressionDialog_Kinoa, Over::RoomHud, Needs::ALiveOpsMessage},
     {DialogIDs::DarkTemplateDialog_Kinoa, Over::RoomHud, Needs::ALiveOpsMessage},
     {DialogIDs::MainCTADialog_Kinoa, Over::RoomHud, Needs::ALiveOpsMessage},
-    // Not walked here: what they show only with a state this room does not
-    // reach (each is laid out by its own dialog tests).
+    // Not walked: they show their content only with a state the first room
+    // does not reach and this test does not make.
     {DialogIDs::IntroDummyDialog, Over::NotWalked},       // the intro's stand-in: nothing to press
     {DialogIDs::TutorialDialog, Over::NotWalked},         // a chapter's comic, with its panels
     {DialogIDs::LiveOpsLeaderboardDialog, Over::NotWalked}, // a live event that runs
