@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ struct Shape {
     int width, height;
 };
 constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 // Where the game opens a dialog, and what it shows only with: the room's HUD
 // and nothing unless the table says otherwise.
