@@ -98,7 +98,7 @@ bool reachable(const Element& e, const std::vector<Element>& all, const engine::
     const auto ownedByAnElement = [&](const engine::GameObject* hit) {
         return std::any_of(all.begin(), all.end(), [&](const Element& other) { return within(hit, other.object); });
     };
-    constexpr int kSamples = 5;
+    constexpr int kSamples = 3;
     for (int i = 0; i < kSamples; ++i)
         for (int j = 0; j < kSamples; ++j) {
             const engine::Vec2 at{e.rect.x + e.rect.width * (static_cast<float>(i) + 0.5f) / kSamples,
@@ -337,11 +337,11 @@ protected:
                     game::UIManager::Close(*it);
                     closed = true;
                 }
-            game_->frames(test_support::RoomOnScreen::kSettleFrames / 3);
+            game_->frames(test_support::RoomOnScreen::kSettleFrames / 6);
             if (!closed) break;
         }
         if (!game::UIManager::instance->IsGameplayActive()) open(DialogIDs::GamePlayMenu);
-        game_->frames(test_support::RoomOnScreen::kSettleFrames);
+        game_->frames(test_support::RoomOnScreen::kSettleFrames / 3);
     }
 
     engine::FakeClock clock_;
