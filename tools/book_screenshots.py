@@ -4,8 +4,8 @@ docs/screenshots/.
 
 Seeds a fresh data folder as a returning player (Room A1 finished), starts
 the game headless with the test server, turns the book to each page with a
-tap on its tab and saves a PNG of it; the main menu also in Japanese and
-Arabic.
+tap on its tab and saves a PNG of it; the main menu also in Japanese (the
+Arabic one is tools/screenshots/take.py's main-menu-arabic.png).
 
     tools/book_screenshots.py build-debug/bin/deskbound content docs/screenshots
 """
@@ -26,7 +26,6 @@ SHOTS = [
     ("book-levels-page.png", "BookLevelsTab", "English"),
     ("main-menu-english.png", None, "English"),
     ("main-menu-japanese.png", None, "Japanese"),
-    ("main-menu-arabic.png", None, "Arabic"),
 ]
 
 SEED = [

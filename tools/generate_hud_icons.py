@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The HUD's icon sprites (content/sprites/ui/Icon*.png): white shapes on a
 clear ground, tinted by the image that shows them. A close cross, a help
-question mark in a ring and a settings cog, drawn at 128 x 128 with 4 x 4
+question mark in a ring, a settings cog, the inventory bar's up and down
+chevrons and the evidence counter's envelope, drawn at 128 x 128 with 4 x 4
 samples a pixel for smooth edges.
 
     python3 tools/generate_hud_icons.py [content]
@@ -54,6 +55,22 @@ def cog(x, y):
     return 0.13 < r < outer
 
 
+def chevron(x, y, up):
+    """A thick chevron pointing up or down."""
+    tip, arms = (0.34, 0.62) if up else (0.66, 0.38)
+    return min(segment_distance(x, y, 0.22, arms, 0.5, tip), segment_distance(x, y, 0.5, tip, 0.78, arms)) < 0.08
+
+
+def envelope(x, y):
+    """An envelope: a rectangle's outline and its flap's two strokes meeting in the middle."""
+    left, right, top, bottom = 0.16, 0.84, 0.26, 0.74
+    width = 0.045
+    inside = left - width < x < right + width and top - width < y < bottom + width
+    outline = inside and (min(abs(x - left), abs(x - right)) < width or min(abs(y - top), abs(y - bottom)) < width)
+    flap = min(segment_distance(x, y, left, top, 0.5, 0.54), segment_distance(x, y, 0.5, 0.54, right, top)) < width
+    return outline or flap
+
+
 def png(shape):
     rows = []
     for py in range(SIZE):
@@ -72,7 +89,9 @@ def png(shape):
             chunk(b"IEND", b""))
 
 
-ICONS = {"IconClose.png": close, "IconHelp.png": help_mark, "IconSettings.png": cog}
+ICONS = {"IconClose.png": close, "IconHelp.png": help_mark, "IconSettings.png": cog,
+         "IconArrowUp.png": lambda x, y: chevron(x, y, True), "IconArrowDown.png": lambda x, y: chevron(x, y, False),
+         "IconEvidence.png": envelope}
 
 
 def main():

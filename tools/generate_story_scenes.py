@@ -201,7 +201,7 @@ def evidence_showcase():
             {"name": "Closed", "components": image([0.8, 0.64, 0.4, 1], stretch=True)},
             {"name": "Open", "active": False, "components": image([0.86, 0.7, 0.46, 1], (0, 120), (560, 200))}]},
         {"name": "Pictures", "components": [rect(stretch=True)], "children": pictures},
-        button("Close", "OK", 3202, (0, -430), [call(f"{panel}/Content", name, "EscapeButtonClicked")], test_id="ShowcaseClose")]}]
+        button("Close", "OK", 3202, (0, -400), [call(f"{panel}/Content", name, "EscapeButtonClicked")], test_id="ShowcaseClose")]}]
     tree["components"][1]["fields"]["controlEscapeButton"] = False
     return tree
 
@@ -228,9 +228,14 @@ def story_hud():
             {"type": "Button", "fields": {"onClickCalls": {"calls": [call(counter, "EnvelopeCollectedInfo", "OpenEvidenceFromGameplay")]}}},
             # The board opens over the game; its back then leaves the game where it was.
             {"type": "ButtonAction", "fields": {"openDialogs": ["EvidenceDialog"], "closeDialogs": []}},
-            {"type": "CorvaneTestId", "fields": {"testId": "EvidenceCounter"}}],
-         # Empty until the first pick-up: a test id reads its text once it is set.
-         "children": [plain_text("Number", "", (0, 0), (220, 70), 36, test_id="EvidenceCounterText")]}]}}
+            {"type": "CorvaneTestId", "fields": {"testId": "EvidenceCounter"}},
+            # The counter hides through it while the story is off.
+            {"type": "CanvasGroup", "fields": {"alpha": 1}}],
+         # An envelope, and the count the counter sets from its first frame on.
+         "children": [
+             {"name": "Icon", "components": [rect((-78, 0), (56, 56)), {"type": "UiImage", "fields": {
+                 "sprite": "Sprites/IconEvidence", "color": CREAM, "raycastTarget": False}}]},
+             plain_text("Number", "", (30, 0), (150, 70), 36, test_id="EvidenceCounterText")]}]}}
 
 
 def controller_node():

@@ -1,6 +1,8 @@
 #include "game/story/EnvelopeCollectedInfo.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 #include "game/story/StorySystemController.h"
@@ -8,6 +10,22 @@
 namespace game {
 
 void EnvelopeCollectedInfo::awake() { instance = this; }
+
+void EnvelopeCollectedInfo::update() {
+    const int story = Constants::storyEnabled ? 1 : 0;
+    if (story != shownStory_) showCounter(story == 1);
+    shownStory_ = story;
+    const StoryCollectedAssetsSCData* collected = record();
+    if ((collected ? collected->Count() : 0) != shownCount_) RefreshInfo();
+}
+
+void EnvelopeCollectedInfo::showCounter(bool show) {
+    if (engine::CanvasGroup* group = gameObject()->getComponent<engine::CanvasGroup>()) {
+        group->alpha = show ? 1.0f : 0.0f;
+        group->interactable = show;
+        group->blocksRaycasts = show;
+    }
+}
 
 StoryCollectedAssetsSCData* EnvelopeCollectedInfo::record() const {
     if (evidenceCollected) return evidenceCollected.get();
@@ -18,6 +36,7 @@ StoryCollectedAssetsSCData* EnvelopeCollectedInfo::record() const {
 void EnvelopeCollectedInfo::RefreshInfo() {
     const StoryCollectedAssetsSCData* collected = record();
     const int count = collected ? collected->Count() : 0;
+    shownCount_ = count;
     if (engine::Slider* slider = evidenceSlider.get()) slider->setValue(static_cast<float>(count));
     if (engine::UiText* text = evidenceCollectedNumber.get()) text->text = CounterText(count);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The HUD evidence counter: a popup with the number of collected evidence
 // entries (all families) out of 16, played in ("ShowInfo"), held
-// ("ShowInfoStay") or hidden ("HideInfo") while the story is on.
+// ("ShowInfoStay") or hidden ("HideInfo") while the story is on. Its number
+// follows the collected record from the first frame on; with the story off
+// the counter has nothing to show and hides (the canvas group on its object).
 
 #include "game/story/StoryStatics.h"
 
@@ -32,6 +34,7 @@ public:
     std::string lastPlayed; // the state played last
 
     void awake() override;
+    void update() override;
     void RefreshInfo();
     void PlayInfoAnimation();
     void ShowInfoStay();
@@ -42,6 +45,10 @@ public:
 private:
     StoryCollectedAssetsSCData* record() const;
     void play(const std::string& state);
+    void showCounter(bool show);
+
+    int shownCount_ = -1;
+    int shownStory_ = -1; // 1 with the story on, 0 off, -1 before the first frame
 };
 
 } // namespace game

@@ -1,12 +1,13 @@
 // The main menu, level-end and story-switch screens of the shipped start
 // scene: every label of each has its text in every shipped language, and
 // each screen opens over the room. With DESKBOUND_SCREENSHOT_DIR set, each
-// is written there as a PNG (how docs/screenshots/ are made).
+// is written there as a PNG under a name no other writer uses (the main
+// menu in its languages and the level-done dialog of Room A2 are
+// tools/screenshots/take.py's and tools/book_screenshots.py's).
 #include "ProcessRunner.h"
 #include "app/common/GameApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/util/Utf.h"
 #include "game/GameState.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/LocalizeMe.h"
@@ -68,8 +69,8 @@ struct Screen {
     std::string picture;
 };
 const std::vector<Screen> kScreens = {
-    {"MainMenu", DialogIDs::MainMenu, "main-menu.png"},
-    {"LevelDoneDialog", DialogIDs::LevelDone, "level-done.png"},
+    {"MainMenu", DialogIDs::MainMenu, "main-menu-over-room-a1.png"},
+    {"LevelDoneDialog", DialogIDs::LevelDone, "level-done-over-room-a1.png"},
     {"TutorialDoneDialog", DialogIDs::TutorialCompleteDialog, "tutorial-done.png"},
     {"LevelFailedDialog", DialogIDs::LevelFailedToLoadNewDialog, "level-failed.png"},
     {"SkipStory_1_Dialog", DialogIDs::SkipStory_1, "skip-story-1.png"},
@@ -80,16 +81,10 @@ const std::vector<Screen> kScreens = {
 };
 
 TEST_F(MenuScreensTest, EveryLabelOfTheScreensHasItsTextInEveryShippedLanguage) {
-    const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR");
     for (const char* language : {"English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic"}) {
         game::LanguageManager::instance->SwitchToLanguage(language, true);
         ASSERT_TRUE(waitFor([&] { return game::ScriptableTextContainer::instance->currentLanguage == language; }))
             << language;
-        const std::string lower = engine::toLowerInvariant(language);
-        if (dir && (lower == "english" || lower == "japanese" || lower == "arabic")) {
-            frames(30);
-            EXPECT_TRUE(game_->screenshot(std::filesystem::path(dir) / ("main-menu-" + lower + ".png")));
-        }
         for (const Screen& s : kScreens) {
             const std::string& name = s.name;
             engine::GameObject* root = screen(name);

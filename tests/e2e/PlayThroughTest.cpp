@@ -415,7 +415,7 @@ TEST_F(PlayThroughTest, FromTheMainMenuRoomA1EndsInTheLevelDoneDialogAndContinue
     EXPECT_EQ(playing(), "Room A1");
     const std::string menu = "UI/DialogCanvas/MainMenu/Frame/Panel/";
     seconds(1);
-    screenshotFor("main-menu.png");
+    screenshotFor("play-through-main-menu.png");
     tap(uiObject(menu + "PlayButton"));
     ASSERT_TRUE(waitFor([&] { return ui().IsGameplayOnlyActive(); }, 2)) << "play did not open the room";
     EXPECT_EQ(game_->engine().settings().getInt("firstPlay", -1), 1);
@@ -433,7 +433,7 @@ TEST_F(PlayThroughTest, FromTheMainMenuRoomA1EndsInTheLevelDoneDialogAndContinue
     EXPECT_EQ(label("Rewards/RewardLabel"), "+20");
     EXPECT_FALSE(game::LevelDoneDialog::instance->buttons.at(3)->gameObject()->activeSelf())
         << "no video before the fifth level";
-    screenshotFor("level-done.png");
+    screenshotFor("play-through-level-done.png");
     const int coinsBefore = game::EconomyManager::instance->coins;
     tap(uiObject(box + "ContinueButton"));
 

@@ -139,6 +139,7 @@ void AssetBar::FixDividers() {
         }
     }
     SetVerticalScrolling(n > numberOfAssetsSeen);
+    ShowArrows(n > numberOfAssetsSeen);
 }
 
 int AssetBar::getNumberOfActiveAssets() const {
@@ -461,6 +462,11 @@ void AssetBar::SetVerticalScrolling(bool on) {
     if (engine::ScrollRect* scroll = scrollRect.get()) scroll->vertical = on;
 }
 
+void AssetBar::ShowArrows(bool show) {
+    for (engine::Button* arrow : {assetbarBtnUp.get(), assetbarBtnDown.get()})
+        if (arrow && arrow->gameObject()->activeSelf() != show) arrow->gameObject()->setActive(show);
+}
+
 void AssetBar::InventoryObjectPulled() {
     SetVerticalScrolling(false);
     if (engine::ScrollRect* scroll = scrollRect.get()) scroll->stopMovement();
@@ -469,6 +475,7 @@ void AssetBar::InventoryObjectPulled() {
 void AssetBar::InventoryObjectReleased() {
     const bool scrolls = getNumberOfActiveAssets() > numberOfAssetsSeen;
     SetVerticalScrolling(scrolls);
+    ShowArrows(scrolls);
     if (!scrolls) SetScrollValue(1);
     RefreshLayout();
 }

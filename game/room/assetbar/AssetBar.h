@@ -2,10 +2,10 @@
 // The inventory bar: a vertical scroll list of the current level's bar items
 // at the side of the gameplay screen. It marks the selected item with a
 // fading frame, keeps a divider between neighbouring shown items, scrolls by
-// arrows and by itself to bring an item into view (scroll bar value 1 is the
-// top), lets the keyboard step through the items, tells a collected object
-// where its slot is, counts uses down on good drops, and dims the room
-// behind open zoom zones. Its content's children are the bar items (shown
+// arrows (shown only while it holds more items than fit) and by itself to
+// bring an item into view (scroll bar value 1 is the top), lets the keyboard
+// step through the items, tells a collected object where its slot is, counts
+// uses down on good drops, and dims the room behind open zoom zones. Its content's children are the bar items (shown
 // ones first) and the dividers.
 
 #include "game/room/RoomStatics.h"
@@ -129,6 +129,8 @@ private:
     void ActivateAssetAsLast(InventoryObjectCollection* entry);
     void ScrollToLater(InventoryObjectCollection* entry);
     void SetVerticalScrolling(bool on);
+    // The arrows show only while the bar holds more items than it shows.
+    void ShowArrows(bool show);
     void RefreshLayout();
     bool IsBelowView(const engine::GameObject* obj) const;
     bool IsAboveView(const engine::GameObject* obj) const;

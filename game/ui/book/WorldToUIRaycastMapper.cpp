@@ -27,10 +27,13 @@ public:
         CustomRaycaster* page = mapper->raycaster.get();
         if (!page) return hits;
         // Screen hits in front of the page, the page's own, then the screen
-        // catchers that lie under the book.
+        // catchers that lie under the book with whatever lies under them.
         std::vector<engine::UiRaycastResult> front, behind;
-        for (const engine::UiRaycastResult& h : hits)
-            (h.gameObject && mapper->IsBehindPages(*h.gameObject) ? behind : front).push_back(h);
+        bool underACatcher = false;
+        for (const engine::UiRaycastResult& h : hits) {
+            underACatcher = underACatcher || (h.gameObject && mapper->IsBehindPages(*h.gameObject));
+            (underACatcher ? behind : front).push_back(h);
+        }
         std::vector<engine::UiRaycastResult> pageHits = page->Raycast(data.position);
         if (front.empty() && !pageHits.empty()) data.position = page->eventPosition(data.position);
         front.insert(front.end(), pageHits.begin(), pageHits.end());

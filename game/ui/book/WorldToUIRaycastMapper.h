@@ -7,8 +7,10 @@
 // nothing. It maps every frame and again for each UI ray cast, through the
 // raycaster it installs in the event system while it is enabled: screen
 // canvases are hit first, then the page, then the screen objects listed as
-// lying behind the pages (full-screen input catchers); a page hit in front
-// hands the event the page position.
+// lying behind the pages (full-screen input catchers) and everything the
+// screen has under them (a catcher keeps the room's HUD from the presses
+// of the menu over it); a page hit in front hands the event the page
+// position.
 
 #include "game/ui/book/BookStatics.h"
 #include "game/ui/book/BookInterfaceController.h"

@@ -153,4 +153,26 @@ TEST_F(EvidenceShowcaseTest, CounterReadsAllEntriesOutOfSixteen) {
     EXPECT_EQ(counter->lastPlayed, "ShowInfo") << "nothing plays while the story is off";
 }
 
+// The counter reads the record from its first frame on, a pick-up shows in
+// the next frame, and with the story off it is neither seen nor pressed.
+TEST_F(EvidenceShowcaseTest, CounterFollowsTheRecordAndHidesWithTheStoryOff) {
+    auto* group = counter->gameObject()->addComponent<engine::CanvasGroup>();
+    frames(1);
+    EXPECT_EQ(counter->evidenceCollectedNumber->text, "0/16") << "read before any pick-up";
+    story->collectedStoryAssets_SC->collectedStoryAssets.push_back(
+        {1, StoryAssetType::Room_Koverta_A1, Constants::AssetGroup::FILES_DOCUMENTS, game::LevelOrderType::Default_Order});
+    frames(1);
+    EXPECT_EQ(counter->evidenceCollectedNumber->text, "1/16");
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    game::Constants::storyEnabled = false;
+    frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    EXPECT_FALSE(group->interactable);
+    EXPECT_FALSE(group->blocksRaycasts);
+    game::Constants::storyEnabled = true;
+    frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    EXPECT_TRUE(group->blocksRaycasts);
+}
+
 } // namespace

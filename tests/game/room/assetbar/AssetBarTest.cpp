@@ -96,14 +96,31 @@ TEST_F(AssetBarTest, OneDividerStandsBetweenEveryTwoShownItems) {
     EXPECT_EQ(bar->getNumberOfActiveAssets(), 3);
 }
 
-TEST_F(AssetBarTest, ArrowsDoNothingUntilMoreItemsAreShownThanFit) {
-    shownItems(3);
+TEST_F(AssetBarTest, ArrowsDoNothingAndHideUntilMoreItemsAreShownThanFit) {
+    const auto arrowsShown = [&] {
+        const bool up = bar->assetbarBtnUp->gameObject()->activeSelf();
+        EXPECT_EQ(up, bar->assetbarBtnDown->gameObject()->activeSelf()) << "the two arrows show together";
+        return up;
+    };
+    auto items = shownItems(3);
+    EXPECT_FALSE(arrowsShown()) << "three items fit: nothing to scroll";
     bar->ArrowDown();
     seconds(0.5);
     EXPECT_FLOAT_EQ(scroll(), 1.0f);
     bar->ArrowUp();
     seconds(0.5);
     EXPECT_FLOAT_EQ(scroll(), 1.0f);
+
+    InventoryObjectCollection* fourth = addItem(itemJson("Item3"));
+    bar->GetAssetsInAssetbarOnStart();
+    bar->ActivateAssetInAssetBar(fourth->gameObject(), false);
+    bar->AddAsset(fourth->gameObject());
+    EXPECT_TRUE(arrowsShown()) << "a fourth item does not fit";
+    bar->InventoryObjectPulled();
+    bar->InventoryObjectReleased();
+    EXPECT_TRUE(arrowsShown()) << "a drag that ends keeps them";
+    bar->RemoveAsset(items[0]->gameObject());
+    EXPECT_FALSE(arrowsShown()) << "back to three";
 }
 
 TEST_F(AssetBarTest, ArrowsStepByOneHiddenItemOverFourTenthsOfASecond) {

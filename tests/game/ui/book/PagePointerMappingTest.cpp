@@ -120,11 +120,29 @@ TEST_F(PageMappingTest, ScreenUIComesFirstExceptCatchersListedAsLyingUnderTheBoo
     tap({640, 360});
     EXPECT_EQ(clicks, 1) << "a listed catcher lies under the page";
 
+    // A canvas drawn under the catcher (the room's HUD under the menu) is
+    // under it for the page too, and off the page the catcher takes the press.
+    engine::GameObject* room = world().createObject("Room");
+    room->addComponent<engine::RectTransform>();
+    room->addComponent<engine::Canvas>()->sortingOrder = -1;
+    engine::GameObject* hudButton = world().createObject("HudButton", room);
+    auto* hudRect = hudButton->addComponent<engine::RectTransform>();
+    hudRect->anchorMin = {0, 0};
+    hudRect->anchorMax = {1, 1};
+    hudRect->sizeDelta = {0, 0};
+    hudButton->addComponent<engine::UiImage>();
+    int hudClicks = 0;
+    hudButton->addComponent<engine::Button>()->onClick.add([&] { ++hudClicks; });
+    tap({640, 360});
+    EXPECT_EQ(clicks, 2) << "the page is in front of what lies under the catcher";
+    tap({20, 20});
+    EXPECT_EQ(hudClicks, 0) << "nothing under the catcher takes a press";
+
     int screenClicks = 0;
     full("Tab")->addComponent<engine::Button>()->onClick.add([&] { ++screenClicks; });
     tap({640, 360});
     EXPECT_EQ(screenClicks, 1) << "screen UI in front of the book";
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(PageMappingTest, OffThePageTheScreenPositionIsUsedAndAMissKeepsTheMapping) {
