@@ -3,9 +3,10 @@
 // the play order from its walkthrough, each through its level-done dialog
 // into the next, to the dialog that says every level is done. No cheat, no
 // skip, no room spawned: each room is the one the last one's dialog opened.
-// It takes about half an hour on the optimised build, so it runs only with
-// DESKBOUND_WHOLE_GAME=1 in the environment:
-//   DESKBOUND_WHOLE_GAME=1 build/bin/test_e2e --gtest_filter='WholeGame.*'
+// The game runs unpaced on its fixed-step clock, each frame 1/60 s of game
+// time as at 60 fps, and the driver's waits count game time; a table of each
+// room's real and game seconds is printed as the rooms go by and at the end:
+//   build/bin/test_e2e --gtest_filter='WholeGame.*'
 #include "RoomWalkthrough.h"
 #include "WireLevelDone.h"
 #include "WireRoomA1Play.h"
@@ -13,7 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -150,9 +152,71 @@ std::string stateOf(e2e::Client& client, const std::string& room) {
     return state;
 }
 
+// The game's frames so far, from its frame report; -1 when it does not answer.
+long long framesOf(e2e::Client& client) {
+    long long frames = -1;
+    e2e::errorCodeOf([&] {
+        const e2e::Json report = e2e::Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false);
+        if (report.is_object() && report.contains("frameCount")) frames = report.at("frameCount").get<long long>();
+    });
+    return frames;
+}
+
+// Where the whole game's time goes: for each room the real seconds until it
+// is up with its pop-ups closed, of its steps, until its finish is stored and
+// until the next room's dialog took the player on, and the game seconds
+// (frames / 60) of it all. Each row is printed once its room is left, the
+// table again when the test ends, passed or not.
+class RoomTimes {
+public:
+    explicit RoomTimes(e2e::Client& client) : client_(client), frames_(framesOf(client)) {}
+    ~RoomTimes() {
+        std::printf("\nwhole game: seconds per room (real; game = frames / 60)\n%s", header().c_str());
+        for (const std::string& row : rows_) std::printf("%s", row.c_str());
+        std::printf("%-6s %6.1f %6.1f %6.1f %6.1f %7.1f %7.1f\n", "all", sums_[0], sums_[1], sums_[2], sums_[3],
+                    sums_[0] + sums_[1] + sums_[2] + sums_[3], gameSeconds_);
+        std::fflush(stdout);
+    }
+    RoomTimes(const RoomTimes&) = delete;
+    RoomTimes& operator=(const RoomTimes&) = delete;
+
+    enum Phase { Up, Steps, Stored, GoOn };
+    // Ends phase `phase` of the room being played.
+    void lap(Phase phase) {
+        const auto now = std::chrono::steady_clock::now();
+        laps_[phase] = std::chrono::duration<double>(now - start_).count();
+        start_ = now;
+    }
+    // Ends the row of Room `room`.
+    void room(const std::string& room) {
+        const long long frames = framesOf(client_);
+        const double game = frames >= 0 && frames_ >= 0 ? static_cast<double>(frames - frames_) / 60.0 : 0;
+        frames_ = frames;
+        char row[128];
+        std::snprintf(row, sizeof row, "%-6s %6.1f %6.1f %6.1f %6.1f %7.1f %7.1f\n", room.c_str(), laps_[0], laps_[1],
+                      laps_[2], laps_[3], laps_[0] + laps_[1] + laps_[2] + laps_[3], game);
+        if (rows_.empty()) std::printf("%s", header().c_str());
+        std::printf("%s", row);
+        std::fflush(stdout);
+        rows_.push_back(row);
+        for (int i = 0; i < 4; ++i) sums_[i] += laps_[i];
+        gameSeconds_ += game;
+        for (double& lap : laps_) lap = 0;
+    }
+
+private:
+    static std::string header() { return "room       up  steps stored  go on   total    game\n"; }
+
+    e2e::Client& client_;
+    long long frames_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double laps_[4] = {0, 0, 0, 0};
+    double sums_[4] = {0, 0, 0, 0};
+    double gameSeconds_ = 0;
+    std::vector<std::string> rows_;
+};
+
 TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDialog) {
-    const char* asked = std::getenv("DESKBOUND_WHOLE_GAME");
-    if (!asked || std::string(asked) != "1") GTEST_SKIP() << "DESKBOUND_WHOLE_GAME=1 plays the whole game";
     const std::vector<std::string> rooms = playOrder();
     ASSERT_FALSE(rooms.empty()) << "the level list is missing";
     std::vector<e2e::Walkthrough> walkthroughs;
@@ -163,21 +227,32 @@ TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDia
     }
     ASSERT_TRUE(problems.empty()) << "rooms of the play order that cannot be played:\n" << problems;
 
-    e2e::WireGame wire; // the first start, its onboarding passed
+    // The first start, its onboarding passed, unpaced: game time moves a
+    // frame step a frame as at 60 fps, the driver's waits count it.
+    e2e::WireGame wire(true, e2e::Pacing::Unpaced);
     ASSERT_TRUE(wire.client) << "the test server did not start";
     e2e::Client& client = *wire.client;
     client.CallMethod("AdapterRegistry", "DiscoverAndRegister"); // actions and waits see the game's readiness
+    RoomTimes times(client);
     for (size_t i = 0; i < rooms.size(); ++i) {
         const e2e::Walkthrough& w = walkthroughs[i];
         SCOPED_TRACE("Room " + w.room);
         ASSERT_NO_THROW(client.WaitForObject(e2e::firstObjectOf(w), 30000)) << "Room " << w.room << " did not come up; dialog buttons showing:" << dialogButtons(client);
         EXPECT_EQ(stateOf(client, w.room), "Active");
         closePopUps(client);
+        times.lap(RoomTimes::Up);
         ASSERT_NO_FATAL_FAILURE(e2e::playSteps(client, w));
+        times.lap(RoomTimes::Steps);
         e2e::expectStoredFinish(client, w.room);
-        if (i + 1 == rooms.size()) break;
+        times.lap(RoomTimes::Stored);
+        if (i + 1 == rooms.size()) {
+            times.room(w.room);
+            break;
+        }
         ASSERT_TRUE(goOnAfterFinish(client, goneMarkOf(w, rooms[i + 1])))
             << "Room " << w.room << " stays after its finish; dialog buttons showing:" << dialogButtons(client);
+        times.lap(RoomTimes::GoOn);
+        times.room(w.room);
     }
     EXPECT_NO_THROW(client.WaitForObject("AllLevelsCompletedDialog", 10000))
         << "the last room did not open the all-levels-completed dialog";
