@@ -5,8 +5,9 @@
 // skip, no room spawned: each room is the one the last one's dialog opened.
 // The game runs unpaced on its fixed-step clock, each frame 1/60 s of game
 // time as at 60 fps, and the driver's waits count game time; a table of each
-// room's real and game seconds is printed as the rooms go by and at the end:
-//   build/bin/test_e2e --gtest_filter='WholeGame.*'
+// room's real and game seconds is printed as the rooms go by and at the end.
+// It runs when DESKBOUND_WHOLE_GAME=1 is set (docs/testing.md says why):
+//   DESKBOUND_WHOLE_GAME=1 build/bin/test_e2e --gtest_filter='WholeGame.*'
 #include "RoomWalkthrough.h"
 #include "WireLevelDone.h"
 #include "WireRoomA1Play.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -99,15 +101,19 @@ bool tapStoryAway(e2e::Client& client, const Showing& now) {
     return true;
 }
 
+// Each look at the object tree (a whole tree over the wire) costs more than
+// the game time between looks, in the sanitized builds most of all.
+constexpr int kLookMs = 250;
+
 // Closes what opens over a room that has just come up, story lines tapped
 // away, until nothing has opened for a few looks.
 void closePopUps(e2e::Client& client) {
     e2e::errorCodeOf([&] { client.WaitForCondition("ready", 10000); });
-    for (int quiet = 0, polls = 0; quiet < 3 && polls < 120; ++polls) {
+    for (int quiet = 0, polls = 0; quiet < 3 && polls < 48; ++polls) {
         const Showing now(client);
         const bool closed = tapStoryAway(client, now) || closeAPopUp(client, now);
         quiet = closed ? 0 : quiet + 1;
-        if (!closed) client.Wait(100);
+        if (!closed) client.Wait(kLookMs);
     }
 }
 
@@ -123,25 +129,30 @@ std::string goneMarkOf(const e2e::Walkthrough& from, const std::string& to) {
     return {};
 }
 
-// Goes on from a finished room as a player does until the room is gone: a
-// story line that opens is tapped away, the level-done dialog's continue
-// pressed once its battle-pass animation no longer blocks it.
-bool goOnAfterFinish(e2e::Client& client, const std::string& goneMark) {
-    for (int i = 0; i < 600; ++i) {
+// Goes on from a finished room as a player does until the next room is up:
+// a story line that opens is tapped away, the level-done dialog's continue
+// pressed once its battle-pass animation no longer blocks it. The next room
+// is up once a continue was pressed, no such dialog shows, `nextMark` (the
+// next room's first object) shows and `goneMark` (one the next room lacks)
+// is gone.
+bool goOnAfterFinish(e2e::Client& client, const std::string& goneMark, const std::string& nextMark) {
+    bool pressed = false;
+    auto press = [&](const std::string& id) {
+        if (e2e::errorCodeOf([&] { client.Tap(id); }) == "<no error>") pressed = true;
+    };
+    for (int i = 0; i < 240; ++i) {
         const Showing now(client);
-        if (!goneMark.empty() && !now.has(goneMark)) return true;
-        if (goneMark.empty() && i > 0 && !now.has(e2e::kLevelDoneContinue) && !now.has(e2e::kBattlePassContinue) &&
-            !now.has(e2e::kA1Continue))
-            return true;
+        const bool dialog = now.has(e2e::kLevelDoneContinue) || now.has(e2e::kBattlePassContinue) || now.has(e2e::kA1Continue);
+        if (pressed && !dialog && now.has(nextMark) && (goneMark.empty() || !now.has(goneMark))) return true;
         if (tapStoryAway(client, now) || closeAPopUp(client, now)) continue;
         if (now.has(e2e::kA1Continue)) {
-            e2e::errorCodeOf([&] { client.Tap(e2e::kA1Continue); });
+            press(e2e::kA1Continue);
         } else if (now.has(e2e::kLevelDoneContinue)) {
-            e2e::errorCodeOf([&] { client.Tap(e2e::kLevelDoneContinue); });
+            press(e2e::kLevelDoneContinue);
         } else if (now.has(e2e::kBattlePassContinue) && !now.has(e2e::kBattlePassBlockPanel)) {
-            e2e::errorCodeOf([&] { client.Tap(e2e::kBattlePassContinue); });
+            press(e2e::kBattlePassContinue);
         }
-        client.Wait(100);
+        client.Wait(kLookMs);
     }
     return false;
 }
@@ -217,6 +228,8 @@ private:
 };
 
 TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDialog) {
+    const char* asked = std::getenv("DESKBOUND_WHOLE_GAME");
+    if (!asked || std::string(asked) != "1") GTEST_SKIP() << "DESKBOUND_WHOLE_GAME=1 plays the whole game";
     const std::vector<std::string> rooms = playOrder();
     ASSERT_FALSE(rooms.empty()) << "the level list is missing";
     std::vector<e2e::Walkthrough> walkthroughs;
@@ -249,7 +262,7 @@ TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDia
             times.room(w.room);
             break;
         }
-        ASSERT_TRUE(goOnAfterFinish(client, goneMarkOf(w, rooms[i + 1])))
+        ASSERT_TRUE(goOnAfterFinish(client, goneMarkOf(w, rooms[i + 1]), e2e::firstObjectOf(walkthroughs[i + 1])))
             << "Room " << w.room << " stays after its finish; dialog buttons showing:" << dialogButtons(client);
         times.lap(RoomTimes::GoOn);
         times.room(w.room);
