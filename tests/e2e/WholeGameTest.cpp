@@ -163,14 +163,24 @@ std::string stateOf(e2e::Client& client, const std::string& room) {
     return state;
 }
 
-// The game's frames so far, from its frame report; -1 when it does not answer.
-long long framesOf(e2e::Client& client) {
-    long long frames = -1;
-    e2e::errorCodeOf([&] {
-        const e2e::Json report = e2e::Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false);
-        if (report.is_object() && report.contains("frameCount")) frames = report.at("frameCount").get<long long>();
-    });
-    return frames;
+// The last room's finish as a player meets it: stored as the final level's,
+// then its level-done dialog's continue pressed until the dialog that says
+// every level is done shows; whether it did.
+bool finishTheGame(e2e::Client& client, const std::string& lastRoom) {
+    for (int i = 0; i < 240 && stateOf(client, lastRoom) != "FinalFinished"; ++i) client.Wait(kLookMs);
+    EXPECT_EQ(stateOf(client, lastRoom), "FinalFinished") << "the last room's finish is not stored as the game's";
+    for (int i = 0; i < 240; ++i) {
+        const Showing now(client);
+        if (now.has("AllLevelsCompletedDialog")) return true;
+        if (tapStoryAway(client, now) || closeAPopUp(client, now)) continue;
+        for (const std::string& id : {e2e::kLevelDoneContinue, e2e::kBattlePassContinue})
+            if (now.has(id) && (id != e2e::kBattlePassContinue || !now.has(e2e::kBattlePassBlockPanel))) {
+                e2e::errorCodeOf([&] { client.Tap(id); });
+                break;
+            }
+        client.Wait(kLookMs);
+    }
+    return false;
 }
 
 // Where the whole game's time goes: for each room the real seconds until it
@@ -180,7 +190,7 @@ long long framesOf(e2e::Client& client) {
 // table again when the test ends, passed or not.
 class RoomTimes {
 public:
-    explicit RoomTimes(e2e::Client& client) : client_(client), frames_(framesOf(client)) {}
+    explicit RoomTimes(e2e::Client& client) : client_(client), frames_(e2e::framesRun(client)) {}
     ~RoomTimes() {
         std::printf("\nwhole game: seconds per room (real; game = frames / 60)\n%s", header().c_str());
         for (const std::string& row : rows_) std::printf("%s", row.c_str());
@@ -200,7 +210,7 @@ public:
     }
     // Ends the row of Room `room`.
     void room(const std::string& room) {
-        const long long frames = framesOf(client_);
+        const long long frames = e2e::framesRun(client_);
         const double game = frames >= 0 && frames_ >= 0 ? static_cast<double>(frames - frames_) / 60.0 : 0;
         frames_ = frames;
         char row[128];
@@ -256,20 +266,20 @@ TEST(WholeGame, ADriverPlaysEveryRoomOfThePlayOrderFromTheFirstStartToTheLastDia
         times.lap(RoomTimes::Up);
         ASSERT_NO_FATAL_FAILURE(e2e::playSteps(client, w));
         times.lap(RoomTimes::Steps);
-        e2e::expectStoredFinish(client, w.room);
-        times.lap(RoomTimes::Stored);
         if (i + 1 == rooms.size()) {
+            EXPECT_TRUE(finishTheGame(client, w.room)) << "the last room did not open the all-levels-completed dialog";
+            times.lap(RoomTimes::Stored);
             times.room(w.room);
             break;
         }
+        e2e::expectStoredFinish(client, w.room);
+        times.lap(RoomTimes::Stored);
         ASSERT_TRUE(goOnAfterFinish(client, goneMarkOf(w, rooms[i + 1]), e2e::firstObjectOf(walkthroughs[i + 1])))
             << "Room " << w.room << " stays after its finish; dialog buttons showing:" << dialogButtons(client);
         times.lap(RoomTimes::GoOn);
         times.room(w.room);
     }
-    EXPECT_NO_THROW(client.WaitForObject("AllLevelsCompletedDialog", 10000))
-        << "the last room did not open the all-levels-completed dialog";
-    for (const std::string& room : rooms) EXPECT_EQ(stateOf(client, room), "Completed") << "Room " << room;
+    for (size_t i = 0; i + 1 < rooms.size(); ++i) EXPECT_EQ(stateOf(client, rooms[i]), "Completed") << "Room " << rooms[i];
     EXPECT_EQ(wire.stop(), 0);
 }
 
