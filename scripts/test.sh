@@ -135,7 +135,7 @@ build_preset() {
 }
 step "debug build" build_preset debug "$jobs" -DDESKBOUND_WERROR=ON
 # The whole game, played room after room in one game (WholeGame), runs
-# unpaced on the game's fixed-step clock: about 5 minutes on the optimised
+# unpaced on the game's fixed-step clock: about 4 minutes on the optimised
 # build, about 25 under the sanitizers, where it would outlast all the other
 # debug tests. So it is built optimised and run beside the debug tests (which
 # skip it: it asks for DESKBOUND_WHOLE_GAME=1); its output is shown when it

@@ -163,6 +163,9 @@ std::string stateOf(e2e::Client& client, const std::string& room) {
     return state;
 }
 
+// A button of the dialog that says every level is done.
+const std::string kAllLevelsCompleted = "AllLevelsCompletedAgainButton";
+
 // The last room's finish as a player meets it: stored as the final level's,
 // then its level-done dialog's continue pressed until the dialog that says
 // every level is done shows; whether it did.
@@ -171,7 +174,7 @@ bool finishTheGame(e2e::Client& client, const std::string& lastRoom) {
     EXPECT_EQ(stateOf(client, lastRoom), "FinalFinished") << "the last room's finish is not stored as the game's";
     for (int i = 0; i < 240; ++i) {
         const Showing now(client);
-        if (now.has("AllLevelsCompletedDialog")) return true;
+        if (now.has(kAllLevelsCompleted)) return true;
         if (tapStoryAway(client, now) || closeAPopUp(client, now)) continue;
         for (const std::string& id : {e2e::kLevelDoneContinue, e2e::kBattlePassContinue})
             if (now.has(id) && (id != e2e::kBattlePassContinue || !now.has(e2e::kBattlePassBlockPanel))) {
