@@ -423,6 +423,17 @@ void CorvaneTestClient::SetTimeScale(float scale) {
     SendAndWait(c);
 }
 
-void CorvaneTestClient::Wait(int milliseconds) { sleepSeconds(milliseconds / 1000.0); }
+void CorvaneTestClient::Wait(int milliseconds) {
+    if (waitsInGameTime_)
+        WaitGameTime(milliseconds);
+    else
+        sleepSeconds(milliseconds / 1000.0);
+}
+
+void CorvaneTestClient::WaitGameTime(int milliseconds) {
+    Command c = CreateCommand("wait");
+    c.timeout = milliseconds;
+    SendAndWait(c);
+}
 
 } // namespace driver

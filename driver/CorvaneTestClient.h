@@ -10,7 +10,9 @@
 // LastResponseData is then the latest of any). A test that runs the game in the same
 // process sets a pump, which the wait calls between its checks so that the
 // game's frames go on. Waits of "game time" (Wait, the second after a scene
-// load) are real seconds here: the driver has no game clock.
+// load) are real seconds here, unless waits in game time are switched on:
+// then Wait asks the game to answer once that much of its own time passed,
+// which for a game run unpaced on a fixed step takes less real time.
 
 #include "driver/CommandResult.h"
 #include "driver/CorvaneTestError.h"
@@ -86,6 +88,10 @@ public:
     std::string GetPlayerPref(const std::string& key);
     void SetTimeScale(float scale);
     void Wait(int milliseconds);
+    // Waits `milliseconds` of the game's own time (the "wait" command).
+    void WaitGameTime(int milliseconds);
+    // Whether Wait waits game time rather than real time (default off).
+    void setWaitsInGameTime(bool on) { waitsInGameTime_ = on; }
 
     // The capability report the server sent on connecting.
     game::testing::CapabilityReport Capabilities(double seconds = 5.0);
@@ -135,6 +141,7 @@ private:
     std::deque<game::testing::ObjectTreeResponse> trees_;
     uint64_t requestCounter_ = 0;
     int graceMs_ = 5000;
+    bool waitsInGameTime_ = false;
     std::string lastResponseData_;
 };
 

@@ -79,6 +79,7 @@ figures() {
   echo "test cases of the debug and tsan runs:"
   echo "debug: $(cases_run build-debug/gtest-results)"
   echo "tsan: $(cases_run build-tsan/gtest-results)"
+  echo "whole game (optimised): $(cases_run build/gtest-results)"
   [ "$(type -t pg_server_stop)" = function ] && pg_server_stop
   return "$status"
 }
@@ -133,6 +134,22 @@ build_preset() {
   cmake --build --preset "$1" -j "$2"
 }
 step "debug build" build_preset debug "$jobs" -DDESKBOUND_WERROR=ON
+# The whole game, played room after room in one game (WholeGame), runs
+# unpaced on the game's fixed-step clock: about 4 minutes on the optimised
+# build, about 25 under the sanitizers, where it would outlast all the other
+# debug tests. So it is built optimised and run beside the debug tests (which
+# skip it: it asks for DESKBOUND_WHOLE_GAME=1); its output is shown when it
+# is waited for.
+rm -rf build/gtest-results
+(
+  set -e
+  step "optimised build of the whole game (beside the debug tests)" nice -n 5 \
+    bash -c 'cmake --preset default >/dev/null && cmake --build --preset default -j "$1" --target deskbound test_e2e' _ "$(( jobs / 2 + 1 ))"
+  export DESKBOUND_WHOLE_GAME=1
+  step "whole game (optimised, beside the debug tests)" build/bin/test_e2e --gtest_filter='WholeGame.*' \
+    --gtest_output=xml:build/gtest-results/WholeGame.xml
+) >build-logs/whole-game.log 2>&1 &
+whole_game=$!
 # While the debug tests run, the ThreadSanitizer and fuzz builds are made at a
 # lower priority beside them, on half the cores (a sanitized compile takes up to
 # a gigabyte or so); their output is shown when they are waited for.
@@ -153,6 +170,9 @@ rm -rf build-debug/gtest-results build-tsan/gtest-results
 debug_status=0
 test_jobs=$(( jobs > 12 ? 12 : jobs ))
 step "debug tests (shuffled, e2e in shards)" ctest --preset debug -j "$test_jobs" "$@" || debug_status=$?
+whole_status=0
+step "waiting for the whole game" wait "$whole_game" || whole_status=$?
+if [ "$whole_status" -eq 0 ]; then tail -n 3 build-logs/whole-game.log; else tail -n 120 build-logs/whole-game.log; fi
 side_status=0
 step "waiting for the tsan and fuzz builds" wait "$side_builds" || side_status=$?
 if [ "$side_status" -eq 0 ]; then tail -n 5 build-logs/side-builds.log; else cat build-logs/side-builds.log; fi
@@ -162,6 +182,11 @@ if [ "$debug_status" -ne 0 ]; then
   exit "$debug_status"
 fi
 [ "$side_status" -eq 0 ] || { echo "test: the tsan or fuzz build failed" >&2; exit "$side_status"; }
+if [ "$whole_status" -ne 0 ]; then
+  echo "test: the whole game failed (build-logs/whole-game.log; it repeats with:" \
+       "DESKBOUND_WHOLE_GAME=1 build/bin/test_e2e --gtest_filter='WholeGame.*')" >&2
+  exit "$whole_status"
+fi
 tsan_status=0
 step "tsan tests (shuffled)" ctest --preset tsan -L threads -j "$jobs" || tsan_status=$?
 if [ "$tsan_status" -ne 0 ]; then

@@ -49,6 +49,10 @@ CommandLine AppOptions::commandLine(AppOptions& o, std::function<std::string()> 
                    " (default 0: as fast as the machine allows)",
                "a rate from " + formatRate(kMinFps) + " to " + formatRate(kMaxFps) + " (0: as fast as possible)",
                [&o](const std::string& v) { return parseNumber(v, o.fps) && validRate(o.fps); })
+        .flag("--fixed-step",
+              "let the game's clock move 1/60 s a frame (held presses and delays too), so that frames run "
+              "unpaced play as at 60 fps",
+              o.fixedStep)
         .path("--data", "DIR",
               "the data folder: settings, saves, logs (default $DESKBOUND_DATA, $XDG_DATA_HOME/deskbound "
               "or ~/.local/share/deskbound)",

@@ -16,6 +16,10 @@ struct AppOptions {
     bool headless = false;
     long long frames = -1;       // stop after this many frames; -1 runs until quit
     double fps = 0;              // headless pacing, 0.01-10000; 0 runs as fast as the machine allows
+    // --fixed-step: the game's clock moves 1/60 s a frame, so game time and
+    // the real-time reads (a held press, a hint's delay) count frames as a
+    // player at 60 fps meets them, however fast the frames run.
+    bool fixedStep = false;
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::filesystem::path screenshot; // written after the last frame

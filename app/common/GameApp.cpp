@@ -52,6 +52,10 @@ engine::EngineOptions engineOptions(const AppOptions& o, engine::Clock* clock) {
 
 GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(options)) {
     registerAllTypes();
+    if (options_.fixedStep && !clock) {
+        gameClock_ = std::make_unique<engine::FakeClock>(engine::SystemClock().utcUnixMicros());
+        clock = gameClock_.get();
+    }
     engine_ = std::make_unique<engine::Engine>(engineOptions(options_, clock));
     if (!options_.headless) openWindow();
     // After the window: links open in the browser only where a player sees one.
@@ -75,7 +79,7 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
     if (window_) backend_->attach(engine_->loop());
     // Game time moves by a fixed step per frame when headless, so a run is
     // the same however fast the machine is.
-    if (options_.headless) engine_->loop().setFixedFrameStep(1.0f / 60.0f);
+    if (options_.headless || gameClock_) engine_->loop().setFixedFrameStep(kFrameStep);
     engine_->loop().setTargetFrameRate(options_.fps);
 }
 
@@ -231,6 +235,7 @@ bool GameApp::startTestServer() {
 game::testing::CorvaneServer* GameApp::testServer() const { return testServer_.get(); }
 
 void GameApp::frame() {
+    if (gameClock_) gameClock_->advance(kFrameStep);
     pumpWindowEvents();
     engine_->frame();
     ++framesRun_;

@@ -8,6 +8,7 @@
 
 #include "app/common/AppOptions.h"
 #include "engine/Engine.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Handle.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/Services.h"
@@ -36,8 +37,11 @@ public:
     static constexpr int kExitFailed = 1;      // could not start, or the screenshot failed
     static constexpr int kExitUsage = 2;       // bad command line
     static constexpr int kExitSavesFailed = 3; // settings saves failed: progress is not durable
+    // The game time of a frame headless or with --fixed-step.
+    static constexpr float kFrameStep = 1.0f / 60.0f;
 
-    // `clock`: null for the system clock (tests pass a fake one). Without
+    // `clock`: null for the system clock, or with options.fixedStep for a
+    // clock the frames move (tests pass a fake one). Without
     // options.headless a window is opened; when that fails the game runs
     // headless.
     explicit GameApp(AppOptions options, engine::Clock* clock = nullptr);
@@ -77,6 +81,8 @@ private:
     void runLoadingScene();
 
     AppOptions options_;
+    // The clock --fixed-step moves by kFrameStep each frame; null otherwise.
+    std::unique_ptr<engine::FakeClock> gameClock_;
     platform::DeviceProfile profile_;
     platform::Services services_;
     std::unique_ptr<platform::ServicesScope> servicesScope_;

@@ -41,14 +41,19 @@ TEST(AppOptions, BadNumbersAreUsageErrorsNamingTheOption) {
     EXPECT_EQ(error.rfind("--fps needs a rate", 0), 0u) << error;
 }
 
-TEST(AppOptions, CheatsAreOffUnlessAsked) {
+TEST(AppOptions, CheatsAndTheFixedStepClockAreOffUnlessAsked) {
     std::string error;
     auto plain = app::AppOptions::parse({"--headless"}, &error);
     ASSERT_TRUE(plain) << error;
     EXPECT_FALSE(plain->cheats);
-    auto asked = app::AppOptions::parse({"--cheats"}, &error);
+    EXPECT_FALSE(plain->fixedStep);
+    auto asked = app::AppOptions::parse({"--cheats", "--fixed-step"}, &error);
     ASSERT_TRUE(asked) << error;
     EXPECT_TRUE(asked->cheats);
+    EXPECT_TRUE(asked->fixedStep);
+    EXPECT_EQ(asked->fps, 0) << "the fixed step leaves the frames unpaced";
+    EXPECT_FALSE(app::AppOptions::parse({"--fixed-step=1"}, &error));
+    EXPECT_NE(app::AppOptions::usage().find("--fixed-step"), std::string::npos);
 }
 
 // Every option taking a value takes it as the next word and after "=".

@@ -159,12 +159,15 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
         else echo(s, text);
     });
     auto client = CorvaneTestClient::Connect("127.0.0.1", server.port());
-    EXPECT_EQ(client->Capabilities().supportedActions.size(), 21u);
+    EXPECT_EQ(client->Capabilities().supportedActions.size(), 22u);
     client->Swipe("slider", driver::SwipeDirection::Up);
     client->Pinch(400, 300, 2.0f);
     client->WaitForCondition("ready");
     client->SetPlayerPrefInt("coins", 7);
     client->Tap("");
+    client->Wait(30); // real time: nothing sent
+    client->setWaitsInGameTime(true);
+    client->Wait(1200);
 
     std::vector<Command> sent;
     for (const std::string& f : server.frames()) {
@@ -177,7 +180,7 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
         }
         sent.push_back(c);
     }
-    ASSERT_EQ(sent.size(), 5u);
+    ASSERT_EQ(sent.size(), 6u);
     EXPECT_EQ(sent[0].action, "swipe");
     EXPECT_EQ(sent[0].selector.id, "slider");
     EXPECT_FLOAT_EQ(sent[0].positionX, 100);
@@ -198,6 +201,8 @@ TEST(CorvaneTestClient, TypedCallsSendTheirFields) {
     EXPECT_TRUE(sent[4].selector.isEmpty()) << "an empty id attaches no selector";
     EXPECT_EQ(sent[4].selector.index, -1);
     EXPECT_EQ(sent[4].requestId, "req_6");
+    EXPECT_EQ(sent[5].action, "wait");
+    EXPECT_EQ(sent[5].timeout, 1200);
 }
 
 TEST(CorvaneTestClient, AnObjectsEntryIsFoundInTheTreeWithItsAlpha) {

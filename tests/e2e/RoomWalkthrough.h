@@ -118,6 +118,7 @@ inline Walkthrough walkthroughFrom(const std::string& room, const Json& json) {
         if (step.contains("closeUp")) {
             s.kind = WalkthroughStep::Kind::CloseUp;
             s.closeUp = {text(step, "trigger"), text(step, "closeUp"), text(step, "player")};
+            s.closeUp.room = room;
             allowed = {"closeUp", "trigger", "player"};
             const Json* object = closeUps.is_null() ? nullptr : findNamed(closeUps, s.closeUp.object);
             if (!object) problem(at + "close-up \"" + s.closeUp.object + "\" is not in the room's close-ups");

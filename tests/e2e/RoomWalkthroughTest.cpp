@@ -130,6 +130,11 @@ TEST(RoomWalkthroughCheck, ReferencesResolveToTestIds) {
     EXPECT_EQ(e2e::walkthroughId("bar:Key"), "game-canvas/key-clone");
     EXPECT_EQ(e2e::walkthroughId("bar:LitLantern"), "game-canvas/lit-lantern-clone");
     EXPECT_EQ(e2e::walkthroughId("ui:ShowcaseClose"), "ShowcaseClose");
+    // a trigger with its place under the room's objects, which no dialog's object of its name shares
+    EXPECT_EQ(e2e::roomObjectId("A1", "Drawer"), "room-a1-interactable-assets-clone--drawer");
+    EXPECT_EQ(e2e::roomObjectId("M5", "Panel"), "room-m5-interactable-assets-clone--panel");
+    EXPECT_EQ(e2e::roomObjectId("M5", "NoSuchObject"), "");
+    EXPECT_EQ(e2e::roomObjectId("NoSuchRoom", "Panel"), "");
 }
 
 TEST(RoomWalkthroughCheck, EveryRoomsWalkthroughPassesIt) {

@@ -1,6 +1,7 @@
 // A driver in another process registers the game's adapter and calls its
 // test operations by name over the test protocol.
 #include "WireOnboarding.h"
+#include "WireRoom.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -122,6 +123,26 @@ TEST(TestOperationsOverTheWire, TheTargetFrameRateTheDriverSetsPacesTheGame) {
 
     client.reset();
     EXPECT_EQ(game.stop(), 0);
+}
+
+// On the --fixed-step clock the game runs unpaced and a driver's wait in game
+// time lasts that many frames: 2 s are at least 120 frames, and the loop's
+// own clock sees 60 of them a second however fast they ran.
+TEST(TestOperationsOverTheWire, AnUnpacedGameOnItsFixedStepClockCountsTheDriversWaitsInFrames) {
+    e2e::WireGame wire(false, e2e::Pacing::Unpaced);
+    ASSERT_TRUE(wire.client) << "the test server did not start";
+    driver::CorvaneTestClient& client = *wire.client;
+    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000));
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    auto report = [&] { return nlohmann::json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate")); };
+    const nlohmann::json before = report();
+    EXPECT_EQ(before.at("targetFrameRate").get<double>(), 0) << "no pacing";
+    client.Wait(2000); // game time: the client was switched to it
+    const nlohmann::json after = report();
+    EXPECT_GE(after.at("frameCount").get<int64_t>() - before.at("frameCount").get<int64_t>(), 120);
+    EXPECT_NEAR(after.at("measuredFrameRate").get<double>(), 60, 1e-3);
+    EXPECT_EQ(errorCodeOf([&] { client.WaitGameTime(0); }), "<no error>");
+    EXPECT_EQ(wire.stop(), 0);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(TestServerOption, TheHeadlessGamePrintsItsPortAndServesADriver) {
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     const game::testing::CapabilityReport report = client->Capabilities(30);
     EXPECT_EQ(report.pluginVersion, "0.1.0");
-    EXPECT_EQ(report.supportedActions.size(), 21u);
+    EXPECT_EQ(report.supportedActions.size(), 22u);
     EXPECT_FALSE(report.activeScene.empty());
     EXPECT_NO_THROW(client->GetObjectTree(30));
     client.reset();

@@ -14,16 +14,33 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
+// How a wire game's frames run: paced at 60 a second, or unpaced on the game
+// clock of --fixed-step, the driver's waits then counting game time. Either
+// way each frame is 1/60 s of the game's time.
+enum class Pacing { RealTime, Unpaced };
+
+// The game's command line for a fresh data folder `data` and the shipped content.
+inline std::vector<std::string> wireGameArgs(Pacing pacing, const std::string& data) {
+    std::vector<std::string> args = {"--headless"};
+    if (pacing == Pacing::Unpaced)
+        args.push_back("--fixed-step");
+    else
+        args.insert(args.end(), {"--fps", "60"});
+    args.insert(args.end(), {"--test-server=0", "--data", data, "--content", std::string(DESKBOUND_SOURCE_DIR) + "/content"});
+    return args;
+}
+
 class WireGame {
 public:
-    explicit WireGame(bool skipOnboarding = true)
-        : game(DESKBOUND_GAME_EXE, {"--headless", "--fps", "60", "--test-server=0", "--data", data.path(), "--content",
-                                    std::string(DESKBOUND_SOURCE_DIR) + "/content"}) {
+    explicit WireGame(bool skipOnboarding = true, Pacing pacing = Pacing::RealTime)
+        : game(DESKBOUND_GAME_EXE, wireGameArgs(pacing, data.path())) {
         if (const int port = game.waitForTestServerPort(60); port > 0)
             client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+        if (client) client->setWaitsInGameTime(pacing == Pacing::Unpaced);
         if (client && skipOnboarding) passOnboarding(*client);
     }
     // Disconnects and stops the game; its exit code.

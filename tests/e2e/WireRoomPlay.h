@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ struct CloseUp {
     std::string trigger; // the room object whose tap opens it
     std::string object;  // the lock or puzzle in the close-up package
     std::string player;  // the player's name; empty for the one named after the object's type
+    std::string room;    // the room whose objects hold the trigger; empty: the trigger's plain id is tapped
 };
 
 struct PlayedRoom {
@@ -53,6 +55,36 @@ inline Json closeUpsOf(const std::string& room) {
     return file ? Json::parse(file) : Json();
 }
 
+// The test id of room object `name` of Room `room` with its place under the
+// room's objects ("room-m5-interactable-assets-clone--panel"), so that an
+// object of the same name elsewhere (a dialog's panel) is not taken for it;
+// "" when the room's objects do not hold it.
+inline std::string roomObjectId(const std::string& room, const std::string& name) {
+    std::ifstream file(roomFolder(room) + "/InteractableAssets.json");
+    const Json assets = file ? Json::parse(file, nullptr, false) : Json();
+    if (!assets.is_object() || !assets.contains("name")) return {};
+    std::function<bool(const Json&, std::string&)> find = [&](const Json& object, std::string& path) {
+        for (const Json& child : listOf(object, "children")) {
+            if (!child.is_object() || !child.contains("name")) continue;
+            std::string at = path + "--" + idOf(child.at("name").get<std::string>());
+            if (child.at("name") == name || find(child, at)) {
+                path = at;
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string path = idOf(assets.at("name").get<std::string>() + "(Clone)");
+    return find(assets, path) ? path : std::string();
+}
+
+// The id a tap on close-up `c`'s trigger goes to: the room-qualified one when
+// it shows, else the trigger's plain id.
+inline std::string triggerIdOf(Client& client, const CloseUp& c) {
+    const std::string qualified = c.room.empty() ? std::string() : roomObjectId(c.room, c.trigger);
+    return !qualified.empty() && shows(client, qualified) ? qualified : idOf(c.trigger);
+}
+
 // The player a step names, else the one for the object's type.
 inline const CloseUpPlayer* playerOf(const CloseUp& c, const Json& object) {
     return c.player.empty() ? playerFor(object) : playerNamed(c.player);
@@ -68,7 +100,7 @@ inline void playCloseUp(Client& client, const Json& closeUps, const CloseUp& c) 
     ASSERT_TRUE(player) << (c.player.empty() ? "no player for this close-up" : "no player named " + c.player);
     const std::string mark = idOf(c.trigger + "Open");
     EXPECT_NO_THROW(client.AssertNotVisible(mark)) << "done before it was played";
-    client.Tap(idOf(c.trigger));
+    client.Tap(triggerIdOf(client, c));
     ASSERT_NO_THROW(client.WaitForObject(kCloseButton, 4000)) << "the close-up did not open";
     client.Wait(600);
     player->play(client, *object, mark);

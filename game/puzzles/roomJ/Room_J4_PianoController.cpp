@@ -198,7 +198,8 @@ void Room_J4_PianoController::CalculateLaser(engine::LineRenderer* line, Heading
     for (size_t k = 0; k + 3 < allMirrors.size(); ++k)
         if (Room_J4_PianoRotatePiece* p = allMirrors[k].get()) Unlight(*p);
     const int colour = ColourOf(line ? line->gameObject() : nullptr);
-    std::vector<engine::Vec3> points{flat(startLinePos)};
+    // the source is placed with the close-up, wherever the room opens it
+    std::vector<engine::Vec3> points{flat(transform().transformPoint(startLinePos))};
     engine::Vec3 at = points.front();
     while (points.size() <= kMaxPoints - 1) {
         const engine::RaycastHit2D hit =

@@ -1,6 +1,8 @@
 #pragma once
-// The piano lasers of Room J4: three beams leave `startLinePos`, red to the
-// controller's right, yellow down and green to its left, each drawn by its
+// The piano lasers of Room J4: three beams leave `startLinePos` (a point of
+// the controller's own space, so that the board plays wherever its close-up
+// opens), red to the controller's right, yellow down and green to its left,
+// each drawn by its
 // line renderer (its colour read from the renderer's object name: "Red",
 // "Green" or "Yellow"). A beam is traced by 2D ray casts on
 // `puzzleLayerMask` up to `maxLaserDistance`: a mirror it meets is lit (and

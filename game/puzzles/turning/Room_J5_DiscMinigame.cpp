@@ -49,8 +49,9 @@ bool Room_J5_DiscMinigame::Matches(engine::Vec3 point) const {
 }
 
 void Room_J5_DiscMinigame::CheckFinish() {
+    // the points are the board's own, so that it plays wherever its close-up opens
     for (const engine::Vec3& point : triggerPoints)
-        if (!Matches(point)) return;
+        if (!Matches(transform().transformPoint(point))) return;
     Finish();
 }
 

@@ -4,7 +4,8 @@
 // lamps of `feedbacks` show which discs are home (state 0; lamps 10 and 11
 // disc 2, 5, 6 and 9 disc 3, 7 disc 4, 2 disc 6, 0 discs 2 and 3, 1 discs 3
 // and 4, 4 discs 3 and 6, 3 discs 4 and 6), and the discs are solved when
-// at every point of `triggerPoints` the first two icon colliders within
+// at every point of `triggerPoints` (points of the board's own space, so that
+// it plays wherever its close-up opens) the first two icon colliders within
 // 0.35 (on `puzzleLayerMask`) show the same icon; a point with fewer than
 // two passes. Fewer than seven discs or twelve lamps is reported at wake;
 // the lamps and discs missing are left out.

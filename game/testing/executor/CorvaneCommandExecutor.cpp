@@ -19,6 +19,7 @@
 #include "game/testing/replay/PointerMoveReplay.h"
 #include "game/testing/server/CorvaneServer.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace game::testing {
@@ -64,6 +65,7 @@ void CorvaneCommandExecutor::registerHandlers() {
         {"tap", replay(&InputReplay::tap)},
         {"swipe", replay(&InputReplay::swipe)},
         {"waitForObject", [this](const Command& c, const Connection& k) -> R { return waitForObject(c, k); }},
+        {"wait", [this](const Command& c, const Connection& k) -> R { return waitGameTime(c, k); }},
         {"assertVisible", [this](const Command& c, const Connection& k) { return answerNow([&] { assertVisible(c, k); }); }},
         {"assertNotVisible", [this](const Command& c, const Connection& k) { return answerNow([&] { assertNotVisible(c, k); }); }},
         {"loadScene", [this](const Command& c, const Connection& k) { return SceneCommands::loadScene(*this, c, k); }},
@@ -191,6 +193,16 @@ engine::Routine CorvaneCommandExecutor::waitForObject(Command command, Connectio
         elapsed += engine::Time::unscaledDeltaTime();
     }
     SendError(command, connection, "TIMEOUT", "Timeout waiting for object: " + id + " (waited " + seconds(timeout) + "s)");
+}
+
+engine::Routine CorvaneCommandExecutor::waitGameTime(Command command, Connection connection) {
+    const float duration = static_cast<float>(std::max(0, command.timeout)) / 1000.0f;
+    float elapsed = 0;
+    while (elapsed + 1e-6f < duration) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::unscaledDeltaTime();
+    }
+    SendSuccess(command, connection);
 }
 
 void CorvaneCommandExecutor::assertVisible(const Command& command, const Connection& connection) {

@@ -64,6 +64,8 @@ private:
     std::optional<engine::Routine> answerNow(const std::function<void()>& body);
 
     engine::Routine waitForObject(Command command, Connection connection);
+    // Answers once `timeout` ms of the game's unscaled time have passed.
+    engine::Routine waitGameTime(Command command, Connection connection);
     void assertVisible(const Command& command, const Connection& connection);
     void assertNotVisible(const Command& command, const Connection& connection);
     void getObjectTree(const Command& command, const Connection& connection);

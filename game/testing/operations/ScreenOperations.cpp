@@ -1,6 +1,7 @@
 #include "game/testing/operations/ScreenOperations.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowCursor.h"
@@ -35,7 +36,8 @@ MethodResult ScreenOperations::GetFrameRate() {
     if (!loop) return MethodResult::failure("NOT_AVAILABLE", "no frame loop");
     nlohmann::json report = {{"targetFrameRate", loop->targetFrameRate()},
                              {"vSyncCount", loop->vSyncCount()},
-                             {"measuredFrameRate", loop->measuredFrameRate()}};
+                             {"measuredFrameRate", loop->measuredFrameRate()},
+                             {"frameCount", engine::Time::frameCount()}};
     return MethodResult::value(report.dump());
 }
 

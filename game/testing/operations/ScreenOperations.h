@@ -5,7 +5,7 @@
 // answers "<x>,<y>,<width>,<height>" of the main camera's viewport in screen
 // pixels (y up), which is smaller than the screen where bars border it;
 // GetFrameRate the frame loop's pacing as JSON (targetFrameRate, vSyncCount
-// and the measuredFrameRate the clock saw); GetScreenPoint "<x>,<y>", the
+// the measuredFrameRate the clock saw, the frameCount run); GetScreenPoint "<x>,<y>", the
 // pixel where a driver's pointer touches a tagged object (y up); GetObjectAt
 // the test id a pointer at "<x>,<y>" would touch ("" for none), as the input
 // capture resolves it; GetCursor the mouse cursor the window shows:

@@ -7,7 +7,7 @@ std::vector<std::string> CapabilityReport::supportedActionNames() {
             "drag",          "waitForObject", "waitForCondition", "assertVisible", "assertNotVisible",
             "loadScene",     "reloadScene",   "getObjectTree", "callMethod",    "setPlayerPref",
             "getPlayerPref", "setTimeScale",  "getCurrentScene", "pinch",       "rotate",
-            "pointerMove"};
+            "pointerMove",   "wait"};
 }
 
 ProtocolValue CapabilityReport::toJson() const {

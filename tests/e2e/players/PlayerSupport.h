@@ -95,6 +95,17 @@ inline void settle(Client& client, int timeoutMs = 4000) {
     errorCodeOf([&] { client.WaitForCondition("settled", timeoutMs); });
 }
 
+// The frames the game has run (each 1/60 s of its time), from its frame
+// report, which needs the game's adapter registered; -1 when it does not say.
+inline long long framesRun(Client& client) {
+    long long frames = -1;
+    errorCodeOf([&] {
+        const Json report = Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false);
+        if (report.is_object() && report.contains("frameCount")) frames = report.at("frameCount").get<long long>();
+    });
+    return frames;
+}
+
 inline void tapTimes(Client& client, const std::string& id, int times, int waitMs = 80) {
     for (int k = 0; k < times; ++k) {
         EXPECT_NO_THROW(client.Tap(id)) << id;

@@ -265,6 +265,27 @@ TEST_F(PlacedRoomJRulesTest, ThePianoBeamsFollowTheMirrors) {
     EXPECT_LE(piano.greenLineRenderer->points.size(), game::Room_J4_PianoController::kMaxPoints);
 }
 
+// The beams leave the board's own source wherever its close-up stands: moved
+// away from the world's origin, the board draws from its new place and its
+// turns still light every target.
+TEST_F(PlacedRoomJRulesTest, ThePianoPlaysWhereverItsCloseUpStands) {
+    engine::GameObject* o = openIn("J4", "PianoLasers");
+    ASSERT_TRUE(o);
+    auto& piano = *o->getComponent<game::Room_J4_PianoController>();
+    const std::vector<int> solution = piano.FindSolution();
+    ASSERT_FALSE(solution.empty()) << "the board as placed cannot be solved";
+    engine::GameObject* root = o;
+    while (root->parent()) root = root->parent();
+    root->transform().translate(Vec3{37, -12, 0});
+    wait(0.1);
+    const Vec3 source = o->transform().transformPoint(piano.startLinePos);
+    ASSERT_FALSE(piano.redLineRenderer->points.empty());
+    EXPECT_NEAR(piano.redLineRenderer->points.front().x, source.x, 1e-3f);
+    EXPECT_NEAR(piano.redLineRenderer->points.front().y, source.y, 1e-3f);
+    EXPECT_GT(std::abs(source.x), 30) << "the board did not move";
+    EXPECT_EQ(piano.FindSolution(), solution) << "moved, the board has other answers";
+}
+
 // A shut mid-turn ends the turn on its quarter; a board no turns can solve is reported.
 TEST_F(PlacedRoomJRulesTest, APianoTurnCutShortEndsOnItsQuarter) {
     engine::GameObject* o = openIn("J4", "PianoLasers");

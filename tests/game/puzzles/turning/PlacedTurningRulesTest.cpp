@@ -66,4 +66,25 @@ TEST_F(PlacedTurningRulesTest, TheDiscLampsShowWhichDiscsAreHome) {
     }
 }
 
+// The icons meet at the board's own points wherever its close-up stands:
+// moved away from the world's origin, discs off their places do not finish
+// it, and the discs at their places do.
+TEST_F(PlacedTurningRulesTest, TheIconDiscsPlayWhereverTheirCloseUpStands) {
+    engine::GameObject* o = openIn("J5", "IconDiscs");
+    ASSERT_TRUE(o);
+    auto& discs = *o->getComponent<game::Room_J5_DiscMinigame>();
+    ASSERT_FALSE(discs.triggerPoints.empty());
+    engine::GameObject* root = o;
+    while (root->parent()) root = root->parent();
+    root->transform().translate(Vec3{37, -12, 0});
+    wait(0.1);
+    const Vec3 first = o->transform().transformPoint(discs.triggerPoints.front());
+    EXPECT_GT(std::abs(first.x), 30) << "the board did not move";
+    discs.CheckFinish();
+    EXPECT_FALSE(discs.solved()) << "the discs as placed are not at their places, yet the board took them";
+    EXPECT_FALSE(std::all_of(discs.triggerPoints.begin(), discs.triggerPoints.end(),
+                             [&](const Vec3& p) { return discs.Matches(o->transform().transformPoint(p)); }))
+        << "every point matches as placed";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // waits, and that nothing that did nothing is answered as success.
 #include "../TestingFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
@@ -34,9 +35,9 @@ struct Case {
 
 } // namespace
 
-TEST_F(CommandExecutorTest, RegistersTheTwentyActionsInTableOrder) {
+TEST_F(CommandExecutorTest, RegistersItsActionsInTableOrder) {
     EXPECT_EQ(executor->actions(),
-              (std::vector<std::string>{"tap", "swipe", "waitForObject", "assertVisible", "assertNotVisible", "loadScene",
+              (std::vector<std::string>{"tap", "swipe", "waitForObject", "wait", "assertVisible", "assertNotVisible", "loadScene",
                                         "reloadScene", "getObjectTree", "callMethod", "setPlayerPref", "getPlayerPref",
                                         "setTimeScale", "getCurrentScene", "press", "hold", "release", "drag", "pinch",
                                         "rotate", "pointerMove"}));
@@ -151,6 +152,29 @@ TEST_F(CommandExecutorTest, WaitForObjectWaitsForTheTaggedObjectOrTimesOutNaming
     // An object found in the frame of the command is answered at once.
     send(command("waitForObject", "late-lamp"));
     EXPECT_TRUE(take()->success);
+}
+
+// A wait counts the game's unscaled frame time: the time scale does not
+// stretch it, and one of 0 ms or less is answered at once.
+TEST_F(CommandExecutorTest, WaitIsAnsweredAfterItsMillisecondsOfGameTime) {
+    const struct {
+        int timeout;
+        float timeScale;
+        double answeredAfter;
+    } cases[] = {{1500, 1, 1.5}, {250, 0, 0.25}, {250, 3, 0.25}, {0, 1, 0}, {-40, 1, 0}};
+    for (const auto& c : cases) {
+        engine::Time::setTimeScale(c.timeScale);
+        Command wait = command("wait");
+        wait.timeout = c.timeout;
+        send(wait);
+        EXPECT_EQ(answers.empty(), c.answeredAfter > 0) << c.timeout;
+        EXPECT_NEAR(runUntilAnswered(3), c.answeredAfter, 0.02) << c.timeout;
+        auto r = take();
+        ASSERT_TRUE(r) << c.timeout;
+        EXPECT_TRUE(r->success) << c.timeout;
+        EXPECT_EQ(r->requestId, "r-wait");
+    }
+    engine::Time::setTimeScale(1);
 }
 
 TEST_F(CommandExecutorTest, WaitConditionsNeedAReadinessAdapterAndHonourTheMinimumWait) {

@@ -3,6 +3,7 @@
 #include "../TestingFixture.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
 #include "game/testing/TestingStatics.h"
@@ -160,6 +161,7 @@ TEST_F(MethodCallTest, TheFrameRateOperationPacesTheLoopAndRemovesTheAds) {
         const auto report = nlohmann::json::parse(send("GetFrameRate").data);
         EXPECT_EQ(report.at("targetFrameRate").get<double>(), c.rate);
         EXPECT_EQ(report.at("vSyncCount").get<int>(), 0);
+        EXPECT_EQ(report.at("frameCount").get<int64_t>(), engine::Time::frameCount());
     }
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
     EXPECT_TRUE(economy->inventory.adsAreRemoved) << "the frame-rate operation removes the ads too";

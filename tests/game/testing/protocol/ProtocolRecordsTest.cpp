@@ -92,11 +92,12 @@ TEST(ProtocolRecords, TheCapabilityReportListsTwentyActionsWithoutARequestId) {
     EXPECT_EQ(json["pluginVersion"], "0.1.0");
     EXPECT_EQ(json["registeredAdapters"], ProtocolValue::array());
     EXPECT_EQ(json["hasInputSystem"], true);
-    ASSERT_EQ(json["supportedActions"].size(), 21u);
+    ASSERT_EQ(json["supportedActions"].size(), 22u);
     EXPECT_EQ(json["supportedActions"][0], "tap");
     EXPECT_EQ(json["supportedActions"][7], "waitForCondition");
     EXPECT_EQ(json["supportedActions"][19], "rotate");
     EXPECT_EQ(json["supportedActions"][20], "pointerMove");
+    EXPECT_EQ(json["supportedActions"][21], "wait");
 }
 
 TEST(ProtocolRecords, TreeAndInputMessagesKeepTheirKeyOrderAndLongTimestamps) {

@@ -131,7 +131,7 @@ TEST_F(CorvaneServerTest, TheCapabilityReportComesFirstAndOnEveryAsk) {
     ASSERT_TRUE(first);
     EXPECT_EQ((*first)["type"], "capabilities");
     EXPECT_EQ((*first)["activeScene"], "Room A1");
-    EXPECT_EQ((*first)["supportedActions"].size(), 21u);
+    EXPECT_EQ((*first)["supportedActions"].size(), 22u);
     EXPECT_EQ((*first)["registeredAdapters"], ProtocolValue::array({"Deskbound"}));
     auto second = c->readMessage();
     ASSERT_TRUE(second);
