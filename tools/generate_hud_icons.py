@@ -2,7 +2,7 @@
 """The HUD's icon sprites (content/sprites/ui/Icon*.png): white shapes on a
 clear ground, tinted by the image that shows them. A close cross, a help
 question mark in a ring, a settings cog, the inventory bar's up and down
-chevrons and the evidence counter's envelope, drawn at 128 x 128 with 4 x 4
+chevrons, the evidence counter's envelope and the room objects' highlight ring, drawn at 128 x 128 with 4 x 4
 samples a pixel for smooth edges.
 
     python3 tools/generate_hud_icons.py [content]
@@ -89,9 +89,18 @@ def png(shape):
             chunk(b"IEND", b""))
 
 
+def highlight(x, y):
+    """A thin ring with four short rays: drawn over a room object, it leaves the label inside readable."""
+    if ring(x, y, 0.36, 0.025):
+        return True
+    r = math.hypot(x - 0.5, y - 0.5)
+    angle = math.atan2(y - 0.5, x - 0.5)
+    return 0.41 < r < 0.49 and abs(math.sin(2 * angle)) < 0.06 * 0.45 / r
+
+
 ICONS = {"IconClose.png": close, "IconHelp.png": help_mark, "IconSettings.png": cog,
          "IconArrowUp.png": lambda x, y: chevron(x, y, True), "IconArrowDown.png": lambda x, y: chevron(x, y, False),
-         "IconEvidence.png": envelope}
+         "IconEvidence.png": envelope, "IconHighlight.png": highlight}
 
 
 def main():
