@@ -2,7 +2,7 @@
 """The HUD's icon sprites (content/sprites/ui/Icon*.png): white shapes on a
 clear ground, tinted by the image that shows them. A close cross, a help
 question mark in a ring, a settings cog, the inventory bar's up and down
-chevrons, the evidence counter's envelope and the room objects' highlight ring, drawn at 128 x 128 with 4 x 4
+chevrons, the evidence counter's envelope, the free hint's light bulb and the room objects' highlight ring, drawn at 128 x 128 with 4 x 4
 samples a pixel for smooth edges.
 
     python3 tools/generate_hud_icons.py [content]
@@ -89,6 +89,15 @@ def png(shape):
             chunk(b"IEND", b""))
 
 
+def bulb(x, y):
+    """A light bulb: a round glass, a neck and a screw base of two bands."""
+    if math.hypot(x - 0.5, y - 0.4) < 0.26:
+        return True
+    if 0.38 < x < 0.62 and 0.55 < y < 0.7:
+        return True
+    return 0.4 < x < 0.6 and (0.72 < y < 0.77 or 0.8 < y < 0.85)
+
+
 def highlight(x, y):
     """A thin ring with four short rays: drawn over a room object, it leaves the label inside readable."""
     if ring(x, y, 0.36, 0.025):
@@ -100,7 +109,7 @@ def highlight(x, y):
 
 ICONS = {"IconClose.png": close, "IconHelp.png": help_mark, "IconSettings.png": cog,
          "IconArrowUp.png": lambda x, y: chevron(x, y, True), "IconArrowDown.png": lambda x, y: chevron(x, y, False),
-         "IconEvidence.png": envelope, "IconHighlight.png": highlight}
+         "IconEvidence.png": envelope, "IconHint.png": bulb, "IconHighlight.png": highlight}
 
 
 def main():
