@@ -43,6 +43,10 @@ TEST(BookMenuOverTheWire, TheLevelsPageReplaysAFinishedRoom) {
     client->Tap("LevelsLeftArrow"); // the strip starts at the next room; glide back to the first
     client->Wait(800);
 
+    // The tagger gives the buttons copied from one template ids of their own
+    // once it has seen them: the id is read again after the glide.
+    for (const auto& o : client->GetObjectTree(10).objects)
+        if (o.name == "Level 1 button" && o.active) firstRoom = o.id;
     client->Tap(firstRoom); // Room A1, finished: a press on the page mesh
     client->Tap("LevelsPlayButton");
     ASSERT_NO_THROW(client->WaitForObject("drawer", 30000)) << "Room A1 did not load";
