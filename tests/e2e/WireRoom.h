@@ -69,6 +69,13 @@ inline void spawnRoom(driver::CorvaneTestClient& client, const std::string& leve
     ASSERT_TRUE(left) << "Room A1 stays after " << level << " was spawned";
     ASSERT_NO_THROW(client.WaitForObject(roomObject, 20000)) << level << " did not load";
     client.Wait(1500);
+    // A shop-wide offer that a level's entry opens (from the fourth level on)
+    // is closed as a player closes it.
+    for (const char* close : {"CouponClose", "DiscountClose", "XmasClose"})
+        for (int i = 0; i < 20 && errorCodeOf([&] { client.AssertVisible(close); }) == "<no error>"; ++i) {
+            (void)errorCodeOf([&] { client.Tap(close); });
+            client.Wait(250);
+        }
 }
 
 } // namespace e2e
