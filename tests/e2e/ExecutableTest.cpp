@@ -182,7 +182,7 @@ struct HelpCase {
 
 std::vector<HelpCase> helpCases() {
     const std::vector<std::string> game = {
-        "--headless", "--frames N", "--fps N", "--data DIR", "--content DIR", "--screenshot FILE.png",
+        "--headless", "--frames N", "--fps N", "--fixed-step", "--data DIR", "--content DIR", "--screenshot FILE.png",
         "--device-profile FILE", "--test-server[=PORT]", "--test-server-address ADDR", "--cheats",
         "--pack-source DIR|URL", "--all-packs", "--opened-from-notification ID", "--screen WxH", "--verbose",
         "--log-level LEVEL"};

@@ -176,6 +176,8 @@ constexpr Placement kPlacements[] = {
     {DialogIDs::LiveOpsLeaderboardDialog, Over::NotWalked}, // a live event that runs
     {DialogIDs::NewSpecialOfferDialog, Over::NotWalked},  // an offer that runs
     {DialogIDs::RewardDialogKinoa, Over::NotWalked},      // a message's granted reward
+    {DialogIDs::RewardDialog, Over::NotWalked},           // a start from a reward notification
+    {DialogIDs::SpinCollectRewardDialog, Over::NotWalked}, // the wheel's won sector, after a spin
     {DialogIDs::StarterPackSuccessfulPurchaseDialog, Over::NotWalked}, // a pack bought in the store
     {DialogIDs::SpecialOfferStandardSuccessfulPurchaseDialog, Over::NotWalked},
     {DialogIDs::SpecialOfferTempSuccessfulPurchaseDialog, Over::NotWalked},
