@@ -237,7 +237,10 @@ TEST(WireShellDialogs, TheMainMenuShowsARunningOffersButtonWithItsCountdownAndIt
             nlohmann::json document = {{"remoteConfigId", c.document}, {"maxActivationCount", 2}, {"duration", 86400},
                                    {"offerNorAvailableForXHours", 120}};
         document.update(c.fields);
-        MenuRun run({"--device-profile", e2e::writeProfile(config.path(), {{c.document, document}})});
+        nlohmann::json switches = {{c.document, document}};
+        // The shipped coupon runs first from its level on: off while a discount is met.
+        if (std::string(c.document) != "specialOfferCoupon") switches["specialOfferCoupon"] = {{"enabled", false}};
+        MenuRun run({"--device-profile", e2e::writeProfile(config.path(), switches)});
         ASSERT_TRUE(run.client);
         auto& client = *run.client;
         EXPECT_NO_THROW(client.AssertVisible("MainMenuEvidenceButton")) << "the story is on and the menu has no evidence button";

@@ -13,6 +13,7 @@ inline void playSequence(Client& client, const Json& puzzle, const std::string& 
     const Json& sequence = fieldsOf(puzzle, "SequenceMemory").at("sequences").at(0).at("sequenceList");
     client.Wait(700 + 400 * static_cast<int>(sequence.size()));
     for (int attempt = 0; attempt < 3; ++attempt) {
+        settle(client); // a replay closes the buttons until it ends
         for (int b : sequence) {
             EXPECT_NO_THROW(client.Tap(buttons.at(static_cast<size_t>(b))));
             client.Wait(80);
@@ -32,6 +33,9 @@ inline void playSequenceEach(Client& client, const Json& puzzle) {
     for (size_t s = 0; s < count && s < f.at("sequences").size(); ++s) {
         const Json& sequence = f.at("sequences").at(s).at("sequenceList");
         client.Wait(700 + 400 * static_cast<int>(sequence.size()));
+        // The playback (or a replay, should a slow driver miss its idle
+        // moment) closes the bulbs until it ends.
+        settle(client);
         for (int b : sequence) {
             EXPECT_NO_THROW(client.Tap(bulbs.at(static_cast<size_t>(b))));
             client.Wait(80);
@@ -48,6 +52,7 @@ inline void playSequenceAll(Client& client, const Json& puzzle, const std::strin
     for (const Json& sequence : fieldsOf(puzzle, "SequenceMemory").at("sequences")) {
         const Json& list = sequence.at("sequenceList");
         client.Wait(700 + 400 * static_cast<int>(list.size()));
+        settle(client); // the playback closes the buttons until it ends
         for (int b : list) {
             EXPECT_NO_THROW(client.Tap(buttons.at(static_cast<size_t>(b))));
             client.Wait(80);
