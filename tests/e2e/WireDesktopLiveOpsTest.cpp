@@ -8,6 +8,7 @@
 // coupon's hour has passed, the next entry opens the discount dialog with
 // its -30% and the shop shows the discount cards.
 // DESKBOUND_SCREENSHOT_DIR, when set, receives a picture of each dialog.
+#include "ScreenshotOut.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ShopWire.h"
@@ -76,19 +77,6 @@ std::string pictureSize(driver::CorvaneTestClient& client, const std::string& id
     return size;
 }
 
-// With DESKBOUND_SCREENSHOT_DIR set, the screen as it is goes there as `name`.
-void picture(driver::CorvaneTestClient& client, const std::string& data, const std::string& name) {
-    const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    client.CallMethod("TestGameAdapter", "TakeScreenshot", {name});
-    const fs::path shot = fs::path(data) / "screenshots" / name;
-    for (int i = 0; i < 100 && !(fs::exists(shot) && fs::file_size(shot) > 0); ++i) client.Wait(100);
-    client.Wait(300);
-    std::error_code ec;
-    fs::copy_file(shot, fs::path(dir) / name, fs::copy_options::overwrite_existing, ec);
-    EXPECT_FALSE(ec) << ec.message();
-}
-
 void waitForMainMenu(driver::CorvaneTestClient& client) {
     ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 30000)) << "the main menu did not open";
     EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
@@ -144,7 +132,7 @@ TEST(WireDesktopLiveOps, TheGiftMessageTheCouponTheOfferAndTheDiscountAreMetInPl
         client->Tap("MainMenuKinoaIcon1");
         ASSERT_NO_THROW(client->WaitForObject("KinoaMainButton", 5000)) << "the lobby icon did not open its message";
         EXPECT_EQ(pictureSize(*client, "KinoaOneCtaBackground"), "128x80") << "the shipped background did not load";
-        picture(*client, data.path(), "live-ops-gift-message.png");
+        e2e::savePicture(*client, data.path(), "live-ops-gift-message.png");
         const int coins = balance(*client, "coinsBalance"), hints = balance(*client, "hintsBalance");
         client->Tap("KinoaMainButton");
         ASSERT_NO_THROW(client->WaitForObject("KinoaRewardCollect", 8000)) << "Collect showed no reward";
@@ -159,7 +147,7 @@ TEST(WireDesktopLiveOps, TheGiftMessageTheCouponTheOfferAndTheDiscountAreMetInPl
         // Room A4's entry: the coupon, and the shop's coupon cards.
         ASSERT_NO_FATAL_FAILURE(enterRoomA4For(*client, "CouponBuy"));
         EXPECT_EQ(client->GetPlayerPref("specialOfferCoupon"), "1");
-        picture(*client, data.path(), "coupon-dialog.png");
+        e2e::savePicture(*client, data.path(), "coupon-dialog.png");
         client->Tap("CouponBuy");
         ASSERT_NO_FATAL_FAILURE(buyOnTheCoinsPage(*client, "ShopBuyCoupon_coins_500", 1000));
 
@@ -179,7 +167,7 @@ TEST(WireDesktopLiveOps, TheGiftMessageTheCouponTheOfferAndTheDiscountAreMetInPl
         }
         ASSERT_TRUE(offered) << "the starter bundle offer did not open: " << shownIds(*client);
         client->Wait(500);
-        picture(*client, data.path(), "starter-bundle-offer.png");
+        e2e::savePicture(*client, data.path(), "starter-bundle-offer.png");
         const json before = shop_wire::inventory(*client);
         client->Tap("OfferBuyButton");
         ASSERT_NO_THROW(client->WaitForObject("OfferRewardCollect", 8000)) << "the offer's reward dialog did not open";
@@ -207,13 +195,13 @@ TEST(WireDesktopLiveOps, TheGiftMessageTheCouponTheOfferAndTheDiscountAreMetInPl
     ASSERT_NO_FATAL_FAILURE(enterRoomA4For(*client, "DiscountBuy"));
     EXPECT_EQ(client->GetPlayerPref("specialOfferDiscount"), "1");
     EXPECT_EQ(textAt(*client, "SpecialOfferDiscountDialog/Frame/Panel/Box/Flag"), "-30%");
-    picture(*client, data.path(), "discount-dialog.png");
+    e2e::savePicture(*client, data.path(), "discount-dialog.png");
     client->Tap("DiscountBuy");
     ASSERT_NO_THROW(client->WaitForObject("ShopBuyDiscount_coins_500", 5000)) << "the shop does not show the discount cards";
     EXPECT_NO_THROW(client->AssertNotVisible("ShopBuyCoupon_coins_500"));
     EXPECT_NO_THROW(client->AssertNotVisible("ShopBuy_coins_500"));
     client->Wait(500);
-    picture(*client, data.path(), "shop-discount-cards.png");
+    e2e::savePicture(*client, data.path(), "shop-discount-cards.png");
     client->Tap("ShopCloseButton");
     EXPECT_NO_THROW(client->WaitForObject("home-button", 8000)) << "closing the shop did not lead back to the room";
 

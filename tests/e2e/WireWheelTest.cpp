@@ -5,6 +5,7 @@
 // local ad stand-in); the coins such a spin wins are logged as earned by
 // video. DESKBOUND_SCREENSHOT_DIR, when set, receives the spinning wheel and
 // the collect dialog.
+#include "ScreenshotOut.h"
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ShopWire.h"
@@ -49,26 +50,14 @@ bool waitFor(driver::CorvaneTestClient& client, const std::function<bool()>& met
     return met();
 }
 
-void picture(driver::CorvaneTestClient& client, const std::string& data, const std::string& name) {
-    const char* dir = std::getenv("DESKBOUND_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    client.CallMethod("TestGameAdapter", "TakeScreenshot", {name});
-    const fs::path shot = fs::path(data) / "screenshots" / name;
-    for (int i = 0; i < 100 && !(fs::exists(shot) && fs::file_size(shot) > 0); ++i) client.Wait(100);
-    client.Wait(300);
-    std::error_code ec;
-    fs::copy_file(shot, fs::path(dir) / name, fs::copy_options::overwrite_existing, ec);
-    EXPECT_FALSE(ec) << ec.message();
-}
-
 // The wheel spinning: its stop button braked it, and the collect dialog
 // shows the won sector; what the collect paid.
 Balance stopAndCollect(driver::CorvaneTestClient& client, const std::string& data, bool pictures) {
     EXPECT_NO_THROW(client.WaitForObject("SpinStopButton", 10000)) << "the wheel did not start spinning";
-    if (pictures) picture(client, data, "lucky-wheel.png");
+    if (pictures) e2e::savePicture(client, data, "lucky-wheel.png");
     e2e::errorCodeOf([&] { client.Tap("SpinStopButton"); }); // the wheel may have begun to stop by itself
     EXPECT_NO_THROW(client.WaitForObject("SpinCollectButton", 20000)) << "the wheel did not come to rest on a sector";
-    if (pictures) picture(client, data, "lucky-wheel-collect.png");
+    if (pictures) e2e::savePicture(client, data, "lucky-wheel-collect.png");
     const Balance before = balance(client);
     client.Wait(300);
     client.Tap("SpinCollectButton");
