@@ -2,6 +2,8 @@
 import re
 import sys
 
+from shipped_languages import LANGUAGES
+
 
 def add_include(start, after, line):
     """Adds `line` after the include line of `after` once; returns the text."""
@@ -13,9 +15,6 @@ def add_include(start, after, line):
     entry = anchor.group(0)
     comma = "," if entry.rstrip().endswith(",") else ""
     return start.replace(entry, entry.rstrip("\n").rstrip(",") + ",\n" + anchor.group(1) + line + comma + "\n", 1)
-
-
-LANGUAGES = ("English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic")
 
 
 def write_language_texts(folder, texts, after=None):

@@ -22,7 +22,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
-LANGUAGES = ["English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic"]
+LANGUAGES = [e["languageID"] for e in json.loads((CONTENT / "localization" / "Languages.json").read_text(encoding="utf-8"))["languages"]]
 PLACEHOLDER = "Sprites/Placeholder"
 MET = {"ZoomZoneClickObject", "ClickEventObject", "DropSpotObject", "CollectableObject"}
 LINE = re.compile(r'<line\b[^>]*\bid="\s*(\d+)\s*"[^>]*>(.*?)</line>', re.S)

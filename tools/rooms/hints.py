@@ -26,7 +26,7 @@ import re
 import sys
 from xml.sax.saxutils import escape
 
-LANGUAGES = ["English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic"]
+from shipped_languages import LANGUAGES
 FIRST = 30000
 ROOM_STEP = 10
 NUMBERS = range(FIRST, FIRST + 1000)
