@@ -114,6 +114,19 @@ TEXTS = {
         "اجمع كل الأدلة فتكتمل القصة.",
         "إذن لنجد طريق الخروج.",
     ],
+    "French": [
+        "Où suis-je ? Ce n'est pas ma chambre.",
+        "Miaou. La porte est fermée. Nous sommes coincés ici ensemble.",
+        "Touche tout ce qui semble étrange pour regarder de plus près.",
+        "Ce que je ramasse va dans mon sac, à droite.",
+        "Fais glisser un objet du sac dans la pièce pour l'utiliser.",
+        "Fais glisser le mur pour regarder autour. Pince ou fais défiler pour zoomer.",
+        "Bloqué ? Le bouton d'indice montre l'étape suivante.",
+        "Le bouton retour ferme une vue rapprochée.",
+        "Regarde, une enveloppe ! Quelqu'un nous a laissé des indices.",
+        "Rassemble tous les indices et l'histoire prendra forme.",
+        "Alors trouvons la sortie.",
+    ],
 }
 
 

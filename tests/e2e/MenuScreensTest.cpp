@@ -81,7 +81,11 @@ const std::vector<Screen> kScreens = {
 };
 
 TEST_F(MenuScreensTest, EveryLabelOfTheScreensHasItsTextInEveryShippedLanguage) {
-    for (const char* language : {"English", "German", "Turkish", "Russian", "Japanese", "Chinese", "Arabic"}) {
+    // Every language the text container can apply: the shipped list.
+    std::vector<std::string> languages;
+    for (const auto& l : game::ScriptableTextContainer::instance->languagesSos) languages.push_back(l.languageID);
+    ASSERT_GE(languages.size(), 8u) << "the shipped languages";
+    for (const std::string& language : languages) {
         game::LanguageManager::instance->SwitchToLanguage(language, true);
         ASSERT_TRUE(waitFor([&] { return game::ScriptableTextContainer::instance->currentLanguage == language; }))
             << language;

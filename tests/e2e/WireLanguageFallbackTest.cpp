@@ -1,5 +1,5 @@
 // A first start on a device whose language the game ships no texts for
-// (French, Korean): the game stores and shows English, says so once in its
+// (Thai, Vietnamese): the game stores and shows English, says so once in its
 // log, and the onboarding it opens speaks English.
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -45,7 +45,7 @@ TEST(WireLanguageFallback, AFirstStartOnADeviceLanguageWithoutTextsStoresAndShow
     struct Case {
         const char* code;
         const char* language;
-    } cases[] = {{"fr", "French"}, {"ko", "Korean"}};
+    } cases[] = {{"th", "Thai"}, {"vi", "Vietnamese"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         TempDir config, data;

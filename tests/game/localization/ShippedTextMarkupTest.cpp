@@ -140,7 +140,8 @@ TEST_F(ShippedLineBreakTest, TheStoryLineWithABreakIsTwoLinesWithoutMarkupInEver
     ASSERT_TRUE(settings.font);
     settings.size = 32;
     const std::vector<fs::path> files = filesIn(content() / "localization", ".xml", false);
-    ASSERT_EQ(files.size(), 7u) << "seven shipped languages";
+    const nlohmann::json shipped = nlohmann::json::parse(readAll(content() / "localization" / "Languages.json"));
+    ASSERT_EQ(files.size(), shipped.at("languages").size()) << "one table for each shipped language";
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const auto texts = languageTexts(file);
