@@ -127,6 +127,19 @@ TEXTS = {
         "Rassemble tous les indices et l'histoire prendra forme.",
         "Alors trouvons la sortie.",
     ],
+    "Spanish": [
+        "¿Dónde estoy? Esta no es mi habitación.",
+        "Miau. La puerta está cerrada. Estamos aquí encerrados juntos.",
+        "Toca todo lo que parezca raro para verlo de cerca.",
+        "Lo que recojo va a mi bolsa, a la derecha.",
+        "Arrastra algo de la bolsa a la sala para usarlo.",
+        "Arrastra la pared para mirar alrededor. Pellizca o desplaza para hacer zoom.",
+        "¿Atascada? El botón de pista muestra el siguiente paso.",
+        "El botón de volver cierra una vista de cerca.",
+        "¡Mira, un sobre! Alguien nos ha dejado pistas.",
+        "Reúne todas las pistas y la historia cobrará sentido.",
+        "Entonces busquemos la salida.",
+    ],
 }
 
 
