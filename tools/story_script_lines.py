@@ -140,6 +140,19 @@ TEXTS = {
         "Reúne todas las pistas y la historia cobrará sentido.",
         "Entonces busquemos la salida.",
     ],
+    "Italian": [
+        "Dove sono? Questa non è la mia stanza.",
+        "Miao. La porta è chiusa. Siamo bloccati qui insieme.",
+        "Tocca tutto ciò che sembra strano per guardarlo da vicino.",
+        "Ciò che raccolgo va nella mia borsa, a destra.",
+        "Trascina un oggetto dalla borsa nella stanza per usarlo.",
+        "Trascina la parete per guardarti intorno. Pizzica o scorri per lo zoom.",
+        "Bloccata? Il pulsante indizio mostra il passo successivo.",
+        "Il tasto indietro chiude una vista ravvicinata.",
+        "Guarda, una busta! Qualcuno ci ha lasciato degli indizi.",
+        "Raccogli tutti gli indizi e la storia prenderà forma.",
+        "Allora troviamo la via d'uscita.",
+    ],
 }
 
 
