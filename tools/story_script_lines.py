@@ -153,6 +153,19 @@ TEXTS = {
         "Raccogli tutti gli indizi e la storia prenderà forma.",
         "Allora troviamo la via d'uscita.",
     ],
+    "Portuguese": [
+        "Onde estou? Este não é o meu quarto.",
+        "Miau. A porta está trancada. Estamos presos aqui juntos.",
+        "Toque em tudo que parecer estranho para ver de perto.",
+        "O que eu pego vai para a minha bolsa, à direita.",
+        "Arraste algo da bolsa para a sala para usar.",
+        "Arraste a parede para olhar em volta. Faça pinça ou role para dar zoom.",
+        "Travou? O botão de dica mostra o próximo passo.",
+        "O botão voltar fecha uma visão de perto.",
+        "Olha, um envelope! Alguém deixou pistas para nós.",
+        "Reúna todas as pistas e a história vai se revelar.",
+        "Então vamos achar a saída.",
+    ],
 }
 
 
