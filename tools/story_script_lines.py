@@ -179,6 +179,19 @@ TEXTS = {
         "단서를 모두 모으면 이야기가 맞춰질 거야.",
         "그럼 나갈 길을 찾아보자.",
     ],
+    "Polish": [
+        "Gdzie ja jestem? To nie jest mój pokój.",
+        "Miau. Drzwi są zamknięte. Utknęliśmy tu razem.",
+        "Dotknij wszystkiego, co wygląda dziwnie, by przyjrzeć się z bliska.",
+        "To, co podniosę, trafia do mojej torby po prawej.",
+        "Przeciągnij coś z torby do pokoju, aby tego użyć.",
+        "Przeciągnij ścianę, by się rozejrzeć. Uszczypnij lub przewiń, by przybliżyć.",
+        "Utknęłaś? Przycisk podpowiedzi pokazuje następny krok.",
+        "Przycisk wstecz zamyka zbliżenie.",
+        "Patrz, koperta! Ktoś zostawił nam wskazówki.",
+        "Zbierz wszystkie wskazówki, a historia się ułoży.",
+        "To poszukajmy wyjścia.",
+    ],
 }
 
 
