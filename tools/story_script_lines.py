@@ -192,6 +192,19 @@ TEXTS = {
         "Zbierz wszystkie wskazówki, a historia się ułoży.",
         "To poszukajmy wyjścia.",
     ],
+    "Dutch": [
+        "Waar ben ik? Dit is mijn kamer niet.",
+        "Miauw. De deur zit op slot. We zitten hier samen vast.",
+        "Tik op alles wat vreemd lijkt om het van dichtbij te bekijken.",
+        "Wat ik oppak, gaat in mijn tas aan de rechterkant.",
+        "Sleep iets uit de tas naar de kamer om het te gebruiken.",
+        "Sleep de muur om rond te kijken. Knijp of scrol om te zoomen.",
+        "Vast? De hintknop toont de volgende stap.",
+        "De terugknop sluit een close-up.",
+        "Kijk, een envelop! Iemand heeft ons aanwijzingen achtergelaten.",
+        "Verzamel alle aanwijzingen en het verhaal valt op zijn plek.",
+        "Laten we dan de uitweg zoeken.",
+    ],
 }
 
 
