@@ -145,6 +145,14 @@ def main_menu_arabic(game):
     game.language("Arabic")
 
 
+def main_menu_in(language):
+    """The main menu in `language`."""
+    def reach(game):
+        time.sleep(3)
+        game.language(language)
+    return reach
+
+
 def room_a1(game):
     game.pass_onboarding()
 
@@ -315,6 +323,8 @@ FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 100
 SCREENS = {
     "main-menu.png": (main_menu, True, MENU),
     "main-menu-arabic.png": (main_menu_arabic, True, MENU),
+    "main-menu-french.png": (main_menu_in("French"), True, MENU),
+    "main-menu-korean.png": (main_menu_in("Korean"), True, MENU),
     "room-a1.png": (room_a1, False, ROOM_A1),
     "close-up-puzzle.png": (close_up_puzzle, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
     "close-up-puzzle-arabic.png": (close_up_puzzle_arabic, False, HUD + ["content/rooms/a2/[A-Z]*.json"]),
