@@ -102,9 +102,9 @@ def button(index, e, x, y, width, last):
 
 def dialog_scene(languages):
     """ChooseLanguageDialog.json for `languages`: one column of up to seven
-    buttons, more columns side by side for a longer list."""
+    buttons, more columns side by side for a longer list, filled evenly."""
     columns = max(1, math.ceil(len(languages) / ROWS))
-    rows = max(ROWS, math.ceil(len(languages) / columns))
+    rows = max(1, math.ceil(len(languages) / columns))
     width = 560 if columns == 1 else 440
     step = width + 40
     box_width = 760 if columns == 1 else 160 + step * columns
