@@ -218,6 +218,19 @@ TEXTS = {
         "Збери всі підказки, і історія складеться.",
         "Тоді шукаймо вихід.",
     ],
+    "Czech": [
+        "Kde to jsem? Tohle není můj pokoj.",
+        "Mňau. Dveře jsou zamčené. Uvízli jsme tu spolu.",
+        "Klepni na všechno, co vypadá divně, a prohlédni si to zblízka.",
+        "Co seberu, jde do mé tašky vpravo.",
+        "Přetáhni věc z tašky do místnosti a použij ji.",
+        "Táhni stěnu a rozhlédni se. Sevři prsty nebo posuň kolečkem pro přiblížení.",
+        "Zasekla ses? Tlačítko tipu ukáže další krok.",
+        "Tlačítko zpět zavře detail.",
+        "Podívej, obálka! Někdo nám nechal stopy.",
+        "Posbírej všechny stopy a příběh do sebe zapadne.",
+        "Tak pojďme najít cestu ven.",
+    ],
 }
 
 
