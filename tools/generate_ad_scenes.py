@@ -34,16 +34,16 @@ NO_THANKS = 4115  # the shell's "No, thanks"
 TEXTS = {
     4200: {"English": "Play without the banner?", "German": "Ohne Banner spielen?",
            "Turkish": "Banner olmadan oynamak ister misin?", "Russian": "Играть без баннера?",
-           "Japanese": "バナーなしで遊びますか？", "Chinese": "关闭横幅广告？", "Arabic": "العب بدون لافتة إعلانية؟", "French": "Jouer sans la bannière ?", "Spanish": "¿Jugar sin el banner?", "Italian": "Giocare senza banner?", "Portuguese": "Jogar sem o banner?", "Korean": "배너 없이 플레이할까요?", "Polish": "Grać bez banera?", "Dutch": "Spelen zonder banner?", "Ukrainian": "Грати без банера?", "Czech": "Hrát bez banneru?"},
+           "Japanese": "バナーなしで遊びますか？", "Chinese": "关闭横幅广告？", "Arabic": "العب بدون لافتة إعلانية؟", "French": "Jouer sans la bannière ?", "Spanish": "¿Jugar sin el banner?", "Italian": "Giocare senza banner?", "Portuguese": "Jogar sem o banner?", "Korean": "배너 없이 플레이할까요?", "Polish": "Grać bez banera?", "Dutch": "Spelen zonder banner?", "Ukrainian": "Грати без банера?", "Czech": "Hrát bez banneru?", "Swedish": "Spela utan banner?"},
     4201: {"English": "Watch a short video and the banner is gone for [x]24[y] hours.",
            "German": "Sieh dir ein kurzes Video an und das Banner ist [x]24[y] Stunden lang weg.",
            "Turkish": "Kısa bir video izle, banner [x]24[y] saat boyunca kaybolsun.",
            "Russian": "Посмотрите короткое видео, и баннер исчезнет на [x]24[y] ч.",
            "Japanese": "短い動画を見ると、[x]24[y]時間バナーが表示されません。",
            "Chinese": "观看一段短视频，即可在[x]24[y]小时内不显示横幅广告。",
-           "Arabic": "شاهد فيديو قصيرًا وستختفي اللافتة لمدة [x]24[y] ساعة.", "French": "Regarde une courte vidéo et la bannière disparaît pendant [x]24[y] heures.", "Spanish": "Mira un vídeo corto y el banner desaparece durante [x]24[y] horas.", "Italian": "Guarda un breve video e il banner sparisce per [x]24[y] ore.", "Portuguese": "Assista a um vídeo curto e o banner some por [x]24[y] horas.", "Korean": "짧은 영상을 보면 [x]24[y]시간 동안 배너가 사라져요.", "Polish": "Obejrzyj krótkie wideo, a baner zniknie na [x]24[y] godz.", "Dutch": "Bekijk een korte video en de banner is [x]24[y] uur weg.", "Ukrainian": "Переглянь коротке відео, і банер зникне на [x]24[y] год.", "Czech": "Pusť si krátké video a banner zmizí na [x]24[y] hodin."},
+           "Arabic": "شاهد فيديو قصيرًا وستختفي اللافتة لمدة [x]24[y] ساعة.", "French": "Regarde une courte vidéo et la bannière disparaît pendant [x]24[y] heures.", "Spanish": "Mira un vídeo corto y el banner desaparece durante [x]24[y] horas.", "Italian": "Guarda un breve video e il banner sparisce per [x]24[y] ore.", "Portuguese": "Assista a um vídeo curto e o banner some por [x]24[y] horas.", "Korean": "짧은 영상을 보면 [x]24[y]시간 동안 배너가 사라져요.", "Polish": "Obejrzyj krótkie wideo, a baner zniknie na [x]24[y] godz.", "Dutch": "Bekijk een korte video en de banner is [x]24[y] uur weg.", "Ukrainian": "Переглянь коротке відео, і банер зникне на [x]24[y] год.", "Czech": "Pusť si krátké video a banner zmizí na [x]24[y] hodin.", "Swedish": "Titta på en kort video så försvinner bannern i [x]24[y] timmar."},
     4202: {"English": "Watch video", "German": "Video ansehen", "Turkish": "Video izle", "Russian": "Смотреть видео",
-           "Japanese": "動画を見る", "Chinese": "观看视频", "Arabic": "شاهد الفيديو", "French": "Voir la vidéo", "Spanish": "Ver vídeo", "Italian": "Guarda video", "Portuguese": "Ver vídeo", "Korean": "영상 보기", "Polish": "Obejrzyj wideo", "Dutch": "Video bekijken", "Ukrainian": "Дивитися відео", "Czech": "Pustit video"},
+           "Japanese": "動画を見る", "Chinese": "观看视频", "Arabic": "شاهد الفيديو", "French": "Voir la vidéo", "Spanish": "Ver vídeo", "Italian": "Guarda video", "Portuguese": "Ver vídeo", "Korean": "영상 보기", "Polish": "Obejrzyj wideo", "Dutch": "Video bekijken", "Ukrainian": "Дивитися відео", "Czech": "Pustit video", "Swedish": "Titta på video"},
 }
 OFFER_TEXT = 4201
 

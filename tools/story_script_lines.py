@@ -231,6 +231,19 @@ TEXTS = {
         "Posbírej všechny stopy a příběh do sebe zapadne.",
         "Tak pojďme najít cestu ven.",
     ],
+    "Swedish": [
+        "Var är jag? Det här är inte mitt rum.",
+        "Mjau. Dörren är låst. Vi sitter fast här tillsammans.",
+        "Tryck på allt som ser konstigt ut för att titta närmare.",
+        "Det jag plockar upp hamnar i min väska till höger.",
+        "Dra en sak från väskan till rummet för att använda den.",
+        "Dra i väggen för att se dig omkring. Nyp eller scrolla för att zooma.",
+        "Fast? Ledtrådsknappen visar nästa steg.",
+        "Bakåtknappen stänger en närbild.",
+        "Titta, ett kuvert! Någon har lämnat ledtrådar åt oss.",
+        "Samla alla ledtrådar så faller berättelsen på plats.",
+        "Då letar vi upp vägen ut.",
+    ],
 }
 
 
