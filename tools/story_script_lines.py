@@ -244,6 +244,19 @@ TEXTS = {
         "Samla alla ledtrådar så faller berättelsen på plats.",
         "Då letar vi upp vägen ut.",
     ],
+    "Danish": [
+        "Hvor er jeg? Det her er ikke mit værelse.",
+        "Miav. Døren er låst. Vi sidder fast herinde sammen.",
+        "Tryk på alt, der ser mærkeligt ud, for at se nærmere.",
+        "Det, jeg samler op, havner i min taske til højre.",
+        "Træk en ting fra tasken ind i rummet for at bruge den.",
+        "Træk i væggen for at se dig omkring. Knib eller rul for at zoome.",
+        "Kørt fast? Ledetrådsknappen viser næste skridt.",
+        "Tilbageknappen lukker et nærbillede.",
+        "Se, en kuvert! Nogen har efterladt spor til os.",
+        "Saml alle spor, så falder historien på plads.",
+        "Så lad os finde vejen ud.",
+    ],
 }
 
 
