@@ -257,6 +257,19 @@ TEXTS = {
         "Saml alle spor, så falder historien på plads.",
         "Så lad os finde vejen ud.",
     ],
+    "Norwegian": [
+        "Hvor er jeg? Dette er ikke rommet mitt.",
+        "Mjau. Døren er låst. Vi sitter fast her inne sammen.",
+        "Trykk på alt som ser rart ut, for å se nærmere.",
+        "Det jeg plukker opp, havner i vesken min til høyre.",
+        "Dra en ting fra vesken inn i rommet for å bruke den.",
+        "Dra i veggen for å se deg rundt. Knip eller rull for å zoome.",
+        "Står du fast? Hintknappen viser neste steg.",
+        "Tilbakeknappen lukker et nærbilde.",
+        "Se, en konvolutt! Noen har lagt igjen spor til oss.",
+        "Samle alle sporene, så faller historien på plass.",
+        "Da finner vi veien ut.",
+    ],
 }
 
 
