@@ -270,6 +270,19 @@ TEXTS = {
         "Samle alle sporene, så faller historien på plass.",
         "Da finner vi veien ut.",
     ],
+    "Romanian": [
+        "Unde sunt? Asta nu e camera mea.",
+        "Miau. Ușa e încuiată. Suntem blocați aici împreună.",
+        "Atinge tot ce pare ciudat ca să privești mai de aproape.",
+        "Ce culeg ajunge în geanta mea din dreapta.",
+        "Trage un obiect din geantă în cameră ca să-l folosești.",
+        "Trage de perete ca să te uiți în jur. Ciupește sau derulează ca să mărești.",
+        "Te-ai blocat? Butonul de indiciu arată pasul următor.",
+        "Butonul înapoi închide o vedere de aproape.",
+        "Uite, un plic! Cineva ne-a lăsat indicii.",
+        "Adună toate indiciile și povestea se va lega.",
+        "Atunci hai să găsim ieșirea.",
+    ],
 }
 
 
