@@ -105,8 +105,9 @@ def dialog_scene(languages):
     buttons, more columns side by side for a longer list, filled evenly."""
     columns = max(1, math.ceil(len(languages) / ROWS))
     rows = max(1, math.ceil(len(languages) / columns))
-    width = 560 if columns == 1 else 440
-    step = width + 40
+    # Columns side by side stay within the canvas' 1920 units: narrower when there are more than three.
+    step = 600 if columns == 1 else min(480, 1640 // columns)
+    width = step - 40
     box_width = 760 if columns == 1 else 160 + step * columns
     box_height = 880 + (rows - ROWS) * ROW_STEP
     top = (rows - 1) * ROW_STEP // 2

@@ -283,6 +283,19 @@ TEXTS = {
         "Adună toate indiciile și povestea se va lega.",
         "Atunci hai să găsim ieșirea.",
     ],
+    "Hungarian": [
+        "Hol vagyok? Ez nem az én szobám.",
+        "Miau. Az ajtó zárva. Együtt ragadtunk itt.",
+        "Koppints mindenre, ami furcsának tűnik, hogy közelebbről megnézd.",
+        "Amit felveszek, a jobb oldali táskámba kerül.",
+        "Húzz egy tárgyat a táskából a szobába, hogy használd.",
+        "Húzd a falat, hogy körbenézz. Csippentsd vagy görgess a nagyításhoz.",
+        "Elakadtál? A tipp gomb megmutatja a következő lépést.",
+        "A vissza gomb bezárja a közelnézetet.",
+        "Nézd, egy boríték! Valaki nyomokat hagyott nekünk.",
+        "Gyűjts össze minden nyomot, és összeáll a történet.",
+        "Akkor keressük meg a kiutat.",
+    ],
 }
 
 
