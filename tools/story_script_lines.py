@@ -296,6 +296,19 @@ TEXTS = {
         "Gyűjts össze minden nyomot, és összeáll a történet.",
         "Akkor keressük meg a kiutat.",
     ],
+    "Indonesian": [
+        "Di mana aku? Ini bukan kamarku.",
+        "Meong. Pintunya terkunci. Kita terjebak di sini bersama.",
+        "Ketuk apa saja yang tampak aneh untuk melihat lebih dekat.",
+        "Barang yang kuambil masuk ke tasku di kanan.",
+        "Seret barang dari tas ke ruangan untuk memakainya.",
+        "Seret dinding untuk melihat sekeliling. Cubit atau gulir untuk zoom.",
+        "Buntu? Tombol petunjuk menunjukkan langkah berikutnya.",
+        "Tombol kembali menutup tampilan dekat.",
+        "Lihat, amplop! Seseorang meninggalkan petunjuk untuk kita.",
+        "Kumpulkan semua petunjuk dan ceritanya akan tersusun.",
+        "Kalau begitu, ayo cari jalan keluar.",
+    ],
 }
 
 
