@@ -91,8 +91,8 @@ def button(index, e, x, y, width, last):
                         {{
                           "name": "Name",
                           "components": [
-                            {{ "type": "RectTransform", "fields": {{ "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0] }} }},
-                            {{ "type": "UiText", "fields": {{ "text": {name}, "fontSize": 36, "color": [0.95, 0.9, 0.7, 1], "alignment": "MiddleCenter", "font": "Fonts/Text-Regular" }} }}
+                            {{ "type": "RectTransform", "fields": {{ "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [-120, 0] }} }},
+                            {{ "type": "UiText", "fields": {{ "text": {name}, "fontSize": 36, "color": [0.95, 0.9, 0.7, 1], "alignment": "MiddleCenter", "font": "Fonts/Text-Regular", "wrap": false, "bestFit": true, "minSize": 20, "maxSize": 36 }} }}
                           ]
                         }}
                       ]
