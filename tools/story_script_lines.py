@@ -309,6 +309,19 @@ TEXTS = {
         "Kumpulkan semua petunjuk dan ceritanya akan tersusun.",
         "Kalau begitu, ayo cari jalan keluar.",
     ],
+    "Slovak": [
+        "Kde to som? Toto nie je moja izba.",
+        "Mňau. Dvere sú zamknuté. Uviazli sme tu spolu.",
+        "Ťukni na všetko, čo vyzerá divne, a prezri si to zblízka.",
+        "Čo zoberiem, ide do mojej tašky vpravo.",
+        "Potiahni vec z tašky do miestnosti a použi ju.",
+        "Ťahaj stenu a rozhliadni sa. Zovri prsty alebo posuň kolieskom pre priblíženie.",
+        "Zasekla si sa? Tlačidlo tipu ukáže ďalší krok.",
+        "Tlačidlo späť zavrie detail.",
+        "Pozri, obálka! Niekto nám nechal stopy.",
+        "Pozbieraj všetky stopy a príbeh do seba zapadne.",
+        "Tak poďme nájsť cestu von.",
+    ],
 }
 
 
