@@ -29,11 +29,11 @@ from generate_pack_dialogs import CANVAS, GOLD, LIGHT, box, button, dialog, labe
 from scene_edit import write_language_texts
 
 TEXTS = {
-    5450: ("Your reward", "Deine Belohnung", "Ödülün", "Ваша награда", "あなたの報酬", "你的奖励", "مكافأتك", "Ta récompense", "Tu recompensa", "La tua ricompensa", "Sua recompensa", "보상", "Twoja nagroda", "Je beloning", "Твоя нагорода", "Tvoje odměna", "Din belöning", "Din belønning", "Belønningen din", "Recompensa ta", "Jutalmad", "Hadiahmu", "Tvoja odmena"),
-    5451: ("Collect", "Einsammeln", "Topla", "Забрать", "受け取る", "领取", "استلام", "Récupérer", "Recoger", "Ritira", "Coletar", "받기", "Odbierz", "Ophalen", "Забрати", "Vyzvednout", "Hämta", "Hent", "Hent", "Colectează", "Átvétel", "Ambil", "Vyzdvihnúť"),
-    5452: ("No ads", "Keine Werbung", "Reklamsız", "Без рекламы", "広告なし", "无广告", "بدون إعلانات", "Sans pubs", "Sin anuncios", "Niente pubblicità", "Sem anúncios", "광고 없음", "Bez reklam", "Geen advertenties", "Без реклами", "Bez reklam", "Ingen reklam", "Ingen reklamer", "Ingen reklame", "Fără reclame", "Reklám nélkül", "Tanpa iklan", "Bez reklám"),
-    5453: ("Locked", "Gesperrt", "Kilitli", "Закрыто", "ロック中", "未解锁", "مقفل", "Verrouillé", "Bloqueado", "Bloccato", "Bloqueado", "잠김", "Zablokowany", "Op slot", "Замкнено", "Zamčeno", "Låst", "Låst", "Låst", "Blocat", "Zárolva", "Terkunci", "Zamknuté"),
-    5454: ("Ends in", "Endet in", "Bitişe kalan", "Осталось", "終了まで", "剩余时间", "ينتهي خلال", "Fin dans", "Termina en", "Termina tra", "Termina em", "종료까지", "Koniec za", "Eindigt over", "Закінчиться через", "Končí za", "Slutar om", "Slutter om", "Slutter om", "Se termină în", "Vége ennyi idő múlva:", "Berakhir dalam", "Končí o"),
+    5450: ("Your reward", "Deine Belohnung", "Ödülün", "Ваша награда", "あなたの報酬", "你的奖励", "مكافأتك", "Ta récompense", "Tu recompensa", "La tua ricompensa", "Sua recompensa", "보상", "Twoja nagroda", "Je beloning", "Твоя нагорода", "Tvoje odměna", "Din belöning", "Din belønning", "Belønningen din", "Recompensa ta", "Jutalmad", "Hadiahmu", "Tvoja odmena", "Tvoja nagrada"),
+    5451: ("Collect", "Einsammeln", "Topla", "Забрать", "受け取る", "领取", "استلام", "Récupérer", "Recoger", "Ritira", "Coletar", "받기", "Odbierz", "Ophalen", "Забрати", "Vyzvednout", "Hämta", "Hent", "Hent", "Colectează", "Átvétel", "Ambil", "Vyzdvihnúť", "Preuzmi"),
+    5452: ("No ads", "Keine Werbung", "Reklamsız", "Без рекламы", "広告なし", "无广告", "بدون إعلانات", "Sans pubs", "Sin anuncios", "Niente pubblicità", "Sem anúncios", "광고 없음", "Bez reklam", "Geen advertenties", "Без реклами", "Bez reklam", "Ingen reklam", "Ingen reklamer", "Ingen reklame", "Fără reclame", "Reklám nélkül", "Tanpa iklan", "Bez reklám", "Bez oglasa"),
+    5453: ("Locked", "Gesperrt", "Kilitli", "Закрыто", "ロック中", "未解锁", "مقفل", "Verrouillé", "Bloqueado", "Bloccato", "Bloqueado", "잠김", "Zablokowany", "Op slot", "Замкнено", "Zamčeno", "Låst", "Låst", "Låst", "Blocat", "Zárolva", "Terkunci", "Zamknuté", "Zaključano"),
+    5454: ("Ends in", "Endet in", "Bitişe kalan", "Осталось", "終了まで", "剩余时间", "ينتهي خلال", "Fin dans", "Termina en", "Termina tra", "Termina em", "종료까지", "Koniec za", "Eindigt over", "Закінчиться через", "Končí za", "Slutar om", "Slutter om", "Slutter om", "Se termină în", "Vége ennyi idő múlva:", "Berakhir dalam", "Končí o", "Završava za"),
 }
 
 COIN, HINT, SKIP = GOLD, [0.6, 0.8, 0.98, 1], [0.7, 0.95, 0.6, 1]

@@ -322,6 +322,19 @@ TEXTS = {
         "Pozbieraj všetky stopy a príbeh do seba zapadne.",
         "Tak poďme nájsť cestu von.",
     ],
+    "Croatian": [
+        "Gdje sam? Ovo nije moja soba.",
+        "Mijau. Vrata su zaključana. Zajedno smo zapeli ovdje.",
+        "Dodirni sve što izgleda čudno da pogledaš izbliza.",
+        "Ono što pokupim ide u moju torbu desno.",
+        "Povuci predmet iz torbe u sobu da ga upotrijebiš.",
+        "Povuci zid da se osvrneš. Stisni prste ili pomiči kotačić za zumiranje.",
+        "Zapela si? Tipka savjeta pokazuje sljedeći korak.",
+        "Tipka natrag zatvara pogled izbliza.",
+        "Gle, omotnica! Netko nam je ostavio tragove.",
+        "Skupi sve tragove i priča će se složiti.",
+        "Onda pronađimo izlaz.",
+    ],
 }
 
 
