@@ -201,10 +201,8 @@ void MainMenuScreen::ActivateDialogsOnPlay() {
     UIManager::Show(DialogIDs::GamePlayMenu);
 }
 
-void MainMenuScreen::ChooseLevelButtonClicked() {
-    UIManager::Close(DialogIDs::MainMenu);
-    UIManager::Show(DialogIDs::ChooseLevel);
-}
+// The list is the levels page of the menu's book: the menu stays open.
+void MainMenuScreen::ChooseLevelButtonClicked() { UIManager::Show(DialogIDs::ChooseLevel); }
 
 void MainMenuScreen::OpenMainSettings() { UIManager::Show(DialogIDs::MainSettings); }
 
