@@ -121,7 +121,7 @@ MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
 SETTINGS = "Book/Pages/SettingsPage"
 SETTINGS_PAGE = 6  # the book's page id of its settings page
 ROW_COLOR = [0.55, 0.45, 0.35, 1]
-ROW_W, ROW_H = 460, 110
+ROW_W, ROW_H = 380, 110
 
 
 def settings_call(method):
@@ -135,7 +135,7 @@ def settings_button(name, x, y, caption, text_id, calls, test_id, children=()):
                  {"target": {"path": "Audio/ButtonClick"}, "component": "AudioSource", "method": "PlayOneShot"}]}}},
              {"type": "CorvaneTestId", "fields": {"testId": test_id}}]
     caption_box = [rect((0, 0), (0.6, 1))] if children else [fill()]
-    return obj(name, comps, [obj("Label", caption_box + [text(caption, 40, font="Fonts/Text-Bold"), localized(text_id)])]
+    return obj(name, comps, [obj("Label", caption_box + [text(caption, 36, font="Fonts/Text-Bold"), localized(text_id)])]
                + list(children))
 
 
@@ -144,8 +144,10 @@ def indicator(name, caption, text_id, test_id, active):
                [obj("Label", [fill(), text(caption, 38, font="Fonts/Text-Bold"), localized(text_id)])], active=active)
 
 
-# The left page: the switches in two columns; the right page: the links.
-LEFT_X, RIGHT_X = (300, 828), (1428, 1956)
+# The left page: the switches in two columns; the right page: the links. Both
+# keep clear of the page's outer edges, where the main menu's side buttons lie
+# over the book on a 4:3 screen.
+LEFT_X, RIGHT_X = (500, 900), (1420, 1880)
 SWITCH_Y = (780, 620, 460)
 LINK_Y = (930, 770, 610, 450, 290)
 
@@ -164,7 +166,7 @@ def difficulty_choice():
              obj("Check", [centred(440, 50, 40, 40), image([0.2, 0.5, 0.3, 1])], active=checked)])
     return obj("DifficultyPanel", [fill(), image([0, 0, 0, 0.5], True), {"type": "Button", "fields": {
         "onClickCalls": {"calls": settings_call("DiffPanelClicked")}}}], [
-        obj("Choice", [centred(PAGE_W / 4, PAGE_H / 2, 640, 420), image(PAPER, True)], [
+        obj("Choice", [centred(700, PAGE_H / 2, 640, 420), image(PAPER, True)], [
             obj("Title", [centred(320, 350, 600, 80), text("Difficulty", 46, font="Fonts/Text-Bold"), localized(705)]),
             choice("EasyButton", 230, "Easy", 706, "EasyClicked", False),
             choice("NormalButton", 100, "Normal", 707, "NormalClicked", True),
@@ -200,7 +202,7 @@ def settings_page():
                         "BookSettingsLanguageButton"),
     ] + [settings_button(name, RIGHT_X[i % 2], LINK_Y[i // 2], caption, text_id, settings_call(method), test_id)
          for i, (name, caption, text_id, method, test_id) in enumerate(links)]
-    back = button("BackButton", 564, 150, 500, 120, [0.45, 0.3, 0.2, 1], "Back", 2415,
+    back = button("BackButton", 700, 150, 500, 120, [0.45, 0.3, 0.2, 1], "Back", 2415,
                   [{"target": {"path": MENU}, "component": "BookInterfaceController", "method": "ShowPage", "argument": 0}],
                   "BookSettingsBackButton")
     fields = {f: {"path": "%s/%s" % (SETTINGS, p)} for f, p in (
@@ -210,7 +212,7 @@ def settings_page():
         ("easyDiff", "DifficultyRow/EasyLabel"), ("normalDiff", "DifficultyRow/NormalLabel"),
         ("easyDiffCheck", "DifficultyPanel/Choice/EasyButton/Check"), ("normalDiffCheck", "DifficultyPanel/Choice/NormalButton/Check"),
         ("diffPanel", "DifficultyPanel"))}
-    title = obj("SettingsTitle", [centred(564, 980, 900, 160), text("Settings", 120, font="Fonts/Text-Bold"), localized(700)])
+    title = obj("SettingsTitle", [centred(700, 980, 800, 160), text("Settings", 120, font="Fonts/Text-Bold"), localized(700)])
     return page_canvas("SettingsPage", 3, [title] + rows + [back, difficulty_choice()], False,
                        [{"type": "BookMainSettingsDialog", "fields": fields}])
 

@@ -257,7 +257,7 @@ def more_games(game):
 
 
 def book_settings(game):
-    """The book's Settings pressed on the main menu."""
+    """The book's Settings pressed on the main menu: the book turns to its settings page."""
     game.wait_for("BookSettingsButton", 30)
     time.sleep(3)
     game.tap_until("BookSettingsButton", lambda: game.visible("BookSettingsSoundToggle"))
@@ -332,7 +332,11 @@ SCREENS = {
     "no-internet-level-dialog.png": (dialog_over_menu("NoInternetLevelDialog"), True,
                                      MENU + ["content/scenes/ui/NoInternetLevelDialog.json"]),
     "reward-dialog.png": (reward_dialog, True, MENU + ["content/scenes/ui/RewardDialog.json"]),
-    "book-settings-sheet.png": (book_settings, True, MENU),
+    "book-settings-page.png": (book_settings, True, MENU),
+    "book-levels-by-dialog-id.png": (dialog_over_menu("ChooseLevel"), True,
+                                     MENU + ["content/scenes/ui/ChooseLevelDialog.json"]),
+    "shop-skips-tab-by-dialog-id.png": (dialog_over_menu("SkipsShopDialog"), True,
+                                        MENU + ["content/scenes/ui/ShopDialog.json"]),
     "main-menu-coupon.png": (main_menu_coupon, True, MENU + ["content/scenes/ui/SpecialOfferCouponDialog.json"]),
 }
 # Pictures whose start needs data files beside the settings.
