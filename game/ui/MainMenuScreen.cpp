@@ -21,6 +21,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/NumberedLabel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/book/BookInterfaceController.h"
 #include "game/startup/notifications/NotificationsManager.h"
 #include "platform/Services.h"
 
@@ -247,7 +248,10 @@ void MainMenuScreen::BackButton() {
     if (!ui || !ui->IsMainMenuActive()) return;
     if (ui->IsMainMenuOnlyActive() && startedBack_) {
         const engine::Animator* levels = levelSectionAnimator.get();
-        if (levels && levels->gameObject()->activeInHierarchy()) {
+        BookInterfaceController* book = BookInterfaceController::instance.get();
+        if (book && book->currentPage == BookInterfaceController::PageId::SETTINGS) {
+            book->ShowPage(static_cast<int>(BookInterfaceController::PageId::MAIN)); // the settings page goes back
+        } else if (levels && levels->gameObject()->activeInHierarchy()) {
             if (engine::Button* back = backLevelsButton.get()) back->press();
         } else {
             UIManager::Show(DialogIDs::QuitGameDialog);
