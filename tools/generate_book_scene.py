@@ -124,30 +124,38 @@ ROW_COLOR = [0.55, 0.45, 0.35, 1]
 ROW_W, ROW_H = 380, 110
 
 
+def fitted(value, size):
+    """A settings page label on one line, shrunk to its box for the longer languages."""
+    t = text(value, size, font="Fonts/Text-Bold")
+    t["fields"].update({"wrap": False, "bestFit": True, "minSize": 16, "maxSize": size})
+    return t
+
+
 def settings_call(method):
     return [{"target": {"path": SETTINGS}, "component": "BookMainSettingsDialog", "method": method}]
 
 
-def settings_button(name, x, y, caption, text_id, calls, test_id, children=()):
+def settings_button(name, x, y, caption, text_id, calls, test_id, children=(), width=ROW_W):
     """A row of the settings page; a row with children keeps its right part for them."""
-    comps = [centred(x, y, ROW_W, ROW_H), image(ROW_COLOR, True),
+    comps = [centred(x, y, width, ROW_H), image(ROW_COLOR, True),
              {"type": "Button", "fields": {"onClickCalls": {"calls": calls + [
                  {"target": {"path": "Audio/ButtonClick"}, "component": "AudioSource", "method": "PlayOneShot"}]}}},
              {"type": "CorvaneTestId", "fields": {"testId": test_id}}]
-    caption_box = [rect((0, 0), (0.6, 1))] if children else [fill()]
-    return obj(name, comps, [obj("Label", caption_box + [text(caption, 36, font="Fonts/Text-Bold"), localized(text_id)])]
+    caption_box = [rect((0.03, 0.1), (0.6, 0.9))] if children else [rect((0.04, 0.1), (0.96, 0.9))]
+    return obj(name, comps, [obj("Label", caption_box + [fitted(caption, 36), localized(text_id)])]
                + list(children))
 
 
 def indicator(name, caption, text_id, test_id, active):
     return obj(name, [rect((0.62, 0.12), (0.97, 0.88)), image(PAPER), {"type": "CorvaneTestId", "fields": {"testId": test_id}}],
-               [obj("Label", [fill(), text(caption, 38, font="Fonts/Text-Bold"), localized(text_id)])], active=active)
+               [obj("Label", [fill(), fitted(caption, 38), localized(text_id)])], active=active)
 
 
 # The left page: the switches in two columns; the right page: the links. Both
 # keep clear of the page's outer edges, where the main menu's side buttons lie
 # over the book on a 4:3 screen.
-LEFT_X, RIGHT_X = (500, 900), (1420, 1880)
+LEFT_X, RIGHT_X = (500, 900), (1410, 1890)
+LINK_W = 460
 SWITCH_Y = (780, 620, 460)
 LINK_Y = (930, 770, 610, 450, 290)
 
@@ -179,7 +187,7 @@ def settings_page():
     difficulty and the language on the left page, the other dialogs, the
     outside links (feedback among them) and the cloud save on the right."""
     def level(name, caption, text_id):
-        return obj(name, [rect((0.6, 0), (1, 1)), text(caption, 36, font="Fonts/Text-Bold"), localized(text_id)])
+        return obj(name, [rect((0.62, 0.1), (0.97, 0.9)), fitted(caption, 36), localized(text_id)])
     difficulty = settings_button("DifficultyRow", LEFT_X[0], SWITCH_Y[2], "Difficulty", 705, settings_call("DifficultyButton"),
                                  "BookSettingsDifficultyButton",
                                  [level("EasyLabel", "Easy", 706), level("NormalLabel", "Normal", 707)])
@@ -200,7 +208,7 @@ def settings_page():
         difficulty,
         settings_button("LanguageButton", LEFT_X[1], SWITCH_Y[2], "Language", 11, settings_call("Language"),
                         "BookSettingsLanguageButton"),
-    ] + [settings_button(name, RIGHT_X[i % 2], LINK_Y[i // 2], caption, text_id, settings_call(method), test_id)
+    ] + [settings_button(name, RIGHT_X[i % 2], LINK_Y[i // 2], caption, text_id, settings_call(method), test_id, width=LINK_W)
          for i, (name, caption, text_id, method, test_id) in enumerate(links)]
     back = button("BackButton", 700, 150, 500, 120, [0.45, 0.3, 0.2, 1], "Back", 2415,
                   [{"target": {"path": MENU}, "component": "BookInterfaceController", "method": "ShowPage", "argument": 0}],
@@ -212,7 +220,7 @@ def settings_page():
         ("easyDiff", "DifficultyRow/EasyLabel"), ("normalDiff", "DifficultyRow/NormalLabel"),
         ("easyDiffCheck", "DifficultyPanel/Choice/EasyButton/Check"), ("normalDiffCheck", "DifficultyPanel/Choice/NormalButton/Check"),
         ("diffPanel", "DifficultyPanel"))}
-    title = obj("SettingsTitle", [centred(700, 980, 800, 160), text("Settings", 120, font="Fonts/Text-Bold"), localized(700)])
+    title = obj("SettingsTitle", [centred(640, 980, 960, 160), fitted("Settings", 110), localized(700)])
     return page_canvas("SettingsPage", 3, [title] + rows + [back, difficulty_choice()], False,
                        [{"type": "BookMainSettingsDialog", "fields": fields}])
 
