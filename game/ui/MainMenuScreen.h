@@ -9,8 +9,8 @@
 // while no loading panel covers the screen and the menu is alone. The back
 // button, pressed and released while the menu is alone, turns the book back
 // from its settings page, leaves the levels section when it shows or asks
-// whether to quit. Offer widgets follow the
-// offer controller's flags, their countdowns are set every frame.
+// whether to quit. Offer widgets follow the offer controller's flags, their
+// countdowns are set every frame.
 
 #include "game/ui/UiStatics.h"
 
