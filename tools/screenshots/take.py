@@ -308,6 +308,17 @@ def main_menu_coupon(game):
     time.sleep(3)
 
 
+def o2_transition(game):
+    """Room O2's switch between its two views, caught in its blurred transition (time slowed twentyfold)."""
+    game.pass_onboarding()
+    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room O2")
+    game.wait_for("crate", 60)
+    time.sleep(2)
+    game.client.command("setTimeScale", value=0.05)
+    game.tap_until("switch-scene", lambda: game.visible("BlurBackdrop"))
+    time.sleep(1)
+
+
 # Data files of a start from a tapped notification (the free coins).
 FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 1000}'}
 
@@ -334,6 +345,8 @@ SCREENS = {
     "reward-dialog.png": (reward_dialog, True, MENU + ["content/scenes/ui/RewardDialog.json"]),
     "book-settings-sheet.png": (book_settings, True, MENU),
     "main-menu-coupon.png": (main_menu_coupon, True, MENU + ["content/scenes/ui/SpecialOfferCouponDialog.json"]),
+    "dialog-blur.png": (dialog_over_room("HelpDialog"), False, ROOM_A1 + ["content/scenes/ui/HelpDialog.json"]),
+    "o2-transition.png": (o2_transition, False, HUD + ["content/rooms/o2/[A-Z]*.json"]),
 }
 # Pictures whose start needs data files beside the settings.
 FILES = {"reward-dialog.png": FROM_NOTIFICATION}
