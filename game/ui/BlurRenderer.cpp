@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/render/BlurredCopy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game {
 
@@ -41,6 +43,7 @@ void BlurRenderer::start() {
         shown_ = ui->showDialog.add(this, &BlurRenderer::Dialog);
         closed_ = ui->closeDialog.add(this, &BlurRenderer::Dialog);
     }
+    if (!wanted()) Hide(); // the blur camera runs only under a dialog
     Refresh();
 }
 
@@ -152,6 +155,8 @@ engine::Routine BlurRenderer::Transition(float duration, bool leftRightTransitio
     const float fadeIn = leftRightTransition ? 0.2f : 0.1f;
     const float fadeOut = leftRightTransition ? 0.1f : 0.05f;
     const float full = matColor_.a > 0 ? matColor_.a : 1.0f;
+    engine::Log::info("Blur", "transition: in " + std::to_string(fadeIn) + " s, held " + std::to_string(duration) +
+                                  " s, out " + std::to_string(fadeOut) + " s");
     for (float t = 0; t < fadeIn; t += engine::Time::deltaTime()) {
         Show(full * std::min(1.0f, t / fadeIn));
         co_await engine::NextFrame{};
@@ -163,6 +168,7 @@ engine::Routine BlurRenderer::Transition(float duration, bool leftRightTransitio
         co_await engine::NextFrame{};
     }
     animCalled_ = false;
+    engine::Log::info("Blur", "transition done");
     if (InteractionController* interaction = InteractionController::instance.get())
         moveStoryUnder(interaction->gameObject());
     if (HintManager* hints = HintManager::instance.get()) hints->RepeatHint(false);

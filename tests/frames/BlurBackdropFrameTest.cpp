@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/BlurredCopy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQuality.h"
@@ -62,19 +63,18 @@ TEST_F(BlurBackdropFrameTest, TheTierReachesTheRendererAndADialogShowsTheRoomBlu
     EXPECT_FALSE(camera->gameObject()->activeInHierarchy()) << "the blur camera runs over the plain room";
 
     game::UIManager::Show(DialogIDs::HelpDialog);
-    game_->frames(1);
+    game_->frames(test_support::RoomOnScreen::kSettleFrames);
     ASSERT_TRUE(blur->backdropShown());
     ASSERT_TRUE(blur->blurredCopy());
-    EXPECT_GE(blur->blurredCopy()->blurs(), 1) << "no blurred copy was made";
+    engine::World& world = game_->game().engine().world();
+    renderer().renderFrame(world); // the frames of the game's logic draw nothing here
+    EXPECT_EQ(renderer().stats().blurs, 1) << "no blurred copy was made";
     EXPECT_GT(blur->blurredCopy()->radiusX(), 0);
     EXPECT_EQ(blur->blurredCopy()->texture()->filter(), quality.blurFilter());
     EXPECT_TRUE(blur->blurredCopy()->texture()->knownOpaque());
 
-    game_->frames(test_support::RoomOnScreen::kSettleFrames);
-    const int made = blur->blurredCopy()->blurs();
-    renderer().renderFrame(game_->game().engine().world());
+    renderer().renderFrame(world);
     EXPECT_EQ(renderer().stats().blurs, 0) << "blurred again though nothing under it changed";
-    EXPECT_EQ(blur->blurredCopy()->blurs(), made);
     EXPECT_GE(renderer().stats().texturesKept, 1) << "the blur camera drew an unchanged room again";
     EXPECT_GT(renderer().stats().covered, 0) << "the room under the opaque backdrop was drawn";
 

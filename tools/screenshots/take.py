@@ -314,7 +314,7 @@ def o2_transition(game):
     game.client.call("TestGameAdapter", "SpawnLevelByID", "Room O2")
     game.wait_for("crate", 60)
     time.sleep(2)
-    game.client.command("setTimeScale", value=0.05)
+    game.client.command("setTimeScale", floatValue=0.05)
     game.tap_until("switch-scene", lambda: game.visible("BlurBackdrop"))
     time.sleep(1)
 

@@ -197,6 +197,7 @@ TEST_F(BlurredCopyTest, TheCopyIsMadeWhenItsSourceChangesAndOnlyAroundTheChange)
 
     sprite->transform().setPosition({1.5f, 0.5f, 0});
     renderOnce();
+    EXPECT_EQ(renderer.stats().texturesPartlyDrawn, 1);
     EXPECT_EQ(renderer.stats().blurs, 1);
     EXPECT_TRUE(copy->texture()->image() == reference(texture->readPixels(), {3, 3, 3}))
         << "blurred again in part, the bytes of a whole blur";

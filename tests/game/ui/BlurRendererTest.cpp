@@ -150,6 +150,7 @@ TEST_F(BlurRendererTest, TheBlurCameraZoomsWithTheRoomCamera) {
     auto* room = world().createObject("Room")->addComponent<engine::Camera>();
     room->orthographicSize = 3.5f;
     camera->gameObject()->addComponent<game::OrtoFollowCamera>()->cameraToFollow = room;
+    game::UIManager::Show(game::DialogIDs::HelpDialog); // the blur camera runs under a dialog
     frames(1);
     EXPECT_EQ(camera->orthographicSize, 3.5f);
 }
