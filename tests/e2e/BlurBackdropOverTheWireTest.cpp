@@ -127,9 +127,10 @@ TEST(BlurBackdropOverTheWire, RoomO2SwitchesItsViewThroughTheBlurredTransition) 
     const float after = client.GetObjectInfo("switch-scene").positionX;
     EXPECT_FLOAT_EQ(after, -5.5f) << "the switch stands where it stood (" << before << "): the view did not change";
 
-    // Slowed down twentyfold, a switch back is caught half-way.
-    client.SetTimeScale(0.05f);
+    // A switch back, slowed down twentyfold once tapped (a tap in slowed
+    // time does not get on), is caught half-way for its picture.
     client.Tap("switch-scene");
+    client.SetTimeScale(0.05f);
     bool shown = false;
     for (int i = 0; i < 100 && !shown; ++i) {
         shown = visible(client, "BlurBackdrop");
@@ -137,6 +138,10 @@ TEST(BlurBackdropOverTheWire, RoomO2SwitchesItsViewThroughTheBlurredTransition) 
     }
     if (shown) e2e::savePicture(client, wire.data.path().string(), "o2-transition.png");
     client.SetTimeScale(1);
+    for (int i = 0; i < 100 && logLinesWith(wire, "transition done") < 2; ++i) client.Wait(100);
+    EXPECT_EQ(logLinesWith(wire, "transition done"), 2) << "the switch back ran without its transition";
+    for (int i = 0; i < 50 && client.GetObjectInfo("switch-scene").positionX != before; ++i) client.Wait(100);
+    EXPECT_FLOAT_EQ(client.GetObjectInfo("switch-scene").positionX, before) << "the first view did not come back";
     EXPECT_EQ(wire.stop(), 0);
 }
 

@@ -309,14 +309,21 @@ def main_menu_coupon(game):
 
 
 def o2_transition(game):
-    """Room O2's switch between its two views, caught in its blurred transition (time slowed twentyfold)."""
+    """Room O2's switch between its two views, caught in its blurred transition: time slowed
+    twentyfold as soon as the switch is tapped (a tap in slowed time does not get on)."""
     game.pass_onboarding()
     game.client.call("TestGameAdapter", "SpawnLevelByID", "Room O2")
     game.wait_for("crate", 60)
     time.sleep(2)
-    game.client.command("setTimeScale", floatValue=0.05)
-    game.tap_until("switch-scene", lambda: game.visible("BlurBackdrop"))
-    time.sleep(1)
+    for _ in range(6):
+        game.ok("tap", objectId="switch-scene")
+        game.client.command("setTimeScale", floatValue=0.05)
+        if game.visible("BlurBackdrop"):
+            time.sleep(0.5)
+            return
+        game.client.command("setTimeScale", floatValue=1)
+        time.sleep(2)
+    raise RuntimeError("the transition was not caught")
 
 
 # Data files of a start from a tapped notification (the free coins).
