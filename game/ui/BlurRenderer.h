@@ -31,6 +31,7 @@
 #include "engine/math/Vector.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
