@@ -308,6 +308,24 @@ def main_menu_coupon(game):
     time.sleep(3)
 
 
+def o2_transition(game):
+    """Room O2's switch between its two views, caught in its blurred transition: time slowed
+    twentyfold as soon as the switch is tapped (a tap in slowed time does not get on)."""
+    game.pass_onboarding()
+    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room O2")
+    game.wait_for("crate", 60)
+    time.sleep(2)
+    for _ in range(6):
+        game.ok("tap", objectId="switch-scene")
+        game.client.command("setTimeScale", floatValue=0.05)
+        if game.visible("BlurBackdrop"):
+            time.sleep(0.5)
+            return
+        game.client.command("setTimeScale", floatValue=1)
+        time.sleep(2)
+    raise RuntimeError("the transition was not caught")
+
+
 # Data files of a start from a tapped notification (the free coins).
 FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 1000}'}
 
@@ -338,6 +356,8 @@ SCREENS = {
     "shop-skips-tab-by-dialog-id.png": (dialog_over_menu("SkipsShopDialog"), True,
                                         MENU + ["content/scenes/ui/ShopDialog.json"]),
     "main-menu-coupon.png": (main_menu_coupon, True, MENU + ["content/scenes/ui/SpecialOfferCouponDialog.json"]),
+    "dialog-blur.png": (dialog_over_room("HelpDialog"), False, ROOM_A1 + ["content/scenes/ui/HelpDialog.json"]),
+    "o2-transition.png": (o2_transition, False, HUD + ["content/rooms/o2/[A-Z]*.json"]),
 }
 # Pictures whose start needs data files beside the settings.
 FILES = {"reward-dialog.png": FROM_NOTIFICATION}
