@@ -77,7 +77,9 @@ TEST(WireLevelSteps, PlayedRoomsSendEachStepOnceAndTheFirstRoomsDoneDialogItsFir
     EXPECT_EQ(a2Steps.back().rfind("details_A_2_", 0), 0u) << a2Steps.back();
     EXPECT_NE(a2Steps.back().find("_roomsolved"), std::string::npos) << ::testing::PrintToString(a2Steps);
     for (const Sent& e : events) {
-        if (e.event == "level_details") EXPECT_NE(e.parameters.value("level_order_name", ""), "") << "a step names its level order";
+        if (e.event == "level_details") {
+            EXPECT_NE(e.parameters.value("level_order_name", ""), "") << "a step names its level order";
+        }
     }
 
     int doneClicks = 0;
