@@ -4,6 +4,7 @@
 // second its flight takes and hides itself once it arrived. The room's next
 // close-up sends none.
 #include "RoomWalkthrough.h"
+#include "ScreenshotOut.h"
 #include "WireRoom.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,10 @@ TEST(WireCatFish, TheAquariumsCatchSendsAFishThatArrivesAtTheCat) {
     long long shown = -1, gone = -1;
     for (int i = 0; i < 400 && gone < 0; ++i) {
         const bool now = fishShows(client);
-        if (now && shown < 0) shown = e2e::framesRun(client);
+        if (now && shown < 0) {
+            shown = e2e::framesRun(client);
+            e2e::savePicture(client, wire.data.path(), "cat-fish-flight.png");
+        }
         if (!now && shown >= 0) gone = e2e::framesRun(client);
         if (gone < 0) client.Wait(50);
     }
