@@ -20,7 +20,7 @@ bool fishShows(e2e::Client& client) {
 }
 
 TEST(WireCatFish, TheAquariumsCatchSendsAFishThatArrivesAtTheCat) {
-    e2e::WireGame wire(true, e2e::Pacing::Unpaced);
+    e2e::WireGame wire; // paced, so that the looks at the tree come many times a flight
     ASSERT_TRUE(wire.client) << "the test server did not start";
     e2e::Client& client = *wire.client;
     const e2e::Walkthrough j4 = e2e::readWalkthrough("J4");

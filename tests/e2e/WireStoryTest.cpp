@@ -189,13 +189,12 @@ TEST(WireStory, WithTheStoryOffTheChaptersLastLevelPlaysItsComic) {
         ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path(), std::string("LevelStateRoomARoom ") + room, "Completed"));
     ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path(), "LevelStateRoomARoom A4", "Active"));
     ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path(), "TutorialCompleted", "1", "int"));
-    GameProcess game(DESKBOUND_GAME_EXE, e2e::wireGameArgs(e2e::Pacing::Unpaced, data.path()));
+    GameProcess game(DESKBOUND_GAME_EXE, e2e::wireGameArgs(e2e::Pacing::RealTime, data.path()));
     const int port = game.waitForTestServerPort(60);
     ASSERT_GT(port, 0) << "the test server did not start";
     std::unique_ptr<driver::CorvaneTestClient> connected = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     ASSERT_TRUE(connected);
     driver::CorvaneTestClient& client = *connected;
-    client.setWaitsInGameTime(true);
     ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 30000)) << "the main menu did not open";
     EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
     client.Wait(1500);
