@@ -212,15 +212,16 @@ def blink_controller():
 
 
 def story_extras():
-    # The cover takes the taps under it until the blink lifts it.
+    # The cover takes the taps under it until the blink lifts it. The cat comes
+    # first so that the comics, the covers and the diary draw over it.
     return {"name": "StoryExtras", "components": [rect(stretch=True)],
-            "children": [comic_holder(),
+            "children": [pet_cat(), comic_holder(),
                          {"name": "BlackScreen", "active": False,
                           "components": [rect(stretch=True), image([0, 0, 0, 1], True)]},
                          {"name": "Blink", "active": False,
                           "components": [rect(stretch=True), image([0, 0, 0, 1]),
                                          {"type": "Animator", "fields": {"controller": BLINK}}]},
-                         diary(), pet_cat()]}
+                         diary()]}
 
 
 def comic_fields():
