@@ -82,9 +82,12 @@ TEST_F(FirstRoomStartTest, AFreshStartReachesRoomA1InAFewFramesWithItsObjectsTag
     const game::testing::ObjectTreeResponse tree = client->GetObjectTree();
     const int64_t answeredAt = engine::Time::frameCount();
     EXPECT_LT(engine::Time::time(), 1.0) << "answered at frame " << answeredAt << ", after a rescan";
-    for (const char* id : {"lamp", "door", "drawer", "painting"}) {
-        const bool listed = std::any_of(tree.objects.begin(), tree.objects.end(),
-                                        [&](const game::testing::ObjectInfo& o) { return o.id == id; });
+    for (const std::string id : {"lamp", "door", "drawer", "painting"}) {
+        // A registry key is the id, or ends in "--" and the id, as a driver matches it.
+        const std::string dashed = "--" + id;
+        const bool listed = std::any_of(tree.objects.begin(), tree.objects.end(), [&](const game::testing::ObjectInfo& o) {
+            return o.id == id || (o.id.size() > dashed.size() && o.id.ends_with(dashed));
+        });
         EXPECT_TRUE(listed) << id << " is not in the tree answered at frame " << answeredAt;
     }
     EXPECT_NO_THROW(client->AssertVisible("lamp"));
