@@ -118,6 +118,7 @@ private:
             std::vector<std::string> round;
             for (std::string& key : next)
                 if (!key.empty() && seen.insert(key).second) round.push_back(std::move(key));
+            if (round.empty()) break;
             std::vector<std::vector<std::string>> found(round.size());
             std::atomic<size_t> at{0};
             auto read = [&] {

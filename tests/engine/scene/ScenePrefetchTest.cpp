@@ -89,6 +89,7 @@ TEST_F(PrefetchFixture, BadFilesAreLeftToTheLoadWhichReportsThemAsWithoutTheRead
         {"not a template", R"([1, 2])"},
         {"an include that climbs out", R"({"name": "Dialog", "children": [{"include": "../../Outside.json"}]})"},
         {"a missing include", R"({"name": "Dialog", "children": [{"include": "ui/Missing.json"}]})"},
+        {"an include of itself", R"({"name": "Dialog", "children": [{"include": "ui/Dialog.json"}]})"},
     };
     std::ofstream(content / "Outside.json") << R"({"name": "Outside"})";
     for (const Case& c : cases) {
