@@ -101,7 +101,9 @@ void MyIAPManager::connect() {
         std::weak_ptr<bool> alive = alive_;
         secondStore->Initialize([this, alive](bool available) {
             auto a = alive.lock();
-            if (!a || !*a || !available) return;
+            if (!a || !*a) return;
+            storeAnswered_ = true;
+            if (!available) return;
             storeConnected = true;
             FetchProducts();
         });
@@ -115,6 +117,7 @@ void MyIAPManager::connect() {
         platform::postToMainThread([this, alive, ok] {
             auto a = alive.lock();
             if (!a || !*a) return;
+            storeAnswered_ = true;
             if (ok) {
                 iapInitRetryCount = 0;
                 storeConnected = true;
@@ -152,6 +155,12 @@ void MyIAPManager::FetchProducts() {
         if (item.inAppPurchaseKey.empty()) continue;
         if (!declared.insert(item.inAppPurchaseKey).second)
             engine::Log::warning(kTag, "skipping duplicate product id '" + item.inAppPurchaseKey + "'");
+    }
+    if (MyIAPManagerRuStore* secondStore = second()) {
+        secondStore->RefreshProducts();
+        reconcile();
+        secondStore->RestoreSubscriptions();
+        return;
     }
     GetPrices();
     reconcile();

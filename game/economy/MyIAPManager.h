@@ -131,6 +131,10 @@ public:
     // this install: ad removal and durable items, without a dialog.
     void RestoreOwnedProducts(const std::vector<std::string>& products);
     bool IsPurchaseInProgress() const { return purchaseInProgress; }
+    // The store answered that it cannot sell: the second store's
+    // availability check said no, or the platform store's connect failed
+    // (until a retry connects).
+    bool IsStoreUnavailable() const { return storeAnswered_ && !storeConnected; }
     void RemoveAdsPurchased() {}
 
     const StoreOrderJournal& journal() const { return journal_; }
@@ -162,6 +166,7 @@ private:
     std::set<std::string> granting_; // paid orders whose grant is posted
     bool controllerCreated_ = false;
     bool secondInUse_ = false;
+    bool storeAnswered_ = false;
 };
 
 } // namespace game
