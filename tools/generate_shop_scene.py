@@ -235,8 +235,8 @@ def mark_tab(tab, index):
 
 
 def store_unavailable():
-    """The line under the pages shown while the store cannot sell (its availability check said no)."""
-    return obj("StoreUnavailable", [rect((0, -262), (900, 36)), text("Purchases are not available right now", 26, AMBER),
+    """The line above the card row, beside the offer timers, shown while the store cannot sell."""
+    return obj("StoreUnavailable", [rect((-330, 185), (500, 36)), text("Purchases are not available right now", 24, AMBER),
                                     {"type": "LocalizeMe", "fields": {"textId": 4122}},
                                     {"type": "CorvaneTestId", "fields": {"testId": "ShopStoreUnavailable"}}], active=False)
 
