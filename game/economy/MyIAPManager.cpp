@@ -301,7 +301,10 @@ void MyIAPManager::StartInAppPurchase(const PurchasableItem& item) {
 
 engine::Routine MyIAPManager::PurchaseTimeout() {
     co_await engine::WaitRealSeconds{kPurchaseTimeoutSeconds};
-    if (purchaseInProgress) engine::Log::warning(kTag, "no store answer in 30 s; a new purchase may start");
+    if (purchaseInProgress) {
+        engine::Log::warning(kTag, "no store answer in 30 s; a new purchase may start");
+        if (MyIAPManagerRuStore* secondStore = second()) secondStore->ShowBusy(false);
+    }
     purchaseInProgress = false;
 }
 

@@ -9,8 +9,14 @@
 #include "game/shop/SortChildShopItems.h"
 #include "game/wheel/SpinTheWheelDialog.h"
 
+#include "engine/util/EnumNames.h"
+
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +35,9 @@ protected:
         backend->rewardBundleIds = {"spin_reward_0", "spin_reward_1"};
         backend->shopOrderIds = {"shop_coins_order"};
         auto& active = doubles.remoteConfig->values.active;
-        active["spin_reward_0"] = R"({"rewards": [{"itemType": "Coins", "amount": 75}]})";
+        active["spin_reward_0"] = R"({"rewards": [{"itemType": 0, "amount": 75}]})";
         active["shop_coins_order"] = R"({"Order": ["coins_big", "coins_small"]})";
-        active["other_bundle"] = R"({"rewards": [{"itemType": "Skips", "amount": 9}]})";
+        active["other_bundle"] = R"({"rewards": [{"itemType": 2, "amount": 9}]})";
         frames(1);
     }
     game::SpinTheWheelDialog* wheel() {
@@ -66,7 +72,7 @@ TEST_F(RemoteAssetDocumentsTest, TheWheelTakesItsBundlesAtTheReadOrWhenItStartsL
     EXPECT_EQ(early->rewardableItems[0].firstAmount(), 75) << "a wheel that exists takes the document at the read";
 
     restartEngine();
-    RemoteAssetDocuments::keep(Kind::RewardBundle, "spin_reward_0", R"({"rewards": [{"itemType": "Skips", "amount": 3}]})");
+    RemoteAssetDocuments::keep(Kind::RewardBundle, "spin_reward_0", R"({"rewards": [{"itemType": 2, "amount": 3}]})");
     game::SpinTheWheelDialog* later = wheel();
     frames(1);
     ASSERT_EQ(later->rewardableItems.size(), 3u);
@@ -91,6 +97,37 @@ TEST_F(RemoteAssetDocumentsTest, AShopPageTakesItsOrderEachTimeItShows) {
     other->shopItemSort = {"hints_order", {"hint_pack_3"}};
     frames(1);
     EXPECT_EQ(other->shopItemSort.Order, std::vector<std::string>{"hint_pack_3"}) << "a page of another id keeps its order";
+}
+
+// The shipped remote document's wheel bundles read as the wheel's own: the
+// same kinds and amounts as the scene gives (a kind the reader does not
+// take would turn a hint or skip sector into coins).
+TEST(ShippedRewardBundles, TheShippedDocumentsReadBackAsTheWheelsBundles) {
+    const std::string content = std::string(DESKBOUND_SOURCE_DIR) + "/content";
+    const nlohmann::json remote = nlohmann::json::parse(std::ifstream(content + "/config/remote-config.json"));
+    const nlohmann::json scene = nlohmann::json::parse(std::ifstream(content + "/scenes/ui/SpinTheWheelDialog.json"));
+    nlohmann::json bundles;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        for (const auto& c : node.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "SpinTheWheelDialog") bundles = c["fields"]["rewardableItems"];
+        for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+    };
+    walk(scene["root"]);
+    ASSERT_EQ(bundles.size(), 8u);
+    for (const auto& bundle : bundles) {
+        const std::string id = bundle["remoteConfigId"];
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(remote.contains(id)) << "the shipped document has no bundle";
+        game::RewardableItem item;
+        item.remoteConfigId = id;
+        item.LoadFromJson(remote[id].dump());
+        ASSERT_EQ(item.rewards.size(), bundle["rewards"].size());
+        for (std::size_t i = 0; i < item.rewards.size(); ++i) {
+            EXPECT_EQ(engine::enumName(item.rewards[i].itemType), bundle["rewards"][i]["itemType"].get<std::string>());
+            EXPECT_EQ(item.rewards[i].amount, bundle["rewards"][i]["amount"].get<int>());
+        }
+        EXPECT_EQ(item.probability, bundle["probability"].get<float>());
+    }
 }
 
 } // namespace
