@@ -164,7 +164,8 @@ void MainMenuScreen::CheckSpecialOffer() {
     setShown(specialOfferTempPack, offers && offers->tempPack.active);
 }
 
-void MainMenuScreen::RefreshSpecialOffer() { CheckSpecialOffer(); }
+// The packs, the coupon and the discount: a run restored after the menu showed shows too.
+void MainMenuScreen::RefreshSpecialOffer() { CheckSpecialOfferButton(); }
 
 void MainMenuScreen::CheckSpecialOfferButton() {
     const SpecialOfferController* offers = SpecialOfferController::instance.get();

@@ -326,6 +326,14 @@ def o2_transition(game):
     raise RuntimeError("the transition was not caught")
 
 
+def store_unavailable(data):
+    """A device profile whose store is the second store, its purchases unavailable."""
+    profile = json.loads((ROOT / "content" / "config" / "device-profile.json").read_text())
+    profile["store"].update({"provider": "second", "availability": "unavailable"})
+    (data / "device-profile.json").write_text(json.dumps(profile))
+    return ["--device-profile", str(data / "device-profile.json")]
+
+
 # Data files of a start from a tapped notification (the free coins).
 FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 1000}'}
 
@@ -358,11 +366,12 @@ SCREENS = {
     "main-menu-coupon.png": (main_menu_coupon, True, MENU + ["content/scenes/ui/SpecialOfferCouponDialog.json"]),
     "dialog-blur.png": (dialog_over_room("HelpDialog"), False, ROOM_A1 + ["content/scenes/ui/HelpDialog.json"]),
     "o2-transition.png": (o2_transition, False, HUD + ["content/rooms/o2/[A-Z]*.json"]),
+    "shop-store-unavailable.png": (dialog_over_room("MainShopDialog"), False, ROOM_A1 + ["content/scenes/ui/ShopDialog.json"]),
 }
 # Pictures whose start needs data files beside the settings.
 FILES = {"reward-dialog.png": FROM_NOTIFICATION}
 # Pictures whose start needs more options, made from the data folder.
-OPTIONS = {"main-menu-coupon.png": running_coupon}
+OPTIONS = {"main-menu-coupon.png": running_coupon, "shop-store-unavailable.png": store_unavailable}
 
 
 def main():
