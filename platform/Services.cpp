@@ -19,6 +19,7 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/packs/LocalPackDelivery.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
+#include "platform/store/LocalSecondStore.h"
 #include "platform/store/LocalStore.h"
 
 namespace platform {
@@ -32,9 +33,25 @@ void fill(std::shared_ptr<Interface>& slot, Args&&... args) {
     if (!slot) slot = std::make_shared<Local>(std::forward<Args>(args)...);
 }
 
+// The store the profile's "store" section names by its "provider":
+// "platform" (the default) or "second".
+void fillStore(Services& s, const DeviceProfile& p, const ServiceFolders& f) {
+    if (s.store) return;
+    const Json& section = p.section("store");
+    const std::string language = profileValue<std::string>(p.section("device"), "language", "en");
+    const std::string provider = profileValue<std::string>(section, "provider", "platform");
+    if (provider == "second") {
+        auto second = std::make_shared<LocalSecondStore>(section, f.dataDir, f.contentDir, language);
+        s.store = second;
+        if (!s.secondStore) s.secondStore = second;
+        return;
+    }
+    if (provider != "platform") engine::Log::error("Platform", "unknown store provider \"" + provider + "\"; the platform store serves");
+    s.store = std::make_shared<LocalStore>(section, f.dataDir, f.contentDir, language);
+}
+
 void fillFrom(Services& s, const DeviceProfile& p, const ServiceFolders& f, const ServiceSession& session) {
-    fill<Store, LocalStore>(s.store, p.section("store"), f.dataDir, f.contentDir,
-                            profileValue<std::string>(p.section("device"), "language", "en"));
+    fillStore(s, p, f);
     fill<Ads, LocalAds>(s.ads, p.section("ads"));
     fill<AnalyticsSink, LocalAnalyticsSink>(s.analytics, p.section("analytics"), f.dataDir);
     fill<GameServices, LocalGameServices>(s.gameServices, p.section("gameServices"), f.dataDir);

@@ -25,6 +25,7 @@
 #include "platform/notifications/Notifications.h"
 #include "platform/packs/PackDelivery.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/store/SecondStore.h"
 #include "platform/store/Store.h"
 
 #include <filesystem>
@@ -63,6 +64,9 @@ struct Services {
     std::shared_ptr<DocumentStore> documents; // the shared cloud document store
     std::shared_ptr<IconScheduler> icons;      // the launcher-icon scheduler
     std::shared_ptr<LiveOps> liveOps;          // the live-ops messages and feature settings
+    // The second store's own calls when the device's store is the second
+    // store (then `store` is the same object); empty on the platform store.
+    std::shared_ptr<SecondStore> secondStore;
 
     // The local implementations, each reading its profile section.
     static Services local(const DeviceProfile& profile, const ServiceFolders& folders,

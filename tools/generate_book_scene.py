@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/scenes/ui/Book.json: the book menu's 3D book, its page
-camera and the three page canvases (main, shop, levels) drawn into the page
-texture, with the level list's templates and its 51 world and room
+camera and the four page canvases (main, shop, levels, settings) drawn into
+the page texture, with the level list's templates and its 51 world and room
 pictures.
 
     tools/generate_book_scene.py [content-dir]
@@ -110,95 +110,119 @@ def main_page():
                [{"target": {"path": "UI/DialogCanvas/MainMenu/Frame/Panel"}, "component": "BookInterfaceController",
                  "method": "MoreGames"}], "BookMoreGamesButton"),
         button("SettingsButton", 1412, 150, 500, 120, [0.45, 0.3, 0.2, 1], "Settings", 2401,
-               [{"target": {"path": SHEET}, "method": "SetActive", "argument": True}], "BookSettingsButton"),
-        settings_sheet(),
+               [{"target": {"path": MENU}, "component": "BookInterfaceController", "method": "ShowPage",
+                 "argument": SETTINGS_PAGE}], "BookSettingsButton"),
     ], True, [{"type": "MainBookScreenCanvas", "fields": {
         "levelPreviewCamera": {"path": "BookPreviewCamera", "component": "Camera"},
         "levelPreview": {"path": "Book/Pages/MainPage/PreviewFrame/LevelPreview", "component": "RawImage"}}}])
 
 
-SHEET = "Book/Pages/MainPage/SettingsSheet"
-SHEET_W, SHEET_H = PAGE_W // 2, PAGE_H
+MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+SETTINGS = "Book/Pages/SettingsPage"
+SETTINGS_PAGE = 6  # the book's page id of its settings page
 ROW_COLOR = [0.55, 0.45, 0.35, 1]
+ROW_W, ROW_H = 380, 110
 
 
-def sheet_call(method):
-    return [{"target": {"path": SHEET}, "component": "BookMainSettingsDialog", "method": method}]
+def fitted(value, size):
+    """A settings page label on one line, shrunk to its box for the longer languages."""
+    t = text(value, size, font="Fonts/Text-Bold")
+    t["fields"].update({"wrap": False, "bestFit": True, "minSize": 16, "maxSize": size})
+    return t
 
 
-def sheet_button(name, column, row, caption, text_id, calls, test_id, children=()):
-    """A button of the settings sheet in its two columns of rows."""
-    x, y = (290, 838)[column], 930 - 110 * row
-    comps = [centred(x, y, 500, 90), image(ROW_COLOR, True),
+def settings_call(method):
+    return [{"target": {"path": SETTINGS}, "component": "BookMainSettingsDialog", "method": method}]
+
+
+def settings_button(name, x, y, caption, text_id, calls, test_id, children=(), width=ROW_W):
+    """A row of the settings page; a row with children keeps its right part for them."""
+    comps = [centred(x, y, width, ROW_H), image(ROW_COLOR, True),
              {"type": "Button", "fields": {"onClickCalls": {"calls": calls + [
                  {"target": {"path": "Audio/ButtonClick"}, "component": "AudioSource", "method": "PlayOneShot"}]}}},
              {"type": "CorvaneTestId", "fields": {"testId": test_id}}]
-    caption_box = [rect((0, 0), (0.62, 1))] if children else [fill()]
-    return obj(name, comps, [obj("Label", caption_box + [text(caption, 38, font="Fonts/Text-Bold"), localized(text_id)])] + list(children))
+    caption_box = [rect((0.03, 0.1), (0.6, 0.9))] if children else [rect((0.04, 0.1), (0.96, 0.9))]
+    return obj(name, comps, [obj("Label", caption_box + [fitted(caption, 36), localized(text_id)])]
+               + list(children))
 
 
 def indicator(name, caption, text_id, test_id, active):
-    return obj(name, [rect((0.62, 0.1), (0.98, 0.9)), image([0.93, 0.89, 0.80, 1]),
-                      {"type": "CorvaneTestId", "fields": {"testId": test_id}}],
-               [obj("Label", [fill(), text(caption, 34, font="Fonts/Text-Bold"), localized(text_id)])], active=active)
+    return obj(name, [rect((0.62, 0.12), (0.97, 0.88)), image(PAPER), {"type": "CorvaneTestId", "fields": {"testId": test_id}}],
+               [obj("Label", [fill(), fitted(caption, 38), localized(text_id)])], active=active)
 
 
-def switch(name, column, row, caption, text_id, method, tag):
-    return sheet_button(name + "Row", column, row, caption, text_id, sheet_call(method), "BookSettings%sToggle" % tag, [
+# The left page: the switches in two columns; the right page: the links. Both
+# keep clear of the page's outer edges, where the main menu's side buttons lie
+# over the book on a 4:3 screen.
+LEFT_X, RIGHT_X = (500, 900), (1410, 1890)
+LINK_W = 460
+SWITCH_Y = (780, 620, 460)
+LINK_Y = (930, 770, 610, 450, 290)
+
+
+def switch(name, x, y, caption, text_id, method, tag):
+    return settings_button(name + "Row", x, y, caption, text_id, settings_call(method), "BookSettings%sToggle" % tag, [
         indicator(name + "On", "On", 720, "BookSettings%sOn" % tag, True),
         indicator(name + "Off", "Off", 721, "BookSettings%sOff" % tag, False)])
 
 
-def settings_sheet():
-    """The full settings' twin on the book's right page, opened by the page's
-    Settings button and closed by its own: the switches, the difficulty, the
-    other dialogs, the outside links (feedback among them) and the cloud save."""
-    def level(name, caption, text_id):
-        return obj(name, [rect((0.62, 0), (1, 1)), text(caption, 34, font="Fonts/Text-Bold"), localized(text_id)])
-    difficulty = sheet_button("DifficultyRow", 0, 2, "Difficulty", 705, sheet_call("DifficultyButton"), "BookSettingsDifficultyButton",
-                              [level("EasyLabel", "Easy", 706), level("NormalLabel", "Normal", 707)])
-    hide = [{"target": {"path": SHEET}, "method": "SetActive", "argument": False}]
-    choice = obj("DifficultyPanel", [rect((0, 0), (1, 1)), image([0, 0, 0, 0.5], True), {"type": "Button", "fields": {
-        "onClickCalls": {"calls": sheet_call("DiffPanelClicked")}}}], [
-        obj("Choice", [centred(SHEET_W / 2, SHEET_H / 2, 640, 420), image(PAPER, True)], [
+def difficulty_choice():
+    def choice(name, y, caption, text_id, method, checked):
+        return obj(name, [centred(320, y, 480, 100), image(ROW_COLOR, True), {"type": "Button", "fields": {
+            "onClickCalls": {"calls": settings_call(method)}}}, {"type": "CorvaneTestId", "fields": {"testId": "BookSettings" + name}}],
+            [obj("Label", [fill(), text(caption, 40, font="Fonts/Text-Bold"), localized(text_id)]),
+             obj("Check", [centred(440, 50, 40, 40), image([0.2, 0.5, 0.3, 1])], active=checked)])
+    return obj("DifficultyPanel", [fill(), image([0, 0, 0, 0.5], True), {"type": "Button", "fields": {
+        "onClickCalls": {"calls": settings_call("DiffPanelClicked")}}}], [
+        obj("Choice", [centred(700, PAGE_H / 2, 640, 420), image(PAPER, True)], [
             obj("Title", [centred(320, 350, 600, 80), text("Difficulty", 46, font="Fonts/Text-Bold"), localized(705)]),
-            obj("EasyButton", [centred(320, 230, 480, 100), image(ROW_COLOR, True), {"type": "Button", "fields": {
-                "onClickCalls": {"calls": sheet_call("EasyClicked")}}}, {"type": "CorvaneTestId", "fields": {"testId": "BookSettingsEasyButton"}}],
-                [obj("Label", [fill(), text("Easy", 40, font="Fonts/Text-Bold"), localized(706)]),
-                 obj("Check", [centred(440, 50, 40, 40), image([0.2, 0.5, 0.3, 1])], active=False)]),
-            obj("NormalButton", [centred(320, 100, 480, 100), image(ROW_COLOR, True), {"type": "Button", "fields": {
-                "onClickCalls": {"calls": sheet_call("NormalClicked")}}}, {"type": "CorvaneTestId", "fields": {"testId": "BookSettingsNormalButton"}}],
-                [obj("Label", [fill(), text("Normal", 40, font="Fonts/Text-Bold"), localized(707)]),
-                 obj("Check", [centred(440, 50, 40, 40), image([0.2, 0.5, 0.3, 1])])]),
+            choice("EasyButton", 230, "Easy", 706, "EasyClicked", False),
+            choice("NormalButton", 100, "Normal", 707, "NormalClicked", True),
         ])], active=False)
+
+
+def settings_page():
+    """The full settings' twin as a page of the book, turned to from the main
+    page's Settings and left through its Back or the tabs: the switches, the
+    difficulty and the language on the left page, the other dialogs, the
+    outside links (feedback among them) and the cloud save on the right."""
+    def level(name, caption, text_id):
+        return obj(name, [rect((0.62, 0.1), (0.97, 0.9)), fitted(caption, 36), localized(text_id)])
+    difficulty = settings_button("DifficultyRow", LEFT_X[0], SWITCH_Y[2], "Difficulty", 705, settings_call("DifficultyButton"),
+                                 "BookSettingsDifficultyButton",
+                                 [level("EasyLabel", "Easy", 706), level("NormalLabel", "Normal", 707)])
+    links = [("CreditsButton", "Credits", 709, "Credits", "BookSettingsCreditsButton"),
+             ("RateButton", "Rate the game", 712, "RateGame", "BookSettingsRateButton"),
+             ("PrivacyButton", "Privacy policy", 713, "PrivacyPolicy", "BookSettingsPrivacyButton"),
+             ("MoreGamesButton", "More games", 714, "MoreGames", "BookSettingsMoreGamesButton"),
+             ("FeedbackButton", "Feedback", 722, "GiveFeedback", "BookSettingsFeedbackButton"),
+             ("ResetProgressButton", "Reset progress", 710, "ResetProgress", "BookSettingsResetProgressButton"),
+             ("IntroButton", "Intro", 711, "ShowIntro", "BookSettingsIntroButton"),
+             ("SaveButton", "Save progress", 715, "SaveProgress", "BookSettingsSaveButton"),
+             ("LoadButton", "Load progress", 716, "LoadProgress", "BookSettingsLoadButton")]
     rows = [
-        switch("Sound", 0, 0, "Sound", 701, "ToggleSound", "Sound"),
-        switch("Music", 1, 0, "Music", 702, "ToggleMusic", "Music"),
-        switch("Vibration", 0, 1, "Vibration", 703, "ToggleVibration", "Vibration"),
-        switch("Fullscreen", 1, 1, "Fullscreen", 704, "ToggleFullscreen", "Fullscreen"),
+        switch("Sound", LEFT_X[0], SWITCH_Y[0], "Sound", 701, "ToggleSound", "Sound"),
+        switch("Music", LEFT_X[1], SWITCH_Y[0], "Music", 702, "ToggleMusic", "Music"),
+        switch("Vibration", LEFT_X[0], SWITCH_Y[1], "Vibration", 703, "ToggleVibration", "Vibration"),
+        switch("Fullscreen", LEFT_X[1], SWITCH_Y[1], "Fullscreen", 704, "ToggleFullscreen", "Fullscreen"),
         difficulty,
-        sheet_button("LanguageButton", 1, 2, "Language", 11, sheet_call("Language"), "BookSettingsLanguageButton"),
-        sheet_button("CreditsButton", 0, 3, "Credits", 709, sheet_call("Credits"), "BookSettingsCreditsButton"),
-        sheet_button("RateButton", 1, 3, "Rate the game", 712, sheet_call("RateGame"), "BookSettingsRateButton"),
-        sheet_button("PrivacyButton", 0, 4, "Privacy policy", 713, sheet_call("PrivacyPolicy"), "BookSettingsPrivacyButton"),
-        sheet_button("MoreGamesButton", 1, 4, "More games", 714, sheet_call("MoreGames"), "BookSettingsMoreGamesButton"),
-        sheet_button("FeedbackButton", 0, 5, "Feedback", 722, sheet_call("GiveFeedback"), "BookSettingsFeedbackButton"),
-        sheet_button("ResetProgressButton", 1, 5, "Reset progress", 710, sheet_call("ResetProgress"), "BookSettingsResetProgressButton"),
-        sheet_button("IntroButton", 0, 6, "Intro", 711, sheet_call("ShowIntro"), "BookSettingsIntroButton"),
-        sheet_button("SaveButton", 1, 6, "Save progress", 715, sheet_call("SaveProgress"), "BookSettingsSaveButton"),
-        sheet_button("LoadButton", 0, 7, "Load progress", 716, sheet_call("LoadProgress"), "BookSettingsLoadButton"),
-        sheet_button("CloseButton", 1, 7, "Close", 12, hide, "BookSettingsCloseButton"),
-    ]
-    fields = {f: {"path": "%s/%s" % (SHEET, p)} for f, p in (
+        settings_button("LanguageButton", LEFT_X[1], SWITCH_Y[2], "Language", 11, settings_call("Language"),
+                        "BookSettingsLanguageButton"),
+    ] + [settings_button(name, RIGHT_X[i % 2], LINK_Y[i // 2], caption, text_id, settings_call(method), test_id, width=LINK_W)
+         for i, (name, caption, text_id, method, test_id) in enumerate(links)]
+    back = button("BackButton", 700, 150, 500, 120, [0.45, 0.3, 0.2, 1], "Back", 2415,
+                  [{"target": {"path": MENU}, "component": "BookInterfaceController", "method": "ShowPage", "argument": 0}],
+                  "BookSettingsBackButton")
+    fields = {f: {"path": "%s/%s" % (SETTINGS, p)} for f, p in (
         ("soundOn", "SoundRow/SoundOn"), ("soundOff", "SoundRow/SoundOff"), ("musicOn", "MusicRow/MusicOn"),
         ("musicOff", "MusicRow/MusicOff"), ("vibrationOn", "VibrationRow/VibrationOn"), ("vibrationOff", "VibrationRow/VibrationOff"),
         ("fullscreenOn", "FullscreenRow/FullscreenOn"), ("fullscreenOff", "FullscreenRow/FullscreenOff"),
         ("easyDiff", "DifficultyRow/EasyLabel"), ("normalDiff", "DifficultyRow/NormalLabel"),
         ("easyDiffCheck", "DifficultyPanel/Choice/EasyButton/Check"), ("normalDiffCheck", "DifficultyPanel/Choice/NormalButton/Check"),
         ("diffPanel", "DifficultyPanel"))}
-    title = obj("Title", [centred(SHEET_W / 2, 1040, 1000, 90), text("Settings", 64, font="Fonts/Text-Bold"), localized(700)])
-    return obj("SettingsSheet", [centred(PAGE_W * 0.75, PAGE_H / 2, SHEET_W, SHEET_H), image(PAPER, True),
-                                 {"type": "BookMainSettingsDialog", "fields": fields}], [title] + rows + [choice], active=False)
+    title = obj("SettingsTitle", [centred(640, 980, 960, 160), fitted("Settings", 110), localized(700)])
+    return page_canvas("SettingsPage", 3, [title] + rows + [back, difficulty_choice()], False,
+                       [{"type": "BookMainSettingsDialog", "fields": fields}])
 
 
 SHOP = "Book/Pages/ShopPage"
@@ -367,7 +391,8 @@ def book():
                                "showOn": [{"path": "Book/Holder/Slika", "component": "MeshRenderer"}]}}],
             position=[0, 50, -10]),
         obj("Mapper", [{"type": "WorldToUIRaycastMapper", "fields": {
-            "raycasters": [{"path": "Book/Pages/" + p, "component": "CustomRaycaster"} for p in ("MainPage", "ShopPage", "LevelsPage")],
+            "raycasters": [{"path": "Book/Pages/" + p, "component": "CustomRaycaster"}
+                           for p in ("MainPage", "ShopPage", "LevelsPage", "SettingsPage")],
             "raycaster": {"path": "Book/Pages/MainPage", "component": "CustomRaycaster"},
             "mainCamera": {"path": "Book/BookCamera", "component": "Camera"},
             "screenObjectsBehindPages": [{"path": "UI/DialogCanvas/GameplayBlocker"}]}}]),
@@ -377,7 +402,7 @@ def book():
             mesh_object("Slika", (0, 0, 0), 12.2, 6.084, [1, 1, 1, 1], 0, collider=True),
             mesh_object("Spine", (0, 0, -0.5), 0.05, 6.084, [0.55, 0.45, 0.35, 0.8], 5),
         ], position=[0, 0, 0]),
-        obj("Pages", [], [main_page(), shop_page(), levels_page()]),
+        obj("Pages", [], [main_page(), shop_page(), levels_page(), settings_page()]),
     ], active=False, position=[0, BOOK_Y, 0])}
 
 

@@ -12,6 +12,9 @@ Writes, under content/scenes/ui/:
 - MoreGamesDialog.json, the promoted apps' list the book's "More games" opens;
 - AllLevelsCompletedDialog.json, the last level's dialog with that list and
   the more-games link;
+- ChooseLevelDialog.json, the level list's dialog id: the list is the book's
+  levels page, which the book turns to while the id is open (the back button
+  closes it and the book turns back);
 - CrossPromo.json, the cross-promotion controller with the shipped list (the
   remote "cross_promo" document overwrites it), among the managers.
 The list's fallback icons are written as content/sprites/crosspromo/*.png and
@@ -117,6 +120,13 @@ def all_levels_completed():
 
 
 MENU = "UI/DialogCanvas/MainMenu/Frame/Panel"
+
+
+def level_list():
+    """The level list's id: no content of its own, the book shows its levels page."""
+    return {"name": "ChooseLevelDialog", "components": [rect(full=True), {"type": "DialogInstance", "fields": {
+        "dialogInstanceId": "ChooseLevel", "playAnimation": False, "blockGameplay": False,
+        "playOpenSound": False, "playCloseSound": False}}]}
 
 
 def menu_button(name, anchor, pivot, pos, size, color, dialog_id, test_id, children, calls=(), active=False):
@@ -306,6 +316,7 @@ DIALOGS = {
     "NoInternetLevelDialog": no_internet_level(),
     "RewardDialog": reward(),
     "MoreGamesDialog": more_games(),
+    "ChooseLevelDialog": level_list(),
 }
 # Dialogs that were placed before and are written here now (no include to add).
 REWRITTEN = {"AllLevelsCompletedDialog": all_levels_completed()}

@@ -12,7 +12,8 @@ discount and the holiday discount timers. It writes the cards of the hints
 and skips pages (a video card and a coin bundle with its pictures), the
 balance labels that count to each new balance, the tab buttons' chosen
 marks, and sets the shop component's card lists, timers, scroll view, tab
-animators and video cards. Every card is its own button. Everything else in
+animators and video cards, and the notice shown while the store cannot
+sell. Every card is its own button. Everything else in
 the scene stays. The coupon's and the discount's coin products are added to
 the store catalogue in content/scenes/Start.json and to the local store's
 products in content/config/device-profile.json.
@@ -233,6 +234,13 @@ def mark_tab(tab, index):
     tab["children"].insert(0, obj("Chosen", [rect((0, -38), (240, 8)), image(GOLD)], active=False))
 
 
+def store_unavailable():
+    """The line above the card row, beside the offer timers, shown while the store cannot sell."""
+    return obj("StoreUnavailable", [rect((-330, 185), (500, 36)), text("Purchases are not available right now", 24, AMBER),
+                                    {"type": "LocalizeMe", "fields": {"textId": 4122}},
+                                    {"type": "CorvaneTestId", "fields": {"testId": "ShopStoreUnavailable"}}], active=False)
+
+
 def timer(name, pos):
     return obj(name, [rect(pos, (560, 40))], [label("Label", (-120, 0), (300, 40), "Offer ends in", 26, 4113),
                                                label("Time", (160, 0), (240, 40), "", 28, color=GOLD)], active=False)
@@ -338,6 +346,7 @@ def main():
     regular, coupon, discount = coin_cards()
     put(box["children"], coins_page(regular, coupon, discount))
     put(box["children"], balance("CoinsBalance", "Coins", "ShopCoinsBalance"))
+    put(box["children"], store_unavailable())
     pages = {c["name"]: c for c in box["children"]}
     for page, kind, item_type, video, pack, color, kind_text, kind_id in BUNDLE_PAGES:
         at = BOX + "/" + page
@@ -366,6 +375,7 @@ def main():
                         ("SpecialOfferDiscountXmasEndsInText", "DiscountXmasTimer")):
         shop[field] = ref(PAGE + "/" + name + "/Time", "UiText")
     shop["coinsScroll"] = ref(SCROLL, "ScrollControllShop")
+    shop["storeUnavailableNotice"] = ref(BOX + "/StoreUnavailable")
     shop["tabAnimators"] = [ref(BOX + "/" + name, "Animator") for name, _ in TABS]
     path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
     add_to_store(args.content, coin_products(), store_products())

@@ -144,7 +144,8 @@ def pet_cat():
     fish = {"name": "Fish", "active": False, "components": [
         rect((480, 620), (60, 34)), image([0.95, 0.55, 0.2, 1]),
         {"type": "FishFromAquariumToCat", "fields": {"targetTransform": {"path": CAT}, "initialPosition": {"path": f"{CAT}/FishStart"},
-                                                     "initPositionIsGood": True, "speed": 10}}]}
+                                                     "initPositionIsGood": True, "speed": 10}},
+        {"type": "CorvaneTestId", "fields": {"testId": "CatFish"}}]}
     return {"name": "PetCat",
             "components": [rect((-560, -340), (140, 140)),
                            {"type": "SkeletonAnimation", "fields": {"skeletonData": CAT_SKELETON, "animationName": "Idle", "loop": True}},
@@ -154,7 +155,24 @@ def pet_cat():
                                                                 "animatorParameter": "AnimationIndex"}},
                            {"type": "Button", "fields": {"onClickCalls": {"calls": [call(CAT, "CatController", "CatClicked")]}}},
                            {"type": "CorvaneTestId", "fields": {"testId": "PetCat"}}],
-            "children": [{"name": "FishStart", "components": [rect((480, 620), (10, 10))]}, fish]}
+            "children": [{"name": "FishStart", "components": [rect((480, 620), (10, 10))]}, fish, fish_reactions()]}
+
+
+# The room whose aquarium sends a fish to the cat, and the reaction of its
+# aquarium's finish.
+AQUARIUM_ROOM = "Room J4"
+AQUARIUM_REACTION = "AquariumOpened"
+
+
+def fish_reactions():
+    """The cat's reaction to the aquarium's finish: the fish is shown, which starts its flight. Registered
+    with the reaction bus when the game screen starts, it answers in the aquarium's room only."""
+    show_fish = {"target": {"path": f"{CAT}/Fish"}, "method": "SetActive", "argument": True}
+    entry = {"reactionId": AQUARIUM_REACTION, "completionType": "Normal", "isLevelDependant": True,
+             "levelName": AQUARIUM_ROOM, "reactionType": "Event", "multiEvent": {"calls": [show_fish]}}
+    return {"name": "FishReactions",
+            "components": [{"type": "ReactionObject", "fields": {"reactionEvents": [entry]}},
+                           {"type": "AddReactionObjectListener"}]}
 
 
 def cat_skeleton():
@@ -194,15 +212,16 @@ def blink_controller():
 
 
 def story_extras():
-    # The cover takes the taps under it until the blink lifts it.
+    # The cover takes the taps under it until the blink lifts it. The cat comes
+    # first so that the comics, the covers and the diary draw over it.
     return {"name": "StoryExtras", "components": [rect(stretch=True)],
-            "children": [comic_holder(),
+            "children": [pet_cat(), comic_holder(),
                          {"name": "BlackScreen", "active": False,
                           "components": [rect(stretch=True), image([0, 0, 0, 1], True)]},
                          {"name": "Blink", "active": False,
                           "components": [rect(stretch=True), image([0, 0, 0, 1]),
                                          {"type": "Animator", "fields": {"controller": BLINK}}]},
-                         diary(), pet_cat()]}
+                         diary()]}
 
 
 def comic_fields():

@@ -154,6 +154,10 @@ def story_dialog():
     instance["controlEscapeButton"] = False  # the skip button ends the dialogue
     instance["playOpenSound"] = False  # comics open this dialog too; the dialogue plays its own sounds
     instance["playCloseSound"] = False
+    # The comics play over the game screen while this dialog is open: their
+    # next and skip controls must take the player's taps, so it leaves the
+    # game screen unblocked (its own view covers the room while it talks).
+    instance["blockGameplay"] = False
     return tree
 
 

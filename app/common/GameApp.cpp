@@ -13,6 +13,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/ScenePrefetch.h"
 #include "engine/text/FontLibrary.h"
 #include "game/startup/GDPRController.h"
 #include "game/testing/TestingStatics.h"
@@ -84,6 +85,7 @@ GameApp::GameApp(AppOptions options, engine::Clock* clock) : options_(std::move(
 }
 
 GameApp::~GameApp() {
+    engine::ScenePrefetch::clear();
     game::testing::testingStatics.frameCapture = {};
     windowInput_.reset();
     if (backend_) backend_->detach();
@@ -143,15 +145,22 @@ bool GameApp::screenshot(const std::filesystem::path& file) {
 }
 
 bool GameApp::start() {
+    // The app configuration names the start scene and the layer names.
+    std::vector<std::string> problems;
+    std::optional<AppConfig> config = AppConfig::read(options_.contentDir / "config" / "app.json", problems);
+    // With a loading scene, the main scene is read while the content, the
+    // fonts and the loading scene come in (a file the catalogue places
+    // elsewhere is read where the load finds it).
+    if (config && !config->loadingScene.empty())
+        if (std::optional<std::filesystem::path> main = engine_->scenes().locate(config->startScene))
+            engine::ScenePrefetch::start(*main);
+
     if (!engine_->initializeContent())
         engine::Log::error(kTag, "content catalogue missing or unreadable in " + options_.contentDir.string());
     // Texts draw with the catalogue's fonts; without any they fall back to the bitmap font.
     engine::FontLibrary::shared().clear();
     engine::FontLibrary::shared().loadCatalogue(engine_->content());
 
-    // The app configuration names the start scene and the layer names.
-    std::vector<std::string> problems;
-    std::optional<AppConfig> config = AppConfig::read(options_.contentDir / "config" / "app.json", problems);
     for (const std::string& problem : problems) engine::Log::error(kTag, problem);
     if (!config) return false;
     for (const auto& [layer, name] : config->layers) engine::Layers::setName(layer, name);

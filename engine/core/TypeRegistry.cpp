@@ -123,9 +123,11 @@ TypeInfo& TypeRegistry::add(std::string name, std::type_index type, std::type_in
     info->baseType = base;
     info->base = find(base);
     TypeInfo& ref = *info;
+    if (!ref.base) awaitingBase_.emplace(base, &ref);
     // Types registered before their base get it now.
-    for (auto& [other, otherInfo] : byType_)
-        if (!otherInfo->base && otherInfo->baseType == type) otherInfo->base = &ref;
+    auto [first, last] = awaitingBase_.equal_range(type);
+    for (auto waiting = first; waiting != last; ++waiting) waiting->second->base = &ref;
+    awaitingBase_.erase(first, last);
     byType_[type] = &ref;
     byName_.emplace(std::move(name), std::move(info));
     return ref;

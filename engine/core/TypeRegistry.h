@@ -135,6 +135,8 @@ private:
     TypeInfo& add(std::string name, std::type_index type, std::type_index base);
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
+    // Types whose base was not registered when they were, by that base.
+    std::unordered_multimap<std::type_index, TypeInfo*> awaitingBase_;
 };
 
 // Converts a method's argument from a Value.

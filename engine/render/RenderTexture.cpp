@@ -20,3 +20,18 @@ RenderTexture::RenderTexture(int width, int height, FilterMode filter)
 void RenderTexture::resize(int width, int height) { texture_->image().reset(checked(width), checked(height)); }
 
 } // namespace engine
+
+namespace engine {
+
+std::vector<std::shared_ptr<BlurredCopy>> RenderTexture::blurredCopies() {
+    std::vector<std::shared_ptr<BlurredCopy>> held;
+    std::erase_if(copies_, [&](const std::weak_ptr<BlurredCopy>& weak) {
+        std::shared_ptr<BlurredCopy> copy = weak.lock();
+        if (!copy) return true;
+        held.push_back(std::move(copy));
+        return false;
+    });
+    return held;
+}
+
+} // namespace engine

@@ -8,8 +8,11 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
+
+class BlurredCopy;
 
 class RenderTexture {
 public:
@@ -43,8 +46,14 @@ public:
         texture_->stamp_ = texture_->changedTo_ = Texture::nextStamp();
     }
 
+    // The blurred copies made of it (BlurredCopy::make), which the renderer
+    // brings up to date after drawing it; those no longer held are dropped.
+    void addBlurredCopy(const std::shared_ptr<BlurredCopy>& copy) { copies_.push_back(copy); }
+    std::vector<std::shared_ptr<BlurredCopy>> blurredCopies();
+
 private:
     std::shared_ptr<Texture> texture_;
+    std::vector<std::weak_ptr<BlurredCopy>> copies_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/BlurredCopy.h"
 #include "engine/render/PixelCounter.h"
 #include "engine/render/CanvasPaintHook.h"
 #include "engine/render/Rasterizer.h"
@@ -322,6 +323,12 @@ void SoftwareRenderer::flush(Image* target) {
         drawTarget(*target, area);
         rememberDrawn(area);
     }
+    if (target && runTexture_)
+        for (const std::shared_ptr<BlurredCopy>& copy : runTexture_->blurredCopies()) {
+            const int before = copy->blurs();
+            stats_.pixelsWritten += copy->update(RenderQuality::current(), pool_.get());
+            stats_.blurs += copy->blurs() - before;
+        }
     folds_.clear();
     ops_.clear();
     views_.clear(); // their steps name this frame's textures

@@ -35,6 +35,8 @@
 // every draw clipped to them; a render texture it shows that was itself
 // drawn again in part changes only the pixels that show its changed texels
 // (ContentKey::addTextureShown). setKeepsUnchanged(false) draws every frame.
+// After a render texture's cameras, its blurred copies are brought up to
+// date, in bands, with the render quality in force (BlurredCopy).
 
 #include "engine/render/BandPool.h"
 #include "engine/render/CanvasPass.h"
@@ -65,6 +67,7 @@ public:
         int64_t pixelsWritten = 0;
         int texturesKept = 0;        // render textures not drawn, as nothing they show changed
         int texturesPartlyDrawn = 0; // render textures drawn only where what they show changed
+        int blurs = 0;               // blurred copies made again (BlurredCopy), wholly or in part
     };
 
     // drawThreads: the threads that draw bands, the caller's included

@@ -39,11 +39,16 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const Image& image() const { return image_; }
-    // For writing: renews the stamp.
+    // For writing: renews the stamp (and forgets markOpaque).
     Image& image() {
         stamp_ = nextStamp();
+        opaque_ = false;
         return image_;
     }
+    // Its writer's word that every texel is opaque, until the next write:
+    // lets a large picture count as covering what lies under it.
+    void markOpaque() { opaque_ = true; }
+    bool knownOpaque() const { return opaque_; }
     FilterMode filter() const { return filter_; }
     void setFilter(FilterMode filter) {
         filter_ = filter;
@@ -70,6 +75,7 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;
     uint64_t stamp_ = nextStamp();
+    bool opaque_ = false;
     uint64_t changedFrom_ = 0, changedTo_ = 0; // with changed_, set by RenderTexture::markDrawn
     std::array<int, 4> changed_{};
 };

@@ -3,6 +3,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/files/FileIO.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/ScenePrefetch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,13 +17,6 @@ namespace engine {
 namespace {
 
 bool isInclude(const Json& entry) { return entry.is_object() && entry.contains("include"); }
-
-// The folder-relative key of an include name; empty when the name is refused.
-std::string includeKey(const std::string& name) {
-    std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-    if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == "..") return {};
-    return relative.generic_string();
-}
 
 // The tree of a readable file, reporting nothing: a file that fails is read
 // again where its problems are reported, in order.
@@ -132,7 +126,7 @@ private:
             return std::nullopt;
         }
         const std::string name = value.get<std::string>();
-        const std::string key = includeKey(name);
+        const std::string key = SceneIncludes::includeKey(name);
         if (key.empty()) {
             problem(label, at, "include '" + name + "' must be a relative path that stays inside its folder");
             return std::nullopt;
@@ -153,6 +147,8 @@ private:
         if (auto read = prefetched_.find(key); read != prefetched_.end()) {
             file = std::move(read->second);
             prefetched_.erase(read);
+        } else if (std::optional<Json> ahead = ScenePrefetch::take(baseDir_ / relative)) {
+            file = std::move(ahead);
         } else {
             file = SceneLoader::readFile(baseDir_ / relative, fileLabel, local);
         }
@@ -177,9 +173,11 @@ private:
         std::vector<std::string> keys;
         for (const Json& entry : list) {
             if (!isInclude(entry) || !entry["include"].is_string()) continue;
-            const std::string key = includeKey(entry["include"].get<std::string>());
-            if (!key.empty() && !prefetched_.contains(key) && std::find(keys.begin(), keys.end(), key) == keys.end())
-                keys.push_back(key);
+            const std::string key = SceneIncludes::includeKey(entry["include"].get<std::string>());
+            if (key.empty() || prefetched_.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end())
+                continue;
+            if (std::optional<Json> ahead = ScenePrefetch::take(baseDir_ / key)) prefetched_.emplace(key, std::move(*ahead));
+            else keys.push_back(key);
         }
         if (keys.size() < 2) return;
         std::vector<std::optional<Json>> parsed(keys.size());
@@ -221,6 +219,12 @@ private:
 };
 
 } // namespace
+
+std::string SceneIncludes::includeKey(const std::string& name) {
+    std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == "..") return {};
+    return relative.generic_string();
+}
 
 int SceneIncludes::expand(Json& file, const std::filesystem::path& baseDir, const std::string& label,
                           std::vector<LoadProblem>& problems) {

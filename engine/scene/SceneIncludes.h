@@ -30,6 +30,8 @@ public:
     // Expands `file` in place; returns the number of includes expanded.
     static int expand(Json& file, const std::filesystem::path& baseDir, const std::string& label,
                       std::vector<LoadProblem>& problems);
+    // The folder-relative key of an include name; empty when it is refused.
+    static std::string includeKey(const std::string& name);
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneIncludes.h"
 
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -22,8 +23,27 @@ void report(std::vector<LoadProblem>& problems, const std::string& label, std::s
 }
 
 std::string join(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + "/" + name;
+    if (parent.empty()) return name;
+    std::string out;
+    out.reserve(parent.size() + 1 + name.size());
+    out.append(parent).append(1, '/').append(name);
+    return out;
 }
+
+// Where an object that is not an object is reported: its parent's path and
+// index in the children, made only when there is a problem to report.
+struct Fallback {
+    const std::string* text = nullptr; // a root's place ("objects[3]")
+    const std::string* parent = nullptr;
+    size_t index = 0;
+    std::string make() const { return text ? *text : *parent + "/children[" + std::to_string(index) + "]"; }
+};
+
+// Type names to types, looked up without copying the name.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 // A short view of a value for messages. Nested lists and objects show as
 // [...] and {...}, so a deeply nested value costs no deep recursion.
@@ -68,7 +88,7 @@ public:
     }
 
     void buildRoot(const Json& j, const std::string& fallbackPath) {
-        if (GameObject* go = buildObject(j, options_.parent, {}, fallbackPath, 1)) roots_.push_back(go);
+        if (GameObject* go = buildObject(j, options_.parent, {}, Fallback{&fallbackPath}, 1)) roots_.push_back(go);
     }
 
     // Assigns every reference read so far, then forgets them.
@@ -95,6 +115,17 @@ private:
 
     void problem(const std::string& at, std::string message) { report(problems_, label_, at, std::move(message)); }
 
+    // The field path `at`, separator, `key`, in the one buffer the fields share.
+    void setPath(const std::string& at, char separator, std::string_view key) {
+        path.assign(at).append(1, separator).append(key);
+    }
+
+    const TypeInfo* findType(const std::string& name) {
+        auto it = types_.find(std::string_view(name));
+        if (it == types_.end()) it = types_.emplace(name, TypeRegistry::instance().find(name)).first;
+        return it->second;
+    }
+
     void registerId(const Json& id, Object* object, const std::string& at) {
         if (!id.is_number_integer()) {
             problem(at, "id must be an integer, got " + brief(id));
@@ -106,23 +137,25 @@ private:
     }
 
     GameObject* buildObject(const Json& j, GameObject* parent, const std::string& parentPath,
-                            const std::string& fallbackPath, int depth) {
+                            const Fallback& fallback, int depth) {
+        static const std::string kDefaultName = "GameObject";
         const bool isRoot = depth == 1;
         if (!j.is_object()) {
-            problem(fallbackPath, "expected an object, got " + brief(j));
+            problem(fallback.make(), "expected an object, got " + brief(j));
             return nullptr;
         }
-        std::string fileName = "GameObject";
+        const std::string* fileName = &kDefaultName;
         if (auto it = j.find("name"); it != j.end()) {
-            if (it->is_string()) fileName = it->get<std::string>();
-            else problem(join(parentPath, fileName), "name must be a string, got " + brief(*it));
+            if (it->is_string()) fileName = &it->get_ref<const std::string&>();
+            else problem(join(parentPath, *fileName), "name must be a string, got " + brief(*it));
         }
-        std::string name = isRoot && rootNames_.empty() && !options_.rootName.empty() ? options_.rootName : fileName;
-        std::string at = join(parentPath, fileName); // problems name objects as the file does
+        const std::string& name =
+            isRoot && rootNames_.empty() && !options_.rootName.empty() ? options_.rootName : *fileName;
+        std::string at = join(parentPath, *fileName); // problems name objects as the file does
 
         GameObject* go = world_.createObject(name, parent);
         if (isRoot) {
-            rootNames_.push_back(fileName);
+            rootNames_.push_back(*fileName);
             if (!parent && options_.scene != 0) world_.moveToScene(go, options_.scene);
         }
 
@@ -152,8 +185,7 @@ private:
                 problem(at + ".children", "objects nested deeper than " + std::to_string(SceneLoader::kMaxDepth) +
                                               " levels; these children are left out");
             else
-                for (size_t i = 0; i < it->size(); ++i)
-                    buildObject((*it)[i], go, at, at + "/children[" + std::to_string(i) + "]", depth + 1);
+                for (size_t i = 0; i < it->size(); ++i) buildObject((*it)[i], go, at, Fallback{nullptr, &at, i}, depth + 1);
         }
         return go;
     }
@@ -183,15 +215,15 @@ private:
         Quat rotation = t.localRotation();
         Vec3 scale = t.localScale();
         if (auto it = j.find("position"); it != j.end()) {
-            path = at + ".position";
+            setPath(at, '.', "position");
             FieldCodec<Vec3>::read(*it, position, *this);
         }
         if (auto it = j.find("rotation"); it != j.end()) {
-            path = at + ".rotation";
+            setPath(at, '.', "rotation");
             FieldCodec<Quat>::read(*it, rotation, *this);
         }
         if (auto it = j.find("scale"); it != j.end()) {
-            path = at + ".scale";
+            setPath(at, '.', "scale");
             if (FieldCodec<Vec3>::read(*it, scale, *this)) {
                 bool noZ = it->is_array() ? it->size() == 2 : !it->contains("z");
                 if (noZ) scale.z = 1;
@@ -212,18 +244,18 @@ private:
     }
 
     void buildComponent(const Json& j, GameObject* go, const std::string& objectPath, size_t index) {
-        std::string fallback = objectPath + ".components[" + std::to_string(index) + "]";
+        auto fallback = [&] { return objectPath + ".components[" + std::to_string(index) + "]"; };
         if (!j.is_object()) {
-            problem(fallback, "expected an object, got " + brief(j));
+            problem(fallback(), "expected an object, got " + brief(j));
             return;
         }
         auto typeIt = j.find("type");
         if (typeIt == j.end() || !typeIt->is_string()) {
-            problem(fallback, "component without a type name");
+            problem(fallback(), "component without a type name");
             return;
         }
-        const std::string typeName = typeIt->get<std::string>();
-        const TypeInfo* type = TypeRegistry::instance().find(typeName);
+        const std::string& typeName = typeIt->get_ref<const std::string&>();
+        const TypeInfo* type = findType(typeName);
         if (!type || !type->isComponent) {
             problem(objectPath, "unknown component type '" + typeName + "'");
             return;
@@ -232,7 +264,8 @@ private:
             problem(objectPath, "component type '" + typeName + "' cannot be created");
             return;
         }
-        std::string at = objectPath + "/" + typeName;
+        std::string at = join(objectPath, typeName);
+        if (objectPath.empty()) at.insert(0, 1, '/');
         std::unique_ptr<Component> made = type->create();
         if (auto it = j.find("enabled"); it != j.end()) {
             auto* behaviour = dynamic_cast<Behaviour*>(made.get());
@@ -254,7 +287,7 @@ private:
             return;
         }
         for (auto it = fields->begin(); it != fields->end(); ++it) {
-            path = at + "." + it.key();
+            setPath(at, '.', it.key());
             FieldRef f = type->findField(it.key());
             if (!f) error("unknown field of " + typeName);
             else if (f.field->readOnly) error("read-only property");
@@ -353,6 +386,7 @@ private:
     std::string resolving_;
     std::vector<GameObject*> roots_;
     std::vector<std::string> rootNames_; // as written in the file
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> types_;
 };
 
 std::vector<LoadProblem> withProblems(std::vector<LoadProblem> first, const std::vector<LoadProblem>& more) {

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneIncludes.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/ScenePrefetch.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ std::optional<SceneManager::SceneFile> SceneManager::read(std::string_view name,
     std::filesystem::path relative = path->lexically_relative(contentDir_);
     if (!relative.empty() && *relative.begin() != "..") label = relative.generic_string();
 
-    std::optional<Json> json = SceneLoader::readFile(*path, label, lastProblems_);
+    std::optional<Json> json = ScenePrefetch::take(*path);
+    if (!json) json = SceneLoader::readFile(*path, label, lastProblems_);
     if (!json) {
         *error = "scene '" + std::string(name) + "': " +
                  (lastProblems_.empty() ? label + ": cannot be read" : lastProblems_.front().text());

@@ -74,7 +74,7 @@ bool opaqueFill(const UiFill& fill, const Image& target) {
     const Texture* texture = fill.texture && !fill.texture->image().empty() ? fill.texture : nullptr;
     if (texture && &texture->image() == &target) return false;
     if (texture && Rasterizer::asFill(texture, tint)) texture = nullptr;
-    return tint.a == 255 && (!texture || CanvasPass::opaqueTexels(texture->image()));
+    return tint.a == 255 && (!texture || texture->knownOpaque() || CanvasPass::opaqueTexels(texture->image()));
 }
 
 // Whether the fill draws one colour (no texture, or one of a single colour).

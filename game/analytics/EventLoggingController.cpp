@@ -560,6 +560,11 @@ void EventLoggingController::LogPurchaseStatusFailed(const std::string& productI
     sendApp("purchase_status_failed", std::move(p));
 }
 
+void EventLoggingController::LogPurchaseStatusFailedKind(const std::string& productId, const std::string& kind) {
+    if (!switchOn()) return;
+    sendApp("purchase_status_failed", {{"iap_id", productId}, {"receipt", kind}});
+}
+
 // Gated like the others: a cancel is no reason to report with analytics off.
 void EventLoggingController::LogPurchaseStatusCanceled(const std::string& productId, const std::string& source) {
     if (!switchOn()) return;

@@ -188,6 +188,8 @@ public:
                                     const AnalyticsBalance& balance);
     // The reason is not sent.
     void LogPurchaseStatusFailed(const std::string& productId, const std::string& orderId, const std::string& reason);
+    // A failure whose store names its kind: "purchase_status_failed" with the kind as "receipt".
+    void LogPurchaseStatusFailedKind(const std::string& productId, const std::string& kind);
     void LogPurchaseStatusCanceled(const std::string& productId, const std::string& source);
     void KinoaInAppStartedEvent(const std::string& type, const std::string& name, const std::string& duration);
     // Markers.

@@ -70,4 +70,8 @@ void EconomyAnalytics::PurchaseStatus(const std::string& state, const std::strin
     else h->LogPurchaseStatusFailed(productId, "", detail);
 }
 
+void EconomyAnalytics::PurchaseFailedKind(const std::string& productId, const std::string& kind) {
+    if (EventLoggingController* h = hub()) h->LogPurchaseStatusFailedKind(productId, kind);
+}
+
 } // namespace game

@@ -24,6 +24,9 @@ public:
     static void SetUserProperty(const std::string& name, const std::string& value);
     // Purchase states: "started", "pending", "completed", "failed", "canceled".
     static void PurchaseStatus(const std::string& state, const std::string& productId, const std::string& detail);
+    // A failed purchase whose store names the failure's kind (sent where the
+    // receipt would stand).
+    static void PurchaseFailedKind(const std::string& productId, const std::string& kind);
 };
 
 } // namespace game

@@ -7,7 +7,9 @@
 #include "engine/core/Handle.h"
 #include "game/GameState.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -38,6 +40,9 @@ struct EconomyStatics {
     std::vector<std::shared_ptr<PurchasableItem>> pendingPurchasedItems;
     std::shared_ptr<PurchasableItem> purchasableItemStatic;
     std::shared_ptr<RewardableItem> rewardableItemStatic;
+    // The remote documents of reward bundles and shop orders, by remote id (RemoteAssetDocuments).
+    std::map<std::string, std::string> remoteRewardDocuments;
+    std::map<std::string, std::string> remoteShopOrderDocuments;
 
     bool operator==(const EconomyStatics&) const = default;
 };

@@ -61,11 +61,7 @@ void MyIAPManager::onDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-std::shared_ptr<platform::Store> MyIAPManager::store() const {
-    if (EconomyConstants::useRuStorePurchases)
-        if (MyIAPManagerRuStore* second = MyIAPManagerRuStore::instance.get(); second && second->store) return second->store;
-    return platform::services().store;
-}
+MyIAPManagerRuStore* MyIAPManager::second() const { return secondInUse_ ? MyIAPManagerRuStore::instance.get() : nullptr; }
 
 void MyIAPManager::update() {
     if (!initInapps) return;
@@ -96,7 +92,24 @@ std::function<void(const platform::Purchase&)> MyIAPManager::onMainThread(bool f
 
 void MyIAPManager::connect() {
     if (controllerCreated_) return;
-    store_ = store();
+    if (MyIAPManagerRuStore* secondStore = MyIAPManagerRuStore::inUse()) {
+        // The second store: its availability check, no retries.
+        secondInUse_ = true;
+        store_ = secondStore->purchaseStore();
+        controllerCreated_ = true;
+        store_->setOrderListener(onMainThread(false));
+        std::weak_ptr<bool> alive = alive_;
+        secondStore->Initialize([this, alive](bool available) {
+            auto a = alive.lock();
+            if (!a || !*a) return;
+            storeAnswered_ = true;
+            if (!available) return;
+            storeConnected = true;
+            FetchProducts();
+        });
+        return;
+    }
+    store_ = platform::services().store;
     controllerCreated_ = true;
     store_->setOrderListener(onMainThread(false));
     std::weak_ptr<bool> alive = alive_;
@@ -104,6 +117,7 @@ void MyIAPManager::connect() {
         platform::postToMainThread([this, alive, ok] {
             auto a = alive.lock();
             if (!a || !*a) return;
+            storeAnswered_ = true;
             if (ok) {
                 iapInitRetryCount = 0;
                 storeConnected = true;
@@ -142,11 +156,18 @@ void MyIAPManager::FetchProducts() {
         if (!declared.insert(item.inAppPurchaseKey).second)
             engine::Log::warning(kTag, "skipping duplicate product id '" + item.inAppPurchaseKey + "'");
     }
+    if (MyIAPManagerRuStore* secondStore = second()) {
+        secondStore->RefreshProducts();
+        reconcile();
+        secondStore->RestoreSubscriptions();
+        return;
+    }
     GetPrices();
     reconcile();
 }
 
 void MyIAPManager::GetPrices() {
+    if (MyIAPManagerRuStore* secondStore = second()) return secondStore->ReapplyPrices();
     if (!store_) return;
     const std::vector<platform::Product> products = store_->products();
     prices.clear();
@@ -280,7 +301,10 @@ void MyIAPManager::StartInAppPurchase(const PurchasableItem& item) {
 
 engine::Routine MyIAPManager::PurchaseTimeout() {
     co_await engine::WaitRealSeconds{kPurchaseTimeoutSeconds};
-    if (purchaseInProgress) engine::Log::warning(kTag, "no store answer in 30 s; a new purchase may start");
+    if (purchaseInProgress) {
+        engine::Log::warning(kTag, "no store answer in 30 s; a new purchase may start");
+        if (MyIAPManagerRuStore* secondStore = second()) secondStore->ShowBusy(false);
+    }
     purchaseInProgress = false;
 }
 
@@ -297,13 +321,21 @@ void MyIAPManager::BuyProductID(const std::string& productId) {
         PurchaseFailed();
         return;
     }
+    MyIAPManagerRuStore* secondStore = second();
+    if (secondStore && !secondStore->CanBuy(productId)) {
+        PurchaseFailed();
+        return;
+    }
     engine::Log::info(kTag, "Purchasing product asychronously: '" + productId + "'");
     startedNonConsumablePurchase = engine::equalsIgnoreCase(productId, "remove_ads");
+    if (secondStore) secondStore->ShowBusy(true);
     store_->purchase(productId, onMainThread(true));
     if (purchaseStartedFromClick) EconomyAnalytics::PurchaseStatus("started", productId, "");
 }
 
 void MyIAPManager::onPurchaseResult(const platform::Purchase& p, bool fromCall) {
+    MyIAPManagerRuStore* secondStore = second();
+    if (secondStore && fromCall) secondStore->ShowBusy(false);
     switch (p.status) {
     case platform::PurchaseStatus::Succeeded: onPaid(p); return;
     case platform::PurchaseStatus::Pending: onPending(p); return;
@@ -312,6 +344,11 @@ void MyIAPManager::onPurchaseResult(const platform::Purchase& p, bool fromCall) 
     case platform::PurchaseStatus::Canceled:
         if (!fromCall) return;
         engine::Log::info(kTag, "OnPurchaseFailed: " + p.productId + " reason: " + platform::purchaseStatusName(p.status));
+        if (secondStore) {
+            secondStore->ReportFailure(p);
+            PurchaseFailed();
+            return;
+        }
         EconomyAnalytics::PurchaseStatus(p.status == platform::PurchaseStatus::Canceled ? "canceled" : "failed", p.productId,
                                          p.status == platform::PurchaseStatus::Canceled ? currentPurchaseSource : "OnPurchaseFailed");
         PurchaseFailed();
@@ -426,7 +463,7 @@ void MyIAPManager::grant(const PurchasableItem& item, const platform::Purchase& 
         return;
     }
     engine::Log::info(kTag, "granted " + p.productId + " (" + engine::enumName(item.itemType) + ")");
-    if (fromClick) EconomyAnalytics::PurchaseStatus("completed", p.productId, currentPurchaseSource);
+    if (fromClick) EconomyAnalytics::PurchaseStatus("completed", p.productId, second() ? std::string("shop") : currentPurchaseSource);
     EconomyAnalytics::SetUserProperty("user_purchasers", std::to_string(purchasers));
     StoreHooks::granted();
     confirm(p.transactionId);
@@ -458,10 +495,12 @@ void MyIAPManager::reconcile() {
     for (const std::string& id : finished) journal_.remove(id);
 }
 
-void MyIAPManager::restoreOwned() {
+void MyIAPManager::restoreOwned() { RestoreOwnedProducts(store_->ownedProducts()); }
+
+void MyIAPManager::RestoreOwnedProducts(const std::vector<std::string>& products) {
     EconomyManager* economy = EconomyManager::instance.get();
     if (!economy) return;
-    for (const std::string& product : store_->ownedProducts()) {
+    for (const std::string& product : products) {
         const PurchasableItem* item = GetPurchasableItem2(product);
         if (!item || item->purchaseType != PurchasableItem::PurchaseType::NonConsumable) continue;
         // Owned goods are given back once per install, without a dialog.
@@ -472,6 +511,7 @@ void MyIAPManager::restoreOwned() {
 }
 
 void MyIAPManager::RestorePurchases() {
+    if (second()) return; // the second store restores when it connects
     if (!IsInitialized()) {
         engine::Log::error(kTag, "RestorePurchases: IAP not initialized yet.");
         return;
@@ -495,7 +535,7 @@ void MyIAPManager::PurchaseFailed() {
     if (startedNonConsumablePurchase) {
         startedNonConsumablePurchase = false;
         // The failed ad removal is offered as a no-banner period for a video instead, where one is ready.
-        if (StoreHooks::offerForFailedAdRemoval()) return;
+        if (!second() && StoreHooks::offerForFailedAdRemoval()) return;
         if (UIManager::instance.get()) UIManager::Show(DialogIDs::UnsuccessfulPurchaseDialog);
         return;
     }

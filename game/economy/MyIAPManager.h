@@ -19,8 +19,11 @@
 // signatures and transaction ids go neither to analytics nor to the log.
 // An owned remove-ads product is given back at a connect only while ads are
 // not removed on this install, and is not counted as a new purchase.
-// With Constants::useRuStorePurchases (read before the store starts) the
-// second store's manager supplies the store; the road is the same. The
+// When the device's store is the second store, or with
+// Constants::useRuStorePurchases (read before the store starts) and the
+// second store's manager holding one, the second store serves, decided at
+// the connect; the road is the same (MyIAPManagerRuStore adds what that
+// store does differently). The
 // shop's purchase spinner shows from a purchase's start until its grant or
 // failure.
 
@@ -43,6 +46,8 @@
 #include <vector>
 
 namespace game {
+
+class MyIAPManagerRuStore;
 
 class MyIAPManager : public engine::Behaviour {
 public:
@@ -122,13 +127,21 @@ public:
     void PurchaseFailed();
     // Asks the store for its unconfirmed orders again and settles them.
     void RestorePurchases();
+    // Gives back owned products (not consumable) that are not granted on
+    // this install: ad removal and durable items, without a dialog.
+    void RestoreOwnedProducts(const std::vector<std::string>& products);
     bool IsPurchaseInProgress() const { return purchaseInProgress; }
+    // The store answered that it cannot sell: the second store's
+    // availability check said no, or the platform store's connect failed
+    // (until a retry connects).
+    bool IsStoreUnavailable() const { return storeAnswered_ && !storeConnected; }
     void RemoveAdsPurchased() {}
 
     const StoreOrderJournal& journal() const { return journal_; }
 
 private:
-    std::shared_ptr<platform::Store> store() const;
+    // The second store's manager when it serves this run's store.
+    MyIAPManagerRuStore* second() const;
     void connect();
     engine::Routine RetryAfterDelay();
     engine::Routine PurchaseTimeout();
@@ -152,6 +165,8 @@ private:
     std::shared_ptr<platform::Store> store_;
     std::set<std::string> granting_; // paid orders whose grant is posted
     bool controllerCreated_ = false;
+    bool secondInUse_ = false;
+    bool storeAnswered_ = false;
 };
 
 } // namespace game

@@ -14,6 +14,8 @@
 #include "engine/util/Utf.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MyIAPManager.h"
+#include "game/economy/RemoteAssetDocuments.h"
+#include "game/wheel/SpinTheWheelDialog.h"
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/CheatAccess.h"
 #include "game/startup/IconWorkLifecycle.h"
@@ -232,10 +234,12 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         if (AdsManager* ads = AdsManager::instance.get()) ads->ReadRemoteConfig(values);
         break;
     }
+    case 2: keepAssetDocuments(RemoteAssetDocuments::Kind::RewardBundle, rewardBundleIds, values); break;
     case 3:
         Constants::adsAppOpenBreakTime = static_cast<float>(values.getNumber("ads_appopen_breaktime"));
         break;
     case 4: {
+        keepAssetDocuments(RemoteAssetDocuments::Kind::ShopOrder, shopOrderIds, values);
         const std::string inventory = values.getString("user_inventory");
         if (!inventory.empty()) {
             userInventoryDefaultsJson = inventory;
@@ -270,6 +274,16 @@ void FirebaseCustomController::ReadStep(int step, const platform::RemoteConfig& 
         OnAudienceSegmentDataReady();
         break;
     default: break;
+    }
+}
+
+void FirebaseCustomController::keepAssetDocuments(RemoteAssetDocuments::Kind kind, const std::vector<std::string>& ids,
+                                                  const platform::RemoteConfig& values) {
+    for (const std::string& id : ids) RemoteAssetDocuments::keep(kind, id, values.getString(id));
+    if (kind == RemoteAssetDocuments::Kind::ShopOrder) {
+        if (MyIAPManager* store = MyIAPManager::instance.get()) store->RefreshShopSorters();
+    } else if (SpinTheWheelDialog* wheel = SpinTheWheelDialog::instance.get()) {
+        wheel->ApplyRemoteRewards();
     }
 }
 

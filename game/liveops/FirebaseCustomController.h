@@ -4,7 +4,8 @@
 // keys and each store item's remoteConfigId; a repeated key is logged and
 // skipped, the rest go on), fetches and activates, then reads the keys into
 // the game in six steps one frame apart: switches and store items; reward
-// documents; ad timings; the default inventory and the level order; the
+// documents; ad timings; the shop orders, the default inventory and the
+// level order; the
 // store's start; the remaining switches, then onFetchCompletedEvent,
 // onFirstFetchCompletedEvent and Constants::canInitInapps. A failed fetch
 // runs the fallback on stored and built-in values and raises nothing.
@@ -14,6 +15,7 @@
 // onFetchCompletedEvent. Level order texts are stored only when they are
 // complete level-order records.
 
+#include "game/economy/RemoteAssetDocuments.h"
 #include "game/liveops/AudienceSegment.h"
 #include "game/liveops/LiveOpsStatics.h"
 
@@ -27,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 class RemoteConfig;
@@ -45,6 +48,11 @@ public:
     bool remoteDataFetched = false;
     bool initInappCalled = false;
     std::string userInventoryDefaultsJson;
+    // The remote ids of the reward bundles and shop orders that scenes
+    // carry: their documents are kept for the components that hold them
+    // (RemoteAssetDocuments).
+    std::vector<std::string> rewardBundleIds;
+    std::vector<std::string> shopOrderIds;
     engine::Event<> onFetchCompletedEvent;
     engine::Event<> onFirstFetchCompletedEvent;
 
@@ -112,6 +120,8 @@ private:
     void FetchDataAsyncAAF();
     void readStoreItems(const platform::RemoteConfig& values);
     void readSwitches(const platform::RemoteConfig& values);
+    // The documents of `ids` kept as `kind`; the shown shop pages and wheel take them at once.
+    void keepAssetDocuments(RemoteAssetDocuments::Kind kind, const std::vector<std::string>& ids, const platform::RemoteConfig& values);
     void finishRead();
     // The live-event settings document; the gate hears of them when an entry is there.
     void readLiveEventSettings(const std::string& document);

@@ -95,6 +95,8 @@ void registerLiveOpsTypes() {
         .field("Image_URL", &SingleBotData::Image_URL);
     reg.addRecord<AllBotsData>("AllBotsData").field("listOfBots", &AllBotsData::listOfBots);
     reg.addComponent<FirebaseCustomController, Behaviour>("FirebaseCustomController")
+        .field("rewardBundleIds", &FirebaseCustomController::rewardBundleIds)
+        .field("shopOrderIds", &FirebaseCustomController::shopOrderIds)
         .method("InitializeFirebaseNew", &FirebaseCustomController::InitializeFirebaseNew)
         .method("CallForceFetch", &FirebaseCustomController::CallForceFetch)
         .method("CallForceFetchWithDelay", &FirebaseCustomController::CallForceFetchWithDelay)

@@ -30,6 +30,7 @@ void ShopDialogMain::start() {
 
 void ShopDialogMain::onEnable() {
     SetShopCards();
+    CheckStoreAvailability();
     back_.listen(this, &ShopDialogMain::CloseShop, true);
 }
 
@@ -47,6 +48,11 @@ void ShopDialogMain::ShowTab(int index) {
     for (std::size_t i = 0; i < holders.size(); ++i) setShown(holders[i], static_cast<int>(i) == index);
     for (std::size_t i = 0; i < tabAnimators.size(); ++i)
         if (engine::Animator* a = tabAnimators[i].get()) a->setBool("Enabled", static_cast<int>(i) == index);
+}
+
+void ShopDialogMain::CheckStoreAvailability() {
+    const MyIAPManager* store = MyIAPManager::instance.get();
+    setShown(storeUnavailableNotice, store && store->IsStoreUnavailable());
 }
 
 void ShopDialogMain::SetShopCardsState(const Objects& objects, bool on) {

@@ -3,7 +3,9 @@
 // dialog ids, one of three coin card sets (coupon, discount or regular) by
 // the running shop-wide offer with its time left, and the purchase spinner,
 // which hides itself after 30 s and then lets a new purchase start (it
-// shows only while the shop is open and hides when it closes). The
+// shows only while the shop is open and hides when it closes), and the
+// notice that shows while the store cannot sell (checked when the shop
+// opens and after each price read). The
 // back button closes the shop to where it was opened from, unless the
 // loading panel's loader shows.
 
@@ -37,6 +39,7 @@ public:
     engine::Handle<engine::UiText> SpecialOfferEndsInText, SpecialOfferDiscountEndsInText, SpecialOfferDiscountXmasEndsInText;
     engine::Handle<engine::GameObject> ShopSpinner;
     engine::Handle<ScrollControllShop> coinsScroll; // page 0's scroll view
+    engine::Handle<engine::GameObject> storeUnavailableNotice;
 
     void awake() override;
     void start() override;
@@ -51,6 +54,8 @@ public:
     int GetActiveTab() const { return activeTab_; }
     void TimerTick();
     void ShowShopSpinner(bool show);
+    // Shows the notice while the store said it cannot sell.
+    void CheckStoreAvailability();
     void CloseShop() { CloseUnlessLoading(); }
     // Asks the UI to close the shop, unless the loading panel's loader shows.
     static void CloseUnlessLoading();

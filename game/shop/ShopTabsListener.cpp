@@ -18,11 +18,25 @@ void ShopTabsListener::onDestroy() {
 }
 
 void ShopTabsListener::DialogShown(DialogIDs id) {
-    ShopDialogMain* shop = shopDialogMain.get();
-    if (!shop) return;
-    if (id == DialogIDs::CoinsShopDialog) shop->ShowTab(0);
-    else if (id == DialogIDs::HintsShopDialog) shop->ShowTab(1);
-    else if (id == DialogIDs::SkipsShopDialog) shop->ShowTab(2);
+    int tab = -1;
+    if (id == DialogIDs::CoinsShopDialog) tab = 0;
+    else if (id == DialogIDs::HintsShopDialog) tab = 1;
+    else if (id == DialogIDs::SkipsShopDialog) tab = 2;
+    if (tab < 0) return;
+    openShop(id);
+    if (ShopDialogMain* shop = shopDialogMain.get()) shop->ShowTab(tab);
+}
+
+// Every opener shows the shop before its tab; a tab alone opens it too.
+void ShopTabsListener::openShop(DialogIDs tab) {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || ui->IsThisDialogActive(DialogIDs::MainShopDialog)) return;
+    DialogIDs before = DialogIDs::MainMenu;
+    for (DialogIDs open : ui->openedDialogs)
+        if (open != tab) before = open;
+    ui->shopOpenedFrom = ButtonAction::ShopOpenedFrom::LastOpenedDialog;
+    ui->tempLastDialog = before;
+    ui->showDialog.raise(DialogIDs::MainShopDialog);
 }
 
 void CoinsTabEnabled::onEnable() {

@@ -1,7 +1,9 @@
 #pragma once
 // Turns the shop's tab ids on the dialog bus into tabs: a shown coins,
-// hints or skips shop id shows tab 0, 1 or 2. CoinsTabEnabled marks its tab
-// button as chosen when it is enabled and its tab is the shop's.
+// hints or skips shop id shows tab 0, 1 or 2. A tab id shown while the shop
+// is closed opens the shop first, returning on close to the dialog open
+// before it. CoinsTabEnabled marks its tab button as chosen when it is
+// enabled and its tab is the shop's.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
@@ -21,6 +23,7 @@ public:
     void DialogShown(DialogIDs id);
 
 private:
+    void openShop(DialogIDs tab);
     bool listening_ = false;
 };
 

@@ -84,6 +84,7 @@ void registerShopTypes() {
         if (ShopDialogMain* shop = ShopDialogMain::instance.get()) shop->ShowShopSpinner(running);
     });
     StoreHooks::onPricesRead("shop", [](engine::World& world) {
+        if (ShopDialogMain* shop = ShopDialogMain::instance.get()) shop->CheckStoreAvailability();
         for (SortChildShopItems* sorter : world.findObjectsOfType<SortChildShopItems>()) {
             if (!sorter->gameObject()->activeInHierarchy()) continue;
             sorter->setEnabled(false);
@@ -144,6 +145,7 @@ void registerShopTypes() {
         .field("SpecialOfferDiscountEndsInText", &ShopDialogMain::SpecialOfferDiscountEndsInText)
         .field("SpecialOfferDiscountXmasEndsInText", &ShopDialogMain::SpecialOfferDiscountXmasEndsInText)
         .field("ShopSpinner", &ShopDialogMain::ShopSpinner)
+        .field("storeUnavailableNotice", &ShopDialogMain::storeUnavailableNotice)
         .field("coinsScroll", &ShopDialogMain::coinsScroll)
         .method("ShowTab", &ShopDialogMain::ShowTab)
         .method("SetShopCards", &ShopDialogMain::SetShopCards)

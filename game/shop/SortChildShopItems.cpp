@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/util/EnumNames.h"
+#include "game/economy/RemoteAssetDocuments.h"
 #include "game/offers/packs/SpecialOfferController.h"
 #include "game/room/RoomStatics.h"
 #include "game/room/input/InputManager.h"
@@ -33,6 +34,9 @@ void SortChildShopItems::onEnable() {
     using T = PurchasableItem::ItemType;
     if (childType != T::Coins && childType != T::Hints && childType != T::Skips)
         engine::Log::error("Shop", gameObject()->name() + ": a card container of " + engine::enumName(childType) + " is not a shop page");
+    // The page's order as the remote configuration last gave it.
+    if (auto document = RemoteAssetDocuments::find(RemoteAssetDocuments::Kind::ShopOrder, shopItemSort.remoteConfigId))
+        shopItemSort.LoadFromJson(*document);
     if (InputManager* hub = InputManager::instance.get(); hub && !listening_) {
         hub->onGamepadUse.add(this, &SortChildShopItems::OnGamepadUsed);
         listening_ = true;

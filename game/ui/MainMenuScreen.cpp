@@ -21,6 +21,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/NumberedLabel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/book/BookInterfaceController.h"
 #include "game/startup/notifications/NotificationsManager.h"
 #include "platform/Services.h"
 
@@ -163,7 +164,8 @@ void MainMenuScreen::CheckSpecialOffer() {
     setShown(specialOfferTempPack, offers && offers->tempPack.active);
 }
 
-void MainMenuScreen::RefreshSpecialOffer() { CheckSpecialOffer(); }
+// The packs, the coupon and the discount: a run restored after the menu showed shows too.
+void MainMenuScreen::RefreshSpecialOffer() { CheckSpecialOfferButton(); }
 
 void MainMenuScreen::CheckSpecialOfferButton() {
     const SpecialOfferController* offers = SpecialOfferController::instance.get();
@@ -201,10 +203,8 @@ void MainMenuScreen::ActivateDialogsOnPlay() {
     UIManager::Show(DialogIDs::GamePlayMenu);
 }
 
-void MainMenuScreen::ChooseLevelButtonClicked() {
-    UIManager::Close(DialogIDs::MainMenu);
-    UIManager::Show(DialogIDs::ChooseLevel);
-}
+// The list is the levels page of the menu's book: the menu stays open.
+void MainMenuScreen::ChooseLevelButtonClicked() { UIManager::Show(DialogIDs::ChooseLevel); }
 
 void MainMenuScreen::OpenMainSettings() { UIManager::Show(DialogIDs::MainSettings); }
 
@@ -249,7 +249,10 @@ void MainMenuScreen::BackButton() {
     if (!ui || !ui->IsMainMenuActive()) return;
     if (ui->IsMainMenuOnlyActive() && startedBack_) {
         const engine::Animator* levels = levelSectionAnimator.get();
-        if (levels && levels->gameObject()->activeInHierarchy()) {
+        BookInterfaceController* book = BookInterfaceController::instance.get();
+        if (book && book->currentPage == BookInterfaceController::PageId::SETTINGS) {
+            book->ShowPage(static_cast<int>(BookInterfaceController::PageId::MAIN)); // the settings page goes back
+        } else if (levels && levels->gameObject()->activeInHierarchy()) {
             if (engine::Button* back = backLevelsButton.get()) back->press();
         } else {
             UIManager::Show(DialogIDs::QuitGameDialog);

@@ -7,9 +7,10 @@
 // settings buttons and swaps the menu for the HUD 0.2 s later. A pointing
 // hand over play shows, as the menu is enabled, until play was pressed once,
 // while no loading panel covers the screen and the menu is alone. The back
-// button, pressed and released while the menu is alone, leaves the levels
-// section when it shows or asks whether to quit. Offer widgets follow the
-// offer controller's flags, their countdowns are set every frame.
+// button, pressed and released while the menu is alone, turns the book back
+// from its settings page, leaves the levels section when it shows or asks
+// whether to quit. Offer widgets follow the offer controller's flags, their
+// countdowns are set every frame.
 
 #include "game/ui/UiStatics.h"
 

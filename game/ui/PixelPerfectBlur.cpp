@@ -1,8 +1,8 @@
 #include "game/ui/PixelPerfectBlur.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "game/ui/BlurRenderer.h"
 
 namespace game {
 
@@ -12,12 +12,13 @@ PixelPerfectBlur::Amounts PixelPerfectBlur::amounts(float blurAmount, float aspe
 }
 
 void PixelPerfectBlur::start() {
-    engine::Renderer* renderer = target.get();
-    if (!renderer || !renderer->sharedMaterial || engine::Screen::height() <= 0) return;
+    BlurRenderer* blur = target.get();
+    if (!blur) blur = BlurRenderer::instance.get();
+    if (!blur || !blur->blurMaterial || engine::Screen::height() <= 0) return;
     const Amounts a = amounts(m_blurAmount, static_cast<float>(engine::Screen::width()) /
                                                 static_cast<float>(engine::Screen::height()));
-    renderer->sharedMaterial->setFloat("BlurX", a.x);
-    renderer->sharedMaterial->setFloat("BlurY", a.y);
+    blur->blurMaterial->setFloat("BlurX", a.x);
+    blur->blurMaterial->setFloat("BlurY", a.y);
 }
 
 } // namespace game

@@ -1,21 +1,20 @@
 #pragma once
 // Sets the blur material's "BlurX" and "BlurY" when it starts so that the
 // blur spans the same number of pixels both ways: the amount along the
-// screen's shorter side, scaled by the aspect along the other.
+// screen's shorter side, scaled by the aspect along the other. The material
+// is the blurred backdrop's (`target`, else the scene's BlurRenderer).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
-class Renderer;
-}
-
 namespace game {
+
+class BlurRenderer;
 
 class PixelPerfectBlur : public engine::Behaviour {
 public:
     float m_blurAmount = 0.005f; // 0 to 0.015
-    engine::Handle<engine::Renderer> target; // the renderer of the blur material
+    engine::Handle<BlurRenderer> target; // whose blur material it sets
 
     void start() override;
     struct Amounts {

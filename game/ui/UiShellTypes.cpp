@@ -114,6 +114,7 @@ void registerUiShellTypes() {
         .field("maxTextureSize", &BlurRenderer::maxTextureSize)
         .field("resetColor", &BlurRenderer::resetColor)
         .field("disableBlur", &BlurRenderer::disableBlur)
+        .field("blurredDialogs", &BlurRenderer::blurredDialogs)
         .method("GetTextureForBlue", &BlurRenderer::GetTextureForBlue)
         .method("HideBlurImmediately", &BlurRenderer::HideBlurImmediately);
     reg.addComponent<PixelPerfectBlur, Behaviour>("PixelPerfectBlur")

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/EconomyStatics.h"
+#include "game/economy/RemoteAssetDocuments.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/ui/UIManager.h"
 #include "game/wheel/SpinTheWheelController.h"
@@ -28,6 +29,11 @@ SoundManager* sounds() { return SoundManager::instance.get(); }
 
 void SpinTheWheelDialog::start() {
     speed_ = 0;
+    ApplyRemoteRewards();
+}
+
+void SpinTheWheelDialog::ApplyRemoteRewards() {
+    for (RewardableItem& bundle : rewardableItems) RemoteAssetDocuments::apply(bundle);
     for (size_t i = 0; i < spinTheWheelRewards.size() && i < rewardableItems.size(); ++i)
         if (SpinTheWheelReward* label = spinTheWheelRewards[i].get()) label->SetReward(rewardableItems[i]);
 }

@@ -60,6 +60,8 @@ public:
 
     void awake() override { instance = this; }
     void start() override;
+    // The remote documents of the reward bundles applied, the labels set again.
+    void ApplyRemoteRewards();
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;

@@ -5,6 +5,12 @@ namespace platform {
 ServiceDoubles::ServiceDoubles()
     : set_{store, ads, analytics, gameServices, packs, consent, notifications, remoteConfig, device,
            vibration, links, share, review, dialog, cursor, attribution, audience, nullptr, icons,
-           liveOps}, scope_(set_) {}
+           liveOps, nullptr}, scope_(set_) {}
+
+void ServiceDoubles::useSecondStore() {
+    store = secondStore;
+    set_.store = secondStore;
+    set_.secondStore = secondStore;
+}
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/doubles/NotificationsDouble.h"
 #include "platform/doubles/PackDeliveryDouble.h"
 #include "platform/doubles/RemoteConfigDouble.h"
+#include "platform/doubles/SecondStoreDouble.h"
 #include "platform/doubles/ShareSheetDouble.h"
 #include "platform/doubles/StoreDouble.h"
 #include "platform/doubles/StoreReviewDouble.h"
@@ -51,6 +52,10 @@ public:
     std::shared_ptr<IconSchedulerDouble> icons = std::make_shared<IconSchedulerDouble>();
 
     std::shared_ptr<LiveOpsDouble> liveOps = std::make_shared<LiveOpsDouble>();
+    // Installed by useSecondStore(), which makes it the device's store (then
+    // `store` is it too).
+    std::shared_ptr<SecondStoreDouble> secondStore = std::make_shared<SecondStoreDouble>();
+    void useSecondStore();
 
 private:
     Services set_;

@@ -36,7 +36,10 @@ void StoreDouble::deliver(std::function<void()> work) {
 }
 
 Purchase StoreDouble::addOrder(const std::string& productId, PurchaseStatus status, const std::string& transactionId) {
-    Purchase p{productId, transactionId.empty() ? "test-" + std::to_string(nextOrder_++) : transactionId, status, "", "", ""};
+    Purchase p;
+    p.productId = productId;
+    p.transactionId = transactionId.empty() ? "test-" + std::to_string(nextOrder_++) : transactionId;
+    p.status = status;
     sign(p);
     std::lock_guard lock(mutex_);
     pending.push_back(p);
@@ -45,7 +48,11 @@ Purchase StoreDouble::addOrder(const std::string& productId, PurchaseStatus stat
 
 void StoreDouble::purchase(const std::string& productId, std::function<void(const Purchase&)> done) {
     purchasesAsked.push_back(productId);
-    Purchase p{productId, "test-" + std::to_string(nextOrder_++), purchaseOutcome, "", "", ""};
+    Purchase p;
+    p.productId = productId;
+    p.transactionId = "test-" + std::to_string(nextOrder_++);
+    p.status = purchaseOutcome;
+    p.failure = failureKind;
     if (p.status == PurchaseStatus::Failed) p.error = "scripted failure";
     sign(p);
     if (p.status == PurchaseStatus::Succeeded || p.status == PurchaseStatus::Pending) {

@@ -29,6 +29,7 @@ public:
     Scripted initializeAnswer;
     std::vector<Product> offered;
     PurchaseStatus purchaseOutcome = PurchaseStatus::Succeeded;
+    PurchaseFailure failureKind = PurchaseFailure::Other; // of a Failed outcome
     int purchaseDelayFrames = 0;
     std::string signingKey = kTestKey;
     bool forgeSignatures = false;

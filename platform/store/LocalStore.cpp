@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -16,24 +17,22 @@ namespace platform {
 namespace {
 
 constexpr const char* kTag = "LocalStore";
-constexpr const char* kOrdersFile = "local-store-orders.json";
+constexpr const char* kNames[] = {"succeed", "fail", "cancel", "pending", "refund", "pendingThenPaid", "failNetwork", "failException"};
+constexpr int kOutcomes = static_cast<int>(std::size(kNames));
 
-const char* outcomeName(int index) {
-    static constexpr const char* kNames[] = {"succeed", "fail", "cancel", "pending", "refund", "pendingThenPaid"};
-    return kNames[index];
-}
+const char* outcomeName(int index) { return kNames[index]; }
 
 } // namespace
 
 std::optional<LocalStore::Outcome> LocalStore::parseOutcome(const std::string& text) {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kOutcomes; ++i)
         if (text == outcomeName(i)) return static_cast<Outcome>(i);
     engine::Log::error(kTag, "unknown purchase outcome \"" + text + "\"; purchases succeed");
     return std::nullopt;
 }
 
 LocalStore::LocalStore(const Json& section, const std::filesystem::path& dataDir, const std::filesystem::path& contentDir,
-                       const std::string& locale) {
+                       const std::string& locale, const std::string& ordersFile) {
     available_ = profileValue(section, "available", true);
     settleFrames_ = std::max(1, profileValue(section, "settleFrames", 30));
     defaultOutcome_ = parseOutcome(profileValue<std::string>(section, "purchaseOutcome", "succeed")).value_or(Outcome::Succeed);
@@ -68,7 +67,7 @@ LocalStore::LocalStore(const Json& section, const std::filesystem::path& dataDir
         engine::Log::warning(kTag, "no receiptKeyFile: orders carry no signature");
     }
     if (!dataDir.empty()) {
-        ordersFile_ = dataDir / kOrdersFile;
+        ordersFile_ = dataDir / ordersFile;
         load();
     }
 }
@@ -104,6 +103,16 @@ void LocalStore::purchase(const std::string& productId, std::function<void(const
         switch (outcome) {
         case Outcome::Succeed: result.status = PurchaseStatus::Succeeded; break;
         case Outcome::Fail: result.status = PurchaseStatus::Failed; result.error = "declined by the device profile"; break;
+        case Outcome::FailNetwork:
+            result.status = PurchaseStatus::Failed;
+            result.failure = PurchaseFailure::Network;
+            result.error = "no network (device profile)";
+            break;
+        case Outcome::FailException:
+            result.status = PurchaseStatus::Failed;
+            result.failure = PurchaseFailure::Exception;
+            result.error = "the payment failed (device profile)";
+            break;
         case Outcome::Cancel: result.status = PurchaseStatus::Canceled; break;
         case Outcome::Pending:
         case Outcome::Refund:

@@ -4,7 +4,8 @@
 //       a product without a "price" text shows its priceMicros in its
 //       currency as a store of the device's locale writes it (PriceFormat),
 //   "purchaseOutcome": "succeed" | "fail" | "cancel" | "pending" | "refund" |
-//       "pendingThenPaid" (default succeed),
+//       "pendingThenPaid" | "failNetwork" | "failException" (default succeed;
+//       the last two fail as a network error and as a failed payment),
 //   "outcomes": {"<product id>": outcome}, "available": bool (default true),
 //   "settleFrames": frames until a "refund" or "pendingThenPaid" order
 //       settles (default 30), "receiptKeyFile": the receipt key's file,
@@ -31,7 +32,8 @@ namespace platform {
 class LocalStore : public Store {
 public:
     explicit LocalStore(const Json& section, const std::filesystem::path& dataDir = {},
-                        const std::filesystem::path& contentDir = {}, const std::string& locale = "en");
+                        const std::filesystem::path& contentDir = {}, const std::string& locale = "en",
+                        const std::string& ordersFile = "local-store-orders.json");
 
     void initialize(std::function<void(bool)> done) override;
     std::vector<Product> products() const override { return products_; }
@@ -42,7 +44,7 @@ public:
     void setOrderListener(std::function<void(const Purchase&)> listener) override { listener_ = std::move(listener); }
 
 private:
-    enum class Outcome { Succeed, Fail, Cancel, Pending, Refund, PendingThenPaid };
+    enum class Outcome { Succeed, Fail, Cancel, Pending, Refund, PendingThenPaid, FailNetwork, FailException };
     struct Order {
         Purchase purchase;
         Outcome settlesAs = Outcome::Pending; // Refund or PendingThenPaid settle later

@@ -37,6 +37,10 @@ inline const char* purchaseStatusName(PurchaseStatus s) {
     return "?";
 }
 
+// The kind of a failed order, where the store tells it apart: the payment
+// itself threw, the network failed, or anything else.
+enum class PurchaseFailure { Other, Exception, Network };
+
 struct Purchase {
     std::string productId;
     std::string transactionId;
@@ -44,6 +48,7 @@ struct Purchase {
     std::string error;     // set when Failed
     std::string receipt;   // set for Succeeded and Pending orders
     std::string signature; // the store's signature of `receipt`
+    PurchaseFailure failure = PurchaseFailure::Other; // set when Failed
 };
 
 class Store {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,10 +74,22 @@ TEST_F(FirstRoomStartTest, AFreshStartReachesRoomA1InAFewFramesWithItsObjectsTag
     for (const char* id : {"lamp", "door", "drawer", "painting"})
         EXPECT_TRUE(game::testing::CorvaneIdRegistry::exists(id)) << id;
 
-    // A driver finds them in the next frame it is answered in.
+    // The first object tree a driver is sent lists them: it is answered
+    // frames before the tagger's first rescan (a second of game time).
     ASSERT_NE(game_->testServer(), nullptr);
     auto client = driver::CorvaneTestClient::Connect("127.0.0.1", game_->testServer()->listeningPort());
     client->setPump([this] { game_->frame(); });
+    const game::testing::ObjectTreeResponse tree = client->GetObjectTree();
+    const int64_t answeredAt = engine::Time::frameCount();
+    EXPECT_LT(engine::Time::time(), 1.0) << "answered at frame " << answeredAt << ", after a rescan";
+    for (const std::string id : {"lamp", "door", "drawer", "painting"}) {
+        // A registry key is the id, or ends in "--" and the id, as a driver matches it.
+        const std::string dashed = "--" + id;
+        const bool listed = std::any_of(tree.objects.begin(), tree.objects.end(), [&](const game::testing::ObjectInfo& o) {
+            return o.id == id || (o.id.size() > dashed.size() && o.id.ends_with(dashed));
+        });
+        EXPECT_TRUE(listed) << id << " is not in the tree answered at frame " << answeredAt;
+    }
     EXPECT_NO_THROW(client->AssertVisible("lamp"));
     EXPECT_NO_THROW(client->AssertVisible("door"));
 }

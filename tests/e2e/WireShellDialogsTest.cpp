@@ -1,12 +1,14 @@
 // The UI shell's dialogs over the test protocol, in the shipped scenes: each
 // dialog id of the table opens its dialog on the bus, shows its buttons and
-// closes from its own close button; the book's "More games" opens the
+// closes from its own close button (the level list's id turns the book to
+// its levels page, each shop tab id opens the shop on that tab; the wheel's
+// collect dialog with nothing won closes itself); the book's "More games" opens the
 // promoted apps' list, which the remote "cross_promo" document replaces; a
 // start from a tapped reward notification opens the reward dialog, whose
 // collect grants the bundle; the main menu shows the evidence button and,
-// once a coupon or discount runs, its button with the time left; the book's
-// settings sheet switches and stores as the full settings do and opens the
-// feedback link.
+// once a coupon or discount runs, its button with the time left; the book
+// turns to its settings page, which switches and stores as the full
+// settings do and opens the feedback link, and turns back.
 #include "DriverErrors.h"
 #include "GameProcess.h"
 #include "ProcessRunner.h"
@@ -76,10 +78,21 @@ int coins(driver::CorvaneTestClient& client) {
     return stored.empty() ? -1 : nlohmann::json::parse(stored).value("coinsBalance", -1);
 }
 
+// Whether `id` is hidden within a few seconds.
+bool becomesHidden(driver::CorvaneTestClient& client, const std::string& id) {
+    for (int i = 0; i < 20; ++i) {
+        if (e2e::errorCodeOf([&] { client.AssertNotVisible(id); }) == "<no error>") return true;
+        client.Wait(150);
+    }
+    return false;
+}
+
 struct DialogCase {
     const char* id;                   // the DialogIDs name raised on the bus
     std::vector<const char*> buttons; // shown once it is open
     const char* close;                // its own close button
+    std::vector<const char*> hidden = {}; // not shown while it is open
+    const char* gone = nullptr;           // what the close takes away, when not the button itself
 };
 
 const std::vector<DialogCase> kDialogs = {
@@ -89,6 +102,16 @@ const std::vector<DialogCase> kDialogs = {
     {"NewSpecialOfferUnsuccessfulPurchaseDialog", {"NewOfferPurchaseFailedClose"}, "NewOfferPurchaseFailedClose"},
     {"NoInternetLevelDialog", {"NoInternetLevelConnectButton", "NoInternetLevelCloseButton"}, "NoInternetLevelCloseButton"},
     {"MoreGamesDialog", {"MoreGamesEntry0", "MoreGamesEntry1", "MoreGamesEntry2", "MoreGamesClose"}, "MoreGamesClose"},
+    // the book's levels page; the main tab turns back
+    {"ChooseLevel", {"LevelsPlayButton", "LevelsRightArrow", "LevelsLeftArrow"}, "BookMainTab", {"BookMoreGamesButton"},
+     "LevelsPlayButton"},
+    // the shop, on the tab of the id
+    {"CoinsShopDialog", {"ShopBuy_coins_500", "ShopTabHints", "ShopCloseButton"}, "ShopCloseButton",
+     {"ShopBuy_hint_pack_3", "ShopBuy_skip_pack_1"}},
+    {"HintsShopDialog", {"ShopBuy_hint_pack_3", "ShopHintsBalance", "ShopCloseButton"}, "ShopCloseButton",
+     {"ShopBuy_coins_500", "ShopBuy_skip_pack_1"}},
+    {"SkipsShopDialog", {"ShopBuy_skip_pack_1", "ShopSkipsBalance", "ShopCloseButton"}, "ShopCloseButton",
+     {"ShopBuy_coins_500", "ShopBuy_hint_pack_3"}},
     // last: its close loads the final level again behind the menu
     {"AllLevelsCompletedDialog",
      {"AllLevelsCompletedEntry0", "AllLevelsCompletedEntry1", "AllLevelsCompletedEntry2", "AllLevelsCompletedMoreGamesButton",
@@ -105,9 +128,16 @@ TEST(WireShellDialogs, EachDialogIdOpensItsDialogWithItsButtonsAndClosesFromItsC
         for (const char* b : c.buttons) EXPECT_NE(e2e::errorCodeOf([&] { client.AssertVisible(b); }), "<no error>") << b << " shows before its dialog opens";
         ASSERT_EQ(client.CallMethod("TestGameAdapter", "OpenDialog", {c.id}), "true");
         for (const char* b : c.buttons) EXPECT_NO_THROW(client.WaitForObject(b, 5000)) << b;
-        EXPECT_TRUE(e2e::tapUntilGone(client, c.close, c.close)) << "the close button does not close the dialog";
-        for (const char* b : c.buttons) EXPECT_NO_THROW(client.AssertNotVisible(b)) << b << " stays after the close";
+        for (const char* h : c.hidden) EXPECT_NO_THROW(client.AssertNotVisible(h)) << h << " shows with the dialog";
+        EXPECT_TRUE(e2e::tapUntilGone(client, c.close, c.gone ? c.gone : c.close)) << "the close button does not close the dialog";
+        for (const char* b : c.buttons) EXPECT_TRUE(becomesHidden(client, b)) << b << " stays after the close";
     }
+    // The wheel's collect dialog with nothing won closes itself and pays nothing.
+    const int before = coins(client);
+    ASSERT_EQ(client.CallMethod("TestGameAdapter", "OpenDialog", {"SpinCollectRewardDialog"}), "true");
+    client.Wait(1000);
+    EXPECT_NO_THROW(client.AssertNotVisible("SpinCollectButton")) << "the collect dialog shows with nothing to collect";
+    EXPECT_EQ(coins(client), before);
     EXPECT_EQ(run.stop(), 0);
 }
 
@@ -154,15 +184,6 @@ TEST(WireShellDialogs, AStartFromARewardNotificationOpensTheRewardDialogWhoseCol
     EXPECT_EQ(run.stop(), 0);
 }
 
-// Whether `id` is hidden within a few seconds.
-bool becomesHidden(driver::CorvaneTestClient& client, const std::string& id) {
-    for (int i = 0; i < 20; ++i) {
-        if (e2e::errorCodeOf([&] { client.AssertNotVisible(id); }) == "<no error>") return true;
-        client.Wait(150);
-    }
-    return false;
-}
-
 // Whether the game's log holds `line`, waiting for it a while.
 bool logShows(driver::CorvaneTestClient& client, const std::string& data, const std::string& line) {
     for (int i = 0; i < 40; ++i) {
@@ -174,12 +195,16 @@ bool logShows(driver::CorvaneTestClient& client, const std::string& data, const 
     return false;
 }
 
-TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensTheFeedbackLink) {
+TEST(WireShellDialogs, TheBookTurnsToItsSettingsPageWhichSwitchesAndStoresOpensTheFeedbackLinkAndTurnsBack) {
     MenuRun run;
     ASSERT_TRUE(run.client);
     auto& client = *run.client;
     client.Tap("BookSettingsButton");
-    ASSERT_NO_THROW(client.WaitForObject("BookSettingsSoundToggle", 5000)) << "the book's Settings did not open its sheet";
+    ASSERT_NO_THROW(client.WaitForObject("BookSettingsSoundToggle", 5000)) << "the book's Settings did not turn to its page";
+    EXPECT_TRUE(becomesHidden(client, "BookMoreGamesButton")) << "the main page stays under the settings page";
+    for (const char* row : {"BookSettingsMusicToggle", "BookSettingsVibrationToggle", "BookSettingsLanguageButton",
+                            "BookSettingsCreditsButton", "BookSettingsResetProgressButton", "BookSettingsSaveButton"})
+        EXPECT_NO_THROW(client.AssertVisible(row)) << row;
     EXPECT_NO_THROW(client.AssertVisible("BookSettingsSoundOn"));
     EXPECT_NO_THROW(client.AssertNotVisible("BookSettingsSoundOff"));
     EXPECT_EQ(client.GetPlayerPref("SoundOn"), "sss");
@@ -198,8 +223,14 @@ TEST(WireShellDialogs, TheBookSettingsSheetSwitchesSoundAndDifficultyAndOpensThe
     client.Tap("BookSettingsFeedbackButton");
     EXPECT_TRUE(logShows(client, run.data.path(), "https://deskbound.example/feedback")) << "the feedback link was not asked for";
 
-    EXPECT_TRUE(e2e::tapUntilGone(client, "BookSettingsCloseButton", "BookSettingsSoundToggle")) << "the sheet does not close";
-    EXPECT_NO_THROW(client.AssertVisible("BookMoreGamesButton")) << "the page's own buttons are not back";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "BookSettingsBackButton", "BookSettingsSoundToggle")) << "Back does not leave the page";
+    EXPECT_NO_THROW(client.WaitForObject("BookMoreGamesButton", 5000)) << "the main page is not back";
+
+    // Turned to again, it shows what was stored; a tab leaves it for its page.
+    client.Tap("BookSettingsButton");
+    ASSERT_NO_THROW(client.WaitForObject("BookSettingsSoundOff", 5000)) << "the page forgot the switch";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "BookShopTab", "BookSettingsSoundToggle")) << "the shop tab does not leave the page";
+    EXPECT_NO_THROW(client.WaitForObject("BookShopOpenButton", 5000)) << "the shop tab did not turn to the shop page";
     EXPECT_EQ(run.stop(), 0);
 }
 

@@ -6,11 +6,15 @@
 // rooms' envelopes grow the counter and the evidence board.
 #include "DriverErrors.h"
 #include "RoomWalkthrough.h"
+#include "ScreenshotOut.h"
+#include "ShopWire.h"
+#include "WirePlayOrder.h"
 #include "WireOnboarding.h"
 #include "WireRoom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -138,6 +142,7 @@ TEST(WireStory, EnvelopesThroughTheRoomsGrowTheCounterAndTheEvidenceBoard) {
     for (const Room& r : rooms) {
         SCOPED_TRACE(r.id);
         ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, r.id));
+        EXPECT_NO_THROW(client.AssertNotVisible("ComicNext")) << "with the story on its envelope, not a comic, ends a chapter";
         EXPECT_EQ(collectEnvelope(client, r.id, true, r.counter), r.counter);
         leaving = e2e::firstObjectOf(e2e::readWalkthrough(r.id));
     }
@@ -156,36 +161,73 @@ TEST(WireStory, EnvelopesThroughTheRoomsGrowTheCounterAndTheEvidenceBoard) {
     EXPECT_EQ(wire.stop(), 0);
 }
 
-// With the story switched off and the shipped remote switches (comics off:
-// "noComic"), entering a chapter's last level (5, 10) opens no tutorial
-// dialog and logs no missing comic: the room is up and playable at once.
-// The chapter comics themselves play from the shipped scenes in
-// ShippedComicsTest.
-TEST(WireStory, WithTheStoryOffAChaptersLastLevelStartsCleanWithoutAComic) {
-    e2e::WireGame wire; // its onboarding passed
-    ASSERT_TRUE(wire.client);
-    driver::CorvaneTestClient& client = *wire.client;
-    ASSERT_NO_THROW(client.WaitForObject("drawer", 20000)) << "Room A1 did not start";
-    // The opening's story line, when it opens, is tapped away.
-    if (e2e::errorCodeOf([&] { client.WaitForObject("StoryDialogText", 10000); }) == "<no error>") {
-        EXPECT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText"));
-    }
-    EXPECT_NO_THROW(client.WaitForObject("PetCat", 5000)) << "the cat is not on the game screen";
-    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
-    client.CallMethod("TestGameAdapter", "DisableStory");
+// The alpha of the tagged object `id` as the tree reports it, -1 when it is not there.
+float alphaOf(driver::CorvaneTestClient& client, const std::string& id) {
+    for (const auto& o : client.GetObjectTree().objects)
+        if (o.id == id && o.active) return o.alpha;
+    return -1;
+}
 
-    std::string leaving = "drawer";
-    for (const char* room : {"A5", "B5"}) {
-        SCOPED_TRACE(room);
-        ASSERT_NO_FATAL_FAILURE(spawnFrom(client, leaving, room));
-        client.Wait(1000); // a comic would open 0.1 s after the entry
-        EXPECT_NO_THROW(client.AssertNotVisible("ComicNext")) << "a comic opened with comics off";
-        EXPECT_NO_THROW(client.AssertNotVisible("EnvelopeA5")) << "with the story off no envelope is placed";
-        leaving = e2e::firstObjectOf(e2e::readWalkthrough(room));
-        EXPECT_NO_THROW(client.Tap(leaving)) << "the room does not take a tap";
+// Waits (at most 5 s) for `id` to show fully.
+bool waitOpaque(driver::CorvaneTestClient& client, const std::string& id) {
+    for (int i = 0; i < 50; ++i) {
+        if (alphaOf(client, id) > 0.99f) return true;
+        client.Wait(100);
     }
-    EXPECT_EQ(wire.stop(), 0);
-    std::ifstream log(std::filesystem::path(wire.data.path()) / "logs" / "deskbound.log");
+    return false;
+}
+
+// With the story mode off and the shipped remote switches (comics on:
+// "noComic" false), a player who plays Room A4 from the main menu (Rooms A1
+// to A3 done) and goes on from its level-done dialog into the first
+// chapter's last level meets its chapter comic over the room: its two captioned panels in turn, the next
+// control ending it on the last, and the room is playable after it. No
+// story envelope is placed.
+TEST(WireStory, WithTheStoryOffTheChaptersLastLevelPlaysItsComic) {
+    TempDir data;
+    for (const char* room : {"A1", "A2", "A3"})
+        ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path(), std::string("LevelStateRoomARoom ") + room, "Completed"));
+    ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path(), "LevelStateRoomARoom A4", "Active"));
+    ASSERT_NO_FATAL_FAILURE(shop_wire::seed(DESKBOUND_TOOL_EXE, data.path(), "TutorialCompleted", "1", "int"));
+    GameProcess game(DESKBOUND_GAME_EXE, e2e::wireGameArgs(e2e::Pacing::RealTime, data.path()));
+    const int port = game.waitForTestServerPort(60);
+    ASSERT_GT(port, 0) << "the test server did not start";
+    std::unique_ptr<driver::CorvaneTestClient> connected = driver::CorvaneTestClient::Connect("127.0.0.1", port);
+    ASSERT_TRUE(connected);
+    driver::CorvaneTestClient& client = *connected;
+    ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 30000)) << "the main menu did not open";
+    EXPECT_EQ(client.CallMethod("AdapterRegistry", "DiscoverAndRegister"), "1");
+    client.Wait(1500);
+    client.Tap("MainMenuPlayButton");
+
+    const e2e::Walkthrough a4 = e2e::readWalkthrough("A4"), a5 = e2e::readWalkthrough("A5");
+    ASSERT_TRUE(a4.problems.empty() && a5.problems.empty());
+    ASSERT_NO_THROW(client.WaitForObject(e2e::firstObjectOf(a4), 30000)) << "Room A4 did not come up";
+    e2e::closePopUps(client);
+    EXPECT_NO_THROW(client.AssertNotVisible("ComicNext")) << "a comic opened at a level that has none";
+    // The story off as the remote switch turns it off, once the remote values are read.
+    client.CallMethod("TestGameAdapter", "DisableStory");
+    ASSERT_NO_FATAL_FAILURE(e2e::playSteps(client, a4));
+    e2e::expectStoredFinish(client, "A4");
+    ASSERT_TRUE(e2e::goOnAfterFinish(client, e2e::goneMarkOf(a4, "A5"), e2e::firstObjectOf(a5)))
+        << "Room A4 stays after its finish; dialog buttons showing:" << e2e::dialogButtons(client);
+    ASSERT_NO_THROW(client.WaitForObject("ComicNext", 10000)) << "no comic opened at the chapter's end";
+    EXPECT_TRUE(waitOpaque(client, "Comic5Caption1")) << "the first panel does not show";
+    e2e::savePicture(client, data.path(), "comic-level5.png");
+    EXPECT_LT(alphaOf(client, "Comic5Caption2"), 0.01f) << "the second panel shows before its turn";
+    client.Tap("ComicNext");
+    EXPECT_TRUE(waitOpaque(client, "Comic5Caption2")) << "the next control does not turn to the second panel";
+    EXPECT_TRUE(e2e::tapUntilGone(client, "ComicNext", "ComicNext")) << "the last panel's next control does not end it";
+    EXPECT_NO_THROW(client.AssertNotVisible("EnvelopeA5")) << "with the story off no envelope is placed";
+    // The room plays on after the comic: its first close-up is played.
+    e2e::closePopUps(client);
+    const auto closeUp = std::find_if(a5.steps.begin(), a5.steps.end(),
+                                      [](const e2e::WalkthroughStep& s) { return s.kind == e2e::WalkthroughStep::Kind::CloseUp; });
+    ASSERT_NE(closeUp, a5.steps.end());
+    ASSERT_NO_FATAL_FAILURE(e2e::playStep(client, e2e::closeUpsOf("A5"), *closeUp));
+    connected.reset();
+    EXPECT_EQ(game.stop(), 0);
+    std::ifstream log(std::filesystem::path(data.path()) / "logs" / "deskbound.log");
     for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("no comic with id"), std::string::npos) << line;
 }
 

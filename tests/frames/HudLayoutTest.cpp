@@ -162,6 +162,7 @@ constexpr Placement kPlacements[] = {
     {DialogIDs::CheatDialog, Over::MainMenu},
     {DialogIDs::NewSpecialOfferCheatDialog, Over::MainMenu},
     {DialogIDs::BattlepassCurrentStateDialog, Over::MainMenu},
+    {DialogIDs::ChooseLevel, Over::MainMenu}, // the book's levels page
     // A store purchase's result, over the room where the shop returns.
     {DialogIDs::SuccessfulPurchaseDialog, Over::RoomHud, Needs::APurchase},
     {DialogIDs::LiveOpsRewardDialog, Over::RoomHud, Needs::ARewardBundle},

@@ -1,8 +1,9 @@
 // Every test binary runs each suite and each test on the screen it found:
 // the size, dpi, safe area and orientation in place when a suite or test
-// starts are put back when it ends, so a test that sets its own screen
+// starts (and the render quality) are put back when it ends, so a test that sets its own screen
 // leaves nothing to the tests that run after it, in any order.
 
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,14 @@ struct ScreenState {
     float dpi = engine::Screen::dpi();
     engine::Rect safeArea = engine::Screen::safeArea();
     engine::ScreenOrientation orientation = engine::Screen::orientation();
+    engine::RenderQuality quality = engine::RenderQuality::current();
 
     void restore() const {
         engine::Screen::setSize(width, height);
         engine::Screen::setDpi(dpi);
         engine::Screen::setSafeArea(safeArea);
         engine::Screen::setOrientation(orientation);
+        engine::RenderQuality::set(quality);
     }
 };
 

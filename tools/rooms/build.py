@@ -25,6 +25,8 @@ What it writes, for rooms A1 to S5 (A-F chapter one, G-L two, M-S three):
 - the mini-games' text hints from each room's hints.json: the table
   content/localization/MinigameHints.json and their lines, numbers 30000 to
   30999, in content/localization/<Language>.xml (tools/rooms/hints.py);
+- each room's level step events, a "LevelEvents" object in its
+  ActionListeners package (tools/rooms/level_events.py);
 - every lock's and puzzle's goal line in its close-up, and the lines,
   numbers 31000 to 31999, in the language files, from
   content/rooms/puzzle_goals.json (tools/rooms/goals.py).
@@ -96,7 +98,7 @@ import tempfile
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(TOOLS))
 
-from rooms import art, goals, hints, locks, sounds  # noqa: E402
+from rooms import art, goals, hints, level_events, locks, sounds  # noqa: E402
 from rooms.layouts import frames  # noqa: E402
 from rooms.placement import add_names, write  # noqa: E402
 
@@ -282,6 +284,7 @@ def generate(repository, output):
     try:
         write_bases(pathlib.Path("content"), sources)
         place_rooms(sources)
+        level_events.place(sources)
         sounds.answer_rooms(sources, [f"{letter}{n}" for letter in LETTERS for n in range(1, 6)])
         art.label_rooms(pathlib.Path("content"), [f"{letter}{n}" for letter in LETTERS for n in range(1, 6)], content)
     finally:

@@ -265,7 +265,7 @@ def more_games(game):
 
 
 def book_settings(game):
-    """The book's Settings pressed on the main menu."""
+    """The book's Settings pressed on the main menu: the book turns to its settings page."""
     game.wait_for("BookSettingsButton", 30)
     time.sleep(3)
     game.tap_until("BookSettingsButton", lambda: game.visible("BookSettingsSoundToggle"))
@@ -316,6 +316,32 @@ def main_menu_coupon(game):
     time.sleep(3)
 
 
+def o2_transition(game):
+    """Room O2's switch between its two views, caught in its blurred transition: time slowed
+    twentyfold as soon as the switch is tapped (a tap in slowed time does not get on)."""
+    game.pass_onboarding()
+    game.client.call("TestGameAdapter", "SpawnLevelByID", "Room O2")
+    game.wait_for("crate", 60)
+    time.sleep(2)
+    for _ in range(6):
+        game.ok("tap", objectId="switch-scene")
+        game.client.command("setTimeScale", floatValue=0.05)
+        if game.visible("BlurBackdrop"):
+            time.sleep(0.5)
+            return
+        game.client.command("setTimeScale", floatValue=1)
+        time.sleep(2)
+    raise RuntimeError("the transition was not caught")
+
+
+def store_unavailable(data):
+    """A device profile whose store is the second store, its purchases unavailable."""
+    profile = json.loads((ROOT / "content" / "config" / "device-profile.json").read_text())
+    profile["store"].update({"provider": "second", "availability": "unavailable"})
+    (data / "device-profile.json").write_text(json.dumps(profile))
+    return ["--device-profile", str(data / "device-profile.json")]
+
+
 # Data files of a start from a tapped notification (the free coins).
 FROM_NOTIFICATION = {"notification-opened.json": '{"id": 117, "fireTimeUtc": 1000}'}
 
@@ -342,13 +368,20 @@ SCREENS = {
     "no-internet-level-dialog.png": (dialog_over_menu("NoInternetLevelDialog"), True,
                                      MENU + ["content/scenes/ui/NoInternetLevelDialog.json"]),
     "reward-dialog.png": (reward_dialog, True, MENU + ["content/scenes/ui/RewardDialog.json"]),
-    "book-settings-sheet.png": (book_settings, True, MENU),
+    "book-settings-page.png": (book_settings, True, MENU),
+    "book-levels-by-dialog-id.png": (dialog_over_menu("ChooseLevel"), True,
+                                     MENU + ["content/scenes/ui/ChooseLevelDialog.json"]),
+    "shop-skips-tab-by-dialog-id.png": (dialog_over_menu("SkipsShopDialog"), True,
+                                        MENU + ["content/scenes/ui/ShopDialog.json"]),
     "main-menu-coupon.png": (main_menu_coupon, True, MENU + ["content/scenes/ui/SpecialOfferCouponDialog.json"]),
+    "dialog-blur.png": (dialog_over_room("HelpDialog"), False, ROOM_A1 + ["content/scenes/ui/HelpDialog.json"]),
+    "o2-transition.png": (o2_transition, False, HUD + ["content/rooms/o2/[A-Z]*.json"]),
+    "shop-store-unavailable.png": (dialog_over_room("MainShopDialog"), False, ROOM_A1 + ["content/scenes/ui/ShopDialog.json"]),
 }
 # Pictures whose start needs data files beside the settings.
 FILES = {"reward-dialog.png": FROM_NOTIFICATION}
 # Pictures whose start needs more options, made from the data folder.
-OPTIONS = {"main-menu-coupon.png": running_coupon}
+OPTIONS = {"main-menu-coupon.png": running_coupon, "shop-store-unavailable.png": store_unavailable}
 
 
 def main():

@@ -242,36 +242,41 @@ void SpecialOfferController::update() {
 // Start-up.
 
 void SpecialOfferController::SetUpSpecialOffer() {
-    engine::SettingsStore& store = settingsStore();
-    const engine::DateTime at = now();
-    for (Type type : kRestoreOrder) {
-        const Keys& keys = keysOf(type);
-        const Rules rules = rulesOf(type);
-        if (!rules.enabled || !store.hasKey(keys.start) || store.hasKey(keys.endMarker)) continue;
-        const std::optional<engine::DateTime> started = readDate(keys.start);
-        if (!started) continue;
-        Run& r = run(type);
-        r.activation = *started;
-        if ((at - *started).totalSeconds() < rules.duration) {
-            r.termination = started->addSeconds(rules.duration);
-            *activeFlag(type) = true;
-            if (keys.runningFlag) store.setInt(keys.runningFlag, 1);
-            refreshMenu();
-        } else {
-            *activeFlag(type) = false;
-            if (type == Type::Coupon) specOfferCouponExpiredEvent.raise();
-            if (type == Type::Discount) specOfferDiscountExpiredEvent.raise();
-            if (keys.runningFlag) store.setInt(keys.runningFlag, 0);
-        }
-    }
+    for (Type type : kRestoreOrder) restoreRun(type);
     s_offer_rv_non_watchers.active = false;
     bckup_rv_offer.active = false;
     allowUpdate = true;
 }
 
+void SpecialOfferController::restoreRun(SpecialOfferType type) {
+    engine::SettingsStore& store = settingsStore();
+    const Keys& keys = keysOf(type);
+    const Rules rules = rulesOf(type);
+    if (!rules.enabled || !store.hasKey(keys.start) || store.hasKey(keys.endMarker)) return;
+    const std::optional<engine::DateTime> started = readDate(keys.start);
+    if (!started) return;
+    Run& r = run(type);
+    r.activation = *started;
+    if ((now() - *started).totalSeconds() < rules.duration) {
+        r.termination = started->addSeconds(rules.duration);
+        *activeFlag(type) = true;
+        if (keys.runningFlag) store.setInt(keys.runningFlag, 1);
+        refreshMenu();
+    } else {
+        *activeFlag(type) = false;
+        if (type == Type::Coupon) specOfferCouponExpiredEvent.raise();
+        if (type == Type::Discount) specOfferDiscountExpiredEvent.raise();
+        if (keys.runningFlag) store.setInt(keys.runningFlag, 0);
+    }
+}
+
 void SpecialOfferController::ReadRemoteDocuments(const std::string& coupon, const std::string& discount) {
     specialOfferCoupon.LoadFromJson(coupon);
     specialOfferDiscount.LoadFromJson(discount);
+    // The start-up restore ran before these documents: a run that only they
+    // switch on is restored now, with the time it has left.
+    for (Type type : {Type::Coupon, Type::Discount})
+        if (!*activeFlag(type)) restoreRun(type);
     specialOfferCoupon.CheckSpecialOffer();
     specialOfferDiscount.CheckSpecialOffer();
 }

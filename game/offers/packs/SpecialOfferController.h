@@ -88,7 +88,8 @@ public:
 
     // Restores the runs stored by earlier starts and opens the expiry check.
     void SetUpSpecialOffer();
-    // The remote coupon and discount documents (empty: none), then their running flags.
+    // The remote coupon and discount documents (empty: none); a stored run
+    // that only they switch on is restored then; then their running flags.
     void ReadRemoteDocuments(const std::string& coupon, const std::string& discount);
 
     bool ShouldShowSpecialOfferDialogOnLevelDone() const;
@@ -133,6 +134,9 @@ private:
     Rules rulesOf(SpecialOfferType type) const;
     void tryStart(SpecialOfferType type);
     void start(SpecialOfferType type, double duration);
+    // A stored run of an enabled offer: running on with the time it has
+    // left, or ended when its time is up.
+    void restoreRun(SpecialOfferType type);
     void announce(SpecialOfferType type, bool on);
     bool packDue(SpecialOfferType type) const;
     bool nonWatchersConditions() const;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Screen.h"
 #include "engine/core/World.h"
 #include "engine/util/Rounding.h"
@@ -95,6 +96,8 @@ void DeviceAnalyzerManager::SetResolutionAndQuality(int rating) {
         SetResolution(0.9f);
         engine::Log::info(kTag, "DeviceAnalyzer, MEDIUM");
     }
+    // The renderers draw at this quality from now on.
+    engine::RenderQuality::set({qualityLevel, renderResolutionFactor});
 }
 
 engine::Routine DeviceAnalyzerManager::ContinueToScene() {

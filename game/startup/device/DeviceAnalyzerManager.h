@@ -2,7 +2,8 @@
 // The device's performance tier. The rating (frames counted per half
 // second, the mean of four windows; see DeviceAnalyzerController) and the
 // device's memory pick one of four tiers, which sets the quality level and
-// the render resolution, marks weak devices (Constants::isLowEndDevice),
+// the render resolution (handed to the renderers as engine::RenderQuality:
+// the blurred backdrop's size, passes and filter), marks weak devices (Constants::isLowEndDevice),
 // sends the tier to analytics once per install and tells the loading gate
 // that the analysis is done. Its object survives scene loads.
 

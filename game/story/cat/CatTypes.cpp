@@ -36,6 +36,7 @@ void registerCatTypes(engine::TypeRegistry& reg) {
         .field("initialPosition", &F::initialPosition)
         .field("canvasCamera", &F::canvasCamera)
         .field("mainCamera", &F::mainCamera)
+        .field("isFish", &F::isFish)
         .field("initPositionIsGood", &F::initPositionIsGood)
         .field("speed", &F::speed);
 }

@@ -3,7 +3,10 @@
 // enabled: from `initialPosition` (taken from the interface camera's screen
 // into the room camera's world when `initPositionIsGood` is false) towards
 // the target at `speed` units a second, shrinking towards 0.4; it hides
-// itself on arrival. `didCallAnim` turns true once it is within 0.3 units.
+// itself on arrival. `didCallAnim` turns true once it is within 0.3 units,
+// and then the cat catches it (a fish, or a mouse when `isFish` is false).
+// On a canvas (the fish, its start and the cat all UI objects) it flies in
+// the canvas's units through its anchored position.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +26,7 @@ public:
     engine::Handle<engine::GameObject> initialPosition;
     engine::Handle<engine::Camera> canvasCamera;
     engine::Handle<engine::Camera> mainCamera;
+    bool isFish = true;
     bool initPositionIsGood = true;
     bool moveToTarget = false;
     bool didCallAnim = false;
@@ -30,6 +34,12 @@ public:
 
     void onEnable() override;
     void update() override;
+
+private:
+    bool flyOnCanvas();
+
+    bool onCanvas_ = false;
+    float canvasPerWorld_ = 1;
 };
 
 } // namespace game

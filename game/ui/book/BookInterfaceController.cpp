@@ -40,6 +40,14 @@ const std::vector<BookInterfaceController::Transition>& BookInterfaceController:
         {1, 2, "FromShopToLevels", {fadeOut(1), wait(0.1f), wait(0.37f), show(2), hide(1), fadeIn(2)}},
         {2, 0, "FromLevelsToMain", {{Kind::LevelsExit, 0, 0}, wait(0.3f), show(0), hide(1), hide(2), fadeIn(0)}},
         {2, 1, "FromLevelsToShop", {fadeOut(2), wait(0.1f), wait(0.45f), fadeIn(1), show(1), hide(2)}},
+        // The settings page, with the timings of the Steam book's settings page.
+        {0, 3, "FromMainToSettings", {fadeOut(0), wait(0.2f), wait(0.15f), hide(0), hide(1), hide(2), fadeIn(3), show(3)}},
+        {1, 3, "FromShopToSettings", {fadeOut(1), wait(0.2f), wait(0.15f), hide(0), hide(1), hide(2), fadeIn(3), show(3)}},
+        {2, 3, "FromLevelsToSettings",
+         {{Kind::LevelsExit, 0, 0}, wait(0.2f), wait(0.15f), hide(0), hide(1), hide(2), fadeIn(3), show(3)}},
+        {3, 0, "FromSettingsToMain", {fadeOut(3), wait(0.2f), wait(0.25f), show(0), hide(1), hide(2), hide(3), fadeIn(0)}},
+        {3, 1, "FromSettingsToShop", {fadeOut(3), wait(0.2f), wait(0.25f), show(1), hide(0), hide(2), hide(3), fadeIn(1)}},
+        {3, 2, "FromSettingsToLevels", {fadeOut(3), wait(0.2f), hide(0), hide(1), hide(3), {Kind::LevelsEntry, 0, 0}, show(2)}},
     };
     return table;
 }
@@ -62,6 +70,16 @@ const std::vector<BookInterfaceController::Transition>& BookInterfaceController:
     return table;
 }
 
+int BookInterfaceController::BookPosition(PageId id) {
+    switch (id) {
+    case PageId::MAIN: return 0;
+    case PageId::SHOP: return 1;
+    case PageId::LEVELS: return 2;
+    case PageId::SETTINGS: return 3;
+    default: return -1;
+    }
+}
+
 void BookInterfaceController::awake() { instance = this; }
 
 void BookInterfaceController::onEnable() {
@@ -73,9 +91,39 @@ void BookInterfaceController::onEnable() {
 void BookInterfaceController::start() {
     SelectButton(0);
     invoke("SetBookForAspect", 0.05f);
+    if (UIManager* ui = UIManager::instance.get(); ui && !listening_) {
+        ui->showDialog.add(this, &BookInterfaceController::DialogShown);
+        ui->closeDialog.add(this, &BookInterfaceController::DialogClosed);
+        listening_ = true;
+    }
+}
+
+void BookInterfaceController::onDestroy() {
+    if (UIManager* ui = UIManager::instance.get(); ui && listening_) {
+        ui->showDialog.removeAll(this);
+        ui->closeDialog.removeAll(this);
+    }
+    listening_ = false;
+}
+
+void BookInterfaceController::DialogShown(DialogIDs id) {
+    if (id != DialogIDs::ChooseLevel) return;
+    // The list is a page of the menu's book.
+    if (UIManager* ui = UIManager::instance.get(); ui && !ui->IsThisDialogActive(DialogIDs::MainMenu))
+        ui->showDialog.raise(DialogIDs::MainMenu);
+    ShowPage(static_cast<int>(PageId::LEVELS));
+}
+
+void BookInterfaceController::DialogClosed(DialogIDs id) {
+    if (id == DialogIDs::ChooseLevel && currentPage == PageId::LEVELS) ShowPage(static_cast<int>(PageId::MAIN));
 }
 
 void BookInterfaceController::onDisable() {
+    // A change cut short by the menu closing would leave the blocker up.
+    if (IsBusy()) {
+        stopTransitions();
+        settlePages(BookPosition(currentPage));
+    }
     if (engine::GameObject* holder = bookHolder.get()) holder->setActive(false);
     if (MainMenuScreen* menu = mainMenuScreen.get()) menu->HidePreview(false); // the preview goes with the book
 }
@@ -99,16 +147,26 @@ void BookInterfaceController::ShowPage(PageId id) {
         engine::Log::info("BookInterfaceController", "Already on correct page");
         return;
     }
+    const PageId left = currentPage;
     if (!gameObject()->activeInHierarchy()) {
         currentPage = id;
         movedToPage(id);
+        leftPage(left);
         return;
     }
-    const int from = static_cast<int>(currentPage), to = static_cast<int>(id);
+    const int from = BookPosition(currentPage), to = BookPosition(id);
     for (const Transition& t : androidTransitions())
         if (t.from == from && t.to == to) transitions_.push_back(startRoutine(RunTransition(t, bookInterfaces), t.routine));
     currentPage = id;
     movedToPage(id);
+    leftPage(left);
+}
+
+// Turning away from the levels page closes the level list's id.
+void BookInterfaceController::leftPage(PageId left) {
+    if (left != PageId::LEVELS || currentPage == PageId::LEVELS) return;
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->IsThisDialogActive(DialogIDs::ChooseLevel))
+        ui->closeDialog.raise(DialogIDs::ChooseLevel);
 }
 
 void BookInterfaceController::ShowPage(int id) {
@@ -207,19 +265,31 @@ void BookInterfaceController::ObjectClicked(std::string name) {
     }
 }
 
-void BookInterfaceController::ForceMainScreen() {
-    // A change still running would undo this when its waits end.
+void BookInterfaceController::stopTransitions() {
     for (const engine::RoutineHandle& h : transitions_) stopRoutine(h);
     transitions_.clear();
+}
+
+// Page `position` up at full opacity, the others hidden, no blocker.
+void BookInterfaceController::settlePages(int position) {
     if (engine::GameObject* blocker = bookBlocker.get()) blocker->setActive(false);
     for (size_t k = 0; k < bookInterfaces.size(); ++k) {
         engine::GameObject* page = bookInterfaces[k].get();
         if (!page) continue;
-        page->setActive(k == 0);
-        if (engine::CanvasGroup* group = groupOf(page)) group->alpha = k == 0 ? 1.0f : 0.0f;
+        const bool up = static_cast<int>(k) == position;
+        page->setActive(up);
+        if (engine::CanvasGroup* group = groupOf(page)) group->alpha = up ? 1.0f : 0.0f;
     }
+}
+
+void BookInterfaceController::ForceMainScreen() {
+    // A change still running would undo this when its waits end.
+    stopTransitions();
+    settlePages(0);
+    const PageId left = currentPage;
     currentPage = PageId::MAIN;
     movedToPage(PageId::MAIN);
+    leftPage(left);
 }
 
 void BookInterfaceController::SelectButton(int index) {

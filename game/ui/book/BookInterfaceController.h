@@ -14,7 +14,17 @@
 // main menu gives way to the HUD. The Steam and Pro editions use their own
 // page list and transitions (ShowPageSteam). ForceMainScreen also stops
 // the page changes still running.
+//
+// The book also has a settings page (SETTINGS, the fourth of
+// bookInterfaces), reached from the main page and left through the tabs.
+// The level list's dialog id (ChooseLevel) is the levels page: showing it
+// turns the book there (showing the main menu first when it is closed),
+// closing it while the levels page is up turns back to the main page, and
+// turning away from the levels page closes it. A change still under way
+// when the book goes away is finished at once, so the book comes back on
+// its current page without its blocker.
 
+#include "game/ui/DialogIDs.h"
 #include "game/ui/book/BookStatics.h"
 
 #include "engine/core/Behaviour.h"
@@ -35,7 +45,7 @@ class MainMenuScreen;
 
 class BookInterfaceController : public engine::Behaviour {
 public:
-    enum class PageId { MAIN = 0, SHOP = 1, LEVELS = 2, LevelsSteam = 3, LeaderboardSteam = 4, SettingsSteam = 5 };
+    enum class PageId { MAIN = 0, SHOP = 1, LEVELS = 2, LevelsSteam = 3, LeaderboardSteam = 4, SettingsSteam = 5, SETTINGS = 6 };
 
     // One step of a page transition.
     struct Step {
@@ -51,6 +61,8 @@ public:
     };
     static const std::vector<Transition>& androidTransitions();
     static const std::vector<Transition>& steamTransitions();
+    // Position of a page of the book in bookInterfaces; -1 for the Steam pages.
+    static int BookPosition(PageId id);
     static constexpr float kFadeSeconds = 0.2f;
 
     static inline engine::Handle<BookInterfaceController>& instance = bookStatics.bookInterfaceController;
@@ -63,7 +75,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> selectionButtons, selectionButtons43;
     std::vector<engine::Handle<engine::GameObject>> selectionButtonsSteam, selectionButtons43Steam;
     std::vector<engine::Handle<engine::GameObject>> selectionButtonsPro, selectionButtons43Pro;
-    std::vector<engine::Handle<engine::GameObject>> bookInterfaces;      // 0 main, 1 shop, 2 levels
+    std::vector<engine::Handle<engine::GameObject>> bookInterfaces;      // 0 main, 1 shop, 2 levels, 3 settings
     std::vector<engine::Handle<engine::GameObject>> bookInterfacesSteam; // 0 main, 1 levels, 2 leaderboard, 3 settings
     engine::Handle<engine::GameObject> bookBlocker;
     engine::Handle<engine::GameObject> bookCamera;
@@ -86,10 +98,15 @@ public:
     bool IsBusy() const;
     int currentPageNumber() const { return static_cast<int>(currentPage); }
 
+    // The level list's dialog id on the bus.
+    void DialogShown(DialogIDs id);
+    void DialogClosed(DialogIDs id);
+
     void awake() override;
     void onEnable() override;
     void start() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     engine::Routine RunTransition(Transition transition, std::vector<engine::Handle<engine::GameObject>> pages);
@@ -99,9 +116,13 @@ private:
     void setPageOffsets(float o);
     void setPageShown(const std::vector<engine::Handle<engine::GameObject>>& pages, int k, bool shown);
     void movedToPage(PageId id);
+    void settlePages(int position);
+    void leftPage(PageId left);
+    void stopTransitions();
 
     engine::RoutineHandle inset_;
     std::vector<engine::RoutineHandle> transitions_;
+    bool listening_ = false;
 };
 
 } // namespace game

@@ -70,9 +70,9 @@ void WorldToUIRaycastMapper::onDisable() {
 }
 
 bool WorldToUIRaycastMapper::MovedToPage(BookInterfaceController::PageId pageId) {
-    const int index = static_cast<int>(pageId);
-    if (index < 0 || index > 2) {
-        engine::Log::error("WorldToUIRaycastMapper", "pageId out of range: " + std::to_string(index));
+    const int index = BookInterfaceController::BookPosition(pageId);
+    if (index < 0) {
+        engine::Log::error("WorldToUIRaycastMapper", "pageId out of range: " + std::to_string(static_cast<int>(pageId)));
         return false;
     }
     if (static_cast<size_t>(index) < raycasters.size()) raycaster = raycasters[static_cast<size_t>(index)];

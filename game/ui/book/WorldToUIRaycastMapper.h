@@ -40,7 +40,7 @@ public:
 
     static inline engine::Handle<WorldToUIRaycastMapper>& instance = bookStatics.worldToUIRaycastMapper;
 
-    std::vector<engine::Handle<CustomRaycaster>> raycasters; // by page: 0 main, 1 shop, 2 levels
+    std::vector<engine::Handle<CustomRaycaster>> raycasters; // by page: 0 main, 1 shop, 2 levels, 3 settings
     engine::Handle<CustomRaycaster> raycaster;               // the page turned up
     engine::Handle<engine::Camera> mainCamera;
     std::vector<engine::Handle<engine::GameObject>> screenObjectsBehindPages;
@@ -48,7 +48,7 @@ public:
     bool IsBehindPages(const engine::GameObject& object) const;
 
     // Selects the raycaster of a page; false (and a log line) for a page
-    // that is not one of the three, leaving `raycaster` as it was.
+    // that is not one of the book's four, leaving `raycaster` as it was.
     bool MovedToPage(BookInterfaceController::PageId pageId);
     // One mapping step for a pointer at `screen` (pixels, y up).
     void MapPointer(engine::Vec2 screen);

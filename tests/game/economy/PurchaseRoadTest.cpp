@@ -305,10 +305,12 @@ TEST_F(PurchaseRoadTest, ASecondStartWhileOneRunsIsDropped) {
 
 TEST_F(PurchaseRoadTest, TheSecondStoreServesWhenItIsSwitchedOnBeforeTheStoreStarts) {
     restartEngine();
-    auto second = std::make_shared<platform::StoreDouble>();
+    auto second = std::make_shared<platform::SecondStoreDouble>();
     second->offered = {{"coins_500", "", "99 RUB", 99000000, "RUB"}};
     game::EconomyConstants::useRuStorePurchases = true;
-    add<game::MyIAPManagerRuStore>("SecondStore")->store = second;
+    auto* manager = add<game::MyIAPManagerRuStore>("SecondStore");
+    manager->store = second;
+    manager->billing = second;
     build();
     buy("coins_500");
     frames(3);

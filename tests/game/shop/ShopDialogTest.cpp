@@ -113,6 +113,35 @@ TEST_F(ShopDialogTest, ATabIdShowsItsPageAndMarksItsTabButton) {
     EXPECT_FALSE(ui->IsThisDialogActive(DialogIDs::HintsShopDialog)) << "the other tab ids close";
 }
 
+TEST_F(ShopDialogTest, ATabIdAloneOpensTheShopOnItsTabAndTheShopClosesBackToTheDialogUnderIt) {
+    const DialogIDs tabs[] = {DialogIDs::CoinsShopDialog, DialogIDs::HintsShopDialog, DialogIDs::SkipsShopDialog};
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        game::UIManager::Show(DialogIDs::GamePlayMenu);
+        game::UIManager::Show(DialogIDs::HelpDialog);
+        game::UIManager::Show(tabs[tab]);
+        frames(1);
+        EXPECT_TRUE(ui->IsThisDialogActive(DialogIDs::MainShopDialog));
+        EXPECT_TRUE(shop->gameObject()->activeSelf()) << "the shop does not show";
+        EXPECT_EQ(shop->GetActiveTab(), tab);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(shop->holders[static_cast<size_t>(k)]->activeSelf(), k == tab);
+
+        shop->CloseUnlessLoading();
+        frames(1);
+        EXPECT_FALSE(ui->IsThisDialogActive(DialogIDs::MainShopDialog));
+        EXPECT_FALSE(ui->IsThisDialogActive(tabs[tab]));
+        EXPECT_EQ(ui->lastOpenedDialog, DialogIDs::HelpDialog) << "the shop returns to the dialog it opened over";
+        EXPECT_TRUE(ui->IsThisDialogActive(DialogIDs::GamePlayMenu));
+        game::UIManager::Close(DialogIDs::HelpDialog);
+        game::UIManager::Close(DialogIDs::GamePlayMenu);
+    }
+    // An opener that shows the shop first keeps the return point it recorded.
+    ui->ShopIsOpening(game::ButtonAction::ShopOpenedFrom::GamePlay);
+    game::UIManager::Show(DialogIDs::MainShopDialog);
+    game::UIManager::Show(DialogIDs::SkipsShopDialog);
+    EXPECT_EQ(ui->shopOpenedFrom, game::ButtonAction::ShopOpenedFrom::GamePlay);
+}
+
 TEST_F(ShopDialogTest, TheSpinnerHidesAfterThirtySecondsAndFreesTheStore) {
     auto* iap = add<game::MyIAPManager>("Store");
     iap->initOnStart = false;

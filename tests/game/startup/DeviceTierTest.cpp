@@ -1,8 +1,10 @@
 // The device tier from its frame samples: the truncated mean, the memory
 // rule, each tier's quality level and resolution, the hand-over to the
-// loading gate, and the tier event sent once per install.
+// loading gate, the render quality handed to the renderers, and the tier
+// event sent once per install.
 #include "support/LevelTestUtil.h"
 
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Screen.h"
 #include "game/analytics/EventLoggingController.h"
 #include "game/startup/LoadingSceneController.h"
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override {
         engine::Screen::reset();
+        engine::RenderQuality::reset();
         LevelFixture::TearDown();
     }
     // The loading scene's benchmark: the gate, analytics, and the manager
@@ -98,6 +101,11 @@ TEST_F(DeviceTierTest, TiersFollowTheRatingAndTheMemoryRule) {
         EXPECT_EQ(m.resolutionWidth, c.width);
         EXPECT_EQ(m.resolutionHeight, c.height);
         EXPECT_EQ(game::Constants::isLowEndDevice, c.lowEnd);
+        // What the renderers draw with from now on.
+        const engine::RenderQuality& drawn = engine::RenderQuality::current();
+        EXPECT_EQ(drawn.level, c.quality);
+        EXPECT_FLOAT_EQ(drawn.resolutionFactor, static_cast<float>(c.width) / 1920.0f);
+        EXPECT_EQ(drawn.blurPasses(), c.quality + 1);
     }
     EXPECT_EQ(DeviceAnalyzerManager::TierName(Status::UltraLow), "ultraLowDevice");
     EXPECT_EQ(DeviceAnalyzerManager::TierName(Status::High), "highDevice");

@@ -13,6 +13,7 @@
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/MainMenuScreen.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/book/BookInterfaceController.h"
 
 namespace {
 
@@ -161,6 +162,15 @@ TEST_F(MainMenuScreenTest, BackOverTheLoneMenuLeavesTheLevelsSectionOrAsksToQuit
     levels->gameObject()->setActive(true);
     back();
     EXPECT_EQ(levelsBackPresses, 1) << "the levels section closes as if its own back button were pressed";
+    EXPECT_FALSE(ui->IsThisDialogActive(DialogIDs::QuitGameDialog));
+
+    // On the book's settings page it turns back to the main page.
+    auto* book = add<game::BookInterfaceController>("Book");
+    frames(1);
+    book->ShowPage(static_cast<int>(game::BookInterfaceController::PageId::SETTINGS));
+    back();
+    EXPECT_EQ(book->currentPage, game::BookInterfaceController::PageId::MAIN);
+    EXPECT_EQ(levelsBackPresses, 1);
     EXPECT_FALSE(ui->IsThisDialogActive(DialogIDs::QuitGameDialog));
 
     // A press that went down over another dialog does nothing when it ends.

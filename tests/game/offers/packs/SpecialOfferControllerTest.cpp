@@ -171,6 +171,42 @@ TEST_F(SpecialOfferControllerTest, TheCouponEndsWithItsFlagAndItsEventAlsoAcross
     EXPECT_EQ(expired, 1);
 }
 
+TEST_F(SpecialOfferControllerTest, ACouponOnlyTheRemoteDocumentSwitchesOnIsRestoredWhenTheDocumentArrives) {
+    struct Case {
+        const char* name;
+        double minutesIn; // since the coupon started, at the restart
+        bool running;
+        const char* left;
+    } cases[] = {{"within its hour", 20, true, "00:40:00"}, {"past its hour", 61, false, "00:00:00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        offers->specialOfferCoupon.enabled = true;
+        offers->SetActive(Type::Coupon, true, 3600);
+        ASSERT_TRUE(offers->specialOfferCoupon.active);
+        clock.advance(c.minutesIn * 60);
+        // The shipped scene has the coupon off; the remote document switches it on.
+        restart();
+        offers->specialOfferCoupon.enabled = false;
+        int expired = 0;
+        offers->specOfferCouponExpiredEvent.add([&] { ++expired; });
+        offers->SetUpSpecialOffer();
+        EXPECT_FALSE(offers->specialOfferCoupon.active) << "the start-up restore sees the coupon off";
+        offers->ReadRemoteDocuments(R"({"enabled": true, "duration": 3600})", "");
+        EXPECT_EQ(offers->specialOfferCoupon.active, c.running);
+        EXPECT_EQ(stored("specialOfferCoupon"), c.running ? 1 : 0);
+        if (c.running) {
+            EXPECT_EQ(offers->GetDurationOfSpecialOffer(Type::Coupon), c.left) << "the time it had left";
+        } else {
+            EXPECT_GE(expired, 1) << "the screens hear of its end";
+        }
+        later(1);
+        EXPECT_EQ(offers->specialOfferCoupon.active, c.running) << "the per-frame check keeps a restored run";
+        offers->DeactivateSpecialOffer(Type::Coupon);
+        store().deleteKey("DeactivateSpecialOfferCoupon");
+        store().deleteKey("SpecialOfferCoolOffTimeCoupon");
+    }
+}
+
 TEST_F(SpecialOfferControllerTest, APackDialogIsDueOncePerStart) {
     offers->ActivateStarterPack();
     EXPECT_TRUE(offers->ShouldShowSpecialOfferDialogStarter());

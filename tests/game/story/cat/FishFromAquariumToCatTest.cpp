@@ -1,9 +1,11 @@
 // The fish's flight to the cat on the fake clock (60 frames a second): from
 // its start at 10 units a second, shrinking towards 0.4 by 3 a second, the
 // near mark at 0.3 units, hidden on arrival, and a fresh flight from the
-// start, full size, each time it is shown again.
+// start, full size, each time it is shown again. At the near mark the cat
+// catches it: the fish form, or the mouse for an object that is no fish.
 #include "support/LevelTestUtil.h"
 
+#include "game/story/cat/CatController.h"
 #include "game/story/cat/FishFromAquariumToCat.h"
 
 namespace {
@@ -83,6 +85,26 @@ TEST_F(FishFlightTest, WithoutATargetItWaitsWhereItStarted) {
     EXPECT_FLOAT_EQ(x(), 0);
     EXPECT_TRUE(fish->gameObject()->activeSelf());
     EXPECT_TRUE(fish->moveToTarget);
+}
+
+TEST_F(FishFlightTest, TheCatCatchesWhatArrivesOnceAtTheNearMark) {
+    using Anim = game::CatController::Animation;
+    game::CatController* catController = add<game::CatController>("PetCat");
+    for (const auto& [isFish, caught] : {std::pair{true, Anim::FishFirst}, std::pair{false, Anim::Mouse}}) {
+        SCOPED_TRACE(isFish ? "fish" : "mouse");
+        fish->isFish = isFish;
+        catController->CheckSleep(); // awake and idling
+        fish->gameObject()->setActive(true);
+        frames(28); // 0.33 units short
+        EXPECT_NE(catController->animationIndex, caught);
+        frames(1);
+        EXPECT_TRUE(fish->didCallAnim);
+        EXPECT_EQ(catController->animationIndex, caught) << "the cat catches it at once";
+        EXPECT_TRUE(catController->animationInProgress);
+        seconds(5); // the catch ends; the flight does not start it again
+        EXPECT_NE(catController->animationIndex, caught);
+        fish->gameObject()->setActive(false);
+    }
 }
 
 } // namespace

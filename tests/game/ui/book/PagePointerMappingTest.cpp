@@ -160,9 +160,13 @@ TEST_F(PageMappingTest, OffThePageTheScreenPositionIsUsedAndAMissKeepsTheMapping
     EXPECT_FLOAT_EQ(raycaster->uiMousePosition.y, 562.5f);
 }
 
-TEST_F(PageMappingTest, OnlyTheThreeBookPagesSelectARaycaster) {
+TEST_F(PageMappingTest, OnlyTheBookPagesSelectARaycaster) {
     auto* other = world().createObject("Other")->addComponent<game::CustomRaycaster>();
+    auto* settings = world().createObject("Settings")->addComponent<game::CustomRaycaster>();
     mapper->raycasters[2] = other;
+    mapper->raycasters.emplace_back(settings);
+    EXPECT_TRUE(mapper->MovedToPage(game::BookInterfaceController::PageId::SETTINGS));
+    EXPECT_EQ(mapper->raycaster.get(), settings);
     EXPECT_TRUE(mapper->MovedToPage(game::BookInterfaceController::PageId::LEVELS));
     EXPECT_EQ(mapper->raycaster.get(), other);
     EXPECT_FALSE(mapper->MovedToPage(game::BookInterfaceController::PageId::SettingsSteam));
