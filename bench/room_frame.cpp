@@ -10,7 +10,8 @@
 // 'RoomFrameDrawn/Room_(A|B)'. Last, the book menu a returning player
 // starts on, in a game of its own: drawn as the renderer draws it (its
 // pages' and preview's textures kept while nothing on them changes) and
-// with every render texture drawn every frame.
+// with every render texture drawn every frame. Before it, Room A1 with its
+// first close-up open.
 #include "support/RoomOnScreen.h"
 
 #include "engine/core/World.h"
@@ -19,6 +20,8 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/services/SettingsStore.h"
 #include "game/GameState.h"
+#include "game/room/zoom/ZoomZoneClickObject.h"
+#include "game/room/zoom/ZoomZoneController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,13 +93,10 @@ void BM_Clear1080p(benchmark::State& state) {
     state.counters["GB_per_s"] = 1920.0 * 1080.0 * 4.0 / (percentile(gClearTimes, 0.50) * 1e3);
 }
 
-void roomFrames(benchmark::State& state, int index, bool drawn) {
-    std::string error;
-    if (!gGame->show(index, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    app::GameApp& game = gGame->game();
+// One iteration a frame of the game: its logic and, if drawn, its drawing
+// (then afterEach, if given). Returns the frames' times in microseconds.
+std::vector<double> timeFrames(benchmark::State& state, app::GameApp& game, bool drawn,
+                               const std::function<void()>& afterEach = {}) {
     engine::World& world = game.engine().world();
     std::vector<double> times;
     times.reserve(static_cast<size_t>(state.max_iterations));
@@ -103,10 +104,21 @@ void roomFrames(benchmark::State& state, int index, bool drawn) {
         const auto begin = std::chrono::steady_clock::now();
         game.frame();
         if (drawn) game.renderer().renderFrame(world);
+        if (afterEach) afterEach();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
         state.SetIterationTime(took.count());
         times.push_back(took.count() * 1e6);
     }
+    return times;
+}
+
+void roomFrames(benchmark::State& state, int index, bool drawn) {
+    std::string error;
+    if (!gGame->show(index, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const std::vector<double> times = timeFrames(state, gGame->game(), drawn);
     const RoomFigures figures{percentile(times, 0.50), percentile(times, 0.99)};
     state.counters["p50_us"] = figures.p50;
     state.counters["p99_us"] = figures.p99;
@@ -114,6 +126,41 @@ void roomFrames(benchmark::State& state, int index, bool drawn) {
         state.counters["p99_per_clear"] = figures.p99 / floorP99();
         gRooms[gGame->playOrder()[static_cast<size_t>(index)]] = figures;
     }
+}
+
+// Room A1 with the first close-up of the room (not one inside another) open.
+void BM_CloseUpFrameDrawn(benchmark::State& state) {
+    std::string error;
+    if (!gGame->show(0, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::GameApp& game = gGame->game();
+    game::ZoomZoneController* zones = game::ZoomZoneController::instance.get();
+    game::ZoomZoneClickObject* trigger = nullptr;
+    for (game::ZoomZoneClickObject* click : game.engine().world().findObjectsOfType<game::ZoomZoneClickObject>()) {
+        const engine::GameObject* content = zones ? zones->contentObj.get() : nullptr;
+        if (!content || !click->gameObject()->isChildOf(content)) {
+            trigger = click;
+            break;
+        }
+    }
+    if (!zones || !trigger) {
+        state.SkipWithError("Room A1 shows no close-up trigger");
+        return;
+    }
+    trigger->InteractableClicked({});
+    if (!gGame->waitFor([&] { return zones->isSomethingOpened() && !zones->isMoving(); })) {
+        state.SkipWithError("the close-up did not open");
+        return;
+    }
+    gGame->frames(test_support::RoomOnScreen::kSettleFrames);
+    const std::vector<double> times = timeFrames(state, game, true);
+    state.counters["p50_us"] = percentile(times, 0.50);
+    state.counters["p99_us"] = percentile(times, 0.99);
+    state.counters["p99_per_clear"] = percentile(times, 0.99) / floorP99();
+    zones->CloseButtonZoomZoneClicked();
+    gGame->waitFor([&] { return !zones->isSomethingOpened() && !zones->isMoving(); });
 }
 
 bool bookOnScreen(std::string* error) {
@@ -150,19 +197,8 @@ void bookFrames(benchmark::State& state, bool keeps) {
         return;
     }
     renderer->setKeepsUnchanged(keeps);
-    engine::World& world = game.engine().world();
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(state.max_iterations));
     int64_t pixels = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        game.frame();
-        renderer->renderFrame(world);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-        state.SetIterationTime(took.count());
-        times.push_back(took.count() * 1e6);
-        pixels += renderer->stats().pixelsWritten;
-    }
+    const std::vector<double> times = timeFrames(state, game, true, [&] { pixels += renderer->stats().pixelsWritten; });
     renderer->setKeepsUnchanged(true);
     state.counters["p50_us"] = percentile(times, 0.50);
     state.counters["p99_us"] = percentile(times, 0.99);
@@ -223,6 +259,10 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BM_CloseUpFrameDrawn", BM_CloseUpFrameDrawn)
+        ->Iterations(kDrawnFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     for (const auto& [name, keeps] : {std::pair{"BM_BookMenuFrameDrawn/kept", true}, std::pair{"BM_BookMenuFrameDrawn/every_frame", false}})
         benchmark::RegisterBenchmark(name, [keeps](benchmark::State& s) { bookFrames(s, keeps); })
             ->Iterations(kDrawnFrames)

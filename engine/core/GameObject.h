@@ -3,6 +3,7 @@
 // children and components. GameObjects are created, owned and destroyed by
 // the World; hold them through Handle<GameObject> across frames.
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -78,21 +79,20 @@ public:
     // First component that is a T (or derives from it).
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = CachedCast::to<T>(c.get())) return t;
         return nullptr;
     }
     // First component whose type is exactly T.
     template <class T> T* getComponentExact() const {
         for (auto& c : components_) {
-            const Component& component = *c;
-            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+            if (CachedCast::isExactly<T>(*c)) return static_cast<T*>(c.get());
         }
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast::to<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then descendants depth first in child order. Inactive
@@ -109,7 +109,7 @@ public:
         std::vector<T*> out;
         visit(includeInactive, [&](const GameObject& go) {
             for (auto& c : go.components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = CachedCast::to<T>(c.get())) out.push_back(t);
             return true;
         });
         return out;

@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareRenderer.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/core/World.h"
@@ -160,7 +161,7 @@ void SoftwareRenderer::gather(World& world, DrawList& list) {
     world.forEachRoot([&](GameObject* root) {
         root->visit(false, [&](const GameObject& go) {
             for (const auto& c : go.components()) {
-                if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+                if (auto* r = CachedCast::to<Renderer>(c.get())) {
                     if (!r->isActiveAndEnabled()) continue;
                     const size_t first = list.items.size();
                     r->collect(list);
@@ -173,7 +174,7 @@ void SoftwareRenderer::gather(World& world, DrawList& list) {
                         item.position = position;
                         item.sequence = sequence++;
                     }
-                } else if (auto* m = dynamic_cast<SpriteMask*>(c.get())) {
+                } else if (auto* m = CachedCast::to<SpriteMask>(c.get())) {
                     if (m->isActiveAndEnabled()) m->collect(list);
                 }
             }

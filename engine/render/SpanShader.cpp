@@ -1,5 +1,6 @@
 #include "engine/render/SpanShader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -387,6 +388,19 @@ void texturedByColumns(const State& s, uint8_t* d, int n, int64_t u, int64_t v) 
 void solidOpaque(const State& s, uint8_t* d, int n, int64_t, int64_t) {
     const uint32_t c = s.tint;
     const Pixels4 c4 = Pixels4{} + c;
+    constexpr int kSeed = 64; // pixels written by hand before the copies
+    if (n >= 2 * kSeed) {
+        // A long span: its first pixels, then copies of what is written,
+        // doubling, which the library's copy makes with its widest stores.
+        for (int i = 0; i < kSeed; i += 4) store4(d + 4 * i, c4);
+        const size_t total = static_cast<size_t>(n) * 4;
+        for (size_t done = kSeed * 4; done < total;) {
+            const size_t copy = std::min(done, total - done);
+            std::memcpy(d + done, d, copy);
+            done += copy;
+        }
+        return;
+    }
     int i = 0;
     for (; i + 8 <= n; i += 8, d += 32) {
         store4(d, c4);

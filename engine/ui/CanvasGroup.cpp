@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -15,7 +16,7 @@ template <class Fn> void forEachGroup(const GameObject& object, Fn&& fn) {
     for (const GameObject* go = &object; go; go = go->parent()) {
         bool stop = false;
         for (const auto& c : go->components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (auto* g = CachedCast::to<CanvasGroup>(c.get())) {
                 fn(*g);
                 stop = stop || g->ignoreParentGroups;
             }

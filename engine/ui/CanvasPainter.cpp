@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasPainter.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPaintHook.h"
@@ -68,11 +69,11 @@ void CanvasPainter::drawGraphic(const Graphic& graphic, Image& target) {
 void CanvasPainter::drawGraphic(const Graphic& graphic, const UiDrawTarget& target) {
     const GameObject& go = *graphic.gameObject();
     const Rect r = UiTree::screenRect(go);
-    if (auto* image = dynamic_cast<const UiImage*>(&graphic)) {
+    if (auto* image = CachedCast::to<UiImage>(&graphic)) {
         ImagePainter::drawImage(*image, r, scaleOf(go), target);
-    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    } else if (auto* raw = CachedCast::to<RawImage>(&graphic)) {
         ImagePainter::drawRawImage(*raw, r, target);
-    } else if (auto* text = dynamic_cast<const UiText*>(&graphic)) {
+    } else if (auto* text = CachedCast::to<UiText>(&graphic)) {
         drawText(*text, r, scaleOf(go), target);
     } else if (target.raster.stencil == nullptr && target.raster.clip == PixelRect{0, 0, target.raster.image->width(), target.raster.image->height()}) {
         graphic.paint(*target.raster.image, r);

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,7 @@ namespace engine {
 Canvas* RectTransform::canvas() const {
     for (const GameObject* go = gameObject(); go; go = go->parent())
         for (const auto& c : go->components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
+            if (auto* canvas = CachedCast::to<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 

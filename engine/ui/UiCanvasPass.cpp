@@ -1,5 +1,6 @@
 #include "engine/ui/UiCanvasPass.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ContentKey.h"
 #include "engine/render/Image.h"
@@ -123,8 +124,8 @@ void UiCanvasPass::planGraphic(const Graphic& graphic, Member member, size_t can
     planned.canvas = canvas;
     Draw draw;
     const GameObject& go = *graphic.gameObject();
-    const auto* image = dynamic_cast<const UiImage*>(&graphic);
-    const auto* raw = image ? nullptr : dynamic_cast<const RawImage*>(&graphic);
+    const auto* image = CachedCast::to<UiImage>(&graphic);
+    const auto* raw = image ? nullptr : CachedCast::to<RawImage>(&graphic);
     if (image || raw) {
         const Rect r = UiTree::screenRect(go);
         planned.fills = image ? ImagePainter::imageFills(*image, r, canvasScale(go)) : ImagePainter::rawImageFills(*raw, r);
@@ -148,7 +149,7 @@ void UiCanvasPass::planGraphic(const Graphic& graphic, Member member, size_t can
         }
         if (draw.box.empty()) return;
         member.graphic = nullptr;
-    } else if (const auto* text = dynamic_cast<const UiText*>(&graphic)) {
+    } else if (const auto* text = CachedCast::to<UiText>(&graphic)) {
         if (toRgba8(text->drawColor()).a == 0 || !(text->fontSize > 0)) return;
         // The text engine keeps to the rect unless the text overflows; the
         // bitmap font's picture may reach past it.
@@ -261,7 +262,7 @@ void UiCanvasPass::describe(size_t index, ContentKey& key) const {
     }
     describeMember(p.what, key);
     if (p.text) {
-        const auto* text = dynamic_cast<const UiText*>(p.what.graphic);
+        const auto* text = CachedCast::to<UiText>(p.what.graphic);
         if (!text) {
             key.unknown();
             return;

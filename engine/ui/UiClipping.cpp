@@ -1,5 +1,6 @@
 #include "engine/ui/UiClipping.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/ui/Canvas.h"
@@ -37,31 +38,34 @@ std::shared_ptr<const SpriteImage> maskSprite(const Mask& mask) {
 void addMasksOf(const GameObject& go, UiClip& clip) {
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* rm = dynamic_cast<const RectMask2D*>(c.get())) {
+        if (auto* rm = CachedCast::to<RectMask2D>(c.get())) {
             const Rect r = UiTree::screenRect(go);
             const Canvas* canvas = UiTree::rootCanvas(go);
             const float s = canvas ? canvas->scaleFactor() : 1.0f;
             const ImageBorder& p = rm->padding;
             limit(clip, {r.x + p.left * s, r.y + p.bottom * s, std::max(0.0f, r.width - (p.left + p.right) * s),
                          std::max(0.0f, r.height - (p.bottom + p.top) * s)});
-        } else if (dynamic_cast<const SoftMask*>(c.get())) {
+        } else if (CachedCast::to<SoftMask>(c.get())) {
             limit(clip, UiTree::screenRect(go));
-        } else if (auto* m = dynamic_cast<const Mask*>(c.get())) {
+        } else if (auto* m = CachedCast::to<Mask>(c.get())) {
             limit(clip, UiTree::screenRect(go));
             if (maskSprite(*m)) clip.shapes.push_back(m);
         }
     }
 }
 
+// The masks from the root canvas down to the object, outermost first, so
+// nested shapes stack in order.
+void addMasksDownTo(const GameObject* go, UiClip& clip) {
+    if (!go) return;
+    const Canvas* c = go->getComponent<Canvas>();
+    if (!c || !UiTree::isRootCanvas(*c)) addMasksDownTo(go->parent(), clip);
+    addMasksOf(*go, clip);
+}
+
 UiClip walk(const GameObject* from) {
     UiClip clip;
-    std::vector<const GameObject*> chain;
-    for (const GameObject* go = from; go; go = go->parent()) {
-        chain.push_back(go);
-        if (const Canvas* c = go->getComponent<Canvas>(); c && UiTree::isRootCanvas(*c)) break;
-    }
-    // Outermost first, so nested shapes stack in order.
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) addMasksOf(**it, clip);
+    addMasksDownTo(from, clip);
     return clip;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTree.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -17,13 +18,13 @@ namespace {
 
 Canvas* enabledCanvas(const GameObject& go) {
     for (const auto& c : go.components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
+        if (auto* canvas = CachedCast::to<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 
 bool hasDisabledCanvas(const GameObject& go) {
     for (const auto& c : go.components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !canvas->enabled()) return true;
+        if (auto* canvas = CachedCast::to<Canvas>(c.get()); canvas && !canvas->enabled()) return true;
     return false;
 }
 
@@ -35,7 +36,7 @@ void collectGraphics(const GameObject& go, std::vector<Graphic*>& out, bool root
     if (!go.activeInHierarchy()) return;
     if (!root && !enabledCanvas(go) && hasDisabledCanvas(go)) return;
     for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+        if (auto* g = CachedCast::to<Graphic>(c.get()); g && g->enabled()) out.push_back(g);
     for (GameObject* child : go.children()) collectGraphics(*child, out, false);
 }
 
@@ -43,7 +44,7 @@ void collectGraphics(const GameObject& go, std::vector<Graphic*>& out, bool root
 void collectLayouts(GameObject& go, std::vector<GameObject*>& out) {
     if (!go.activeInHierarchy()) return;
     for (const auto& c : go.components())
-        if (dynamic_cast<LayoutGroup*>(c.get()) || dynamic_cast<ContentSizeFitter*>(c.get())) {
+        if (CachedCast::to<LayoutGroup>(c.get()) || CachedCast::to<ContentSizeFitter>(c.get())) {
             out.push_back(&go);
             break;
         }
@@ -119,9 +120,9 @@ void UiTree::runLayoutGroups(GameObject& root) {
     // Innermost first; on each object the fitter sizes it before its group places the children.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         for (const auto& c : (*it)->components())
-            if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) f->fit();
+            if (auto* f = CachedCast::to<ContentSizeFitter>(c.get())) f->fit();
         for (const auto& c : (*it)->components())
-            if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) g->layout();
+            if (auto* g = CachedCast::to<LayoutGroup>(c.get())) g->layout();
     }
 }
 
