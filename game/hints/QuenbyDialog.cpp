@@ -1,5 +1,6 @@
 #include "game/hints/QuenbyDialog.h"
 
+#include "game/economy/MyIAPManager.h"
 #include "game/hints/QuenbyHelpController.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/UIManager.h"
@@ -12,7 +13,12 @@ constexpr std::string_view kPlaceholder = "###";
 
 void QuenbyDialog::onEnable() {
     QuenbyHelpController* help = QuenbyHelpController::instance.get();
-    if (engine::UiText* price = priceText.get(); price && help) price->text = help->helpSettings.priceText;
+    if (engine::UiText* price = priceText.get(); price && help) {
+        // The store's catalogue holds the price it read; the helper's own item only a default.
+        const MyIAPManager* store = MyIAPManager::instance.get();
+        const std::string read = store ? store->GetInappPrice(help->helpSettings.inAppPurchaseKey) : std::string();
+        price->text = read.empty() ? help->helpSettings.priceText : read;
+    }
     RefreshInfoText();
 }
 
