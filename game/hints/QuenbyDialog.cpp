@@ -2,6 +2,7 @@
 
 #include "game/economy/MyIAPManager.h"
 #include "game/hints/QuenbyHelpController.h"
+#include "game/localization/LocalizeMe.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/UIManager.h"
 
@@ -9,6 +10,21 @@ namespace game {
 
 namespace {
 constexpr std::string_view kPlaceholder = "###";
+}
+
+// The info text's localiser writes its line on every showing, after this
+// dialog is enabled: the number goes in once it has.
+void QuenbyDialog::awake() { listenToInfoText(true); }
+
+void QuenbyDialog::onDestroy() { listenToInfoText(false); }
+
+void QuenbyDialog::listenToInfoText(bool on) {
+    engine::UiText* text = infoText.get();
+    LocalizeMe* localizer = text ? text->gameObject()->getComponent<LocalizeMe>() : nullptr;
+    if (on == listeningToInfo_ || !localizer) return;
+    if (on) localizer->didFinishLocalizationEvent.add(this, &QuenbyDialog::RefreshInfoText);
+    else localizer->didFinishLocalizationEvent.removeAll(this);
+    listeningToInfo_ = on;
 }
 
 void QuenbyDialog::onEnable() {
@@ -29,7 +45,8 @@ void QuenbyDialog::onDisable() {
 void QuenbyDialog::RefreshInfoText() {
     engine::UiText* info = infoText.get();
     if (!info) return;
-    if (infoTemplate_.empty()) infoTemplate_ = info->text;
+    // A freshly localised line carries the placeholder; a filled one is filled again from its line.
+    if (info->text.find(kPlaceholder) != std::string::npos || infoTemplate_.empty()) infoTemplate_ = info->text;
     const QuenbyHelpController* help = QuenbyHelpController::instance.get();
     const std::string duration = std::to_string(help ? help->GetDuration() : 20);
     std::string text = infoTemplate_;

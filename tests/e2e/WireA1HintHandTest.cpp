@@ -3,9 +3,11 @@
 // dialog's hint button when the dialog opens, goes back to the help button
 // when the dialog is closed without a hint, and goes once the hint is
 // pressed (the hint then points at the room's next step). The room is
-// played on to its end from there.
+// played on to its end from there. DESKBOUND_SCREENSHOT_DIR, when set,
+// receives the hand on the help dialog's hint button.
 #include "DriverErrors.h"
 #include "RoomWalkthrough.h"
+#include "ScreenshotOut.h"
 #include "WireRoom.h"
 #include "WireRoomA1Play.h"
 
@@ -76,6 +78,7 @@ TEST(WireA1HintHand, AFirstStartTeachesTheHintAfterTheKeyAndTheRoomStillEnds) {
     // The hint pressed: the step ends and the hint leads on into the room.
     ASSERT_NO_FATAL_FAILURE(openHelp(client));
     EXPECT_EQ(waitForHand(client, std::string("tap ") + kHintButton), std::string("tap ") + kHintButton);
+    e2e::savePicture(client, wire.data.path(), "a1-hint-hand.png");
     client.Wait(300);
     client.Tap(kHintButton);
     ASSERT_TRUE(e2e::walkthrough_detail::waitGone(client, kHintButton, 5000)) << "the help dialog stays after the hint";

@@ -8,6 +8,7 @@
 #include "DriverErrors.h"
 #include "ScreenshotOut.h"
 #include "ShopWire.h"
+#include "WireOnboarding.h"
 #include "WireRoom.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,13 @@ bool shown(driver::CorvaneTestClient& client, const std::string& id) {
     return e2e::errorCodeOf([&] { client.AssertVisible(id); }) == "<no error>";
 }
 
+// A stored setting, or "" when there is none.
+std::string pref(driver::CorvaneTestClient& client, const std::string& key) {
+    std::string value;
+    (void)e2e::errorCodeOf([&] { value = client.GetPlayerPref(key); });
+    return value;
+}
+
 int storedHints(driver::CorvaneTestClient& client) {
     const nlohmann::json record = shop_wire::inventory(client);
     return record.is_object() ? record.value("hintsBalance", -1) : -1;
@@ -38,6 +46,10 @@ TEST(WireHelperCharacter, TheFigureSellsTheHelperWhoseFreeHintIsUsedOnceAndTheFi
     ASSERT_TRUE(wire.client) << "the test server did not start";
     driver::CorvaneTestClient& client = *wire.client;
     ASSERT_NO_FATAL_FAILURE(e2e::spawnRoom(client, "Room A2", kFigure));
+    // The room's opening line, tapped away as a player does.
+    if (shown(client, "StoryDialogText")) {
+        ASSERT_TRUE(e2e::tapUntilGone(client, "StoryTapToContinue", "StoryDialogText")) << "the room's line stays";
+    }
     e2e::savePicture(client, wire.data.path(), "helper-character.png");
 
     client.Tap(kFigure);
@@ -50,13 +62,13 @@ TEST(WireHelperCharacter, TheFigureSellsTheHelperWhoseFreeHintIsUsedOnceAndTheFi
 
     client.Tap("QuenbyBuyButton");
     ASSERT_NO_THROW(client.WaitForObject("PurchaseSuccessCollectButton", 8000)) << "the store's purchase was not granted";
-    EXPECT_EQ(client.GetPlayerPref("QuenbyHelpPurchased"), "aaa");
+    EXPECT_EQ(pref(client, "QuenbyHelpPurchased"), "aaa");
     EXPECT_FALSE(shown(client, kFigure)) << "the figure stays after the purchase";
     EXPECT_FALSE(shown(client, "QuenbyBuyButton")) << "the purchase dialog stays";
     // Room A2 is the second level (index 1): it and the next 19 hold a free hint.
-    EXPECT_EQ(client.GetPlayerPref("QuenbyHelpAvailableOnLevel1"), "aaaa");
-    EXPECT_EQ(client.GetPlayerPref("QuenbyHelpAvailableOnLevel20"), "aaaa");
-    EXPECT_EQ(client.GetPlayerPref("QuenbyHelpAvailableOnLevel21"), "");
+    EXPECT_EQ(pref(client, "QuenbyHelpAvailableOnLevel1"), "aaaa");
+    EXPECT_EQ(pref(client, "QuenbyHelpAvailableOnLevel20"), "aaaa");
+    EXPECT_EQ(pref(client, "QuenbyHelpAvailableOnLevel21"), "");
     client.Tap("PurchaseSuccessCollectButton");
     ASSERT_TRUE(e2e::walkthrough_detail::waitGone(client, "PurchaseSuccessCollectButton", 5000));
 
@@ -72,9 +84,9 @@ TEST(WireHelperCharacter, TheFigureSellsTheHelperWhoseFreeHintIsUsedOnceAndTheFi
         if (target.empty()) client.Wait(100);
     }
     EXPECT_FALSE(target.empty()) << "the helper's hint showed nothing";
-    EXPECT_EQ(client.GetPlayerPref("QuenbyHelpAvailableOnLevel1"), "") << "the level's free hint is not used up";
+    EXPECT_EQ(pref(client, "QuenbyHelpAvailableOnLevel1"), "") << "the level's free hint is not used up";
     EXPECT_EQ(storedHints(client), hints) << "the helper's hint was paid from the balance";
-    EXPECT_EQ(client.GetPlayerPref("QuenbyHelpAvailableOnLevel2"), "aaaa");
+    EXPECT_EQ(pref(client, "QuenbyHelpAvailableOnLevel2"), "aaaa");
 
     // Every later room starts without the figure.
     client.CallMethod("TestGameAdapter", "SpawnLevelByID", {"Room A3"});

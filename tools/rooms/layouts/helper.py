@@ -16,7 +16,7 @@ from rooms.objects import sprite
 from rooms.placement import load, put, write
 
 HELPER_TEXT = 3503
-POSITION = [-7.6, 0.4]
+POSITION = [7.4, -0.4]
 COLOUR = [0.62, 0.48, 0.70, 1]
 
 
