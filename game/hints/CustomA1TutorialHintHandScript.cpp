@@ -26,6 +26,7 @@ engine::Button* hintButtonOfHelpDialog() {
 } // namespace
 
 void CustomA1TutorialHintHandScript::onEnable() {
+    running = this;
     if (GameplayScreen* hud = GameplayScreen::instance.get())
         if (engine::Button* b = hud->helpButton.get()) {
             helpButton_ = engine::Handle<engine::Button>(b);
@@ -44,6 +45,7 @@ void CustomA1TutorialHintHandScript::listenToHintButton() {
 }
 
 void CustomA1TutorialHintHandScript::onDisable() {
+    if (running.get() == this) running = {};
     if (engine::Button* b = helpButton_.get()) b->onClick.remove(helpClick_);
     if (engine::Button* b = hintButton_.get()) b->onClick.remove(hintClick_);
     if (UIManager* ui = UIManager::instance.get()) ui->closeDialog.remove(closed_);

@@ -6,6 +6,8 @@
 // step. Closing the help dialog sends the hand back to the help button at
 // the next start. Listens only while enabled.
 
+#include "game/hints/HintStatics.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -16,6 +18,9 @@ namespace game {
 
 class CustomA1TutorialHintHandScript : public engine::Behaviour {
 public:
+    // The step while its object is enabled: the tutorial's own hints leave the hand to it.
+    static inline engine::Handle<CustomA1TutorialHintHandScript>& running = hintStatics.tutorialHintStep;
+
     bool hintStarted = false;
 
     void onEnable() override;

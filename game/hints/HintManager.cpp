@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/EngineAccess.h"
 #include "game/economy/EconomyManager.h"
+#include "game/hints/CustomA1TutorialHintHandScript.h"
 #include "game/hints/HintHandController.h"
 #include "game/hints/HintSearch.h"
 #include "game/hints/QuenbyHelpController.h"
@@ -79,14 +80,24 @@ engine::Routine HintManager::HintButtonRoutine() {
     FindNextCondition(true, false);
 }
 
+bool HintManager::LeaveHandToTutorialStep() {
+    CustomA1TutorialHintHandScript* step = CustomA1TutorialHintHandScript::running.get();
+    if (!step || !Constants::tutorialActive) return false;
+    step->StartTutorialHandHint();
+    return true;
+}
+
 void HintManager::TasksChanged(bool tut) {
     ++tasksChangedCount;
     if (tut) ++tutorialHintRequests;
+    if (tut && LeaveHandToTutorialStep()) return;
     FindNextCondition(false, tut);
 }
 
 void HintManager::RepeatHint(bool tutorial) {
-    if (firstRoomDone() || GameplayScreen::tutorialEnabled) FindNextCondition(false, tutorial);
+    if (!(firstRoomDone() || GameplayScreen::tutorialEnabled)) return;
+    if (LeaveHandToTutorialStep()) return;
+    FindNextCondition(false, tutorial);
 }
 
 void HintManager::FindNextConditionFromBlockedHint() { FindNextCondition(false, isHintForTutorialActive); }

@@ -109,6 +109,8 @@ public:
     int miniGameSkips = 0;
 
 private:
+    // While the first room's hint step runs, the tutorial's own hints point where it does.
+    bool LeaveHandToTutorialStep();
     engine::Routine HintButtonRoutine();
     engine::Routine CheckIfVisibleCor(std::vector<std::string> names, std::string zoomZone, bool isDrag, bool forceZoom);
     bool GameplayOpen() const;

@@ -15,6 +15,7 @@ class RenewableHintsSkipsController;
 class QuenbyHelpController;
 class MinigameHintController;
 class HighlighterManager;
+class CustomA1TutorialHintHandScript;
 
 struct HintStatics {
     bool showHintDragIcon = true;
@@ -25,6 +26,7 @@ struct HintStatics {
     engine::Handle<QuenbyHelpController> quenbyHelpController;
     engine::Handle<MinigameHintController> minigameHintController;
     engine::Handle<HighlighterManager> highlighterManager;
+    engine::Handle<CustomA1TutorialHintHandScript> tutorialHintStep;
 
     bool operator==(const HintStatics&) const = default;
 };

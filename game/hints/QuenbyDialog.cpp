@@ -1,6 +1,8 @@
 #include "game/hints/QuenbyDialog.h"
 
+#include "game/economy/MyIAPManager.h"
 #include "game/hints/QuenbyHelpController.h"
+#include "game/localization/LocalizeMe.h"
 #include "game/ui/GameplayScreen.h"
 #include "game/ui/UIManager.h"
 
@@ -10,9 +12,29 @@ namespace {
 constexpr std::string_view kPlaceholder = "###";
 }
 
+// The info text's localiser writes its line on every showing, after this
+// dialog is enabled: the number goes in once it has.
+void QuenbyDialog::awake() { listenToInfoText(true); }
+
+void QuenbyDialog::onDestroy() { listenToInfoText(false); }
+
+void QuenbyDialog::listenToInfoText(bool on) {
+    engine::UiText* text = infoText.get();
+    LocalizeMe* localizer = text ? text->gameObject()->getComponent<LocalizeMe>() : nullptr;
+    if (on == listeningToInfo_ || !localizer) return;
+    if (on) localizer->didFinishLocalizationEvent.add(this, &QuenbyDialog::RefreshInfoText);
+    else localizer->didFinishLocalizationEvent.removeAll(this);
+    listeningToInfo_ = on;
+}
+
 void QuenbyDialog::onEnable() {
     QuenbyHelpController* help = QuenbyHelpController::instance.get();
-    if (engine::UiText* price = priceText.get(); price && help) price->text = help->helpSettings.priceText;
+    if (engine::UiText* price = priceText.get(); price && help) {
+        // The store's catalogue holds the price it read; the helper's own item only a default.
+        const MyIAPManager* store = MyIAPManager::instance.get();
+        const std::string read = store ? store->GetInappPrice(help->helpSettings.inAppPurchaseKey) : std::string();
+        price->text = read.empty() ? help->helpSettings.priceText : read;
+    }
     RefreshInfoText();
 }
 
@@ -23,7 +45,8 @@ void QuenbyDialog::onDisable() {
 void QuenbyDialog::RefreshInfoText() {
     engine::UiText* info = infoText.get();
     if (!info) return;
-    if (infoTemplate_.empty()) infoTemplate_ = info->text;
+    // A freshly localised line carries the placeholder; a filled one is filled again from its line.
+    if (info->text.find(kPlaceholder) != std::string::npos || infoTemplate_.empty()) infoTemplate_ = info->text;
     const QuenbyHelpController* help = QuenbyHelpController::instance.get();
     const std::string duration = std::to_string(help ? help->GetDuration() : 20);
     std::string text = infoTemplate_;

@@ -16,13 +16,18 @@ public:
     engine::Handle<engine::UiText> infoText;
     engine::Handle<engine::UiText> priceText;
 
+    void awake() override;
+    void onDestroy() override;
     void onEnable() override;
     void onDisable() override;
     void RefreshInfoText();
     void HelpHimClicked();
 
 private:
+    void listenToInfoText(bool on);
+
     std::string infoTemplate_;
+    bool listeningToInfo_ = false;
 };
 
 } // namespace game

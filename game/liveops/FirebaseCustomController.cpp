@@ -386,7 +386,11 @@ void FirebaseCustomController::FetchDataAsyncAAF() {
                 for (PurchasableItem& item : store->inApps) {
                     if (item.itemType != PurchasableItem::ItemType::SpecialOffer) continue;
                     const std::string document = values.getString(item.remoteConfigId);
-                    if (!document.empty()) item.LoadFromJson(document);
+                    if (document.empty()) continue;
+                    // The store's price text is read from the store, not from the document.
+                    const std::string price = item.priceText;
+                    item.LoadFromJson(document);
+                    if (item.priceText.empty()) item.priceText = price;
                 }
             if (AdsManager* ads = AdsManager::instance.get()) {
                 ads->ReadRemoteConfig(values);

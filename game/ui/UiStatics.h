@@ -55,7 +55,7 @@ struct UiStatics {
     engine::Handle<ChooseLevelDialog> chooseLevelDialog;
     bool levelsDidChange = false;
     engine::Handle<GameplayScreen> gameplayScreen;
-    bool tutorialEnabled = false;
+    bool tutorialEnabled = true;
     bool isKeypadNext = false;
     bool skipOnEnable = false;
     LevelDoneState levelDoneState = LevelDoneState::FirstTime;

@@ -28,7 +28,7 @@ bool visible(driver::CorvaneTestClient& client, const std::string& id) {
 
 // Asks as a player does: the help dialog's hint button while hints are
 // left, else the HUD's free hint once it has refilled; the first room's
-// tutorial mode, switched on once, also shows the next hint by itself.
+// tutorial mode, on from the first start, also shows the next hint by itself.
 void askForAHint(driver::CorvaneTestClient& client) {
     client.CallMethod("TestGameAdapter", "OpenDialog", {"HelpDialog"});
     if (e2e::errorCodeOf([&] { client.WaitForObject("HelpHintButton", 1500); }) == "<no error>") {
@@ -76,8 +76,6 @@ TEST(WireHintsRoomA1, ADriverFinishesRoomA1ByFollowingTheHintHandAtEveryStep) {
     client.Wait(3000); // the loading panel lifts
     EXPECT_EQ(client.GetPlayerPref("LevelStateRoomARoom A1"), "Active");
 
-    client.Tap("HudTutorialButton"); // the first room's tutorial mode
-    client.Wait(500);
     std::vector<std::string> followed;
     bool ended = false;
     for (int step = 0; step < 40 && !ended; ++step) {
