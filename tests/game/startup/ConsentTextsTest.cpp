@@ -70,7 +70,8 @@ TEST_F(ConsentTextsTest, TextsFontsAndDirectionFollowTheDeviceLanguage) {
                           Case{"ja", "ja", "Fonts/CJK-ja", false}, Case{"ko", "ko", "Fonts/CJK-ko", false},
                           Case{"zh-TW", "zh", "Fonts/CJK-zh", false}, Case{"deu", "de", "Fonts/Latin", false},
                           Case{"ru", "ru", "Fonts/Latin", false}, Case{"tr", "tr", "Fonts/Latin", false},
-                          Case{"th", "en", "Fonts/Latin", false}, Case{"nb", "en", "Fonts/Latin", false}}) {
+                          Case{"nb", "nb", "Fonts/Latin", false}, Case{"fr", "fr", "Fonts/Latin", false},
+                          Case{"th", "en", "Fonts/Latin", false}, Case{"vi", "en", "Fonts/Latin", false}}) {
         SCOPED_TRACE(c.locale);
         game::resetGameState();
         if (engine::GameObject* old = world().find("Localization")) world().destroyImmediate(old);
