@@ -132,7 +132,7 @@ TEST_F(FontLibraryTest, CatalogueFontsLoadUnderTheirAddresses) {
     Catalogue catalogue(std::filesystem::path(DESKBOUND_SOURCE_DIR) / "content");
     ASSERT_TRUE(catalogue.initialize());
     LogCapture log;
-    EXPECT_EQ(library.loadCatalogue(catalogue), 11);
+    EXPECT_EQ(library.loadCatalogue(catalogue), 12);
     EXPECT_FALSE(log.contains(LogLevel::Error, "font"));
     auto sans = library.defaultFont();
     ASSERT_TRUE(sans);
@@ -142,6 +142,8 @@ TEST_F(FontLibraryTest, CatalogueFontsLoadUnderTheirAddresses) {
     EXPECT_EQ(library.fontForLanguage("Japanese")->name, "Fonts/CJK");
     EXPECT_EQ(library.fontForLanguage("Arabic")->name, "Fonts/Arabic");
     EXPECT_TRUE(library.find("Fonts/Arabic")->covers("مرحبا abc"));
+    ASSERT_TRUE(library.find("special_font_korean"));
+    EXPECT_TRUE(library.find("special_font_korean")->covers("선반"));
 }
 
 TEST_F(FontLibraryTest, OneCatalogueFontLoadsByAddressInALaterFrame) {
