@@ -20,16 +20,23 @@ namespace {
 constexpr const char* kHelpButton = "HudHelpButton";
 constexpr const char* kHintButton = "HelpHintButton";
 
-// The hand's target once it has been `expected` for a moment (it blinks off
-// between its loops), or the last target seen within ~8 s.
-std::string waitForHand(driver::CorvaneTestClient& client, const std::string& expected) {
-    std::string seen;
-    for (int i = 0; i < 80; ++i) {
-        seen = client.CallMethod("TestGameAdapter", "GetHintTarget");
-        if (seen == expected) return seen;
+// The hand's first target within `looks` tenths of a second that `wanted`
+// takes, else the last one it pointed at (it blinks off between its loops,
+// so an empty answer says nothing).
+template <class Wanted>
+std::string waitForHandWhere(driver::CorvaneTestClient& client, Wanted wanted, int looks = 80) {
+    std::string shown;
+    for (int i = 0; i < looks; ++i) {
+        const std::string seen = client.CallMethod("TestGameAdapter", "GetHintTarget");
+        if (wanted(seen)) return seen;
+        if (!seen.empty()) shown = seen;
         client.Wait(100);
     }
-    return seen;
+    return shown;
+}
+
+std::string waitForHand(driver::CorvaneTestClient& client, const std::string& expected) {
+    return waitForHandWhere(client, [&](const std::string& seen) { return seen == expected; });
 }
 
 // Whether the hand stays off `id` for ~2 s (its loops come back within 1.5 s).
@@ -82,7 +89,8 @@ TEST(WireA1HintHand, AFirstStartTeachesTheHintAfterTheKeyAndTheRoomStillEnds) {
     client.Wait(300);
     client.Tap(kHintButton);
     ASSERT_TRUE(e2e::walkthrough_detail::waitGone(client, kHintButton, 5000)) << "the help dialog stays after the hint";
-    const std::string led = waitForHand(client, "<room>");
+    const std::string led =
+        waitForHandWhere(client, [](const std::string& seen) { return seen.find("painting") != std::string::npos; }, 150);
     EXPECT_NE(led.find("painting"), std::string::npos) << "the hint after the step points at " << led;
     EXPECT_TRUE(handStaysOff(client, kHelpButton)) << "the hand comes back to the help button after the step";
 

@@ -4,11 +4,27 @@
 
 namespace e2e {
 
+// Whether the game runs its frames unpaced (a target frame rate of 0).
+inline bool runsUnpaced(Client& client) {
+    bool unpaced = false;
+    errorCodeOf([&] {
+        const Json report = Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false);
+        if (report.is_object() && report.contains("targetFrameRate"))
+            unpaced = report.at("targetFrameRate").get<double>() <= 0;
+    });
+    return unpaced;
+}
+
 // The reel button is held a moment (a drag on the spot, held every frame)
 // whenever the bar has sunk below the fish, the two read from the object
-// tree, until the catch is done.
+// tree, until the catch is done. Unpaced, the game runs dozens of frames
+// while the driver reads the tree and sends the next hold, and the bar sinks
+// to the bottom in them; at a tenth of the time scale those frames count for
+// little, while the holds, timed in game time, are as long as ever.
 inline void playAquarium(Client& client, const Json&, const std::string& mark) {
     const std::string button = idOf("ReelButton");
+    const bool slowed = runsUnpaced(client);
+    if (slowed) client.SetTimeScale(0.1f);
     for (int i = 0; i < 600 && !e2e::shows(client, mark); ++i) {
         std::optional<float> bar, fish;
         for (const game::testing::ObjectInfo& o : client.GetObjectTree().objects) {
@@ -26,6 +42,7 @@ inline void playAquarium(Client& client, const Json&, const std::string& mark) {
             client.Wait(40);
         }
     }
+    if (slowed) client.SetTimeScale(1);
 }
 
 } // namespace e2e

@@ -59,6 +59,10 @@ inline void playRobotArm(Client& client, const Json& puzzle) {
         for (size_t e = 1; e < kDefaultAngles.size(); ++e)
             if (std::abs(kDefaultAngles[e] - chain[k].start) < std::abs(kDefaultAngles[next] - chain[k].start)) next = e;
         for (int guard = 0; guard < 30; ++guard) {
+            // The game takes the hand as on its target a little off the
+            // setting: the puzzle may end (and its close-up shut) before the
+            // last segment has turned to it.
+            if (!e2e::shows(client, chain[k].arm)) return;
             EXPECT_NO_THROW(client.Tap(chain[k].arm));
             client.Wait(50);
             const float heading = kDefaultAngles[next];
