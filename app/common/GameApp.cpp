@@ -7,6 +7,7 @@
 #include "engine/content/PackManifest.h"
 #include "engine/net/HttpPackSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,7 @@
 #include "game/testing/TestingStatics.h"
 #include "game/testing/capture/CorvaneInputCapture.h"
 #include "game/CheatAccess.h"
+#include "game/level/LevelManager.h"
 #include "game/testing/executor/CorvaneCommandExecutor.h"
 #include "game/testing/ids/CorvaneRuntimeTagger.h"
 #include "game/testing/server/CorvaneServer.h"
@@ -39,6 +41,8 @@ namespace app {
 namespace {
 
 constexpr const char* kTag = "GameApp";
+// How long in game time run() runs its first frames unpaced when no room loads.
+constexpr double kStartSeconds = 0.25;
 
 engine::EngineOptions engineOptions(const AppOptions& o, engine::Clock* clock) {
     engine::EngineOptions e;
@@ -251,13 +255,23 @@ void GameApp::frame() {
 }
 
 int GameApp::run() {
-    // Paced at the loop's target frame rate (--fps, or what the game sets).
+    // Paced at the loop's target frame rate (--fps, or what the game sets),
+    // except while the start goes on: until the first room has loaded, or
+    // for a start that does not open one, a quarter of a second of game
+    // time, frames run back to back as the loading scene's do. The start's
+    // waits (answers that come on the main thread a frame later, the
+    // content's frame for the pack states) then cost no frame period each.
+    bool starting = true;
+    const engine::EventConnection roomLoaded = game::LevelManager::levelStarted.add([&starting] { starting = false; });
+    const double startUntil = engine::Time::time() + kStartSeconds;
     while (!stopRequested_ && !engine_->loop().quitRequested() &&
            (options_.frames < 0 || framesRun_ < options_.frames)) {
         frame();
-        const double wait = engine_->loop().secondsUntilNextFrame();
+        if (starting && engine::Time::time() >= startUntil) starting = false;
+        const double wait = starting ? 0 : engine_->loop().secondsUntilNextFrame();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
+    game::LevelManager::levelStarted.remove(roomLoaded);
     int code = kExitOk;
     if (!options_.screenshot.empty() && !screenshot(options_.screenshot)) code = kExitFailed;
     engine_->quit(); // saves the settings

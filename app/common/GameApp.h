@@ -53,7 +53,8 @@ public:
     // for the player. False when the game cannot start at all (logged).
     bool start();
     // Runs frames until the frame count is reached, stop() is called or the
-    // window closes; then writes the screenshot asked for and quits, which
+    // window closes (paced, once the first room has loaded or a quarter of a
+    // second of game time has gone); then writes the screenshot asked for and quits, which
     // saves the settings. Returns the exit code; when any settings save of the
     // run failed, one error line says how many and why, and the code is
     // kExitSavesFailed.
