@@ -105,7 +105,7 @@ TEST(WireLevelDuration, ARoomEnteredFromTheMainMenuReportsTheTimeItWasPlayed) {
     std::unique_ptr<driver::CorvaneTestClient> connected = driver::CorvaneTestClient::Connect("127.0.0.1", port);
     ASSERT_TRUE(connected);
     e2e::Client& client = *connected;
-    client.setWaitsInGameTime(true);
+    e2e::waitInGameTime(client);
     ASSERT_NO_THROW(client.WaitForObject("MainMenuPlayButton", 30000)) << "the main menu did not open";
     client.CallMethod("AdapterRegistry", "DiscoverAndRegister");
     client.Wait(1500);

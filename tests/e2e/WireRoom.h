@@ -34,13 +34,22 @@ inline std::vector<std::string> wireGameArgs(Pacing pacing, const std::string& d
     return args;
 }
 
+// Makes the client's waits count the game's own time. Unpaced, that time
+// runs as fast as the game's frames do, which a debug build on a busy
+// machine can make slower than real time: each wait then gets 30 s of real
+// time beyond its length before it counts as lost.
+inline void waitInGameTime(driver::CorvaneTestClient& client) {
+    client.setWaitsInGameTime(true);
+    client.setGraceMs(30000);
+}
+
 class WireGame {
 public:
     explicit WireGame(bool skipOnboarding = true, Pacing pacing = Pacing::RealTime)
         : game(DESKBOUND_GAME_EXE, wireGameArgs(pacing, data.path())) {
         if (const int port = game.waitForTestServerPort(60); port > 0)
             client = driver::CorvaneTestClient::Connect("127.0.0.1", port);
-        if (client) client->setWaitsInGameTime(pacing == Pacing::Unpaced);
+        if (client && pacing == Pacing::Unpaced) waitInGameTime(*client);
         if (client && skipOnboarding) passOnboarding(*client);
     }
     // Disconnects and stops the game; its exit code.
