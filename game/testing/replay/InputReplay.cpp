@@ -77,8 +77,10 @@ engine::Routine waitBeforeAction(CorvaneCommandExecutor& executor, const Command
                                    "pre-" + command.action);
 }
 
-// Press, hold for `hold` seconds, release: on the adapter (game time) or as
-// an injected touch (real time).
+// Press, hold for `hold` seconds, release: on the adapter (game time, and
+// no longer than that in real time, so that a tap stays a click for the
+// game's real-time check when frames are slow) or as an injected touch
+// (real time).
 engine::Routine tapOnObject(CorvaneCommandExecutor& executor, engine::Handle<engine::GameObject> target, float hold,
                             Outcome& out) {
     engine::GameObject* object = target.get();
@@ -90,7 +92,9 @@ engine::Routine tapOnObject(CorvaneCommandExecutor& executor, engine::Handle<eng
     const Vec2 point = ScreenPosition::touchPoint(*object);
     if (IInputReplayAdapter* adapter = replayAdapter(); adapter && adapter->canHandle(object)) {
         adapter->press(point);
-        for (float held = 0; held < hold; held += engine::Time::deltaTime()) {
+        const double pressedAt = engine::Time::realtimeSinceStartup();
+        for (float held = 0; held < hold && engine::Time::realtimeSinceStartup() - pressedAt < hold;
+             held += engine::Time::deltaTime()) {
             if (IInputReplayAdapter* a = replayAdapter()) a->hold(point);
             co_await engine::NextFrame{};
         }

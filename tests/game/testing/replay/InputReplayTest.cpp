@@ -149,6 +149,26 @@ TEST_F(InputReplayTest, AnAdapterTapHoldsForGameTimeAtTheObjectsPoint) {
     EXPECT_TRUE(log.empty()) << "the adapter alone gets the input";
 }
 
+// On frames slower than real time (a debug build on a busy machine), a tap
+// is released once its hold has passed in real time too, so that the
+// game's real-time click check still takes it as a click.
+TEST_F(InputReplayTest, AnAdapterTapOnSlowFramesHoldsNoLongerInRealTime) {
+    auto adapter = replayAdapter();
+    room("Box", {0, 0});
+    engine->loop().setFixedFrameStep(1 / 60.0f);
+    Command tap = command("tap", "box");
+    tap.duration = 0.5f;
+    send(tap);
+    for (int i = 0; i < 60 && answers.empty(); ++i) {
+        clock.advance(0.1); // each frame a tenth of a second of real time
+        frames(1);
+    }
+    ASSERT_TRUE(succeeds(0));
+    EXPECT_EQ(adapter->calls.front().what, "press");
+    EXPECT_EQ(adapter->calls.back().what, "release");
+    EXPECT_NEAR(adapter->count("hold"), 5, 1) << "held for its game time, 30 frames and 3 s of real time";
+}
+
 TEST_F(InputReplayTest, PinchAndRotatePlaceBothFingersOnGameTime) {
     struct Case {
         std::string action;
