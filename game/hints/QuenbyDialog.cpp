@@ -19,12 +19,7 @@ void QuenbyDialog::awake() { listenToInfoText(true); }
 void QuenbyDialog::onDestroy() { listenToInfoText(false); }
 
 void QuenbyDialog::listenToInfoText(bool on) {
-    engine::UiText* text = infoText.get();
-    LocalizeMe* localizer = text ? text->gameObject()->getComponent<LocalizeMe>() : nullptr;
-    if (on == listeningToInfo_ || !localizer) return;
-    if (on) localizer->didFinishLocalizationEvent.add(this, &QuenbyDialog::RefreshInfoText);
-    else localizer->didFinishLocalizationEvent.removeAll(this);
-    listeningToInfo_ = on;
+    LocalizeMe::follow(infoText.get(), this, &QuenbyDialog::RefreshInfoText, on, listeningToInfo_);
 }
 
 void QuenbyDialog::onEnable() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/util/EnumNames.h"
 
 #include <array>
@@ -42,6 +43,17 @@ public:
     int textId = -1;                     // the text shown; -1 for none
     std::vector<int> textIdsNew;         // when not empty, the texts shown one after another
     engine::Event<> didFinishLocalizationEvent;
+    // Puts `owner`'s `method` on the finish event of the localiser on
+    // `label`'s object (on), or takes `owner` off it; `listening` keeps which
+    // is done, so that each happens once. Nothing without a localiser.
+    template <class T>
+    static void follow(const engine::Component* label, T* owner, void (T::*method)(), bool on, bool& listening) {
+        LocalizeMe* localizer = label ? label->gameObject()->getComponent<LocalizeMe>() : nullptr;
+        if (on == listening || !localizer) return;
+        if (on) localizer->didFinishLocalizationEvent.add(owner, method);
+        else localizer->didFinishLocalizationEvent.removeAll(owner);
+        listening = on;
+    }
     std::string nameOfOriginalFont;
     bool didSetNameOfFont = false;
     FontStyle startingFontStyle;

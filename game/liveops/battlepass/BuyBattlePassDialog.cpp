@@ -22,12 +22,7 @@ constexpr const char* kTag = "BuyBattlePassDialog";
 void BuyBattlePassDialog::awake() { listenToCoinsText(true); }
 
 void BuyBattlePassDialog::listenToCoinsText(bool on) {
-    engine::UiText* text = coinsText.get();
-    LocalizeMe* localizer = text ? text->gameObject()->getComponent<LocalizeMe>() : nullptr;
-    if (on == listeningToCoins_ || !localizer) return;
-    if (on) localizer->didFinishLocalizationEvent.add(this, &BuyBattlePassDialog::CoinsLocalized);
-    else localizer->didFinishLocalizationEvent.removeAll(this);
-    listeningToCoins_ = on;
+    LocalizeMe::follow(coinsText.get(), this, &BuyBattlePassDialog::CoinsLocalized, on, listeningToCoins_);
 }
 
 void BuyBattlePassDialog::start() {

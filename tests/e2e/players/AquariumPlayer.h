@@ -6,13 +6,8 @@ namespace e2e {
 
 // Whether the game runs its frames unpaced (a target frame rate of 0).
 inline bool runsUnpaced(Client& client) {
-    bool unpaced = false;
-    errorCodeOf([&] {
-        const Json report = Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false);
-        if (report.is_object() && report.contains("targetFrameRate"))
-            unpaced = report.at("targetFrameRate").get<double>() <= 0;
-    });
-    return unpaced;
+    const Json report = frameReport(client);
+    return report.contains("targetFrameRate") && report.at("targetFrameRate").get<double>() <= 0;
 }
 
 // The reel button is held a moment (a drag on the spot, held every frame)

@@ -95,15 +95,18 @@ inline void settle(Client& client, int timeoutMs = 4000) {
     errorCodeOf([&] { client.WaitForCondition("settled", timeoutMs); });
 }
 
-// The frames the game has run (each 1/60 s of its time), from its frame
-// report, which needs the game's adapter registered; -1 when it does not say.
+// The game's frame report (its frame count, measured and target frame
+// rates), which needs the game's adapter registered; null when it does not say.
+inline Json frameReport(Client& client) {
+    Json report;
+    errorCodeOf([&] { report = Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false); });
+    return report.is_object() ? report : Json();
+}
+
+// The frames the game has run (each 1/60 s of its time); -1 when it does not say.
 inline long long framesRun(Client& client) {
-    long long frames = -1;
-    errorCodeOf([&] {
-        const Json report = Json::parse(client.CallMethod("TestGameAdapter", "GetFrameRate"), nullptr, false);
-        if (report.is_object() && report.contains("frameCount")) frames = report.at("frameCount").get<long long>();
-    });
-    return frames;
+    const Json report = frameReport(client);
+    return report.contains("frameCount") ? report.at("frameCount").get<long long>() : -1;
 }
 
 inline void tapTimes(Client& client, const std::string& id, int times, int waitMs = 80) {
