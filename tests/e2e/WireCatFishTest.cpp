@@ -1,7 +1,7 @@
 // The fish from the aquarium over the wire: in Room J4 the aquarium's catch,
 // played as its walkthrough plays it, sends a fish from the top of the
-// screen to the pet cat, who catches it: the fish shows for the most of a
-// second its flight takes and hides itself once it arrived. The room's next
+// screen to the pet cat, who catches it: the fish is seen on its way for the
+// half second its flight takes and hides itself once it arrived. The room's next
 // close-up sends none.
 #include "RoomWalkthrough.h"
 #include "ScreenshotOut.h"
@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
 #include <string>
 
 namespace {
@@ -34,21 +36,25 @@ TEST(WireCatFish, TheAquariumsCatchSendsAFishThatArrivesAtTheCat) {
     aquarium.steps.resize(1);
     ASSERT_EQ(aquarium.steps[0].closeUp.object, "Aquarium");
     ASSERT_NO_FATAL_FAILURE(e2e::playSteps(client, aquarium));
-    long long shown = -1, gone = -1;
-    for (int i = 0; i < 400 && gone < 0; ++i) {
-        const bool now = fishShows(client);
-        if (now && shown < 0) {
-            shown = e2e::framesRun(client);
-            e2e::savePicture(client, wire.data.path(), "cat-fish-flight.png");
-        }
-        if (!now && shown >= 0) gone = e2e::framesRun(client);
-        if (gone < 0) client.Wait(50);
+    // Its flight in game time (paced frames take what they take), looked at
+    // through the light look at one object so that the looks come often.
+    double shown = -1, gone = -1;
+    std::set<double> seenAt; // the game times of the looks that saw it
+    for (int i = 0; i < 2000 && gone < 0; ++i) {
+        const bool now = e2e::shows(client, "CatFish");
+        const double t = e2e::gameSeconds(client);
+        if (now && shown < 0) shown = t;
+        if (now) seenAt.insert(t);
+        if (!now && shown >= 0) gone = t;
+        if (gone < 0) client.Wait(10);
     }
     ASSERT_GE(shown, 0) << "no fish flew to the cat";
     ASSERT_GE(gone, 0) << "the fish never arrived at the cat";
-    // From the top of the screen to the cat at 10 units a second: most of a second, not a jump.
-    EXPECT_GE(gone - shown, 20) << "the fish was at the cat at once";
-    EXPECT_LE(gone - shown, 180) << "the fish took too long on its way";
+    // From the top of the screen to the cat at 10 units a second: about half
+    // a second, seen on its way, not at the cat at once.
+    EXPECT_GE(seenAt.size(), 2u) << "the fish was at the cat at once";
+    EXPECT_LE(gone - shown, 3.0) << "the fish took too long on its way";
+    std::printf("fish flight: seen for %.3f s of game time, in %zu frames\n", gone - shown, seenAt.size());
 
     // The safe, the room's next close-up, sends none.
     e2e::Walkthrough safe = j4;

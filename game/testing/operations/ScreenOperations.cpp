@@ -37,7 +37,8 @@ MethodResult ScreenOperations::GetFrameRate() {
     nlohmann::json report = {{"targetFrameRate", loop->targetFrameRate()},
                              {"vSyncCount", loop->vSyncCount()},
                              {"measuredFrameRate", loop->measuredFrameRate()},
-                             {"frameCount", engine::Time::frameCount()}};
+                             {"frameCount", engine::Time::frameCount()},
+                             {"gameTime", engine::Time::time()}};
     return MethodResult::value(report.dump());
 }
 

@@ -103,6 +103,12 @@ inline Json frameReport(Client& client) {
     return report.is_object() ? report : Json();
 }
 
+// The game's scaled seconds since start; -1 when it does not say.
+inline double gameSeconds(Client& client) {
+    const Json report = frameReport(client);
+    return report.contains("gameTime") ? report.at("gameTime").get<double>() : -1;
+}
+
 // The frames the game has run (each 1/60 s of its time); -1 when it does not say.
 inline long long framesRun(Client& client) {
     const Json report = frameReport(client);

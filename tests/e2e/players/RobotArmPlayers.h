@@ -61,9 +61,11 @@ inline void playRobotArm(Client& client, const Json& puzzle) {
         for (int guard = 0; guard < 30; ++guard) {
             // The game takes the hand as on its target a little off the
             // setting: the puzzle may end (and its close-up shut) before the
-            // last segment has turned to it.
+            // last segment has turned to it, or while a tap is on its way.
             if (!e2e::shows(client, chain[k].arm)) return;
-            EXPECT_NO_THROW(client.Tap(chain[k].arm));
+            const std::string tapped = e2e::errorCodeOf([&] { client.Tap(chain[k].arm); });
+            if (tapped != "<no error>" && !e2e::shows(client, chain[k].arm)) return;
+            EXPECT_EQ(tapped, "<no error>") << "tapping " << chain[k].arm;
             client.Wait(50);
             const float heading = kDefaultAngles[next];
             next = (next + 1) % kDefaultAngles.size();

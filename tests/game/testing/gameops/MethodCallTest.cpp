@@ -162,6 +162,7 @@ TEST_F(MethodCallTest, TheFrameRateOperationPacesTheLoopAndRemovesTheAds) {
         EXPECT_EQ(report.at("targetFrameRate").get<double>(), c.rate);
         EXPECT_EQ(report.at("vSyncCount").get<int>(), 0);
         EXPECT_EQ(report.at("frameCount").get<int64_t>(), engine::Time::frameCount());
+        EXPECT_EQ(report.at("gameTime").get<double>(), engine::Time::time());
     }
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
     EXPECT_TRUE(economy->inventory.adsAreRemoved) << "the frame-rate operation removes the ads too";
