@@ -15,6 +15,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ScenePrefetch.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/text/FontLibrary.h"
 #include "game/startup/GDPRController.h"
 #include "game/testing/TestingStatics.h"
@@ -28,7 +29,6 @@
 #include "game/ui/settings/SettingsSwitches.h"
 #include "platform/notifications/LocalNotifications.h"
 
-#include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -107,7 +107,7 @@ void GameApp::openWindow() {
         engine::Log::warning(kTag, "no window could be opened; running headless");
         return;
     }
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    engine::SdlLibrary::get()->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // open: SDL is there
     window_ = window.get();
     windowInput_ = std::make_unique<engine::SdlInputSource>(engine_->input(), engine::Screen::width(),
                                                             engine::Screen::height());
@@ -118,8 +118,9 @@ void GameApp::openWindow() {
 
 void GameApp::pumpWindowEvents() {
     if (!window_) return;
+    const engine::SdlLibrary* sdl = engine::SdlLibrary::get();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl->SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) stop();
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) {
             std::filesystem::path dir = options_.dataDir / "screenshots";

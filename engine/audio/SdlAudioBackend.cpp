@@ -1,16 +1,20 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include "engine/audio/VoiceMixer.h"
-
-#include <SDL.h>
+#include "engine/sdl/SdlLibrary.h"
 
 
 namespace engine {
 
 bool SdlAudioBackend::open(VoiceMixer& mixer, std::string& error) {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("SDL audio: ") + SDL_GetError();
+    const SdlLibrary* sdl = SdlLibrary::get();
+    if (!sdl) {
+        error = "SDL audio: SDL2 is not available";
+        return false;
+    }
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("SDL audio: ") + sdl->SDL_GetError();
         return false;
     }
     subsystem_ = true;
@@ -23,20 +27,23 @@ bool SdlAudioBackend::open(VoiceMixer& mixer, std::string& error) {
     want.callback = &SdlAudioBackend::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device_ = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        error = std::string("no audio device: ") + SDL_GetError();
+        error = std::string("no audio device: ") + sdl->SDL_GetError();
         close();
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    sdl->SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void SdlAudioBackend::close() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_); // waits for a running callback
+    if (device_ != 0 || subsystem_) {
+        const SdlLibrary* sdl = SdlLibrary::get(); // it opened: SDL is there
+        if (device_ != 0) sdl->SDL_CloseAudioDevice(device_); // waits for a running callback
+        if (subsystem_) sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     device_ = 0;
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
     mixer_ = nullptr;
 }

@@ -73,15 +73,18 @@ float axisValue(Sint16 v) { return v < 0 ? v / 32768.0f : v / 32767.0f; }
 
 } // namespace
 
-SdlInputSource::SdlInputSource(InputSystem& input, int windowWidth, int windowHeight) : input_(input) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+SdlInputSource::SdlInputSource(InputSystem& input, int windowWidth, int windowHeight)
+    : input_(input), sdl_(SdlLibrary::get()) {
+    if (sdl_) {
+        sdl_->SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        sdl_->SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    }
     setWindowSize(windowWidth, windowHeight);
 }
 
 SdlInputSource::~SdlInputSource() {
     for (auto& [instance, pad] : pads_)
-        if (pad.controller) SDL_GameControllerClose(pad.controller);
+        if (pad.controller) sdl_->SDL_GameControllerClose(pad.controller);
 }
 
 void SdlInputSource::setWindowSize(int width, int height) {
@@ -171,17 +174,18 @@ void SdlInputSource::handleKey(const SDL_KeyboardEvent& e) {
 }
 
 void SdlInputSource::controllerAdded(int deviceIndex) {
-    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!sdl_) return; // no SDL, no controller to open
+    SDL_GameController* c = sdl_->SDL_GameControllerOpen(deviceIndex);
     if (!c) {
-        Log::warning("Input", "cannot open game controller " + std::to_string(deviceIndex) + ": " + SDL_GetError());
+        Log::warning("Input", "cannot open game controller " + std::to_string(deviceIndex) + ": " + sdl_->SDL_GetError());
         return;
     }
-    SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    SDL_JoystickID instance = sdl_->SDL_JoystickInstanceID(sdl_->SDL_GameControllerGetJoystick(c));
     if (pads_.count(instance)) {
-        SDL_GameControllerClose(c); // already known; SDL keeps its own count
+        sdl_->SDL_GameControllerClose(c); // already known; SDL keeps its own count
         return;
     }
-    const char* name = SDL_GameControllerName(c);
+    const char* name = sdl_->SDL_GameControllerName(c);
     Pad pad;
     pad.id = input_.addGamepad(name ? name : "Gamepad");
     pad.controller = c;
@@ -192,7 +196,7 @@ void SdlInputSource::controllerRemoved(SDL_JoystickID instance) {
     auto it = pads_.find(instance);
     if (it == pads_.end()) return;
     input_.removeGamepad(it->second.id);
-    if (it->second.controller) SDL_GameControllerClose(it->second.controller);
+    if (it->second.controller) sdl_->SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
 }
 

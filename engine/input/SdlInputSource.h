@@ -14,8 +14,7 @@
 // synthesizes from touches are dropped. Needs no SDL_Init to translate.
 
 #include "engine/input/InputSystem.h"
-
-#include <SDL.h>
+#include "engine/sdl/SdlLibrary.h"
 
 #include <map>
 #include <utility>
@@ -54,6 +53,7 @@ private:
     void handleAxis(const SDL_ControllerAxisEvent& e);
 
     InputSystem& input_;
+    const SdlLibrary* sdl_; // null without SDL: events still translate, no controller opens
     int width_ = 1;
     int height_ = 1;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;

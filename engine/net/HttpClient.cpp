@@ -9,9 +9,7 @@
 namespace engine {
 
 HttpClient::HttpClient(WorkerPool& workers, MainThreadQueue& mainThread)
-    : workers_(workers), mainThread_(mainThread), state_(std::make_shared<State>()) {
-    HttpTransfer::initialiseLibrary();
-}
+    : workers_(workers), mainThread_(mainThread), state_(std::make_shared<State>()) {}
 
 HttpClient::HttpClient(FrameLoop& loop) : HttpClient(loop.workers(), loop.mainThread()) {}
 

@@ -28,7 +28,6 @@ std::string failure(const std::string& url, const HttpResult& result) {
 } // namespace
 
 std::shared_ptr<PackSource> HttpPackSource::make(const std::string& url) {
-    HttpTransfer::initialiseLibrary();
     return std::make_shared<HttpPackSource>(url);
 }
 

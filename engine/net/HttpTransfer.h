@@ -1,6 +1,6 @@
 #pragma once
 // Runs one HTTP request to its end on the calling thread (a worker) with
-// libcurl, and turns the response into a result: error responses are
+// libcurl (opened with the first transfer), and turns the response into a result: error responses are
 // HttpError with no content, image bodies are decoded within the image
 // budget. The cancel flag may be set from any thread; the transfer then
 // stops at its next progress check and reports Cancelled.
@@ -14,10 +14,6 @@ namespace engine {
 
 class HttpTransfer {
 public:
-    // Sets up libcurl once per process; call on the main thread before the
-    // first transfer.
-    static void initialiseLibrary();
-
     static HttpResult perform(const HttpRequest& request, const std::atomic<bool>& cancelled);
 
 private:

@@ -22,6 +22,8 @@ struct SDL_Cursor;
 
 namespace engine {
 
+struct SdlLibrary;
+
 class SdlWindowBackend : public RenderBackend {
 public:
     SdlWindowBackend() = default;
@@ -58,6 +60,7 @@ private:
     void freeCursor();
 
     SoftwareRenderer software_;
+    const SdlLibrary* sdl_ = nullptr; // set by open()
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

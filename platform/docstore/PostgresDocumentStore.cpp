@@ -5,8 +5,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/docstore/DocumentCodec.h"
 #include "engine/util/Sha256.h"
-
-#include <libpq-fe.h>
+#include "platform/docstore/PqLibrary.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -24,6 +23,10 @@ constexpr const char* kTag = "DocumentStore";
 constexpr const char* kProvisioned = "SELECT to_regprocedure('document_put(text,text,jsonb,bigint)') IS NOT NULL"
                                      " AND to_regprocedure('document_remove(text,text)') IS NOT NULL";
 
+// libpq's functions: every use below follows a connection(), which found
+// the library there.
+const PqLibrary& pq() { return *PqLibrary::get(); }
+
 // A write that keeps finding the row changed since its read gives up.
 constexpr int kWriteAttempts = 8;
 
@@ -32,21 +35,21 @@ constexpr const char* kNowMillis = "SELECT (extract(epoch FROM now()) * 1000)::b
 class Result {
 public:
     explicit Result(PGresult* r) : r_(r) {}
-    ~Result() { PQclear(r_); }
+    ~Result() { pq().PQclear(r_); }
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
 
-    bool command() const { return PQresultStatus(r_) == PGRES_COMMAND_OK; }
-    bool tuples() const { return PQresultStatus(r_) == PGRES_TUPLES_OK; }
-    int rows() const { return PQntuples(r_); }
+    bool command() const { return pq().PQresultStatus(r_) == PGRES_COMMAND_OK; }
+    bool tuples() const { return pq().PQresultStatus(r_) == PGRES_TUPLES_OK; }
+    int rows() const { return pq().PQntuples(r_); }
     std::string text(int row, int col) const {
-        return std::string(PQgetvalue(r_, row, col), static_cast<std::size_t>(PQgetlength(r_, row, col)));
+        return std::string(pq().PQgetvalue(r_, row, col), static_cast<std::size_t>(pq().PQgetlength(r_, row, col)));
     }
-    std::int64_t integer(int row, int col) const { return std::strtoll(PQgetvalue(r_, row, col), nullptr, 10); }
+    std::int64_t integer(int row, int col) const { return std::strtoll(pq().PQgetvalue(r_, row, col), nullptr, 10); }
     // Rows an INSERT, UPDATE or DELETE touched.
-    long affected() const { return std::strtol(PQcmdTuples(r_), nullptr, 10); }
+    long affected() const { return std::strtol(pq().PQcmdTuples(r_), nullptr, 10); }
     std::string error() const {
-        std::string message = PQresultErrorMessage(r_);
+        std::string message = pq().PQresultErrorMessage(r_);
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
         return message;
     }
@@ -59,7 +62,7 @@ private:
 Result exec(PGconn* c, const char* sql, std::initializer_list<std::optional<std::string>> params = {}) {
     std::vector<const char*> values;
     for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-    return Result(PQexecParams(c, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    return Result(pq().PQexecParams(c, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
 }
 
 void logFailure(const char* what, const Result& r) { engine::Log::error(kTag, std::string(what) + " failed: " + r.error()); }
@@ -105,7 +108,7 @@ PostgresDocumentStore::~PostgresDocumentStore() {
     }
     wake_.notify_all();
     worker_.join();
-    if (conn_) PQfinish(conn_);
+    if (conn_) pq().PQfinish(conn_);
 }
 
 void PostgresDocumentStore::run() {
@@ -125,24 +128,25 @@ void PostgresDocumentStore::run() {
 }
 
 pg_conn* PostgresDocumentStore::connection() {
-    if (conn_ && PQstatus(conn_) == CONNECTION_OK) return conn_;
+    if (!PqLibrary::get()) return nullptr; // said in the log: every request fails as unreachable
+    if (conn_ && pq().PQstatus(conn_) == CONNECTION_OK) return conn_;
     if (conn_) {
         engine::Log::warning(kTag, "the document server's connection was lost; connecting again");
-        PQfinish(conn_);
+        pq().PQfinish(conn_);
         conn_ = nullptr;
     }
     // A connect_timeout of the string itself wins over this one.
     const char* keys[] = {"connect_timeout", "dbname", nullptr};
     const char* values[] = {"5", conninfo_.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    if (!c || PQstatus(c) != CONNECTION_OK) {
-        std::string message = c ? PQerrorMessage(c) : "out of memory";
+    PGconn* c = pq().PQconnectdbParams(keys, values, 1);
+    if (!c || pq().PQstatus(c) != CONNECTION_OK) {
+        std::string message = c ? pq().PQerrorMessage(c) : "out of memory";
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
         engine::Log::error(kTag, "the document server cannot be reached: " + message);
-        PQfinish(c);
+        pq().PQfinish(c);
         return nullptr;
     }
-    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    pq().PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
     Result provisioned = exec(c, kProvisioned);
     if (!provisioned.tuples() || provisioned.rows() != 1 || provisioned.text(0, 0) != "t") {
         if (provisioned.tuples())
@@ -150,7 +154,7 @@ pg_conn* PostgresDocumentStore::connection() {
                                      " (platform/docstore/sql/documents.sql)");
         else
             logFailure("checking the documents schema", provisioned);
-        PQfinish(c);
+        pq().PQfinish(c);
         return nullptr;
     }
     conn_ = c;

@@ -2,8 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/util/Utf.h"
-
-#include <dbus/dbus.h>
+#include "platform/notifications/DbusLibrary.h"
 
 #include <cstdlib>
 
@@ -27,21 +26,23 @@ DesktopNotifier::DesktopNotifier() {
         engine::Log::info(kTag, "no session bus: notifications are only kept in the schedule");
         return;
     }
+    const DbusLibrary* dbus = DbusLibrary::get();
+    if (!dbus) return; // said in the log: notifications are only kept in the schedule
     DBusError error;
-    dbus_error_init(&error);
-    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    dbus->dbus_error_init(&error);
+    DBusConnection* connection = dbus->dbus_bus_get_private(DBUS_BUS_SESSION, &error);
     if (!connection) {
         engine::Log::warning(kTag, std::string("session bus unreachable: ") + (error.message ? error.message : "?"));
-        dbus_error_free(&error);
+        dbus->dbus_error_free(&error);
         return;
     }
-    dbus_connection_set_exit_on_disconnect(connection, FALSE);
-    bool owned = dbus_bus_name_has_owner(connection, kService, &error);
-    if (dbus_error_is_set(&error)) dbus_error_free(&error);
+    dbus->dbus_connection_set_exit_on_disconnect(connection, FALSE);
+    bool owned = dbus->dbus_bus_name_has_owner(connection, kService, &error);
+    if (dbus->dbus_error_is_set(&error)) dbus->dbus_error_free(&error);
     if (!owned) {
         engine::Log::info(kTag, "no notification daemon on the session bus");
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
+        dbus->dbus_connection_close(connection);
+        dbus->dbus_connection_unref(connection);
         return;
     }
     connection_ = connection;
@@ -49,13 +50,15 @@ DesktopNotifier::DesktopNotifier() {
 
 DesktopNotifier::~DesktopNotifier() {
     if (!connection_) return;
-    dbus_connection_close(connection_);
-    dbus_connection_unref(connection_);
+    const DbusLibrary* dbus = DbusLibrary::get(); // connected: it is there
+    dbus->dbus_connection_close(connection_);
+    dbus->dbus_connection_unref(connection_);
 }
 
 bool DesktopNotifier::show(const std::string& title, const std::string& body) {
     if (!connection_) return false;
-    DBusMessage* message = dbus_message_new_method_call(kService, "/org/freedesktop/Notifications", kService, "Notify");
+    const DbusLibrary* dbus = DbusLibrary::get(); // connected: it is there
+    DBusMessage* message = dbus->dbus_message_new_method_call(kService, "/org/freedesktop/Notifications", kService, "Notify");
     if (!message) return false;
     const std::string summaryText = clean(title.empty() ? std::string("Deskbound") : title);
     const std::string bodyText = clean(body);
@@ -66,31 +69,31 @@ bool DesktopNotifier::show(const std::string& title, const std::string& body) {
     dbus_uint32_t replaces = 0;
     dbus_int32_t timeout = -1;
     DBusMessageIter args, actions, hints;
-    dbus_message_iter_init_append(message, &args);
-    bool built = dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &app) &&
-                 dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces) &&
-                 dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon) &&
-                 dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary) &&
-                 dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &text) &&
-                 dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
-                 dbus_message_iter_close_container(&args, &actions) &&
-                 dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
-                 dbus_message_iter_close_container(&args, &hints) &&
-                 dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &timeout);
+    dbus->dbus_message_iter_init_append(message, &args);
+    bool built = dbus->dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &app) &&
+                 dbus->dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces) &&
+                 dbus->dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon) &&
+                 dbus->dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary) &&
+                 dbus->dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &text) &&
+                 dbus->dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
+                 dbus->dbus_message_iter_close_container(&args, &actions) &&
+                 dbus->dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
+                 dbus->dbus_message_iter_close_container(&args, &hints) &&
+                 dbus->dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &timeout);
     bool shown = false;
     if (built) {
         DBusError error;
-        dbus_error_init(&error);
-        DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection_, message, 2000, &error);
+        dbus->dbus_error_init(&error);
+        DBusMessage* reply = dbus->dbus_connection_send_with_reply_and_block(connection_, message, 2000, &error);
         if (reply) {
             shown = true;
-            dbus_message_unref(reply);
+            dbus->dbus_message_unref(reply);
         } else {
             engine::Log::warning(kTag, std::string("Notify failed: ") + (error.message ? error.message : "?"));
-            dbus_error_free(&error);
+            dbus->dbus_error_free(&error);
         }
     }
-    dbus_message_unref(message);
+    dbus->dbus_message_unref(message);
     return shown;
 }
 

@@ -15,6 +15,7 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // The first stdout line that starts with `prefix`, or "" when none came in time.
     std::string waitForLine(const std::string& prefix, double seconds);
     // The port of the game's "test server listening on 127.0.0.1:PORT" line;

@@ -22,12 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace level_test {
@@ -124,8 +126,12 @@ protected:
         startEngine();
         ASSERT_TRUE(engine->scenes().loadScene("Start"));
         game::LevelManager::levelStarted.add([this] { ++shippedLevelStarts; });
-        // The room loads on the worker pool: on a busy machine that takes many frames.
-        for (int i = 0; i < 6000 && shippedLevelStarts == 0; ++i) frames(1);
+        // The room loads on the worker pool: on a busy machine that takes many
+        // frames, and an optimised build's frames can run out before it is read.
+        for (int i = 0; i < 6000 && shippedLevelStarts == 0; ++i) {
+            frames(1);
+            if (shippedLevelStarts == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_EQ(shippedLevelStarts, 1);
         ASSERT_TRUE(test_support::passOpening([this](double s) { seconds(s); })) << "no opening blink and story line";
     }
