@@ -1,14 +1,18 @@
 // Writes the game's generated sounds into a folder (content/audio):
 //   Click.wav      a short button click, 16-bit mono at 44.1 kHz
 //   Chime.wav      a two-tone chime, 24-bit stereo at 48 kHz
-//   MusicLoop.ogg  a 4 s loop of chords, Ogg Vorbis stereo at 44.1 kHz (the menu's)
+//   MusicLoop.ogg  a 4 s loop of chords, Ogg Vorbis stereo at 48 kHz (the menu's)
 //   RoomA1Loop.ogg the same on darker chords (Room A1's music)
 //   Puzzle*.wav    the puzzles' and locks' short, quiet answers (press, release, tick, rotate,
-//                  snap, wrong, right), 16-bit mono at 44.1 kHz
+//                  snap, wrong, right), 16-bit mono at 48 kHz
 // Everything is synthesised here, from fixed seeds, so a run gives the same sounds.
+// All but the click are at the mixer's rate: the music is what the first room
+// waits for, and resampling 4 s of it on a worker took some 50 ms of a start;
+// the click, tiny, keeps the resampler in the shipped game's way.
 //
 //   deskbound-audio-gen content/audio
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavWriter.h"
 
 #include <vorbis/vorbisenc.h>
@@ -26,6 +30,7 @@ namespace fs = std::filesystem;
 using engine::AudioSamples;
 
 constexpr double kPi = 3.141592653589793;
+constexpr int kMixerRate = engine::AudioSystem::kSampleRate;
 
 bool writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -71,8 +76,8 @@ struct Blip {
 };
 
 AudioSamples blip(const Blip& b, uint32_t seed) {
-    AudioSamples s{44100, 1, {}};
-    const int frames = 44100 * b.ms / 1000;
+    AudioSamples s{kMixerRate, 1, {}};
+    const int frames = kMixerRate * b.ms / 1000;
     const double length = b.ms / 1000.0;
     double phase = 0;
     for (int i = 0; i < frames; ++i) {
@@ -91,8 +96,8 @@ AudioSamples blip(const Blip& b, uint32_t seed) {
 
 // Two notes one after the other (the wrong answer falls, the right one rises).
 AudioSamples twoNotes(double first, double second, int msEach, double gain) {
-    AudioSamples s{44100, 1, {}};
-    const int each = 44100 * msEach / 1000;
+    AudioSamples s{kMixerRate, 1, {}};
+    const int each = kMixerRate * msEach / 1000;
     for (int n = 0; n < 2; ++n) {
         const double hz = n == 0 ? first : second;
         for (int i = 0; i < each; ++i) {
@@ -129,8 +134,8 @@ constexpr Chords kRoomA1Chords = {{220.0, 261.63, 329.63}, {174.61, 220.0, 261.6
 
 // Four chords of one second each; every note fades out inside its second, so the loop joins cleanly.
 AudioSamples music(const Chords& chords) {
-    AudioSamples s{44100, 2, {}};
-    const int perChord = 44100;
+    AudioSamples s{kMixerRate, 2, {}};
+    const int perChord = kMixerRate;
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i < perChord; ++i) {
             double t = static_cast<double>(i) / s.sampleRate;

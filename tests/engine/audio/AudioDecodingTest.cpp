@@ -100,7 +100,7 @@ TEST(AudioDecodingTest, TheMusicLoopDecodesFromOggVorbis) {
     EXPECT_LE(peak, 1.0f);
 
     // Two links of one format play as one clip.
-    std::vector<uint8_t> next = reshapeOgg(readContent("RoomA1Loop.ogg"), 0x5151, 44100);
+    std::vector<uint8_t> next = reshapeOgg(readContent("RoomA1Loop.ogg"), 0x5151, 48000); // its own rate
     bytes.insert(bytes.end(), next.begin(), next.end());
     auto both = AudioFileDecoder::decode(bytes, AudioSystem::kSampleRate, error);
     ASSERT_TRUE(both) << error;
