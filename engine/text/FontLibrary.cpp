@@ -33,7 +33,7 @@ std::shared_ptr<Font> FontLibrary::load(const std::string& name, const std::file
     std::shared_ptr<Font> font;
     if (isDescriptor(file)) {
         font = loadDescriptor(name, file);
-    } else if (std::shared_ptr<FontFace> face = FontFace::open(file)) {
+    } else if (std::shared_ptr<FontFace> face = openFace(file, 0)) {
         font = std::make_shared<Font>();
         font->name = name;
         font->regular = std::move(face);
@@ -63,11 +63,11 @@ std::shared_ptr<Font> FontLibrary::loadDescriptor(const std::string& name, const
     const int faceIndex = j.value("faceIndex", 0);
     auto font = std::make_shared<Font>();
     font->name = name;
-    font->regular = FontFace::open(relativeTo(file, j["file"].get<std::string>()), faceIndex);
+    font->regular = openFace(relativeTo(file, j["file"].get<std::string>()), faceIndex);
     if (!font->regular) return nullptr;
     auto styleFace = [&](const char* key) -> std::shared_ptr<FontFace> {
         if (!j.contains(key) || !j[key].is_string()) return nullptr;
-        std::shared_ptr<FontFace> f = FontFace::open(relativeTo(file, j[key].get<std::string>()), faceIndex);
+        std::shared_ptr<FontFace> f = openFace(relativeTo(file, j[key].get<std::string>()), faceIndex);
         if (!f) Log::warning(kTag, name + ": no " + key + " face; drawn synthetic");
         return f;
     };
@@ -91,6 +91,16 @@ std::shared_ptr<Font> FontLibrary::loadDescriptor(const std::string& name, const
             if (l.is_string()) setLanguageFont(l.get<std::string>(), name);
     if (j.value("default", false)) default_ = name;
     return font;
+}
+
+std::shared_ptr<FontFace> FontLibrary::openFace(const std::filesystem::path& file, int faceIndex) {
+    std::weak_ptr<FontFace>& known = faces_[{file.lexically_normal().string(), faceIndex}];
+    std::shared_ptr<FontFace> face = known.lock();
+    if (!face) {
+        face = FontFace::open(file, faceIndex);
+        known = face;
+    }
+    return face;
 }
 
 int FontLibrary::loadCatalogue(const Catalogue& catalogue) {
@@ -170,6 +180,7 @@ std::string FontLibrary::languageTag(std::string_view language) const {
 
 void FontLibrary::clear() {
     fonts_.clear();
+    faces_.clear();
     languages_.clear();
     default_.clear();
 }

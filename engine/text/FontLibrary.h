@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -66,6 +67,12 @@ public:
 
 private:
     std::shared_ptr<Font> loadDescriptor(const std::string& name, const std::filesystem::path& file);
+    // A face of a file, shared by every font that names it (the shipped
+    // descriptors name most of their faces more than once); opened again
+    // once no font holds it.
+    std::shared_ptr<FontFace> openFace(const std::filesystem::path& file, int faceIndex);
+
+    std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>> faces_;
 
     std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts_;
     std::map<std::string, std::string, std::less<>> languages_; // lower-case id -> font name

@@ -144,6 +144,13 @@ TEST_F(FontLibraryTest, CatalogueFontsLoadUnderTheirAddresses) {
     EXPECT_TRUE(library.find("Fonts/Arabic")->covers("مرحبا abc"));
     ASSERT_TRUE(library.find("special_font_korean"));
     EXPECT_TRUE(library.find("special_font_korean")->covers("선반"));
+    // Fonts that name one face of a file share it, opened once; another
+    // face of the same collection is a face of its own.
+    const auto japanese = library.find("special_font_japanese");
+    ASSERT_TRUE(japanese);
+    EXPECT_EQ(japanese->regular, library.find("Fonts/CJK")->regular);
+    EXPECT_NE(library.find("special_font_korean")->regular, japanese->regular);
+    EXPECT_EQ(library.find("Fonts/Latin")->bold, sans->bold);
 }
 
 TEST_F(FontLibraryTest, OneCatalogueFontLoadsByAddressInALaterFrame) {
