@@ -29,7 +29,6 @@
 #include "game/ui/settings/SettingsSwitches.h"
 #include "platform/notifications/LocalNotifications.h"
 
-
 #include <chrono>
 #include <cstdlib>
 #include <iostream>

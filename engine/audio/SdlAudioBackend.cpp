@@ -3,7 +3,6 @@
 #include "engine/audio/VoiceMixer.h"
 #include "engine/sdl/SdlLibrary.h"
 
-
 namespace engine {
 
 bool SdlAudioBackend::open(VoiceMixer& mixer, std::string& error) {

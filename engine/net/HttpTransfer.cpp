@@ -63,10 +63,6 @@ std::vector<std::pair<std::string, std::string>> responseHeaders(const CurlLibra
     return out;
 }
 
-} // namespace
-
-namespace {
-
 // The URL's host in lower case, or empty when it has none.
 std::string hostOf(const CurlLibrary* curl, const std::string& url) {
     std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl->curl_url(), curl->curl_url_cleanup);

@@ -1,8 +1,8 @@
 #pragma once
 // Runs one HTTP request to its end on the calling thread (a worker) with
-// libcurl (opened with the first transfer), and turns the response into a result: error responses are
-// HttpError with no content, image bodies are decoded within the image
-// budget. The cancel flag may be set from any thread; the transfer then
+// libcurl (opened with the first transfer), and turns the response into a
+// result: error responses are HttpError with no content, image bodies are
+// decoded within the image budget. The cancel flag may be set from any thread; the transfer then
 // stops at its next progress check and reports Cancelled.
 
 #include "engine/net/HttpRequest.h"

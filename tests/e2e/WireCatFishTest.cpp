@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -54,7 +53,6 @@ TEST(WireCatFish, TheAquariumsCatchSendsAFishThatArrivesAtTheCat) {
     // a second, seen on its way, not at the cat at once.
     EXPECT_GE(seenAt.size(), 2u) << "the fish was at the cat at once";
     EXPECT_LE(gone - shown, 3.0) << "the fish took too long on its way";
-    std::printf("fish flight: seen for %.3f s of game time, in %zu frames\n", gone - shown, seenAt.size());
 
     // The safe, the room's next close-up, sends none.
     e2e::Walkthrough safe = j4;

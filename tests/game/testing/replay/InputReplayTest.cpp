@@ -166,7 +166,7 @@ TEST_F(InputReplayTest, AnAdapterTapOnSlowFramesHoldsNoLongerInRealTime) {
     ASSERT_TRUE(succeeds(0));
     EXPECT_EQ(adapter->calls.front().what, "press");
     EXPECT_EQ(adapter->calls.back().what, "release");
-    EXPECT_NEAR(adapter->count("hold"), 5, 1) << "held for its game time, 30 frames and 3 s of real time";
+    EXPECT_NEAR(adapter->count("hold"), 5, 1) << "held for its 0.5 s of real time (5 frames), not the 30 frames of its game time";
 }
 
 TEST_F(InputReplayTest, PinchAndRotatePlaceBothFingersOnGameTime) {
